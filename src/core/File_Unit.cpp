@@ -1,0 +1,46 @@
+#include "File_Unit.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include <sys/stat.h>
+
+namespace File_Unit {
+
+qint64 FileSizeOf(const QString &path)
+{
+    if (path.isEmpty())
+        return -1;
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    if (S_ISDIR(st.st_mode))
+        return 0;
+    return qint64(st.st_size);
+}
+
+QString BytesToReadableSize(qint64 count)
+{
+    struct Unit { qint64 size; const char *name; };
+    static const Unit units[] = {
+        {1073741824LL, " GB"}, {1048576LL, " MB"}, {1024LL, " KB"}};
+    for (const Unit &u : units) {
+        if (count > u.size) {
+            // Exact decimal rounding to two places, a half rounding up.
+            const __int128 hundredths = (__int128(count) * 100 + u.size / 2) / u.size;
+            const qint64 whole = qint64(hundredths / 100);
+            int decimals = int(hundredths % 100);
+            QString text = whole == 0 ? QString() : QString::number(whole);
+            if (decimals != 0) {
+                QString frac = QStringLiteral("%1").arg(decimals, 2, 10, QLatin1Char('0'));
+                if (frac.endsWith(u'0'))
+                    frac.chop(1);
+                text += QLocale().decimalPoint() + frac;
+            }
+            return text + QLatin1String(u.name);
+        }
+    }
+    return (count == 0 ? QString() : QString::number(count)) + QStringLiteral(" bytes");
+}
+
+} // namespace File_Unit

@@ -1,0 +1,94 @@
+#include "Registry_Unit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace Registry_Unit {
+
+namespace {
+
+QString settingsFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty())
+        return QString();
+    return base + QStringLiteral("/Harvolt ffmpeg frontend");
+}
+
+// A missing, unreadable or corrupt file reads as an empty store.
+QJsonObject readStore()
+{
+    const QString folder = settingsFolder();
+    if (folder.isEmpty())
+        return {};
+    QDir().mkpath(folder);
+    QFile file(SettingsFileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    return doc.isObject() ? doc.object() : QJsonObject();
+}
+
+void writeValue(const QString &name, const QJsonValue &value)
+{
+    const QString folder = settingsFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return;
+    QJsonObject store = readStore();
+    store.insert(name, value);
+    QSaveFile file(SettingsFileName());
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QJsonDocument(store).toJson(QJsonDocument::Indented));
+    file.commit();
+}
+
+} // namespace
+
+QString SettingsFileName()
+{
+    const QString folder = settingsFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/settings.json");
+}
+
+void WriteRegistryInteger(const QString &name, qint32 value)
+{
+    writeValue(name, QJsonValue(value));
+}
+
+void WriteRegistryString(const QString &name, const QString &value)
+{
+    writeValue(name, QJsonValue(value));
+}
+
+qint32 ReadRegistryInteger(const QString &name)
+{
+    const QJsonValue v = readStore().value(name);
+    if (!v.isDouble())
+        return 0;
+    const double d = v.toDouble();
+    // Only whole numbers that fit 32 bits are of the integer kind.
+    if (!std::isfinite(d) || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0)
+        return 0;
+    return qint32(d);
+}
+
+QString ReadRegistryString(const QString &name)
+{
+    const QJsonValue v = readStore().value(name);
+    if (!v.isString())
+        return QString();
+    QString s = v.toString();
+    const qsizetype nul = s.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        s.truncate(nul);
+    return s;
+}
+
+} // namespace Registry_Unit

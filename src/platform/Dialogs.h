@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+// Every question and message the program puts to the user, and the desktop services it asks for,
+// go through this interface so that tests can answer them.
+class IDialogs
+{
+public:
+    enum class Icon { None, Information, Warning, Critical };
+    enum class Button { Ok, Yes };
+
+    virtual ~IDialogs() = default;
+
+    // True for OK.
+    virtual bool askOkCancel(QWidget *parent, const QString &text, Icon icon = Icon::None) = 0;
+    // True for Yes.
+    virtual bool askYesNo(QWidget *parent, const QString &text, Icon icon = Icon::None) = 0;
+    // A message with a single button.
+    virtual void message(QWidget *parent, const QString &text, Icon icon = Icon::None,
+                         Button button = Button::Ok) = 0;
+    // A file to open; empty when cancelled.
+    virtual QString chooseOpenFile(QWidget *parent, const QString &folder) = 0;
+    // A file to save; empty when cancelled. Replacing an existing file is confirmed by the dialog.
+    virtual QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
+                                   const QString &proposedName, const QString &filter,
+                                   const QString &defaultSuffix) = 0;
+    virtual void openFolder(const QString &folder) = 0;
+    virtual void openUrl(const QUrl &url) = 0;
+};
+
+// The implementation in use; the program installs the Qt one at start-up, tests their own.
+IDialogs &dialogs();
+void setDialogs(IDialogs *impl);

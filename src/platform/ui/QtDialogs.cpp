@@ -1,0 +1,75 @@
+#include "QtDialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon toQt(IDialogs::Icon icon)
+{
+    switch (icon) {
+    case IDialogs::Icon::Information: return QMessageBox::Information;
+    case IDialogs::Icon::Warning: return QMessageBox::Warning;
+    case IDialogs::Icon::Critical: return QMessageBox::Critical;
+    case IDialogs::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int run(QWidget *parent, const QString &text, IDialogs::Icon icon, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(toQt(icon), QApplication::applicationDisplayName(), text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+
+} // namespace
+
+bool QtDialogs::askOkCancel(QWidget *parent, const QString &text, Icon icon)
+{
+    return run(parent, text, icon, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+bool QtDialogs::askYesNo(QWidget *parent, const QString &text, Icon icon)
+{
+    return run(parent, text, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void QtDialogs::message(QWidget *parent, const QString &text, Icon icon, Button button)
+{
+    const auto b = button == Button::Yes ? QMessageBox::Yes : QMessageBox::Ok;
+    run(parent, text, icon, b, b);
+}
+
+QString QtDialogs::chooseOpenFile(QWidget *parent, const QString &folder)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), folder);
+}
+
+QString QtDialogs::chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
+                                  const QString &proposedName, const QString &filter,
+                                  const QString &defaultSuffix)
+{
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void QtDialogs::openFolder(const QString &folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void QtDialogs::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+// The desktop implementation: QMessageBox, QFileDialog, QDesktopServices.
+class QtDialogs final : public IDialogs
+{
+public:
+    bool askOkCancel(QWidget *parent, const QString &text, Icon icon) override;
+    bool askYesNo(QWidget *parent, const QString &text, Icon icon) override;
+    void message(QWidget *parent, const QString &text, Icon icon, Button button) override;
+    QString chooseOpenFile(QWidget *parent, const QString &folder) override;
+    QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
+                           const QString &proposedName, const QString &filter,
+                           const QString &defaultSuffix) override;
+    void openFolder(const QString &folder) override;
+    void openUrl(const QUrl &url) override;
+};

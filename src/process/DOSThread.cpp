@@ -1,0 +1,213 @@
+#include "DOSThread.h"
+
+#include "Tools.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+QSet<TDOSThread *> &liveRunners()
+{
+    static QSet<TDOSThread *> set;
+    return set;
+}
+bool g_shuttingDown = false;
+bool g_postRoutineAdded = false;
+} // namespace
+
+quint64 GetProcessMemoryUsage(quint32 processId)
+{
+    if (processId == 0)
+        return 0;
+    QFile statm(QStringLiteral("/proc/%1/statm").arg(processId));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    if (fields.size() < 2)
+        return 0;
+    bool ok = false;
+    const quint64 pages = fields.at(1).trimmed().toULongLong(&ok);
+    if (!ok)
+        return 0;
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    return pages * quint64(pageSize > 0 ? pageSize : 4096);
+}
+
+TDOSThread::TDOSThread(TProcedureStr proc)
+    : Callback(std::move(proc))
+{
+    liveRunners().insert(this);
+    if (!g_postRoutineAdded && QCoreApplication::instance()) {
+        g_postRoutineAdded = true;
+        qAddPostRoutine(&TDOSThread::KillAllRunning);
+    }
+}
+
+TDOSThread::~TDOSThread()
+{
+    liveRunners().remove(this);
+    if (m_process) {
+        m_process->disconnect(this);
+        if (m_process->state() != QProcess::NotRunning) {
+            m_process->kill();
+            m_process->waitForFinished(1000);
+        }
+    }
+}
+
+void TDOSThread::Resume()
+{
+    if (m_state != State::Created)
+        return;
+    m_state = State::Running;
+
+    const QStringList args = QProcess::splitCommand(Command);
+    const QString program = args.isEmpty() ? QString() : Tools::ResolveProgram(args.first());
+    if (program.isEmpty()) {
+        // Reported like any other failed start, and never from inside this call.
+        m_state = State::Ending;
+        QTimer::singleShot(0, this, [this] { finishRun(EndKind::FailedToStart, -1); });
+        return;
+    }
+
+    m_process = new QProcess(this);
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->setStandardInputFile(QProcess::nullDevice());
+    m_process->setWorkingDirectory(QDir::homePath());
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &TDOSThread::onReadyRead);
+    connect(m_process, &QProcess::finished, this, &TDOSThread::onFinished);
+    connect(m_process, &QProcess::errorOccurred, this, &TDOSThread::onErrorOccurred,
+            Qt::QueuedConnection);
+    m_process->start(program, args.mid(1), QIODevice::ReadOnly);
+    m_processId = quint32(m_process->processId());
+}
+
+void TDOSThread::Close()
+{
+    m_closeFlag = true;
+    if (m_state == State::Running && m_process && m_process->state() != QProcess::NotRunning)
+        m_process->kill();
+}
+
+quint64 TDOSThread::MemoryUsage() const
+{
+    if (m_state != State::Running || !m_process || m_process->state() != QProcess::Running)
+        return 0;
+    return GetProcessMemoryUsage(m_processId);
+}
+
+void TDOSThread::release()
+{
+    Callback = nullptr;
+    OnEnd = nullptr;
+    m_released = true;
+    if (g_shuttingDown && !m_delivering) {
+        delete this;
+        return;
+    }
+    if (m_delivering)
+        return; // deleted once the delivery in progress returns
+    if (m_state == State::Running || m_state == State::Ending)
+        return; // deleted when the child has exited
+    deleteLater();
+}
+
+void TDOSThread::KillAllRunning()
+{
+    g_shuttingDown = true;
+    const QSet<TDOSThread *> runners = liveRunners();
+    for (TDOSThread *t : runners) {
+        if (t->m_process && t->m_process->state() != QProcess::NotRunning) {
+            t->m_process->disconnect(t);
+            t->m_process->kill();
+        }
+    }
+    // Runners nobody owns any more would otherwise never be freed.
+    for (TDOSThread *t : runners) {
+        if (t->m_released && !t->m_delivering)
+            delete t;
+    }
+}
+
+void TDOSThread::onReadyRead()
+{
+    if (!m_process)
+        return;
+    m_pending += m_process->readAllStandardOutput();
+    drain();
+}
+
+void TDOSThread::onFinished(int exitCode, QProcess::ExitStatus status)
+{
+    if (m_state != State::Running)
+        return;
+    m_pending += m_process->readAllStandardOutput();
+    m_state = State::Ending;
+    m_exitCode = exitCode;
+    m_endKind = status == QProcess::NormalExit ? EndKind::Exited : EndKind::Crashed;
+    m_endPending = true;
+    drain();
+}
+
+void TDOSThread::onErrorOccurred(QProcess::ProcessError error)
+{
+    if (error == QProcess::FailedToStart && m_state == State::Running) {
+        m_state = State::Ending;
+        m_processId = 0;
+        finishRun(EndKind::FailedToStart, -1);
+    }
+}
+
+void TDOSThread::drain()
+{
+    if (m_delivering)
+        return; // a callback spun an event loop; the outer drain carries on
+    QPointer<TDOSThread> self(this);
+    m_delivering = true;
+    while (!m_pending.isEmpty()) {
+        const QByteArray piece = m_pending.left(kChunkSize);
+        m_pending.remove(0, piece.size());
+        m_received = true;
+        // A zero byte ends the chunk's text; the decoder still sees every byte before it.
+        const qsizetype nul = piece.indexOf('\0');
+        const QString text = m_decoder.decode(nul < 0 ? piece : piece.left(nul));
+        if (Callback && !m_released)
+            Callback(text);
+        if (!self)
+            return;
+    }
+    m_delivering = false;
+    if (m_endPending) {
+        m_endPending = false;
+        finishRun(m_endKind, m_exitCode);
+        return;
+    }
+    if (m_released && m_state == State::Ended)
+        deleteLater();
+}
+
+void TDOSThread::finishRun(EndKind kind, int exitCode)
+{
+    if (m_state == State::Ended)
+        return;
+    m_state = State::Ended;
+    m_endKind = kind;
+    m_exitCode = exitCode;
+    if (OnEnd && !m_released) {
+        QPointer<TDOSThread> self(this);
+        m_delivering = true;
+        TProcedureBool onEnd = OnEnd; // the owner may release us from inside
+        onEnd(m_received);
+        if (!self)
+            return;
+        m_delivering = false;
+    }
+    if (m_released)
+        deleteLater();
+}

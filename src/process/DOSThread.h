@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringDecoder>
+
+#include <functional>
+#include <memory>
+
+// Runs one command line once as a child process, with standard output and standard error merged,
+// and hands its output to the owner on the UI thread's event loop, chunk by chunk (at most 255
+// bytes each, in order), then reports the end exactly once. Deliveries are always queued: they
+// never happen inside Resume, Close or any other call of the owner.
+class TDOSThread : public QObject
+{
+    Q_OBJECT
+public:
+    using TProcedureStr = std::function<void(const QString &)>;
+    using TProcedureBool = std::function<void(bool)>;
+
+    enum class EndKind { NotEnded, Exited, Crashed, FailedToStart };
+
+    explicit TDOSThread(TProcedureStr proc = {});
+    ~TDOSThread() override;
+
+    // Set by the owner before Resume and never changed afterwards.
+    QString Command;
+    TProcedureStr Callback;
+    TProcedureBool OnEnd;
+
+    // Starts the run; at most once per runner.
+    void Resume();
+    // Raises the stop flag and kills a running child; before the start or after the end it only sets the flag.
+    void Close();
+
+    quint32 ProcessId() const { return m_processId; }
+    // The child's resident memory now, in bytes; 0 before the start and once the run has ended.
+    quint64 MemoryUsage() const;
+    bool received() const { return m_received; }
+    bool closeRequested() const { return m_closeFlag; }
+    bool started() const { return m_state != State::Created; }
+    bool running() const { return m_state == State::Running; }
+    bool ended() const { return m_state == State::Ended; }
+
+    // How the run ended (valid once OnEnd has come).
+    EndKind endKind() const { return m_endKind; }
+    int exitCode() const { return m_exitCode; }
+
+    // The owner gives the runner up: no delivery reaches it any more. A runner whose child still
+    // runs keeps draining the child's output and deletes itself when the child has exited.
+    void release();
+
+    // Kills every child still running (used when the program quits; nobody waits for them).
+    static void KillAllRunning();
+
+    static constexpr int kChunkSize = 255;
+
+private:
+    enum class State { Created, Running, Ending, Ended };
+
+    void onReadyRead();
+    void onFinished(int exitCode, QProcess::ExitStatus status);
+    void onErrorOccurred(QProcess::ProcessError error);
+    void drain();
+    void finishRun(EndKind kind, int exitCode);
+
+    QProcess *m_process = nullptr;
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    QByteArray m_pending;
+    State m_state = State::Created;
+    EndKind m_endKind = EndKind::NotEnded;
+    int m_exitCode = 0;
+    quint32 m_processId = 0;
+    bool m_received = false;
+    bool m_closeFlag = false;
+    bool m_released = false;
+    bool m_delivering = false;
+    bool m_endPending = false;
+};
+
+// Owners hold their runners through this: destroying the owner releases the runner.
+struct DOSThreadReleaser
+{
+    void operator()(TDOSThread *t) const
+    {
+        if (t)
+            t->release();
+    }
+};
+using DOSThreadPtr = std::unique_ptr<TDOSThread, DOSThreadReleaser>;
+
+// Resident set size of a process in bytes from /proc/<pid>/statm; 0 when unreadable.
+quint64 GetProcessMemoryUsage(quint32 processId);

@@ -1,0 +1,80 @@
+#include "FakeDialogs.h"
+
+FakeDialogs::FakeDialogs()
+{
+    setDialogs(this);
+}
+
+FakeDialogs::~FakeDialogs()
+{
+    setDialogs(nullptr);
+}
+
+QStringList FakeDialogs::texts() const
+{
+    QStringList list;
+    for (const Shown &s : shown)
+        list << s.text;
+    return list;
+}
+
+void FakeDialogs::clear()
+{
+    answers.clear();
+    shown.clear();
+    openedFolders.clear();
+    openedUrls.clear();
+    openFolderRequests.clear();
+    saveRequests.clear();
+    unexpected = 0;
+}
+
+bool FakeDialogs::nextAnswer()
+{
+    if (answers.isEmpty()) {
+        ++unexpected;
+        return true;
+    }
+    return answers.takeFirst();
+}
+
+bool FakeDialogs::askOkCancel(QWidget *, const QString &text, Icon icon)
+{
+    shown.append({QStringLiteral("okcancel"), text, icon, Button::Ok});
+    return nextAnswer();
+}
+
+bool FakeDialogs::askYesNo(QWidget *, const QString &text, Icon icon)
+{
+    shown.append({QStringLiteral("yesno"), text, icon, Button::Yes});
+    return nextAnswer();
+}
+
+void FakeDialogs::message(QWidget *, const QString &text, Icon icon, Button button)
+{
+    shown.append({QStringLiteral("message"), text, icon, button});
+}
+
+QString FakeDialogs::chooseOpenFile(QWidget *, const QString &folder)
+{
+    openFolderRequests.append(folder);
+    return openFileAnswer;
+}
+
+QString FakeDialogs::chooseSaveFile(QWidget *, const QString &title, const QString &folder,
+                                    const QString &proposedName, const QString &filter,
+                                    const QString &defaultSuffix)
+{
+    saveRequests.append(QStringList{title, folder, proposedName, filter, defaultSuffix}.join(u'|'));
+    return saveFileAnswer;
+}
+
+void FakeDialogs::openFolder(const QString &folder)
+{
+    openedFolders.append(folder);
+}
+
+void FakeDialogs::openUrl(const QUrl &url)
+{
+    openedUrls.append(url);
+}

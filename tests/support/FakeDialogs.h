@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// Answers the program's questions from a script and records everything it was shown.
+class FakeDialogs final : public IDialogs
+{
+public:
+    struct Shown
+    {
+        QString kind; // "okcancel", "yesno", "message"
+        QString text;
+        Icon icon;
+        Button button;
+    };
+
+    FakeDialogs();
+    ~FakeDialogs() override;
+
+    // Answers for the next questions, in order; with none left a question is answered true
+    // (OK/Yes) and the fact is recorded in unexpected.
+    QList<bool> answers;
+    QString openFileAnswer;
+    QString saveFileAnswer;
+
+    QList<Shown> shown;
+    QStringList openedFolders;
+    QList<QUrl> openedUrls;
+    QStringList openFolderRequests; // the folder each file-open dialog started in
+    QStringList saveRequests;       // "title|folder|name|filter|suffix" of each save dialog
+    int unexpected = 0;
+
+    QStringList texts() const;
+    void clear();
+
+    bool askOkCancel(QWidget *parent, const QString &text, Icon icon) override;
+    bool askYesNo(QWidget *parent, const QString &text, Icon icon) override;
+    void message(QWidget *parent, const QString &text, Icon icon, Button button) override;
+    QString chooseOpenFile(QWidget *parent, const QString &folder) override;
+    QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
+                           const QString &proposedName, const QString &filter,
+                           const QString &defaultSuffix) override;
+    void openFolder(const QString &folder) override;
+    void openUrl(const QUrl &url) override;
+
+private:
+    bool nextAnswer();
+};

@@ -1,0 +1,115 @@
+#include "TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace TestEnv {
+
+Sandbox::Sandbox()
+{
+    m_hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    m_hadTools = qEnvironmentVariableIsSet("HARVOLT_TOOLS_DIR");
+    m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+    m_oldTools = qgetenv("HARVOLT_TOOLS_DIR");
+    QDir root(m_root.path());
+    root.mkpath(QStringLiteral("config"));
+    root.mkpath(QStringLiteral("tools"));
+    root.mkpath(QStringLiteral("work"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir()));
+    qputenv("HARVOLT_TOOLS_DIR", QFile::encodeName(toolsDir()));
+}
+
+Sandbox::~Sandbox()
+{
+    if (m_hadConfig)
+        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    if (m_hadTools)
+        qputenv("HARVOLT_TOOLS_DIR", m_oldTools);
+    else
+        qunsetenv("HARVOLT_TOOLS_DIR");
+}
+
+QString Sandbox::configDir() const { return m_root.filePath(QStringLiteral("config")); }
+QString Sandbox::toolsDir() const { return m_root.filePath(QStringLiteral("tools")); }
+QString Sandbox::workDir() const { return m_root.filePath(QStringLiteral("work")); }
+QString Sandbox::presetsFile() const
+{
+    return configDir() + QStringLiteral("/Harvolt Video Converter/presets.xml");
+}
+QString Sandbox::settingsFile() const
+{
+    return configDir() + QStringLiteral("/Harvolt ffmpeg frontend/settings.json");
+}
+
+QString writeScript(const QString &folder, const QString &name, const QString &body)
+{
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    f.write("#!/bin/sh\n");
+    f.write(body.toUtf8());
+    f.write("\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                     | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    return path;
+}
+
+QString runTool(const QString &program, const QStringList &args, int *exitCode, int timeoutMs)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAll());
+}
+
+QString makeClip(const QString &path, int seconds, bool withAudio, const QString &size,
+                 const QStringList &extraArgs)
+{
+    QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                     QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                     QStringLiteral("-i"),
+                     QStringLiteral("testsrc=size=%1:rate=25:duration=%2").arg(size).arg(seconds)};
+    if (withAudio) {
+        args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+             << QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds);
+    }
+    args << extraArgs;
+    args << QStringLiteral("-shortest") << path;
+    int rc = -1;
+    runTool(QStringLiteral("ffmpeg"), args, &rc);
+    return rc == 0 && QFile::exists(path) ? path : QString();
+}
+
+double probeDuration(const QString &path)
+{
+    int rc = -1;
+    const QString out = runTool(QStringLiteral("ffprobe"),
+                                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                 QStringLiteral("format=duration"), QStringLiteral("-of"),
+                                 QStringLiteral("default=noprint_wrappers=1:nokey=1"), path},
+                                &rc);
+    bool ok = false;
+    const double d = out.trimmed().toDouble(&ok);
+    return rc == 0 && ok ? d : -1;
+}
+
+bool haveTool(const QString &name)
+{
+    return !QStandardPaths::findExecutable(name).isEmpty();
+}
+
+} // namespace TestEnv

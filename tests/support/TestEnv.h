@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace TestEnv {
+
+// Points $XDG_CONFIG_HOME (settings and presets) and $HARVOLT_TOOLS_DIR at fresh temporary
+// folders for the life of the returned object. Call before anything reads them.
+class Sandbox
+{
+public:
+    Sandbox();
+    ~Sandbox();
+    QString configDir() const;   // plays the part of ~/.config
+    QString toolsDir() const;    // empty tools' folder; ffmpeg/ffplay then come from PATH
+    QString workDir() const;     // scratch space for media and output
+    QString presetsFile() const; // configDir()/Harvolt Video Converter/presets.xml
+    QString settingsFile() const;
+
+private:
+    QTemporaryDir m_root;
+    QByteArray m_oldConfig, m_oldTools;
+    bool m_hadConfig, m_hadTools;
+};
+
+// Writes an executable `sh` script `name` into `folder` and returns its path.
+QString writeScript(const QString &folder, const QString &name, const QString &body);
+
+// Makes a small clip with ffmpeg's lavfi sources; empty text when ffmpeg failed.
+// `extraArgs` go before the output path (codec choices and the like).
+QString makeClip(const QString &path, int seconds, bool withAudio = true,
+                 const QString &size = QStringLiteral("160x120"),
+                 const QStringList &extraArgs = {});
+
+// Runs a program to its end and returns its merged output (and its exit code through `exitCode`).
+QString runTool(const QString &program, const QStringList &args, int *exitCode = nullptr,
+                int timeoutMs = 60000);
+
+// Duration in seconds as ffprobe reports it; -1 when unreadable.
+double probeDuration(const QString &path);
+
+bool haveTool(const QString &name);
+
+} // namespace TestEnv
