@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// "General" number text: up to 15 significant digits, no trailing zeros, no grouping,
+// the locale's decimal separator ('25', '33.33', '0').
+QString GeneralFormat(double value);
+
+// Nearest integer, halves to even; saturates at the 64-bit limits, NaN gives 0.
+qint64 RoundHalfEven(double value);

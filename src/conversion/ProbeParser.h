@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// What `ffmpeg -i FILE` tells about the input.
+struct ProbeInfo
+{
+    QString FReadableInputDuration; // "hh:nn:ss", "00:00:00" when none was found
+    double FInputDuration = 0;      // whole seconds
+    QString FReadableVideoCodec;    // spaces removed, "?" when none
+    QString FReadableAudioCodec;    // spaces removed, "?" when none
+    qint64 FBitrate = 0;            // kb/s
+    double Ffps = 0;
+    qint64 FFramesCount = 0;
+    qint64 FBits = 0;               // kilobits
+    bool noOutput = false;          // nothing at all was printed: "An Error occured"
+    bool noSuchFile = false;        // "No such file or directory" was printed
+};
+
+// `probeText` is the output exactly as the child wrote it (chunks joined without anything added).
+// FFramesCount and FBits keep `previous`'s values when they cannot be computed.
+ProbeInfo ParseProbe(const QString &probeText, const ProbeInfo &previous = {});
