@@ -1,20 +1,91 @@
 #include "Startup.h"
 
+#include "Main_Frm_Unit.h"
+#include "platform/Dialogs.h"
 #include "platform/ui/QtDialogs.h"
+#include "process/DOSThread.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <sys/resource.h>
+
+namespace {
+
+// Each child costs a few pipe descriptors; many files at once must not run out of them.
+void raiseOpenFilesLimit()
+{
+    struct rlimit lim;
+    if (::getrlimit(RLIMIT_NOFILE, &lim) == 0 && lim.rlim_cur < lim.rlim_max) {
+        lim.rlim_cur = lim.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &lim);
+    }
+}
+
+// The dark "Carbon" look: Fusion with a dark palette.
+bool applyCarbonTheme()
+{
+    QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (!fusion)
+        return false;
+    QApplication::setStyle(fusion);
+    QPalette p;
+    const QColor window(45, 45, 48), base(30, 30, 32), text(220, 220, 220), disabled(120, 120, 120);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(58, 58, 62));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Link, QColor(90, 170, 255));
+    p.setColor(QPalette::Highlight, QColor(0, 122, 204));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::PlaceholderText, disabled);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, disabled);
+    QApplication::setPalette(p);
+    return true;
+}
+
+} // namespace
 
 int harvoltMain(int argc, char *argv[])
 {
+    raiseOpenFilesLimit();
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("harvolt.debug=false"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("harvolt-video-converter"));
     QApplication::setApplicationDisplayName(QStringLiteral("Harvolt Video Converter"));
+    QApplication::setApplicationVersion(QStringLiteral(HARVOLT_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("harvolt-video-converter"));
     QtDialogs qtDialogs;
     setDialogs(&qtDialogs);
-    QMainWindow w;
-    w.show();
-    const int rc = app.exec();
+
+    if (!applyCarbonTheme())
+        dialogs().message(nullptr, QStringLiteral("The dark theme \"Carbon\" could not be applied."),
+                          IDialogs::Icon::Critical);
+
+    int rc = 0;
+    {
+        TMain_Frm mainForm;
+        QStringList files;
+        for (const QString &arg : QApplication::arguments().mid(1))
+            files << QFileInfo(arg).absoluteFilePath();
+        mainForm.setStartupFiles(files);
+        mainForm.show();
+        rc = app.exec();
+    }
+    // Probes and previews still running are not waited for.
+    TDOSThread::KillAllRunning();
     setDialogs(nullptr);
     return rc;
 }

@@ -1,0 +1,313 @@
+#include "Main_Frm_Unit.h"
+
+#include "About_Frm.h"
+#include "Encoders_Unit.h"
+#include "conversion/ui/Frame.h"
+#include "core/Registry_Unit.h"
+#include "platform/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "presets/presets_Unit.h"
+#include "presets/ui/Presets_Manager_Frm.h"
+#include "process/Tools.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+int TVideoConversions::Add(std::unique_ptr<TVideoConversion> job)
+{
+    m_items.push_back(std::move(job));
+    return int(m_items.size()) - 1;
+}
+
+void TVideoConversions::Remove(TVideoConversion *job)
+{
+    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
+        if (it->get() == job) {
+            // The job may be inside one of its own handlers: it goes when that has returned.
+            it->release()->deleteLater();
+            m_items.erase(it);
+            return;
+        }
+    }
+}
+
+void TVideoConversions::Clear()
+{
+    m_items.clear();
+}
+
+TMain_Frm::TMain_Frm(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Main_Frm"));
+    setWindowTitle(QStringLiteral("Harvolt Video Converter"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/harvolt-video-converter.svg")));
+    resize(590 + 14, 289 + 14);
+    setAcceptDrops(true);
+
+    auto *central = new QWidget(this);
+    auto *v = new QVBoxLayout(central);
+    v->setContentsMargins(7, 7, 7, 7);
+    v->setSpacing(0);
+    ScrollBox1 = new QScrollArea(central);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("ScrollBox1Content"));
+    m_column = new QVBoxLayout(content);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    m_column->addStretch(1);
+    Label1 = new QLabel(QStringLiteral("Drag'n Drop Files Here !"), content);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFixedHeight(108);
+    QFont hint = Label1->font();
+    hint.setPixelSize(25);
+    Label1->setFont(hint);
+    m_column->addWidget(Label1);
+    ScrollBox1->setWidget(content);
+    v->addWidget(ScrollBox1, 1);
+    Status_Lbl = new QLabel(central);
+    Status_Lbl->setObjectName(QStringLiteral("Status_Lbl"));
+    Status_Lbl->setFixedHeight(22);
+    Status_Lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    v->addWidget(Status_Lbl);
+    setCentralWidget(central);
+
+    Menu1 = menuBar()->addMenu(QStringLiteral("Menu"));
+    Menu1->setObjectName(QStringLiteral("Menu1"));
+    Add1 = Menu1->addAction(QStringLiteral("Add"));
+    Add1->setObjectName(QStringLiteral("Add1"));
+    PresetManager1 = Menu1->addAction(QStringLiteral("Preset Manager"));
+    PresetManager1->setObjectName(QStringLiteral("PresetManager1"));
+    PrintEncoders = Menu1->addAction(QStringLiteral("Print Encoders"));
+    PrintEncoders->setObjectName(QStringLiteral("PrintEncoders"));
+    Exit1 = Menu1->addAction(QStringLiteral("Exit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    About1 = menuBar()->addAction(QStringLiteral("About"));
+    About1->setObjectName(QStringLiteral("About1"));
+    connect(Add1, &QAction::triggered, this, guard(this, [this] { Add1Click(); }));
+    connect(PresetManager1, &QAction::triggered, this, guard(this, [this] { PresetManager1Click(); }));
+    connect(PrintEncoders, &QAction::triggered, this, guard(this, [this] { PrintEncodersClick(); }));
+    connect(Exit1, &QAction::triggered, this, [this] { close(); });
+    connect(About1, &QAction::triggered, this, guard(this, [this] { About1Click(); }));
+
+    m_encoders = new EncodersListing(this, this);
+
+    // FormCreate
+    const int top = Registry_Unit::ReadRegistryInteger(QStringLiteral("Top"));
+    const int left = Registry_Unit::ReadRegistryInteger(QStringLiteral("Left"));
+    move(left, top);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, guard(this, [this] { Timer1Timer(); }));
+    Timer1->start();
+}
+
+TMain_Frm::~TMain_Frm()
+{
+    // Jobs go before the panels' parent does.
+    VideoConversions.Clear();
+}
+
+void TMain_Frm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_activated)
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TMain_Frm::FormActivate()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    // A system with ffmpeg from its packages needs no tools' folder.
+    if (Tools::ToolsFolder().isEmpty() && !Tools::FfmpegAvailable())
+        dialogs().message(this, QStringLiteral("No \\exes dir in install Folder ?"));
+    guarded(this, [] { presets_Unit::LoadPresets(); });
+    const QStringList files = std::exchange(m_startupFiles, {});
+    guarded(this, [this, &files] {
+        for (const QString &f : files)
+            AddFile(f);
+    });
+}
+
+void TMain_Frm::Timer1Timer()
+{
+    int waiting = 0, converting = 0, aborted = 0, terminated = 0, failed = 0;
+    quint64 memory = 0;
+    for (int i = 0; i < VideoConversions.Count(); ++i) {
+        TVideoConversion *job = VideoConversions.Items(i);
+        memory += job->thread() ? job->thread()->MemoryUsage() : 0;
+        const QString caption = job->state();
+        if (caption == QLatin1String("Convert"))
+            ++waiting;
+        else if (caption == QLatin1String("Abort"))
+            ++converting;
+        else if (caption == QLatin1String("Aborted"))
+            ++aborted;
+        else if (caption == QLatin1String("Terminated"))
+            ++terminated;
+        else if (caption == QLatin1String("Failed"))
+            ++failed;
+    }
+    FTotalMemory = memory;
+    Status_Lbl->setText(QStringLiteral("Waiting : %1   Converting : %2   Aborted : %3   Terminated : %4   Failed : %5")
+                            .arg(waiting)
+                            .arg(converting)
+                            .arg(aborted)
+                            .arg(terminated)
+                            .arg(failed));
+}
+
+void TMain_Frm::closeEvent(QCloseEvent *event)
+{
+    if (VideoConversions.Count() == 0) {
+        event->accept();
+        return;
+    }
+    if (!dialogs().askYesNo(this, QStringLiteral("Really close ?"), IDialogs::Icon::Warning)) {
+        event->ignore();
+        return;
+    }
+    for (int i = 0; i < VideoConversions.Count(); ++i) {
+        try {
+            VideoConversions.Items(i)->StopConversion();
+        } catch (...) {
+            // a job that cannot be stopped does not keep the others running
+        }
+    }
+    Registry_Unit::WriteRegistryInteger(QStringLiteral("Left"), pos().x());
+    Registry_Unit::WriteRegistryInteger(QStringLiteral("Top"), pos().y());
+    event->accept();
+}
+
+void TMain_Frm::placePanel(TFrame1 *panel)
+{
+    m_column->insertWidget(0, panel);
+    panel->show();
+}
+
+void TMain_Frm::removeJob(TVideoConversion *job)
+{
+    VideoConversions.Remove(job);
+}
+
+bool TMain_Frm::IsFileLoaded(const QString &name) const
+{
+    for (int i = 0; i < VideoConversions.Count(); ++i) {
+        if (VideoConversions.Items(i)->InputFilename() == name)
+            return true;
+    }
+    return false;
+}
+
+void TMain_Frm::AddFile(const QString &path)
+{
+    if (IsFileLoaded(path))
+        return;
+    Label1->hide();
+    ++VideoConversionsCount;
+    VideoConversions.Add(std::make_unique<TVideoConversion>(path, VideoConversionsCount, this));
+}
+
+void TMain_Frm::Add1Click()
+{
+    QString folder = Registry_Unit::ReadRegistryString(QStringLiteral("LastFolder"));
+    if (folder.isEmpty())
+        folder = QDir::currentPath();
+    const QString chosen = dialogs().chooseOpenFile(this, folder);
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo fi(chosen);
+    Registry_Unit::WriteRegistryString(QStringLiteral("LastFolder"), fi.absolutePath() + QLatin1Char('/'));
+    AddFile(fi.absoluteFilePath());
+}
+
+void TMain_Frm::WMDropFiles(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls())
+        return;
+    const QList<QUrl> urls = mime->urls();
+    guarded(this, [this, &urls] {
+        for (const QUrl &url : urls) {
+            if (url.isLocalFile())
+                AddFile(QFileInfo(url.toLocalFile()).absoluteFilePath());
+        }
+    });
+}
+
+static bool hasLocalFile(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls())
+        return false;
+    const QList<QUrl> urls = mime->urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl &u) { return u.isLocalFile(); });
+}
+
+void TMain_Frm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (hasLocalFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TMain_Frm::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (hasLocalFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TMain_Frm::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    WMDropFiles(event->mimeData());
+}
+
+void TMain_Frm::showSecondary(QWidget *window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->move(pos() + QPoint(20, 20));
+    m_lastSecondary = window;
+    window->show();
+}
+
+void TMain_Frm::PresetManager1Click()
+{
+    auto panelCombos = [this] {
+        QList<QComboBox *> combos;
+        for (int i = 0; i < VideoConversions.Count(); ++i) {
+            if (TFrame1 *f = VideoConversions.Items(i)->Frame())
+                combos.append(f->preset_Combo);
+        }
+        return combos;
+    };
+    showSecondary(new TPresets_Manager(this, panelCombos, [this] { PrintEncodersClick(); }));
+}
+
+void TMain_Frm::PrintEncodersClick()
+{
+    m_encoders->PrintEncodersClick();
+}
+
+void TMain_Frm::About1Click()
+{
+    showSecondary(new TAbout(this));
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "conversion/ProbeQueue.h"
+#include "conversion/ui/TVideoConversion_Unit.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMimeData;
+class QScrollArea;
+class QTimer;
+class QVBoxLayout;
+class EncodersListing;
+
+// The owning list of jobs, in the order they were added.
+class TVideoConversions
+{
+public:
+    int Add(std::unique_ptr<TVideoConversion> job);
+    TVideoConversion *Items(int index) const { return m_items.at(size_t(index)).get(); }
+    int Count() const { return int(m_items.size()); }
+    // Takes the job out of the list and destroys it once control returns to the event loop.
+    void Remove(TVideoConversion *job);
+    void Clear();
+
+private:
+    std::vector<std::unique_ptr<TVideoConversion>> m_items;
+};
+
+class TMain_Frm : public QMainWindow, public JobHost
+{
+    Q_OBJECT
+public:
+    explicit TMain_Frm(QWidget *parent = nullptr);
+    ~TMain_Frm() override;
+
+    TVideoConversions VideoConversions;
+    qint32 VideoConversionsCount = 0;
+    quint64 FTotalMemory = 0;
+
+    QScrollArea *ScrollBox1;
+    QLabel *Label1;
+    QLabel *Status_Lbl;
+    QTimer *Timer1;
+    QMenu *Menu1;
+    QAction *Add1;
+    QAction *PresetManager1;
+    QAction *PrintEncoders;
+    QAction *Exit1;
+    QAction *About1;
+
+    void FormActivate();
+    void Timer1Timer();
+    void Add1Click();
+    void PresetManager1Click();
+    void PrintEncodersClick();
+    void About1Click();
+    void AddFile(const QString &path);
+    bool IsFileLoaded(const QString &name) const;
+    // The local files of a drop, in order, each handed to AddFile.
+    void WMDropFiles(const QMimeData *mime);
+    // Files named on the command line; added once the presets are loaded.
+    void setStartupFiles(const QStringList &paths) { m_startupFiles = paths; }
+    EncodersListing *encodersListing() const { return m_encoders; }
+    // The Presets Manager or About window last opened (for tests).
+    QWidget *lastSecondaryWindow() const { return m_lastSecondary; }
+
+    // JobHost
+    void placePanel(TFrame1 *panel) override;
+    void removeJob(TVideoConversion *job) override;
+    quint64 totalMemory() const override { return FTotalMemory; }
+    ProbeQueue &probeQueue() override { return m_probeQueue; }
+    QWidget *dialogParent() override { return this; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void showSecondary(QWidget *window);
+
+    ProbeQueue m_probeQueue;
+    QVBoxLayout *m_column = nullptr;
+    EncodersListing *m_encoders = nullptr;
+    QPointer<QWidget> m_lastSecondary;
+    QStringList m_startupFiles;
+    bool m_activated = false;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+
+#include <deque>
+#include <functional>
+
+// Starts probes in creation order with a bound on how many run at once, so that a drop of
+// hundreds of files does not start hundreds of ffmpeg processes together.
+class ProbeQueue : public QObject
+{
+    Q_OBJECT
+public:
+    using Ticket = quint64;
+
+    explicit ProbeQueue(int maxRunning = defaultLimit(), QObject *parent = nullptr);
+
+    // Twice the number of cores, and at least 4.
+    static int defaultLimit();
+
+    // Runs `start` now when a place is free, else when one frees; the started probe holds a
+    // place until done() is called for it.
+    Ticket enqueue(std::function<void()> start);
+    // Drops a waiting entry; false when it is not waiting (already started or unknown).
+    bool cancel(Ticket ticket);
+
+    int running() const { return m_running; }
+    int waiting() const { return int(m_waiting.size()); }
+    int maxRunning() const { return m_max; }
+
+public slots:
+    // A started probe has ended: its place goes to the next waiting one.
+    void done();
+
+private:
+    void startNext();
+
+    struct Entry
+    {
+        Ticket ticket;
+        std::function<void()> start;
+    };
+    std::deque<Entry> m_waiting;
+    int m_max;
+    int m_running = 0;
+    Ticket m_next = 1;
+};

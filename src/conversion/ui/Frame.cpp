@@ -1,0 +1,308 @@
+#include "Frame.h"
+
+#include "conversion/TimeField.h"
+#include "core/Time_Unit.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+namespace {
+
+template <typename T>
+T *named(T *w, const char *name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QFrame *plainFrame(QWidget *parent, const char *name)
+{
+    auto *f = named(new QFrame(parent), name);
+    f->setFrameShape(QFrame::NoFrame);
+    return f;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, int height)
+{
+    auto *l = named(new QLabel(text, parent), name);
+    l->setFixedHeight(height);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QVBoxLayout *tightColumn(QWidget *w, int margin = 0)
+{
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(margin, margin, margin, margin);
+    v->setSpacing(0);
+    return v;
+}
+
+// A page of stacked labels with a "Folder" button over the right end of the first one.
+QWidget *infoPage(QWidget *page, const QList<QLabel *> &labels, QPushButton *button)
+{
+    auto *v = tightColumn(page, 2);
+    auto *first = new QHBoxLayout;
+    first->setSpacing(4);
+    first->addWidget(labels.first(), 1);
+    first->addWidget(button, 0, Qt::AlignTop);
+    v->addLayout(first);
+    for (int i = 1; i < labels.size(); ++i)
+        v->addWidget(labels.at(i));
+    v->addStretch(1);
+    return page;
+}
+
+} // namespace
+
+TFrame1::TFrame1(QWidget *parent)
+    : QFrame(parent)
+{
+    setMinimumWidth(530);
+    setFixedHeight(157);
+    auto *outer = tightColumn(this, 6);
+
+    Panel2 = named(new QFrame(this), "Panel2");
+    Panel2->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    Panel2->setLineWidth(1);
+    outer->addWidget(Panel2);
+    tightColumn(Panel2, 1)->addWidget(Panel1 = plainFrame(Panel2, "Panel1"));
+
+    auto *p1 = tightColumn(Panel1);
+    auto *title = new QHBoxLayout;
+    title->setContentsMargins(9, 2, 2, 0);
+    FileName_Lbl = label(Panel1, "FileName_Lbl", QString(), 19);
+    QFont titleFont = FileName_Lbl->font();
+    titleFont.setBold(true);
+    FileName_Lbl->setFont(titleFont);
+    Close_Btn = named(new QPushButton(QStringLiteral("X"), Panel1), "Close_Btn");
+    Close_Btn->setFixedSize(20, 20);
+    title->addWidget(FileName_Lbl, 1);
+    title->addWidget(Close_Btn, 0, Qt::AlignTop | Qt::AlignRight);
+    p1->addLayout(title);
+
+    AboutForm = named(new QTabWidget(Panel1), "AboutForm");
+    AboutForm->setFixedHeight(121);
+    p1->addWidget(AboutForm, 0, Qt::AlignBottom);
+
+    // Progress
+    Convert = named(new QWidget, "Convert");
+    auto *convertRow = new QHBoxLayout(Convert);
+    convertRow->setContentsMargins(0, 0, 0, 0);
+    convertRow->setSpacing(0);
+    Panel4 = plainFrame(Convert, "Panel4");
+    Panel3 = plainFrame(Convert, "Panel3");
+    Panel3->setFixedWidth(107);
+    convertRow->addWidget(Panel4, 1);
+    convertRow->addWidget(Panel3);
+    auto *p4 = tightColumn(Panel4, 2);
+    preset_Combo = named(new QComboBox(Panel4), "preset_Combo");
+    preset_Combo->setEditable(true);
+    preset_Combo->setInsertPolicy(QComboBox::NoInsert);
+    preset_Combo->setFixedHeight(22);
+    preset_Combo->addItem(QString());
+    Panel5 = plainFrame(Panel4, "Panel5");
+    Panel5->setFixedHeight(12);
+    Progression_Lbl = label(Panel4, "Progression_Lbl", QStringLiteral("0 %"), 19);
+    Progression_Lbl->setAlignment(Qt::AlignCenter);
+    ProgressBar = named(new QProgressBar(Panel4), "ProgressBar");
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    ProgressBar->setTextVisible(false);
+    ProgressBar->setFixedHeight(20);
+    p4->addWidget(preset_Combo);
+    p4->addWidget(Panel5);
+    p4->addWidget(Progression_Lbl);
+    p4->addWidget(ProgressBar);
+    p4->addStretch(1);
+    Convert_Btn = named(new QPushButton(QStringLiteral("Convert"), Panel3), "Convert_Btn");
+    Convert_Btn->setGeometry(11, 53, 87, 21);
+    AboutForm->addTab(Convert, QStringLiteral("Progress"));
+
+    // Trim
+    Trim = named(new QWidget, "Trim");
+    COnversion_Pnl = named(new QFrame(Trim), "COnversion_Pnl");
+    COnversion_Pnl->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    tightColumn(Trim)->addWidget(COnversion_Pnl);
+    auto *trim = tightColumn(COnversion_Pnl, 2);
+    Conversion_All_RadioBtn = named(new QRadioButton(QStringLiteral("Convert all Video"), COnversion_Pnl),
+                                    "Conversion_All_RadioBtn");
+    Conversion_All_RadioBtn->setFixedHeight(20);
+    Conversion_All_RadioBtn->setChecked(true);
+    Conversion_Time_RadioBtn = named(new QRadioButton(QStringLiteral("Set Time to convert"), COnversion_Pnl),
+                                     "Conversion_Time_RadioBtn");
+    Conversion_Time_RadioBtn->setFixedHeight(17);
+    trim->addWidget(Conversion_All_RadioBtn);
+    trim->addWidget(Conversion_Time_RadioBtn);
+    auto timeRow = [this](const char *rowName, const char *labelName, const QString &caption, int labelWidth,
+                          const char *fieldName, const char *buttonName, QLabel *&lbl, QLineEdit *&field,
+                          QPushButton *&btn) {
+        QFrame *row = plainFrame(COnversion_Pnl, rowName);
+        row->setFixedHeight(25);
+        auto *h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(0);
+        lbl = named(new QLabel(caption, row), labelName);
+        lbl->setFixedWidth(labelWidth);
+        lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        field = named(new QLineEdit(row), fieldName);
+        field->setFixedSize(121, 21);
+        field->setMaxLength(8);
+        field->setValidator(new TimeFieldValidator(field));
+        field->setEnabled(false);
+        btn = named(new QPushButton(QStringLiteral("Set"), row), buttonName);
+        btn->setFixedSize(75, 18);
+        btn->setEnabled(false);
+        h->addWidget(lbl);
+        h->addSpacing(78 - labelWidth);
+        h->addWidget(field);
+        h->addSpacing(9);
+        h->addWidget(btn);
+        h->addStretch(1);
+        return row;
+    };
+    Panel8 = timeRow("Panel8", "Label2", QStringLiteral("Beginning Tme :   "), 78, "Beginning_Time_Lbl",
+                     "Beginning_Time_Set_Btn", Label2, Beginning_Time_Lbl, Beginning_Time_Set_Btn);
+    Panel7 = timeRow("Panel7", "Label1", QStringLiteral("Ending Tme :   "), 63, "End_Time_Lbl",
+                     "End_Time_Set_Btn", Label1, End_Time_Lbl, End_Time_Set_Btn);
+    Beginning_Time_Lbl->setText(QStringLiteral("00:00:00"));
+    trim->addWidget(Panel8);
+    trim->addWidget(Panel7);
+    trim->addStretch(1);
+    AboutForm->addTab(Trim, QStringLiteral("Trim"));
+
+    // Input Info
+    Input_Info = named(new QWidget, "Input_Info");
+    Input_File_Lbl = label(Input_Info, "Input_File_Lbl", QStringLiteral("Input File path :"), 20);
+    VideoCodec_Lbl = label(Input_Info, "VideoCodec_Lbl", QStringLiteral("Video :"), 20);
+    AudioCodec_Lbl = label(Input_Info, "AudioCodec_Lbl", QStringLiteral("Audio :"), 20);
+    Duration_Lbl = label(Input_Info, "Duration_Lbl", QStringLiteral("Duration :"), 20);
+    FileSize_Lbl = label(Input_Info, "FileSize_Lbl", QStringLiteral("File size :"), 20);
+    Input_Folder_Btn = named(new QPushButton(QStringLiteral("Folder"), Input_Info), "Input_Folder_Btn");
+    Input_Folder_Btn->setFixedSize(51, 16);
+    infoPage(Input_Info, {Input_File_Lbl, VideoCodec_Lbl, AudioCodec_Lbl, Duration_Lbl, FileSize_Lbl},
+             Input_Folder_Btn);
+    AboutForm->addTab(Input_Info, QStringLiteral("Input Info"));
+
+    // Output Info
+    Output_Info = named(new QWidget, "Output_Info");
+    Output_File_Lbl = label(Output_Info, "Output_File_Lbl", QStringLiteral("Output File path :"), 16);
+    Output_Duration_Lbl = label(Output_Info, "Output_Duration_Lbl", QStringLiteral("Duration : "), 14);
+    Estimated_Filesize_Lbl = label(Output_Info, "Estimated_Filesize_Lbl", QStringLiteral("Estimated File size :"), 14);
+    Estimated_Conversion_Time_Lbl = label(Output_Info, "Estimated_Conversion_Time_Lbl",
+                                          QStringLiteral("Estimated Conversion Time : "), 14);
+    Progression2_Lbl = label(Output_Info, "Progression2_Lbl", QStringLiteral("Progression : "), 14);
+    Output_Folder_Btn = named(new QPushButton(QStringLiteral("Folder"), Output_Info), "Output_Folder_Btn");
+    Output_Folder_Btn->setFixedSize(51, 16);
+    Output_Folder_Btn->setEnabled(false);
+    infoPage(Output_Info,
+             {Output_File_Lbl, Output_Duration_Lbl, Estimated_Filesize_Lbl, Estimated_Conversion_Time_Lbl,
+              Progression2_Lbl},
+             Output_Folder_Btn);
+    AboutForm->addTab(Output_Info, QStringLiteral("Output Info"));
+
+    // Command Output
+    Command_Output = named(new QWidget, "Command_Output");
+    auto *co = tightColumn(Command_Output);
+    FFmpeg_Memo = named(new QPlainTextEdit(Command_Output), "FFmpeg_Memo");
+    FFmpeg_Memo->setFrameShape(QFrame::NoFrame);
+    FFmpeg_Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    FFmpeg_Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Panel6 = plainFrame(Command_Output, "Panel6");
+    Panel6->setFixedHeight(22);
+    auto *p6 = new QHBoxLayout(Panel6);
+    p6->setContentsMargins(0, 1, 7, 1);
+    Save_Log_Btn = named(new QPushButton(QStringLiteral("Save Log"), Panel6), "Save_Log_Btn");
+    Save_Log_Btn->setFixedSize(78, 19);
+    Save_Log_Btn->setEnabled(false);
+    p6->addStretch(1);
+    p6->addWidget(Save_Log_Btn);
+    co->addWidget(FFmpeg_Memo, 1);
+    co->addWidget(Panel6);
+    AboutForm->addTab(Command_Output, QStringLiteral("Command Output"));
+
+    // Process
+    Memory = named(new QWidget, "Memory");
+    auto *mem = tightColumn(Memory, 2);
+    Process_ID_Lbl = label(Memory, "Process_ID_Lbl", QStringLiteral("Process ID :"), 20);
+    MemoryUsage_Lbl = label(Memory, "MemoryUsage_Lbl", QStringLiteral("Memory Usage  :"), 20);
+    mem->addWidget(Process_ID_Lbl);
+    mem->addWidget(MemoryUsage_Lbl);
+    mem->addStretch(1);
+    AboutForm->addTab(Memory, QStringLiteral("Process"));
+    AboutForm->setCurrentIndex(0);
+
+    connect(Conversion_All_RadioBtn, &QRadioButton::clicked, this, &TFrame1::Conversion_All_RadioBtnClick);
+    connect(Conversion_Time_RadioBtn, &QRadioButton::clicked, this, &TFrame1::Conversion_Time_RadioBtnClick);
+
+    // Files dropped on a text field become jobs (the main window takes them), never pasted text.
+    for (QWidget *w : {static_cast<QWidget *>(preset_Combo->lineEdit()), static_cast<QWidget *>(Beginning_Time_Lbl),
+                       static_cast<QWidget *>(End_Time_Lbl), FFmpeg_Memo->viewport()})
+        w->installEventFilter(this);
+}
+
+void TFrame1::Conversion_All_RadioBtnClick()
+{
+    for (QWidget *w : {static_cast<QWidget *>(Beginning_Time_Lbl), static_cast<QWidget *>(End_Time_Lbl),
+                       static_cast<QWidget *>(Beginning_Time_Set_Btn), static_cast<QWidget *>(End_Time_Set_Btn)})
+        w->setEnabled(false);
+}
+
+void TFrame1::Conversion_Time_RadioBtnClick()
+{
+    for (QWidget *w : {static_cast<QWidget *>(Beginning_Time_Lbl), static_cast<QWidget *>(End_Time_Lbl),
+                       static_cast<QWidget *>(Beginning_Time_Set_Btn), static_cast<QWidget *>(End_Time_Set_Btn)})
+        w->setEnabled(true);
+}
+
+void TFrame1::Beginning_Time_LblExit()
+{
+    Beginning_Time_Lbl->setText(Time_Unit::ReformatReadableTime(Beginning_Time_Lbl->text()));
+}
+
+void TFrame1::End_Time_LblExit()
+{
+    End_Time_Lbl->setText(Time_Unit::ReformatReadableTime(End_Time_Lbl->text()));
+}
+
+void TFrame1::appendMemo(const QString &text)
+{
+    FFmpeg_Memo->appendPlainText(text);
+    QScrollBar *bar = FFmpeg_Memo->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+bool TFrame1::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (drop->mimeData() && drop->mimeData()->hasUrls()) {
+            drop->ignore(); // left to the main window
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusOut:
+        if (watched == Beginning_Time_Lbl)
+            Beginning_Time_LblExit();
+        else if (watched == End_Time_Lbl)
+            End_Time_LblExit();
+        break;
+    default:
+        break;
+    }
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QFrame>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+// One job's panel: a title line with a close button over six pages. A view only: the job writes
+// its texts and handles its buttons.
+class TFrame1 : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TFrame1(QWidget *parent = nullptr);
+
+    QFrame *Panel2;
+    QFrame *Panel1;
+    QLabel *FileName_Lbl;
+    QPushButton *Close_Btn;
+    QTabWidget *AboutForm;
+
+    // "Progress"
+    QWidget *Convert;
+    QFrame *Panel3;
+    QFrame *Panel4;
+    QComboBox *preset_Combo;
+    QFrame *Panel5;
+    QLabel *Progression_Lbl;
+    QProgressBar *ProgressBar;
+    QPushButton *Convert_Btn;
+
+    // "Trim"
+    QWidget *Trim;
+    QFrame *COnversion_Pnl;
+    QRadioButton *Conversion_All_RadioBtn;
+    QRadioButton *Conversion_Time_RadioBtn;
+    QFrame *Panel8;
+    QLabel *Label2;
+    QLineEdit *Beginning_Time_Lbl;
+    QPushButton *Beginning_Time_Set_Btn;
+    QFrame *Panel7;
+    QLabel *Label1;
+    QLineEdit *End_Time_Lbl;
+    QPushButton *End_Time_Set_Btn;
+
+    // "Input Info"
+    QWidget *Input_Info;
+    QLabel *Input_File_Lbl;
+    QLabel *VideoCodec_Lbl;
+    QLabel *AudioCodec_Lbl;
+    QLabel *Duration_Lbl;
+    QLabel *FileSize_Lbl;
+    QPushButton *Input_Folder_Btn;
+
+    // "Output Info"
+    QWidget *Output_Info;
+    QLabel *Output_File_Lbl;
+    QLabel *Output_Duration_Lbl;
+    QLabel *Estimated_Filesize_Lbl;
+    QLabel *Estimated_Conversion_Time_Lbl;
+    QLabel *Progression2_Lbl;
+    QPushButton *Output_Folder_Btn;
+
+    // "Command Output"
+    QWidget *Command_Output;
+    QPlainTextEdit *FFmpeg_Memo;
+    QFrame *Panel6;
+    QPushButton *Save_Log_Btn;
+
+    // "Process"
+    QWidget *Memory;
+    QLabel *Process_ID_Lbl;
+    QLabel *MemoryUsage_Lbl;
+
+    // Whole-input or range mode of the trim page.
+    void Conversion_All_RadioBtnClick();
+    void Conversion_Time_RadioBtnClick();
+    void Beginning_Time_LblExit();
+    void End_Time_LblExit();
+
+    // Appends lines to the memo and keeps its last line in view.
+    void appendMemo(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

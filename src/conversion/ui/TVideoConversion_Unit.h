@@ -1,0 +1,126 @@
+#pragma once
+
+#include "conversion/LineAssembler.h"
+#include "conversion/ProbeParser.h"
+#include "conversion/ProbeQueue.h"
+#include "conversion/ProgressTick.h"
+#include "conversion/ui/Frame.h"
+#include "process/DOSThread.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QTimer;
+class QWidget;
+
+class TVideoConversion;
+
+// What a job needs from the window that holds it.
+class JobHost
+{
+public:
+    virtual ~JobHost() = default;
+    // Where new panels go (the top of the column).
+    virtual void placePanel(TFrame1 *panel) = 0;
+    // Takes the job out of the list and destroys it once its handler has returned.
+    virtual void removeJob(TVideoConversion *job) = 0;
+    // Sum of the memory of every job's conversion process, bytes.
+    virtual quint64 totalMemory() const = 0;
+    virtual ProbeQueue &probeQueue() = 0;
+    virtual QWidget *dialogParent() = 0;
+};
+
+// One input file: its panel, its probe, its conversion and its previews.
+class TVideoConversion : public QObject
+{
+    Q_OBJECT
+public:
+    TVideoConversion(const QString &videofilepath, qint32 number, JobHost *host);
+    ~TVideoConversion() override;
+
+    qint32 Number() const { return FNumber; }
+    const QString &InputFilename() const { return FInputFilename; }
+    const QString &OutputFilename() const { return FOutputFilename; }
+    const QString &Command() const { return Fcommand; }
+    TFrame1 *Frame() const { return m_frame; }
+    TDOSThread *thread() const { return m_thread.get(); }
+    TDOSThread *Infothread() const { return m_infothread.get(); }
+    TDOSThread *Beginning_Playthread() const { return m_beginningPlay; }
+    TDOSThread *End_Playthread() const { return m_endPlay; }
+    QTimer *Update_Timer() const { return m_updateTimer; }
+    const ProbeInfo &probe() const { return m_probe; }
+    const ProgressState &progress() const { return m_progress; }
+    const QString &Flastline() const { return m_lastline; }
+    double OutputDuration() const { return FOutputDuration; }
+    qint64 InputFileSize() const { return FInputFileSize; }
+    bool probeEnded() const { return m_probeEnded; }
+    // The job's state as its Convert button shows it.
+    QString state() const;
+
+    // Handlers (public so that the window and tests can drive them like the buttons do).
+    void Convert_BtnClick();
+    void Close_BtnClick();
+    void Save_Log_BtnClick();
+    void Input_Folder_BtnClick();
+    void Output_Folder_BtnClick();
+    void Beginning_Time_Set_BtnClick();
+    void End_Time_Set_BtnClick();
+    void preset_ComboSelect();
+    void Update_TimerTimer();
+
+    // Runner deliveries.
+    void ConversionCallback(const QString &chunk);
+    void ConversionOnEnd(bool received);
+    void InfoCallback(const QString &chunk);
+    void InfoOnEnd(bool received);
+
+    // Stops a running conversion (used when the program closes).
+    void StopConversion();
+
+    // Fills the preset list from the preset array and selects the remembered preset.
+    void FillPresetCombo();
+
+signals:
+    void stateChanged();
+
+private:
+    void startProbe();
+    void startPreview(bool beginning);
+    void previewEnded(bool beginning, const QString &output);
+    void takeLine(const QString &line);
+    int selectedPresetIndex() const;
+
+    JobHost *m_host;
+    QPointer<TFrame1> m_frame;
+    QTimer *m_updateTimer = nullptr;
+
+    qint32 FNumber = 0;
+    QString FInputFilename;
+    qint64 FInputFileSize = -1;
+    QString FreadableInputFileSize;
+    QString Fcommand;
+    QString FOutputFilename;
+    double FOutputDuration = 0;
+    QString FReadableOutputDuration;
+    QString m_lastline;
+    LineAssembler m_lines;
+
+    QStringList FInfooutput;
+    ProbeInfo m_probe;
+    bool m_probeEnded = false;
+    bool m_probeHoldsPlace = false;
+    ProbeQueue::Ticket m_probeTicket = 0;
+
+    ProgressState m_progress;
+
+    DOSThreadPtr m_thread;
+    DOSThreadPtr m_infothread;
+    std::vector<DOSThreadPtr> m_previews;
+    TDOSThread *m_beginningPlay = nullptr;
+    TDOSThread *m_endPlay = nullptr;
+};
