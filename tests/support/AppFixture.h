@@ -1,0 +1,36 @@
+#pragma once
+
+#include "FakeDialogs.h"
+#include "TestEnv.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TMain_Frm;
+class TVideoConversion;
+
+// A main window in a sandbox (own settings, presets and tools' folder) with scripted dialogs.
+struct AppFixture
+{
+    AppFixture();
+    ~AppFixture();
+
+    TestEnv::Sandbox sandbox;
+    FakeDialogs dialogs;
+    std::unique_ptr<TMain_Frm> window;
+
+    // Creates (or re-creates) the main window and runs its first activation.
+    TMain_Frm *open();
+    // A file of the given size in the work folder.
+    QString makeFile(const QString &name, qint64 size = 1000);
+    // Installs a fake ffmpeg (and ffplay) in the tools' folder: probes print a fixed
+    // description; conversions follow $FAKE_MODE (see AppFixture.cpp).
+    void installFakeTools();
+    // Sets the preset list.
+    static void setPresets(const QStringList &titles, const QString &command = QString());
+    TVideoConversion *job(int index) const;
+    // Waits until every job's probe has ended.
+    bool waitProbes(int timeoutMs = 20000) const;
+};

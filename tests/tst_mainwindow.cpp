@@ -1,0 +1,334 @@
+#include "AppFixture.h"
+
+#include "app/Main_Frm_Unit.h"
+#include "conversion/ui/Frame.h"
+#include "core/Registry_Unit.h"
+#include "presets/Types_Unit.h"
+
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QtTest>
+
+class tst_mainwindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsEmpty();
+    void dropCreatesNumberedJobs();
+    void duplicateAndFolderDrops();
+    void numbersAreNeverReused();
+    void lastPresetSelection_data();
+    void lastPresetSelection();
+    void pickingAPresetIsRemembered();
+    void addDialog();
+    void statusLineCounts();
+    void closeWithoutJobsAsksNothing();
+    void closeWithJobs();
+    void commandLineFilesAfterPresets();
+    void missingToolsMessage();
+    void textFieldsRefuseFileDrops();
+};
+
+static QMimeData *urlsMime(const QStringList &paths)
+{
+    auto *mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &p : paths)
+        urls << (p.startsWith(u'/') ? QUrl::fromLocalFile(p) : QUrl(p));
+    mime->setUrls(urls);
+    return mime;
+}
+
+void tst_mainwindow::startsEmpty()
+{
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Harvolt Video Converter"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("Drag'n Drop Files Here !"));
+    QVERIFY(!w->Label1->isHidden());
+    w->Timer1Timer();
+    QCOMPARE(w->Status_Lbl->text(),
+             QStringLiteral("Waiting : 0   Converting : 0   Aborted : 0   Terminated : 0   Failed : 0"));
+    QStringList menu;
+    for (QAction *a : w->Menu1->actions())
+        menu << a->text();
+    QCOMPARE(menu, (QStringList{"Add", "Preset Manager", "Print Encoders", "Exit"}));
+    QCOMPARE(w->About1->text(), QStringLiteral("About"));
+    QVERIFY(fx.dialogs.shown.isEmpty());
+}
+
+void tst_mainwindow::dropCreatesNumberedJobs()
+{
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    const QStringList files{fx.makeFile("b clip.mp4"), fx.makeFile("a.mkv"), fx.makeFile("c.avi")};
+    std::unique_ptr<QMimeData> mime(urlsMime(files + QStringList{"https://example.org/x.mp4"}));
+    w->WMDropFiles(mime.get());
+    QCOMPARE(w->VideoConversions.Count(), 3);
+    QVERIFY(w->Label1->isHidden());
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(fx.job(i)->InputFilename(), files.at(i));
+        QCOMPARE(fx.job(i)->Number(), i + 1);
+        QCOMPARE(fx.job(i)->Frame()->objectName(), QStringLiteral("Number_%1").arg(i + 1));
+        QCOMPARE(fx.job(i)->Frame()->FileName_Lbl->text(), "File : " + QFileInfo(files.at(i)).fileName());
+        QCOMPARE(fx.job(i)->Frame()->Input_File_Lbl->text(), "Input File path : " + files.at(i));
+    }
+    // Newest on top.
+    auto *column = fx.job(0)->Frame()->parentWidget();
+    QVERIFY(fx.job(2)->Frame()->y() <= fx.job(0)->Frame()->y() || !column->isVisible());
+    QVERIFY(fx.waitProbes());
+    QCOMPARE(fx.job(0)->Frame()->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:10"));
+    QCOMPARE(fx.job(0)->Frame()->End_Time_Lbl->text(), QStringLiteral("00:00:10"));
+    QCOMPARE(fx.job(0)->Frame()->FileSize_Lbl->text(), QStringLiteral("File size : 1000 bytes"));
+}
+
+void tst_mainwindow::duplicateAndFolderDrops()
+{
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    const QString file = fx.makeFile("x.mp4");
+    std::unique_ptr<QMimeData> mime(urlsMime({file}));
+    w->WMDropFiles(mime.get());
+    w->WMDropFiles(mime.get());
+    QCOMPARE(w->VideoConversions.Count(), 1);
+    // A folder becomes a job like a file; the next number follows on.
+    std::unique_ptr<QMimeData> folder(urlsMime({fx.sandbox.workDir()}));
+    w->WMDropFiles(folder.get());
+    QCOMPARE(w->VideoConversions.Count(), 2);
+    QCOMPARE(fx.job(1)->Number(), 2);
+    QVERIFY(fx.dialogs.shown.isEmpty());
+    QVERIFY(fx.waitProbes());
+}
+
+void tst_mainwindow::numbersAreNeverReused()
+{
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    w->AddFile(fx.makeFile("one.mp4"));
+    QCOMPARE(fx.job(0)->Frame()->objectName(), QStringLiteral("Number_1"));
+    fx.job(0)->Close_BtnClick(); // waiting: no question
+    QVERIFY(fx.dialogs.shown.isEmpty());
+    QCOMPARE(w->VideoConversions.Count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w->AddFile(fx.makeFile("one.mp4"));
+    QCOMPARE(fx.job(0)->Frame()->objectName(), QStringLiteral("Number_2"));
+    // Closing every panel does not bring the hint back.
+    fx.job(0)->Close_BtnClick();
+    QVERIFY(w->Label1->isHidden());
+}
+
+void tst_mainwindow::lastPresetSelection_data()
+{
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<int>("expected");
+    const QStringList five{"A", "B", "C", "D", "E"};
+    QTest::newRow("third of five") << five << "C" << 2;
+    QTest::newRow("none") << five << "Z" << 0;
+    QTest::newRow("never saved") << five << QString() << 0;
+    QTest::newRow("case matters") << five << "c" << 0;
+    QTest::newRow("duplicates take the later") << QStringList{"A", "X", "B", "X", "C"} << "X" << 3;
+    QTest::newRow("empty list") << QStringList{} << "A" << -1;
+}
+
+void tst_mainwindow::lastPresetSelection()
+{
+    QFETCH(QStringList, titles);
+    QFETCH(QString, last);
+    QFETCH(int, expected);
+    AppFixture fx;
+    fx.installFakeTools();
+    if (!last.isNull())
+        Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), last);
+    TMain_Frm *w = fx.open();
+    AppFixture::setPresets(titles);
+    w->AddFile(fx.makeFile("x.mp4"));
+    QComboBox *combo = fx.job(0)->Frame()->preset_Combo;
+    QCOMPARE(combo->count(), titles.size());
+    QCOMPARE(combo->currentIndex(), expected);
+    QVERIFY(fx.waitProbes());
+}
+
+void tst_mainwindow::pickingAPresetIsRemembered()
+{
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    AppFixture::setPresets({"A", "B", "C"});
+    w->AddFile(fx.makeFile("x.mp4"));
+    QComboBox *combo = fx.job(0)->Frame()->preset_Combo;
+    combo->setCurrentIndex(1); // the program's own change is not remembered
+    QCOMPARE(Registry_Unit::ReadRegistryString(QStringLiteral("LastPreset")), QString());
+    emit combo->activated(1); // the user's pick is
+    QCOMPARE(Registry_Unit::ReadRegistryString(QStringLiteral("LastPreset")), QStringLiteral("B"));
+    w->AddFile(fx.makeFile("y.mp4"));
+    QCOMPARE(fx.job(1)->Frame()->preset_Combo->currentText(), QStringLiteral("B"));
+    QVERIFY(fx.waitProbes());
+}
+
+void tst_mainwindow::addDialog()
+{
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    fx.dialogs.openFileAnswer.clear();
+    w->Add1Click();
+    QCOMPARE(fx.dialogs.openFolderRequests, QStringList{QDir::currentPath()});
+    QCOMPARE(w->VideoConversions.Count(), 0);
+    QCOMPARE(Registry_Unit::ReadRegistryString(QStringLiteral("LastFolder")), QString());
+
+    const QString file = fx.makeFile("sub dir/clip one.mp4");
+    fx.dialogs.openFileAnswer = file;
+    w->Add1Click();
+    QCOMPARE(w->VideoConversions.Count(), 1);
+    QCOMPARE(fx.job(0)->InputFilename(), file);
+    const QString folder = QFileInfo(file).absolutePath() + '/';
+    QCOMPARE(Registry_Unit::ReadRegistryString(QStringLiteral("LastFolder")), folder);
+    fx.dialogs.openFileAnswer.clear();
+    w->Add1Click();
+    QCOMPARE(fx.dialogs.openFolderRequests.last(), folder);
+    QVERIFY(fx.waitProbes());
+}
+
+void tst_mainwindow::statusLineCounts()
+{
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    AppFixture::setPresets({"P"}, QStringLiteral("exes\\ffmpeg -i [InputFile] [InpuFilePath]out_[InputFileName].mkv"));
+    for (const char *name : {"a.mp4", "b.mp4", "c.mp4", "d.mp4"})
+        w->AddFile(fx.makeFile(name));
+    QVERIFY(fx.waitProbes());
+    // One finished, one converting, two waiting.
+    fx.job(0)->Convert_BtnClick();
+    QTRY_COMPARE(fx.job(0)->state(), QStringLiteral("Terminated"));
+    qputenv("FAKE_MODE", "slow");
+    fx.job(1)->Convert_BtnClick();
+    qunsetenv("FAKE_MODE");
+    QCOMPARE(fx.job(1)->state(), QStringLiteral("Abort"));
+    w->Timer1Timer();
+    QCOMPARE(w->Status_Lbl->text(),
+             QStringLiteral("Waiting : 2   Converting : 1   Aborted : 0   Terminated : 1   Failed : 0"));
+    QTRY_VERIFY(fx.job(1)->thread()->MemoryUsage() > 0);
+    w->Timer1Timer();
+    QVERIFY(w->FTotalMemory > 0);
+    fx.job(2)->Close_BtnClick();
+    w->Timer1Timer();
+    QCOMPARE(w->Status_Lbl->text(),
+             QStringLiteral("Waiting : 1   Converting : 1   Aborted : 0   Terminated : 1   Failed : 0"));
+    // Closing the converting one asks first; OK kills it.
+    fx.dialogs.answers = {true};
+    QPointer<TDOSThread> runner = fx.job(1)->thread();
+    QVERIFY(runner->ProcessId() != 0);
+    fx.job(1)->Close_BtnClick();
+    QCOMPARE(fx.dialogs.texts(), QStringList{"Convertion is running. Abort ?"});
+    QCOMPARE(w->VideoConversions.Count(), 2);
+    // The released runner frees itself once its killed child has gone.
+    QTRY_VERIFY(runner.isNull());
+}
+
+void tst_mainwindow::closeWithoutJobsAsksNothing()
+{
+    AppFixture fx;
+    TMain_Frm *w = fx.open();
+    w->move(40, 50);
+    QVERIFY(w->close());
+    QVERIFY(fx.dialogs.shown.isEmpty());
+    QVERIFY(!QFile::exists(fx.sandbox.settingsFile())
+            || !QJsonDocument::fromJson([&] { QFile f(fx.sandbox.settingsFile()); f.open(QIODevice::ReadOnly); return f.readAll(); }())
+                    .object()
+                    .contains("Left"));
+}
+
+void tst_mainwindow::closeWithJobs()
+{
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    AppFixture::setPresets({"P"}, QStringLiteral("exes\\ffmpeg -i [InputFile] [InpuFilePath]out.mkv"));
+    w->AddFile(fx.makeFile("a.mp4"));
+    QVERIFY(fx.waitProbes());
+    qputenv("FAKE_MODE", "slow");
+    fx.job(0)->Convert_BtnClick();
+    qunsetenv("FAKE_MODE");
+    TDOSThread *runner = fx.job(0)->thread();
+    QTRY_VERIFY(runner->ProcessId() != 0);
+
+    fx.dialogs.answers = {false};
+    QVERIFY(!w->close());
+    QCOMPARE(fx.dialogs.shown.last().text, QStringLiteral("Really close ?"));
+    QCOMPARE(fx.dialogs.shown.last().icon, IDialogs::Icon::Warning);
+    QVERIFY(runner->running());
+    QCOMPARE(Registry_Unit::ReadRegistryInteger(QStringLiteral("Left")), 0);
+
+    fx.dialogs.answers = {true};
+    QVERIFY(w->close());
+    QTRY_VERIFY(runner->ended());
+    QCOMPARE(Registry_Unit::ReadRegistryInteger(QStringLiteral("Left")), w->pos().x());
+    QCOMPARE(Registry_Unit::ReadRegistryInteger(QStringLiteral("Top")), w->pos().y());
+}
+
+void tst_mainwindow::commandLineFilesAfterPresets()
+{
+    AppFixture fx;
+    fx.installFakeTools();
+    QDir().mkpath(QFileInfo(fx.sandbox.presetsFile()).absolutePath());
+    QFile presets(fx.sandbox.presetsFile());
+    QVERIFY(presets.open(QIODevice::WriteOnly));
+    presets.write("<Presets>\r\n  <Preset>\r\n    <Title>Only</Title>\r\n    <Description/>\r\n"
+                  "    <Command>ffmpeg -i [InputFile] out.mkv</Command>\r\n  </Preset>\r\n</Presets>");
+    presets.close();
+    fx.window = std::make_unique<TMain_Frm>();
+    const QString a = fx.makeFile("a.mp4"), b = fx.makeFile("b.mp4");
+    fx.window->setStartupFiles({a, b});
+    fx.window->FormActivate();
+    fx.window->FormActivate(); // once per run
+    QCOMPARE(Types_Unit::PresetArray.size(), 1);
+    QCOMPARE(fx.window->VideoConversions.Count(), 2);
+    QCOMPARE(fx.job(0)->InputFilename(), a);
+    QCOMPARE(fx.job(1)->Frame()->preset_Combo->currentText(), QStringLiteral("Only"));
+    QVERIFY(fx.waitProbes());
+}
+
+void tst_mainwindow::missingToolsMessage()
+{
+    AppFixture fx;
+    // No tools' folder and no ffmpeg on PATH.
+    const QByteArray oldPath = qgetenv("PATH");
+    QTemporaryDir emptyBin;
+    qputenv("PATH", QFile::encodeName(emptyBin.path()));
+    qputenv("HARVOLT_TOOLS_DIR", QFile::encodeName(fx.sandbox.workDir() + "/none"));
+    fx.open();
+    qputenv("PATH", oldPath);
+    QCOMPARE(fx.dialogs.texts(), QStringList{"No \\exes dir in install Folder ?"});
+}
+
+void tst_mainwindow::textFieldsRefuseFileDrops()
+{
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    w->show();
+    w->AddFile(fx.makeFile("a.mp4"));
+    QVERIFY(fx.waitProbes());
+    QPlainTextEdit *memo = fx.job(0)->Frame()->FFmpeg_Memo;
+    const QString other = fx.makeFile("b.mp4");
+    std::unique_ptr<QMimeData> mime(urlsMime({other}));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo->viewport(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo->viewport(), &drop);
+    QVERIFY(memo->toPlainText().isEmpty());
+}
+
+QTEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"
