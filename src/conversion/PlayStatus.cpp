@@ -1,0 +1,3 @@
+#include "conversion/PlayStatus.h"
+// Placeholder.
+std::optional<qint32> LastPlayPosition(const QString &) { return std::nullopt; }

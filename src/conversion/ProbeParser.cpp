@@ -1,0 +1,3 @@
+#include "conversion/ProbeParser.h"
+// Placeholder.
+ProbeInfo ParseProbe(const QString &, const ProbeInfo &previous) { return previous; }
