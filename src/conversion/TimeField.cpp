@@ -59,7 +59,8 @@ QValidator::State TimeFieldValidator::validate(QString &input, int &pos) const
     const qsizetype bad = firstOffending(input);
     if (bad >= 0) {
         // One character put in at the cursor, where it is not allowed: refuse the keystroke.
-        const bool typed = m_followsField && pos >= 1 && bad == pos - 1 && input.size() >= m_previous.size()
+        const bool typed = m_followsField && pos >= 1 && bad == pos - 1
+                           && input.size() - 1 <= m_previous.size()
                            && m_previous.startsWith(QStringView(input).left(pos - 1))
                            && m_previous.endsWith(QStringView(input).mid(pos));
         if (typed)
