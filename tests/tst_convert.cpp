@@ -86,8 +86,10 @@ private slots:
         QVERIFY(job);
         TFrame1 *f = job->Frame();
         QCOMPARE(f->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
-        QCOMPARE(f->VideoCodec_Lbl->text(), QStringLiteral("Video Codec : h264"));
-        QCOMPARE(f->AudioCodec_Lbl->text(), QStringLiteral("Audio Codec : aac"));
+        QVERIFY2(f->VideoCodec_Lbl->text().startsWith(QStringLiteral("Video Codec : h264(")), qPrintable(f->VideoCodec_Lbl->text()));
+        QVERIFY(f->VideoCodec_Lbl->text().contains(QStringLiteral("160x120")));
+        QVERIFY(!f->VideoCodec_Lbl->text().contains(QLatin1Char(' '), Qt::CaseSensitive) || f->VideoCodec_Lbl->text().count(QLatin1Char(' ')) == 3);
+        QVERIFY2(f->AudioCodec_Lbl->text().startsWith(QStringLiteral("Audio Codec : aac(LC)")), qPrintable(f->AudioCodec_Lbl->text()));
         QCOMPARE(f->End_Time_Lbl->text(), QStringLiteral("00:00:02"));
         QVERIFY(f->Convert_Btn->isEnabled());
         QCOMPARE(job->probe().Ffps, 25.0);
@@ -187,7 +189,7 @@ private slots:
         TFrame1 *f = job->Frame();
         QTRY_VERIFY_WITH_TIMEOUT(f->ProgressBar->value() > 0 && f->ProgressBar->value() < 100, 20000);
         QVERIFY(f->Process_ID_Lbl->text().contains(QString::number(job->thread()->ProcessId())));
-        QVERIFY(f->MemoryUsage_Lbl->text().contains(QStringLiteral("B")));
+        QTRY_VERIFY(f->MemoryUsage_Lbl->text().contains(QStringLiteral(" Kb ( ")));
         QVERIFY(waitEnd(job));
         QCOMPARE(job->state(), QStringLiteral("Terminated"));
     }

@@ -242,11 +242,13 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!job->Frame()->Convert_Btn->isEnabled(), 20000);
         };
         fx.dialogs.answers = {true};
-        const QString before = job->Frame()->FFmpeg_Memo->toPlainText();
+        job->Frame()->ProgressBar->setValue(40);
         job->Convert_BtnClick();
         QCOMPARE(job->state(), QStringLiteral("Failed"));
-        QCOMPARE(job->Frame()->FFmpeg_Memo->toPlainText(), before);
-        QVERIFY(!before.contains(QStringLiteral("Aborted by user")));
+        QCOMPARE(job->Frame()->ProgressBar->value(), 40);
+        const QString memo = job->Frame()->FFmpeg_Memo->toPlainText();
+        QVERIFY(memo.endsWith(QStringLiteral("--> Conversion failed (crashed)")));
+        QVERIFY(!memo.contains(QStringLiteral("Aborted by user")));
     }
 
     void existingOutputIsRefused()
