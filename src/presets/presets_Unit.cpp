@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 namespace presets_Unit {
 
@@ -77,17 +78,17 @@ public:
 
     Document read()
     {
+        // Once the first top-level node is complete nothing later can change the result.
+        const auto topLevelDone = [this] { return m_depth == 0 && m_doc.hasNode; };
         qsizetype pos = 0;
-        while (pos <= m_n) {
-            // Once the first top-level node is complete nothing later can change the result.
-            if (m_depth == 0 && m_doc.hasNode)
-                break;
-            qsizetype lt = m_s.indexOf(u'<', pos);
-            const qsizetype runEnd = lt < 0 ? m_n : lt;
-            takeRun(pos, runEnd);
-            if (lt < 0)
+        for (;;) {
+            const qsizetype lt = m_s.indexOf(u'<', pos);
+            takeRun(pos, lt < 0 ? m_n : lt);
+            if (lt < 0 || topLevelDone())
                 break;
             pos = readMarkup(lt);
+            if (topLevelDone())
+                break;
         }
         return std::move(m_doc);
     }
@@ -262,7 +263,9 @@ QList<Tpreset> ReadPresetsDocument(const QByteArray &bytes)
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
-    const QString text = QString::fromUtf8(view);
+    // Only one mark is skipped; the decoder would otherwise drop a second one as well.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder(view);
     const Document doc = TolerantReader(text).read();
     if (!doc.hasNode)
         throw HarvoltError(QStringLiteral("Argument out of range"));
