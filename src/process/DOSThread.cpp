@@ -140,6 +140,9 @@ void TDOSThread::onReadyRead()
 {
     if (!m_process)
         return;
+    // Output proves the program runs, even when its start-up notice has not been handled yet.
+    if (m_processId == 0)
+        m_processId = quint32(m_process->processId());
     m_pending += m_process->readAllStandardOutput();
     drain();
 }
