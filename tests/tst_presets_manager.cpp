@@ -190,6 +190,9 @@ void tst_presets_manager::opensWithNothingLoaded()
 {
     open({"A", "B"});
     QCOMPARE(listTitles(), (QStringList{"A", "B"}));
+    const QRect second = m_window->Presets_ListBox->visualItemRect(m_window->Presets_ListBox->item(1));
+    QCOMPARE(second.height(), 13);
+    QCOMPARE(second.top(), 13);
     QCOMPARE(selectedRow(), -1);
     QCOMPARE(m_window->LastIndex, -1);
     QVERIFY(m_window->Title_Lbl->text().isEmpty());

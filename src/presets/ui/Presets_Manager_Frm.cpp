@@ -131,8 +131,10 @@ void TPresets_Manager::FillPresetsList()
 {
     const QSignalBlocker block(Presets_ListBox);
     Presets_ListBox->clear();
-    for (const Tpreset &preset : std::as_const(PresetArray))
-        Presets_ListBox->addItem(preset.Title);
+    for (const Tpreset &preset : std::as_const(PresetArray)) {
+        auto *item = new QListWidgetItem(preset.Title, Presets_ListBox);
+        item->setSizeHint(QSize(0, 13));
+    }
 }
 
 int TPresets_Manager::selectedPosition() const
