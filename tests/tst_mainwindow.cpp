@@ -322,15 +322,26 @@ void tst_mainwindow::textFieldsRefuseFileDrops()
     w->show();
     w->AddFile(fx.makeFile("a.mp4"));
     QVERIFY(fx.waitProbes());
-    QPlainTextEdit *memo = fx.job(0)->Frame()->FFmpeg_Memo;
-    const QString other = fx.makeFile("b.mp4");
-    std::unique_ptr<QMimeData> mime(urlsMime({other}));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(memo->viewport(), &enter);
-    QVERIFY(!enter.isAccepted());
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(memo->viewport(), &drop);
-    QVERIFY(memo->toPlainText().isEmpty());
+    // A file dropped on a text field is passed on to the window: it becomes a job, never text.
+    TFrame1 *frame = fx.job(0)->Frame();
+    const QList<QWidget *> targets{frame->FFmpeg_Memo->viewport(), frame->Beginning_Time_Lbl,
+                                   frame->preset_Combo->lineEdit()};
+    int expected = 1;
+    for (QWidget *target : targets) {
+        const QString other = fx.makeFile(QStringLiteral("drop%1.mp4").arg(expected));
+        std::unique_ptr<QMimeData> mime(urlsMime({other}));
+        const QString before = target == targets[0] ? frame->FFmpeg_Memo->toPlainText()
+                                                    : target->property("text").toString();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        ++expected;
+        QCOMPARE(w->VideoConversions.Count(), expected);
+        const QString after = target == targets[0] ? frame->FFmpeg_Memo->toPlainText()
+                                                   : target->property("text").toString();
+        QCOMPARE(after, before);
+    }
 }
 
 QTEST_MAIN(tst_mainwindow)

@@ -35,8 +35,10 @@ void TVideoConversions::Remove(TVideoConversion *job)
     for (auto it = m_items.begin(); it != m_items.end(); ++it) {
         if (it->get() == job) {
             // The job may be inside one of its own handlers: it goes when that has returned.
-            it->release()->deleteLater();
+            TVideoConversion *removed = it->release();
             m_items.erase(it);
+            m_removed.append(removed);
+            removed->deleteLater();
             return;
         }
     }
@@ -45,6 +47,9 @@ void TVideoConversions::Remove(TVideoConversion *job)
 void TVideoConversions::Clear()
 {
     m_items.clear();
+    // A job whose deferred deletion has not run yet must not outlive its host.
+    for (const QPointer<TVideoConversion> &job : std::exchange(m_removed, {}))
+        delete job.data();
 }
 
 TMain_Frm::TMain_Frm(QWidget *parent)

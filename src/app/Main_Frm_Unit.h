@@ -32,6 +32,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<TVideoConversion>> m_items;
+    // Removed jobs waiting for their deferred deletion; Clear() finishes them off.
+    QList<QPointer<TVideoConversion>> m_removed;
 };
 
 class TMain_Frm : public QMainWindow, public JobHost

@@ -1,4 +1,114 @@
 #include "conversion/CommandBuilder.h"
-// Placeholder.
-QString InputFileNameValue(const QString &) { return {}; }
-ConversionCommand BuildConversionCommand(const CommandRequest &) { return {}; }
+
+#include "core/String_Unit.h"
+#include "core/Time_Unit.h"
+#include "process/Tools.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+using namespace String_Unit;
+
+namespace {
+
+struct Placeholder
+{
+    QString upper; // compared after upper-casing, as the other case-blind helpers do
+    QString value;
+};
+
+// Every placeholder replaced in one left-to-right pass, so an expanded path is never rescanned.
+QString expandPlaceholders(const QString &arg, const QList<Placeholder> &placeholders)
+{
+    QString result;
+    qsizetype i = 0;
+    while (i < arg.size()) {
+        bool replaced = false;
+        if (arg.at(i) == u'[') {
+            for (const Placeholder &p : placeholders) {
+                const qsizetype n = p.upper.size();
+                if (i + n <= arg.size() && arg.mid(i, n).toUpper() == p.upper) {
+                    result += p.value;
+                    i += n;
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced) {
+            result += arg.at(i);
+            ++i;
+        }
+    }
+    return result;
+}
+
+bool namesFfmpeg(const QString &arg)
+{
+    const qsizetype cut = qMax(arg.lastIndexOf(u'/'), arg.lastIndexOf(u'\\'));
+    return arg.mid(cut + 1).compare(QLatin1String("ffmpeg"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString InputFileNameValue(const QString &longFileName)
+{
+    // On Linux only '/' ends a folder; ':' and '\' belong to the name.
+    QString name = longFileName.mid(longFileName.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0)
+        name = ReplaceAllNoCase(name, name.mid(dot), QString());
+    return u'_' + name.replace(u' ', u'_');
+}
+
+ConversionCommand BuildConversionCommand(const CommandRequest &request)
+{
+    ConversionCommand cmd;
+    const QString line = TrimLeadingSpaces(TrimTrailingSpaces(LineBreaksToSpaces(request.templ)));
+    // The user's own double quotes still group words.
+    const QStringList words = QProcess::splitCommand(line);
+
+    const QFileInfo input(request.inputPath);
+    QString folder = input.absolutePath();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    const QList<Placeholder> placeholders = {
+        {QStringLiteral("[INPUTFILE]"), request.inputPath},
+        {QStringLiteral("[INPUFILEPATH]"), folder},
+        {QStringLiteral("[INPUTFILENAME]"), InputFileNameValue(input.fileName())},
+    };
+    for (const QString &word : words)
+        cmd.args.append(expandPlaceholders(word, placeholders));
+
+    cmd.outputDuration = request.inputDuration;
+    cmd.readableOutputDuration = request.readableInputDuration;
+    if (request.range) {
+        const qint32 length =
+            Time_Unit::ReadableTimeToSeconds(request.endText) - Time_Unit::ReadableTimeToSeconds(request.beginText);
+        cmd.readableOutputDuration = Time_Unit::SecondsToReadableTime(length);
+        cmd.outputDuration = Time_Unit::ReadableTimeToSeconds(cmd.readableOutputDuration);
+        if (!cmd.args.isEmpty()) {
+            // Once, after the program: a path that merely contains "ffmpeg" is left alone.
+            qsizetype at = 1;
+            for (qsizetype i = 0; i < cmd.args.size(); ++i) {
+                if (namesFfmpeg(cmd.args.at(i))) {
+                    at = i + 1;
+                    break;
+                }
+            }
+            const QStringList range = {QStringLiteral("-ss"), request.beginText, QStringLiteral("-t"),
+                                       cmd.readableOutputDuration};
+            for (qsizetype k = 0; k < range.size(); ++k)
+                cmd.args.insert(at + k, range.at(k));
+        }
+    }
+
+    // A lone program names no output.
+    if (cmd.args.size() >= 2 && !cmd.args.constLast().isEmpty()) {
+        const QString last = cmd.args.constLast();
+        cmd.outputFilename = QDir::cleanPath(QFileInfo(QDir(request.workDir), last).absoluteFilePath());
+    }
+    cmd.text = Tools::JoinCommand(cmd.args);
+    return cmd;
+}

@@ -1,4 +1,49 @@
 #include "conversion/NumberFormat.h"
-// Placeholder.
-QString GeneralFormat(double) { return {}; }
-qint64 RoundHalfEven(double) { return 0; }
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+QString GeneralFormat(double value)
+{
+    if (value == 0)
+        value = 0; // no "-0"
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
+qint64 RoundHalfEven(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // 2^63 is exact as a double; everything at or past it cannot be held.
+    constexpr double limit = 9223372036854775808.0;
+    if (value >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -limit)
+        return std::numeric_limits<qint64>::min();
+    // Independent of the floating-point rounding mode.
+    const double lower = std::floor(value);
+    const double diff = value - lower;
+    double result = lower;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(lower, 2.0) != 0))
+        result = lower + 1;
+    if (result >= limit)
+        return std::numeric_limits<qint64>::max();
+    return qint64(result);
+}
+
+std::optional<double> ParseToolNumber(const QString &text)
+{
+    if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
+        return std::nullopt;
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = c.toDouble(text, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}

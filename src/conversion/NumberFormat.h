@@ -2,9 +2,15 @@
 
 #include <QString>
 
+#include <optional>
+
 // "General" number text: up to 15 significant digits, no trailing zeros, no grouping,
 // the locale's decimal separator ('25', '33.33', '0').
 QString GeneralFormat(double value);
 
 // Nearest integer, halves to even; saturates at the 64-bit limits, NaN gives 0.
 qint64 RoundHalfEven(double value);
+
+// A number as ffmpeg and ffplay print it: '.' as the decimal point whatever the locale,
+// no grouping, nothing around it. Not-a-number and infinities are refused.
+std::optional<double> ParseToolNumber(const QString &text);

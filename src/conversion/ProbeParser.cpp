@@ -1,3 +1,84 @@
 #include "conversion/ProbeParser.h"
-// Placeholder.
-ProbeInfo ParseProbe(const QString &, const ProbeInfo &previous) { return previous; }
+
+#include "conversion/NumberFormat.h"
+#include "core/String_Unit.h"
+#include "core/Time_Unit.h"
+
+#include <limits>
+#include <optional>
+
+using namespace String_Unit;
+
+namespace {
+
+// A whole decimal number with an optional sign; nothing when it overflows 64 bits.
+std::optional<qint64> parseWholeNumber(const QString &text)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    if (i >= text.size())
+        return std::nullopt;
+    qint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        const int digit = c.unicode() - u'0';
+        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
+ProbeInfo ParseProbe(const QString &probeText, const ProbeInfo &previous)
+{
+    ProbeInfo info;
+    info.FFramesCount = previous.FFramesCount;
+    info.FBits = previous.FBits;
+    info.noOutput = probeText.isEmpty();
+    info.noSuchFile = probeText.contains(QLatin1String("No such file or directory"));
+
+    const QString endMark = QStringLiteral("<END>");
+    // The first "Duration: " of the whole text counts, whichever line it stands on.
+    info.FReadableInputDuration = ExtractAfter(probeText, QStringLiteral("Duration: "), 8);
+    for (const QString &rawLine : TextToLines(probeText)) {
+        const QString line = rawLine + endMark;
+        if (info.FReadableVideoCodec.isEmpty())
+            info.FReadableVideoCodec = RemoveSpaces(ExtractBetween(line, QStringLiteral("Video:"), endMark).at(0));
+        if (info.FReadableAudioCodec.isEmpty())
+            info.FReadableAudioCodec = RemoveSpaces(ExtractBetween(line, QStringLiteral("Audio:"), endMark).at(0));
+        if (info.FBitrate == 0) {
+            const QString rate =
+                RemoveSpaces(ExtractBetween(line, QStringLiteral("bitrate:"), QStringLiteral("kb/s")).at(0));
+            if (const std::optional<qint64> v = parseWholeNumber(rate))
+                info.FBitrate = *v;
+        }
+    }
+
+    const qint32 seconds = Time_Unit::ReadableTimeToSeconds(info.FReadableInputDuration);
+    info.FInputDuration = seconds;
+    info.FReadableInputDuration = Time_Unit::SecondsToReadableTime(seconds);
+
+    // Only a stream printed with its own bitrate has "kb/s," right before its frame rate.
+    const QString fps = ExtractBetween(info.FReadableVideoCodec, QStringLiteral("kb/s,"), QStringLiteral("fps")).at(0);
+    if (const std::optional<double> v = ParseToolNumber(fps))
+        info.Ffps = *v;
+
+    if (info.FReadableVideoCodec.isEmpty())
+        info.FReadableVideoCodec = QStringLiteral("?");
+    if (info.FReadableAudioCodec.isEmpty())
+        info.FReadableAudioCodec = QStringLiteral("?");
+
+    if (info.FInputDuration > 0 && info.Ffps != 0)
+        info.FFramesCount = RoundHalfEven(info.FInputDuration * info.Ffps);
+    if (info.FInputDuration > 0 && info.FBitrate != 0)
+        info.FBits = RoundHalfEven(double(info.FBitrate) * info.FInputDuration);
+    return info;
+}

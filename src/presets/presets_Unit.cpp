@@ -1,11 +1,341 @@
 #include "presets/presets_Unit.h"
 
-// Placeholder until the reader and writer land.
+#include "core/HarvoltError.h"
+#include "core/myDebug.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
 namespace presets_Unit {
-QString GetAppDataFolder() { return {}; }
-void AddPreset(const Tpreset &preset) { Types_Unit::PresetArray.append(preset); }
-void LoadPresets() {}
-void SavePresets() {}
-QList<Tpreset> ReadPresetsDocument(const QByteArray &) { return {}; }
-QByteArray WritePresetsDocument(const QList<Tpreset> &) { return {}; }
+
+namespace {
+
+const QString kFolderAndFile = QStringLiteral("/Harvolt Video Converter/presets.xml");
+
+bool isBlank(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
+            return false;
+    }
+    return true;
+}
+
+// Only these five entities, in this order: "&amp;lt;" must come back as "&lt;", not "<".
+QString decodeEntities(QString text)
+{
+    if (!text.contains(u'&'))
+        return text;
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
+QString escapeText(QString text)
+{
+    text.replace(u'&', QStringLiteral("&amp;"));
+    text.replace(u'<', QStringLiteral("&lt;"));
+    text.replace(u'>', QStringLiteral("&gt;"));
+    text.replace(u'"', QStringLiteral("&quot;"));
+    text.replace(u'\'', QStringLiteral("&apos;"));
+    return text;
+}
+
+struct Node
+{
+    bool element = false;
+    QString name;
+    QString text;
+};
+
+struct Entry
+{
+    Node node;
+    QList<Node> children;
+};
+
+// What the loader needs of the tree: the first top-level node, its children (the entries)
+// and their direct children. Deeper nodes only move the depth counter, so nesting costs
+// no stack and no memory.
+struct Document
+{
+    bool hasNode = false;
+    Node container;
+    QList<Entry> entries;
+};
+
+class TolerantReader
+{
+public:
+    explicit TolerantReader(const QString &text) : m_s(text), m_n(text.size()) {}
+
+    Document read()
+    {
+        qsizetype pos = 0;
+        while (pos <= m_n) {
+            // Once the first top-level node is complete nothing later can change the result.
+            if (m_depth == 0 && m_doc.hasNode)
+                break;
+            qsizetype lt = m_s.indexOf(u'<', pos);
+            const qsizetype runEnd = lt < 0 ? m_n : lt;
+            takeRun(pos, runEnd);
+            if (lt < 0)
+                break;
+            pos = readMarkup(lt);
+        }
+        return std::move(m_doc);
+    }
+
+private:
+    enum class Pending { None, Other, Field };
+
+    QStringView mid(qsizetype from, qsizetype to) const
+    {
+        return QStringView(m_s).mid(from, to - from);
+    }
+
+    // Where the next occurrence of `what` starts, from `from` on; the text's end when absent,
+    // so an unterminated construct simply runs to the end.
+    qsizetype findOrEnd(QStringView what, qsizetype from) const
+    {
+        const qsizetype at = QStringView(m_s).indexOf(what, from);
+        return at < 0 ? m_n : at;
+    }
+
+    void takeRun(qsizetype from, qsizetype to)
+    {
+        const Pending pending = m_pending;
+        m_pending = Pending::None;
+        if (pending == Pending::Field) {
+            // The element's own text, used whole unless it is only blanks.
+            QString text = decodeEntities(mid(from, to).toString());
+            if (!isBlank(text))
+                m_doc.entries.last().children.last().text = std::move(text);
+            return;
+        }
+        if (pending == Pending::Other || from >= to)
+            return;
+        if (!isBlank(mid(from, to)))
+            addNode(Node{false, QString(), QString()}, false);
+    }
+
+    void addNode(Node node, bool opens)
+    {
+        switch (m_depth) {
+        case 0:
+            m_doc.hasNode = true;
+            m_doc.container = std::move(node);
+            break;
+        case 1:
+            m_doc.entries.append(Entry{std::move(node), {}});
+            break;
+        case 2:
+            m_doc.entries.last().children.append(std::move(node));
+            break;
+        default:
+            break;
+        }
+        if (opens) {
+            m_pending = m_depth == 2 ? Pending::Field : Pending::Other;
+            ++m_depth;
+        }
+    }
+
+    // Reads the markup starting with the "<" at `lt`; returns where the text after it begins.
+    qsizetype readMarkup(qsizetype lt)
+    {
+        const QStringView rest = QStringView(m_s).mid(lt);
+        if (rest.startsWith(u"<!--")) {
+            const qsizetype end = findOrEnd(u"-->", lt + 4);
+            addNode(Node{}, false);
+            return qMin(end + 3, m_n);
+        }
+        if (rest.startsWith(u"<!DOCTYPE")) {
+            addNode(Node{}, false);
+            return afterDoctype(lt + 9);
+        }
+        if (rest.startsWith(u"<![CDATA[")) {
+            const qsizetype end = findOrEnd(u"]]>", lt + 9);
+            addNode(Node{}, false);
+            return qMin(end + 3, m_n);
+        }
+        if (rest.startsWith(u"<?")) {
+            const qsizetype end = findOrEnd(u"?>", lt + 2);
+            const QStringView body = mid(lt + 2, end);
+            const qsizetype space = body.indexOf(u' ');
+            addNode(Node{false, (space < 0 ? body : body.left(space)).toString(), QString()},
+                    false);
+            return qMin(end + 2, m_n);
+        }
+        if (rest.startsWith(u"</")) {
+            const qsizetype end = findOrEnd(u">", lt + 2);
+            if (m_depth > 0)
+                --m_depth;
+            return qMin(end + 1, m_n);
+        }
+        const qsizetype end = findOrEnd(u">", lt + 1);
+        QStringView tag = mid(lt + 1, end);
+        const bool empty = tag.endsWith(u'/');
+        if (empty)
+            tag.chop(1);
+        if (m_depth <= 2) {
+            const qsizetype space = tag.indexOf(u' ');
+            addNode(Node{true, (space < 0 ? tag : tag.left(space)).toString(), QString()}, !empty);
+        } else if (!empty) {
+            ++m_depth;
+            m_pending = Pending::Other;
+        }
+        return qMin(end + 1, m_n);
+    }
+
+    // A document type ends at the next ">", or, when a "[" comes first, at the next "]" and
+    // then the next ">".
+    qsizetype afterDoctype(qsizetype from) const
+    {
+        qsizetype i = from;
+        while (i < m_n && m_s[i] != u'>' && m_s[i] != u'[')
+            ++i;
+        if (i < m_n && m_s[i] == u'[')
+            i = findOrEnd(u">", findOrEnd(u"]", i + 1));
+        return qMin(i + 1, m_n);
+    }
+
+    const QString &m_s;
+    const qsizetype m_n;
+    qsizetype m_depth = 0;
+    Pending m_pending = Pending::None;
+    Document m_doc;
+};
+
+Tpreset presetFromEntry(const Entry &entry)
+{
+    // A field the entry lacks stays empty rather than inheriting the previous entry's value.
+    Tpreset preset;
+    for (const Node &child : entry.children) {
+        if (!child.element)
+            continue;
+        if (child.name == u"Title")
+            preset.Title = child.text;
+        else if (child.name == u"Description")
+            preset.Description = child.text;
+        else if (child.name == u"Command")
+            preset.Command = child.text;
+    }
+    return preset;
+}
+
+void appendField(QString &out, QStringView name, const QString &text)
+{
+    out += QStringLiteral("\r\n    <");
+    out += name;
+    if (text.isEmpty()) {
+        out += QStringLiteral("/>");
+        return;
+    }
+    out += u'>';
+    out += escapeText(text);
+    out += QStringLiteral("</");
+    out += name;
+    out += u'>';
+}
+
+} // namespace
+
+QString GetAppDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+void AddPreset(const Tpreset &preset)
+{
+    Types_Unit::PresetArray.append(preset);
+}
+
+QList<Tpreset> ReadPresetsDocument(const QByteArray &bytes)
+{
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+    const QString text = QString::fromUtf8(view);
+    const Document doc = TolerantReader(text).read();
+    if (!doc.hasNode)
+        throw HarvoltError(QStringLiteral("Argument out of range"));
+
+    myDebug::DebugLog(doc.container.name);
+    QList<Tpreset> presets;
+    for (const Entry &entry : doc.entries) {
+        try {
+            presets.append(presetFromEntry(entry));
+        } catch (const std::exception &) {
+            myDebug::DebugLog(QStringLiteral("problem"));
+        }
+    }
+    return presets;
+}
+
+QByteArray WritePresetsDocument(const QList<Tpreset> &presets)
+{
+    QString out = QStringLiteral("<Presets>");
+    for (const Tpreset &preset : presets) {
+        out += QStringLiteral("\r\n  <Preset>");
+        appendField(out, u"Title", preset.Title);
+        appendField(out, u"Description", preset.Description);
+        appendField(out, u"Command", preset.Command);
+        out += QStringLiteral("\r\n  </Preset>");
+    }
+    out += QStringLiteral("\r\n</Presets>");
+    return out.toUtf8();
+}
+
+void LoadPresets()
+{
+    PresetsFileName = GetAppDataFolder() + kFolderAndFile;
+    if (!QFileInfo::exists(PresetsFileName))
+        return;
+
+    QFile file(PresetsFileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw HarvoltError(QStringLiteral("Cannot open file \"%1\". %2")
+                               .arg(QDir::toNativeSeparators(PresetsFileName), file.errorString()));
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw HarvoltError(QStringLiteral("Cannot read file \"%1\". %2")
+                               .arg(QDir::toNativeSeparators(PresetsFileName), file.errorString()));
+    }
+    // Parse everything before touching the list, so a failing file adds nothing.
+    const QList<Tpreset> presets = ReadPresetsDocument(bytes);
+    for (const Tpreset &preset : presets)
+        AddPreset(preset);
+}
+
+void SavePresets()
+{
+    if (Types_Unit::PresetArray.isEmpty())
+        return;
+
+    const QString path = QDir::toNativeSeparators(PresetsFileName);
+    // A new user has no folder yet; if it cannot be made, opening the file says why.
+    QDir().mkpath(QFileInfo(PresetsFileName).absolutePath());
+
+    // The old file stays whole until the new one is complete.
+    QSaveFile file(PresetsFileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw HarvoltError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    }
+    const QByteArray bytes = WritePresetsDocument(Types_Unit::PresetArray);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw HarvoltError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, reason));
+    }
+}
+
 } // namespace presets_Unit

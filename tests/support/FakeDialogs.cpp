@@ -41,12 +41,16 @@ bool FakeDialogs::nextAnswer()
 bool FakeDialogs::askOkCancel(QWidget *, const QString &text, Icon icon)
 {
     shown.append({QStringLiteral("okcancel"), text, icon, Button::Ok});
+    if (whileAsking)
+        whileAsking(text);
     return nextAnswer();
 }
 
 bool FakeDialogs::askYesNo(QWidget *, const QString &text, Icon icon)
 {
     shown.append({QStringLiteral("yesno"), text, icon, Button::Yes});
+    if (whileAsking)
+        whileAsking(text);
     return nextAnswer();
 }
 

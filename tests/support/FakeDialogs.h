@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 // Answers the program's questions from a script and records everything it was shown.
 class FakeDialogs final : public IDialogs
 {
@@ -34,6 +36,9 @@ public:
     QStringList openFolderRequests; // the folder each file-open dialog started in
     QStringList saveRequests;       // "title|folder|name|filter|suffix" of each save dialog
     int unexpected = 0;
+    // Runs while a question is open (before it is answered), as the event loop would run
+    // other deliveries meanwhile.
+    std::function<void(const QString &text)> whileAsking;
 
     QStringList texts() const;
     void clear();

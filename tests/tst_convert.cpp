@@ -1,0 +1,274 @@
+// Conversions with the real ffmpeg and ffplay, driven through the job and its panel.
+#include "AppFixture.h"
+#include "app/Main_Frm_Unit.h"
+#include "conversion/ui/Frame.h"
+#include "presets/presets_Unit.h"
+#include "process/DOSThread.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <signal.h>
+
+namespace {
+
+QList<Tpreset> starterPresets()
+{
+    QFile f(QStringLiteral(HARVOLT_SOURCE_DIR "/data/presets.xml"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return presets_Unit::ReadPresetsDocument(f.readAll());
+}
+
+bool processAlive(quint32 pid)
+{
+    return pid != 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+// ffplay's process id: the preview runner's child.
+quint32 previewPid(TDOSThread *runner)
+{
+    return runner ? runner->ProcessId() : 0;
+}
+
+} // namespace
+
+class tst_convert : public QObject
+{
+    Q_OBJECT
+
+    QString m_clip; // a 2-second clip shared by the cases that only read it
+    QTemporaryDir m_media;
+
+private:
+    TVideoConversion *addProbed(AppFixture &fx, const QString &path)
+    {
+        TMain_Frm *w = fx.window ? fx.window.get() : fx.open();
+        w->AddFile(path);
+        if (!fx.waitProbes(60000))
+            return nullptr;
+        return w->VideoConversions.Items(w->VideoConversions.Count() - 1);
+    }
+
+    static bool waitEnd(TVideoConversion *job, int timeoutMs = 120000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            if (!job->Frame()->Convert_Btn->isEnabled() && job->state() != QStringLiteral("Convert"))
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!TestEnv::haveTool("ffmpeg") || !TestEnv::haveTool("ffprobe"))
+            QSKIP("ffmpeg is not installed");
+        m_clip = TestEnv::makeClip(m_media.filePath("clip.mp4"), 2);
+        QVERIFY(!m_clip.isEmpty());
+    }
+
+    void probeShowsTheClip()
+    {
+        AppFixture fx;
+        TVideoConversion *job = addProbed(fx, m_clip);
+        QVERIFY(job);
+        TFrame1 *f = job->Frame();
+        QCOMPARE(f->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
+        QCOMPARE(f->VideoCodec_Lbl->text(), QStringLiteral("Video Codec : h264"));
+        QCOMPARE(f->AudioCodec_Lbl->text(), QStringLiteral("Audio Codec : aac"));
+        QCOMPARE(f->End_Time_Lbl->text(), QStringLiteral("00:00:02"));
+        QVERIFY(f->Convert_Btn->isEnabled());
+        QCOMPARE(job->probe().Ffps, 25.0);
+        QVERIFY(fx.dialogs.shown.isEmpty());
+    }
+
+    void starterPresetsConvert_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<Tpreset> presets = starterPresets();
+        for (int i = 0; i < presets.size(); ++i)
+            QTest::newRow(qPrintable(presets[i].Title)) << i;
+    }
+
+    // Every shipped preset turns a clip into a playable file of the same length.
+    void starterPresetsConvert()
+    {
+        QFETCH(int, index);
+        AppFixture fx;
+        Types_Unit::PresetArray = starterPresets();
+        QDir(fx.sandbox.workDir()).mkpath("in");
+        const QString input = fx.sandbox.workDir() + "/in/My clip.mp4";
+        QVERIFY(QFile::copy(m_clip, input));
+        fx.open();
+        TVideoConversion *job = addProbed(fx, input);
+        QVERIFY(job);
+        job->Frame()->preset_Combo->setCurrentIndex(index);
+        job->Convert_BtnClick();
+        QVERIFY2(fx.dialogs.shown.isEmpty(), qPrintable(fx.dialogs.texts().join('|')));
+        QVERIFY(waitEnd(job));
+        QVERIFY2(job->state() == QStringLiteral("Terminated"),
+                 qPrintable(job->Frame()->FFmpeg_Memo->toPlainText()));
+        const QString out = job->OutputFilename();
+        QVERIFY(out.startsWith(fx.sandbox.workDir() + "/in/"));
+        QVERIFY(QFileInfo(out).size() > 0);
+        QVERIFY(qAbs(TestEnv::probeDuration(out) - 2.0) < 0.2);
+        QCOMPARE(job->Frame()->ProgressBar->value(), 100);
+        QVERIFY(fx.dialogs.shown.isEmpty());
+    }
+
+    void rangeConverts()
+    {
+        AppFixture fx;
+        const QString input = TestEnv::makeClip(fx.sandbox.workDir() + "/long.mp4", 5);
+        QVERIFY(!input.isEmpty());
+        AppFixture::setPresets({"x264"}, "ffmpeg -i [InputFile] -c:v libx264 -preset ultrafast -an "
+                                         "[InpuFilePath]cut[InputFileName].mp4");
+        fx.open();
+        TVideoConversion *job = addProbed(fx, input);
+        QVERIFY(job);
+        TFrame1 *f = job->Frame();
+        f->Conversion_Time_RadioBtn->click();
+        f->Beginning_Time_Lbl->setText("00:00:01");
+        f->End_Time_Lbl->setText("00:00:03");
+        job->Convert_BtnClick();
+        QCOMPARE(job->OutputDuration(), 2.0);
+        QVERIFY(job->Command().contains(QStringLiteral("ffmpeg -ss 00:00:01 -t 00:00:02 -i")));
+        QVERIFY(waitEnd(job));
+        QCOMPARE(job->state(), QStringLiteral("Terminated"));
+        QVERIFY(qAbs(TestEnv::probeDuration(job->OutputFilename()) - 2.0) <= 0.04 + 1e-9);
+    }
+
+    void abortMidRun()
+    {
+        AppFixture fx;
+        // -re keeps ffmpeg at the clip's pace, so the run is still going when aborted.
+        AppFixture::setPresets({"slow"}, "ffmpeg -re -i [InputFile] -c:v libx264 -preset ultrafast "
+                                         "[InpuFilePath]slow[InputFileName].mkv");
+        const QString input = TestEnv::makeClip(fx.sandbox.workDir() + "/ten.mp4", 10);
+        QVERIFY(!input.isEmpty());
+        fx.open();
+        TVideoConversion *job = addProbed(fx, input);
+        QVERIFY(job);
+        job->Convert_BtnClick();
+        QTRY_VERIFY_WITH_TIMEOUT(job->Flastline().contains(QStringLiteral("time=")), 20000);
+        const quint32 pid = job->thread()->ProcessId();
+        QVERIFY(processAlive(pid));
+        fx.dialogs.answers = {true};
+        job->Convert_BtnClick();
+        QCOMPARE(job->state(), QStringLiteral("Aborted"));
+        QVERIFY(waitEnd(job));
+        QCOMPARE(job->state(), QStringLiteral("Aborted"));
+        QTRY_VERIFY(!processAlive(pid));
+    }
+
+    void progressTicks()
+    {
+        AppFixture fx;
+        AppFixture::setPresets({"slow"}, "ffmpeg -re -i [InputFile] -c:v libx264 -preset ultrafast "
+                                         "[InpuFilePath]tick[InputFileName].mkv");
+        const QString input = TestEnv::makeClip(fx.sandbox.workDir() + "/four.mp4", 4);
+        QVERIFY(!input.isEmpty());
+        fx.open();
+        TVideoConversion *job = addProbed(fx, input);
+        QVERIFY(job);
+        job->Convert_BtnClick();
+        TFrame1 *f = job->Frame();
+        QTRY_VERIFY_WITH_TIMEOUT(f->ProgressBar->value() > 0 && f->ProgressBar->value() < 100, 20000);
+        QVERIFY(f->Process_ID_Lbl->text().contains(QString::number(job->thread()->ProcessId())));
+        QVERIFY(f->MemoryUsage_Lbl->text().contains(QStringLiteral("B")));
+        QVERIFY(waitEnd(job));
+        QCOMPARE(job->state(), QStringLiteral("Terminated"));
+    }
+
+    void unknownEncoderFails()
+    {
+        AppFixture fx;
+        AppFixture::setPresets({"bad"}, "ffmpeg -i [InputFile] -c:v no_such_encoder [InpuFilePath]bad[InputFileName].mkv");
+        fx.open();
+        TVideoConversion *job = addProbed(fx, m_clip);
+        QVERIFY(job);
+        job->Convert_BtnClick();
+        QVERIFY(waitEnd(job));
+        QCOMPARE(job->state(), QStringLiteral("Failed"));
+        QVERIFY(job->Frame()->FFmpeg_Memo->toPlainText().contains(QStringLiteral("no_such_encoder")));
+        QVERIFY(job->Frame()->FFmpeg_Memo->toPlainText().endsWith(QStringLiteral("--> Conversion failed (exit code 1)")));
+    }
+
+    void hostileNamesConvert_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("spaces and quotes") << QStringLiteral("it's a \"quoted\" clip.mp4");
+        QTest::newRow("shell syntax") << QStringLiteral("$(touch pwned); rm -rf x `id`.mp4");
+        QTest::newRow("non-ASCII") << QStringLiteral("Été à Zürich – 東京.mp4");
+        QTest::newRow("leading dash") << QStringLiteral("-y.mp4");
+        QTest::newRow("ffmpeg in the name") << QStringLiteral("my ffmpeg clip.mp4");
+    }
+
+    void hostileNamesConvert()
+    {
+        QFETCH(QString, name);
+        AppFixture fx;
+        AppFixture::setPresets({"copy"}, "ffmpeg -i [InputFile] -c copy [InpuFilePath]copy[InputFileName].mkv");
+        const QString dir = fx.sandbox.workDir() + "/a folder; with $HOME";
+        QVERIFY(QDir().mkpath(dir));
+        const QString input = dir + "/" + name;
+        QVERIFY(QFile::copy(m_clip, input));
+        fx.open();
+        TVideoConversion *job = addProbed(fx, input);
+        QVERIFY(job);
+        QCOMPARE(job->Frame()->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
+        TFrame1 *f = job->Frame();
+        f->Conversion_Time_RadioBtn->click();
+        f->Beginning_Time_Lbl->setText("00:00:00");
+        f->End_Time_Lbl->setText("00:00:01");
+        job->Convert_BtnClick();
+        QVERIFY(waitEnd(job));
+        QVERIFY2(job->state() == QStringLiteral("Terminated"), qPrintable(f->FFmpeg_Memo->toPlainText()));
+        QVERIFY(QFileInfo(job->OutputFilename()).absolutePath() == dir);
+        QVERIFY(QFileInfo::exists(job->OutputFilename()));
+        QVERIFY(!QFileInfo::exists(QDir::home().filePath("pwned")));
+        QVERIFY(!QFileInfo::exists(fx.sandbox.workDir() + "/pwned"));
+    }
+
+    // The user quits a real ffplay preview; the position it reached becomes the field's time.
+    void realPreviewSetsTime()
+    {
+        if (!TestEnv::haveTool("ffplay"))
+            QSKIP("ffplay is not installed");
+        AppFixture fx;
+        const QString input = TestEnv::makeClip(fx.sandbox.workDir() + "/play.mp4", 10);
+        QVERIFY(!input.isEmpty());
+        fx.open();
+        TVideoConversion *job = addProbed(fx, input);
+        QVERIFY(job);
+        TFrame1 *f = job->Frame();
+        f->Conversion_Time_RadioBtn->click();
+        f->Beginning_Time_Set_Btn->click();
+        TDOSThread *play = job->Beginning_Playthread();
+        QVERIFY(play);
+        QTRY_VERIFY_WITH_TIMEOUT(previewPid(play) != 0, 10000);
+        QTest::qWait(2500);
+        if (play->ended())
+            QSKIP("ffplay could not play headless here");
+        ::kill(pid_t(previewPid(play)), SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(play->ended(), 10000);
+        QTest::qWait(50);
+        const QString t = f->Beginning_Time_Lbl->text();
+        QVERIFY2(t >= QStringLiteral("00:00:01") && t <= QStringLiteral("00:00:04"), qPrintable(t));
+    }
+};
+
+QTEST_MAIN(tst_convert)
+#include "tst_convert.moc"

@@ -1,0 +1,507 @@
+// One job driven through its panel with scripted tools and dialogs.
+#include "AppFixture.h"
+#include "app/Main_Frm_Unit.h"
+#include "conversion/ui/Frame.h"
+#include "core/Registry_Unit.h"
+#include "presets/Types_Unit.h"
+#include "process/DOSThread.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <signal.h>
+
+namespace {
+
+const QString kTemplate = QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]out[InputFileName].mkv");
+
+QStringList memoLines(TVideoConversion *job)
+{
+    return job->Frame()->FFmpeg_Memo->toPlainText().split(QLatin1Char('\n'));
+}
+
+bool processAlive(quint32 pid)
+{
+    return pid != 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+} // namespace
+
+class tst_job : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A window with one probed job and a preset running the fake ffmpeg.
+    TVideoConversion *openJob(AppFixture &fx, const QString &mode, const QString &name = QStringLiteral("clip.mp4"))
+    {
+        qputenv("FAKE_MODE", mode.toUtf8());
+        fx.installFakeTools();
+        AppFixture::setPresets({QStringLiteral("Fake")}, kTemplate);
+        TMain_Frm *w = fx.open();
+        w->AddFile(fx.makeFile(name));
+        if (!fx.waitProbes())
+            return nullptr;
+        return fx.job(0);
+    }
+
+private slots:
+    void cleanup()
+    {
+        qunsetenv("FAKE_MODE");
+        qunsetenv("FAKE_PLAY");
+        qunsetenv("FAKE_PROBE_SLEEP");
+    }
+
+    void outputBecomesLines_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("lastLine");
+
+        const QString p1 = QStringLiteral("frame=   10 fps=0.0 q=28.0 size=       1kB time=00:00:01.00 bitrate=8.0kbits/s");
+        const QString p2 = QStringLiteral("frame=   20 fps=0.0 q=28.0 size=       2kB time=00:00:02.00 bitrate=8.0kbits/s");
+        QTest::newRow("progress lines end in CR") << (p1 + "\r" + p2 + "\r") << QStringList{p1, p2} << p2;
+        QTest::newRow("CR LF and LF") << QStringLiteral("Input #0\r\n  Duration: x\nOutput #0\r\n")
+                                      << QStringList{"Input #0", "  Duration: x", "Output #0"} << "Output #0";
+        QTest::newRow("only line breaks") << QStringLiteral("\r\n\r\n\n\r") << QStringList{} << QString();
+        QTest::newRow("unfinished last line waits") << (p1 + "\r" + "frame=   2") << QStringList{p1} << p1;
+        QTest::newRow("empty lines skipped") << QStringLiteral("a\n\n\nb\r\r") << QStringList{"a", "b"} << "b";
+    }
+
+    // However the runner cuts the output, the memo gets the same lines.
+    void outputBecomesLines()
+    {
+        QFETCH(QString, output);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, lastLine);
+        AppFixture fx;
+        fx.installFakeTools();
+        TMain_Frm *w = fx.open();
+        for (int cut = 0; cut <= output.size(); ++cut) {
+            w->AddFile(fx.makeFile(QStringLiteral("cut%1.mp4").arg(cut)));
+            TVideoConversion *job = w->VideoConversions.Items(w->VideoConversions.Count() - 1);
+            job->ConversionCallback(output.left(cut));
+            job->ConversionCallback(output.mid(cut));
+            const QString memo = job->Frame()->FFmpeg_Memo->toPlainText();
+            QCOMPARE(memo.isEmpty() ? QStringList{} : memo.split(QLatin1Char('\n')), lines);
+            QCOMPARE(job->Flastline(), lastLine);
+            job->Close_BtnClick();
+        }
+        // One character at a time.
+        w->AddFile(fx.makeFile(QStringLiteral("bychar.mp4")));
+        TVideoConversion *job = w->VideoConversions.Items(w->VideoConversions.Count() - 1);
+        for (QChar c : output)
+            job->ConversionCallback(QString(c));
+        QCOMPARE(job->Flastline(), lastLine);
+        const QString memo = job->Frame()->FFmpeg_Memo->toPlainText();
+        QCOMPARE(memo.isEmpty() ? QStringList{} : memo.split(QLatin1Char('\n')), lines);
+        job->Close_BtnClick();
+        QTRY_COMPARE_WITH_TIMEOUT(w->probeQueue().running(), 0, 30000);
+    }
+
+    void normalEnd()
+    {
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, QString());
+        QVERIFY(job);
+        TFrame1 *f = job->Frame();
+        QVERIFY(f->Convert_Btn->isEnabled());
+        job->Convert_BtnClick();
+        QCOMPARE(job->state(), QStringLiteral("Abort"));
+        QVERIFY(job->Update_Timer()->isActive());
+        QVERIFY(!f->preset_Combo->isEnabled());
+        QVERIFY(!f->Conversion_All_RadioBtn->isEnabled());
+        QVERIFY(f->Save_Log_Btn->isEnabled());
+        QVERIFY(f->Output_Folder_Btn->isEnabled());
+        const QString out = fx.sandbox.workDir() + "/out_clip.mkv";
+        QCOMPARE(job->OutputFilename(), out);
+        QCOMPARE(f->Output_File_Lbl->text(), "Output File path : " + out);
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), QStringLiteral("Terminated"), 20000);
+        QVERIFY(!f->Convert_Btn->isEnabled());
+        QVERIFY(!job->Update_Timer()->isActive());
+        QCOMPARE(f->ProgressBar->value(), 100);
+        QCOMPARE(f->Progression_Lbl->text(), QStringLiteral("100 %"));
+        QCOMPARE(f->Progression2_Lbl->text(), QStringLiteral("Progression : 100 %"));
+        QCOMPARE(f->MemoryUsage_Lbl->text(), QStringLiteral("Memory Usage : "));
+        QCOMPARE(f->Process_ID_Lbl->text(), QStringLiteral("Process ID :"));
+        QCOMPARE(f->Estimated_Filesize_Lbl->text(), QStringLiteral("File size : 4 bytes"));
+        const QStringList lines = memoLines(job);
+        QCOMPARE(lines.value(0), "--> " + job->Command());
+        QCOMPARE(lines.value(1), QString());
+        QVERIFY(lines.value(2).startsWith(QStringLiteral("frame=   10")));
+        QVERIFY(lines.value(3).startsWith(QStringLiteral("frame=   20")));
+        QVERIFY(job->Flastline().contains(QStringLiteral("Lsize=")));
+        QCOMPARE(fx.dialogs.shown.size(), 0);
+        // A finished job converts no more.
+        job->Convert_BtnClick();
+        QCOMPARE(job->state(), QStringLiteral("Terminated"));
+    }
+
+    void failedEnds_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<QString>("memoEnd");
+        QTest::newRow("non-zero exit") << "fail" << QStringList{} << "--> Conversion failed (exit code 1)";
+        QTest::newRow("wrote nothing") << "silent"
+                                       << QStringList{"No conversion done ! No output for this command."}
+                                       << "--> Conversion failed (exit code 0)";
+    }
+
+    // A run that fails is never shown as a success.
+    void failedEnds()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, warnings);
+        QFETCH(QString, memoEnd);
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, mode);
+        QVERIFY(job);
+        job->Frame()->ProgressBar->setValue(37);
+        job->Convert_BtnClick();
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), QStringLiteral("Failed"), 20000);
+        TFrame1 *f = job->Frame();
+        QVERIFY(!f->Convert_Btn->isEnabled());
+        QVERIFY(!job->Update_Timer()->isActive());
+        QCOMPARE(f->ProgressBar->value(), 37);
+        QCOMPARE(fx.dialogs.texts(), warnings);
+        QCOMPARE(memoLines(job).last(), memoEnd);
+        QCOMPARE(f->Estimated_Filesize_Lbl->text(), QStringLiteral("File size : 1 bytes"));
+        QVERIFY(f->Estimated_Conversion_Time_Lbl->text().startsWith(QStringLiteral("Conversion Time : ")));
+        fx.window->Timer1Timer();
+        QVERIFY(fx.window->Status_Lbl->text().endsWith(QStringLiteral("Failed : 1")));
+    }
+
+    void crashedRunFails()
+    {
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, QStringLiteral("slow"));
+        QVERIFY(job);
+        job->Convert_BtnClick();
+        QTRY_VERIFY(job->thread()->ProcessId() != 0);
+        QTRY_VERIFY(!job->Flastline().isEmpty());
+        ::kill(pid_t(job->thread()->ProcessId()), SIGKILL);
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), QStringLiteral("Failed"), 20000);
+        QCOMPARE(memoLines(job).last(), QStringLiteral("--> Conversion failed (crashed)"));
+    }
+
+    void abortConfirmedAndCancelled()
+    {
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, QStringLiteral("slow"));
+        QVERIFY(job);
+        job->Convert_BtnClick();
+        QTRY_VERIFY(job->thread()->ProcessId() != 0);
+        const quint32 pid = job->thread()->ProcessId();
+
+        fx.dialogs.answers = {false};
+        job->Convert_BtnClick();
+        QCOMPARE(fx.dialogs.texts(), QStringList{"Do you really want to abort ?"});
+        QCOMPARE(fx.dialogs.shown.last().icon, IDialogs::Icon::None);
+        QCOMPARE(job->state(), QStringLiteral("Abort"));
+        QVERIFY(job->Update_Timer()->isActive());
+        QVERIFY(processAlive(pid));
+
+        fx.dialogs.answers = {true};
+        job->Frame()->ProgressBar->setValue(50);
+        job->Convert_BtnClick();
+        QCOMPARE(job->state(), QStringLiteral("Aborted"));
+        QCOMPARE(job->Frame()->ProgressBar->value(), 0);
+        QVERIFY(!job->Update_Timer()->isActive());
+        QStringList lines = memoLines(job);
+        QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"--> Aborted by user !", ""}));
+        // The run ends: the caption stays, the button goes off, the bar fills.
+        QTRY_VERIFY_WITH_TIMEOUT(!job->Frame()->Convert_Btn->isEnabled(), 20000);
+        QCOMPARE(job->state(), QStringLiteral("Aborted"));
+        QCOMPARE(job->Frame()->ProgressBar->value(), 100);
+        QTRY_VERIFY(!processAlive(pid));
+        fx.window->Timer1Timer();
+        QCOMPARE(fx.window->Status_Lbl->text(),
+                 QStringLiteral("Waiting : 0   Converting : 0   Aborted : 1   Terminated : 0   Failed : 0"));
+    }
+
+    // The run ends while "Do you really want to abort ?" is open: OK changes nothing.
+    void abortTooLate()
+    {
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, QStringLiteral("slow"));
+        QVERIFY(job);
+        job->Convert_BtnClick();
+        QTRY_VERIFY(job->thread()->ProcessId() != 0);
+        fx.dialogs.whileAsking = [&](const QString &) {
+            ::kill(pid_t(job->thread()->ProcessId()), SIGTERM);
+            QTRY_VERIFY_WITH_TIMEOUT(!job->Frame()->Convert_Btn->isEnabled(), 20000);
+        };
+        fx.dialogs.answers = {true};
+        const QString before = job->Frame()->FFmpeg_Memo->toPlainText();
+        job->Convert_BtnClick();
+        QCOMPARE(job->state(), QStringLiteral("Failed"));
+        QCOMPARE(job->Frame()->FFmpeg_Memo->toPlainText(), before);
+        QVERIFY(!before.contains(QStringLiteral("Aborted by user")));
+    }
+
+    void existingOutputIsRefused()
+    {
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, QString());
+        QVERIFY(job);
+        QFile existing(fx.sandbox.workDir() + "/out_clip.mkv");
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("keep");
+        existing.close();
+        job->Convert_BtnClick();
+        QCOMPARE(fx.dialogs.texts(), QStringList{"Output file exists ! Conversion aborted !"});
+        QCOMPARE(fx.dialogs.shown.last().button, IDialogs::Button::Yes);
+        QCOMPARE(fx.dialogs.shown.last().icon, IDialogs::Icon::Warning);
+        TFrame1 *f = job->Frame();
+        QCOMPARE(job->state(), QStringLiteral("Convert"));
+        QVERIFY(f->Convert_Btn->isEnabled());
+        QVERIFY(!f->preset_Combo->isEnabled());
+        QVERIFY(!f->Beginning_Time_Lbl->isEnabled());
+        QVERIFY(f->Output_Folder_Btn->isEnabled());
+        QVERIFY(f->Save_Log_Btn->isEnabled());
+        QCOMPARE(f->Output_File_Lbl->text(), "Output File path : " + existing.fileName());
+        QVERIFY(!job->thread()->running());
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("keep"));
+        existing.close();
+        // Once the file has gone, the same press converts.
+        QVERIFY(QFile::remove(existing.fileName()));
+        job->Convert_BtnClick();
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), QStringLiteral("Terminated"), 20000);
+    }
+
+    void noPresetSelected_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty list") << QStringList{} << QString();
+        QTest::newRow("typed text names no preset") << QStringList{"A", "B"} << "Something else";
+    }
+
+    void noPresetSelected()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QString, typed);
+        AppFixture fx;
+        fx.installFakeTools();
+        AppFixture::setPresets(titles, kTemplate);
+        TMain_Frm *w = fx.open();
+        w->AddFile(fx.makeFile("clip.mp4"));
+        QVERIFY(fx.waitProbes());
+        TVideoConversion *job = fx.job(0);
+        if (!typed.isEmpty())
+            job->Frame()->preset_Combo->setEditText(typed);
+        job->Convert_BtnClick();
+        QCOMPARE(fx.dialogs.texts(), QStringList{"No preset selected !"});
+        QCOMPARE(job->state(), QStringLiteral("Convert"));
+        QVERIFY(job->Frame()->preset_Combo->isEnabled());
+        QVERIFY(job->Frame()->Conversion_All_RadioBtn->isEnabled());
+        QVERIFY(!job->Frame()->Save_Log_Btn->isEnabled());
+        QVERIFY(!job->thread()->running());
+    }
+
+    void closeButton()
+    {
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, QStringLiteral("slow"));
+        QVERIFY(job);
+        TMain_Frm *w = fx.window.get();
+        w->AddFile(fx.makeFile("waiting.mp4"));
+        QVERIFY(fx.waitProbes());
+        // Waiting job: no question.
+        TVideoConversion *waiting = fx.job(1);
+        QPointer<TFrame1> waitingPanel = waiting->Frame();
+        waiting->Close_BtnClick();
+        QVERIFY(fx.dialogs.shown.isEmpty());
+        QCOMPARE(w->VideoConversions.Count(), 1);
+        QVERIFY(!waitingPanel || waitingPanel->isHidden());
+
+        job->Convert_BtnClick();
+        QTRY_VERIFY(job->thread()->ProcessId() != 0);
+        const quint32 pid = job->thread()->ProcessId();
+        fx.dialogs.answers = {false};
+        job->Close_BtnClick();
+        QCOMPARE(fx.dialogs.texts(), QStringList{"Convertion is running. Abort ?"});
+        QCOMPARE(w->VideoConversions.Count(), 1);
+        QCOMPARE(job->state(), QStringLiteral("Abort"));
+        QVERIFY(processAlive(pid));
+
+        fx.dialogs.answers = {true};
+        QPointer<TVideoConversion> gone(job);
+        job->Close_BtnClick();
+        QCOMPARE(w->VideoConversions.Count(), 0);
+        QTRY_VERIFY(!gone);
+        QTRY_VERIFY(!processAlive(pid));
+        w->Timer1Timer();
+        QCOMPARE(w->Status_Lbl->text(),
+                 QStringLiteral("Waiting : 0   Converting : 0   Aborted : 0   Terminated : 0   Failed : 0"));
+    }
+
+    // A job closed while its probe still runs: nothing reaches it afterwards.
+    void closeWhileProbing()
+    {
+        AppFixture fx;
+        fx.installFakeTools();
+        qputenv("FAKE_PROBE_SLEEP", "1");
+        TMain_Frm *w = fx.open();
+        for (int i = 0; i < 3; ++i)
+            w->AddFile(fx.makeFile(QStringLiteral("p%1.mp4").arg(i)));
+        QTRY_VERIFY(w->VideoConversions.Items(0)->Infothread() != nullptr);
+        while (w->VideoConversions.Count() > 0)
+            w->VideoConversions.Items(0)->Close_BtnClick();
+        QVERIFY(fx.dialogs.shown.isEmpty());
+        // The probes' places come back when their children end.
+        QTRY_COMPARE_WITH_TIMEOUT(w->probeQueue().running(), 0, 20000);
+        w->AddFile(fx.makeFile("after.mp4"));
+        QVERIFY(fx.waitProbes());
+        QCOMPARE(fx.job(0)->Frame()->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:10"));
+    }
+
+    void saveLog()
+    {
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, QString(), QStringLiteral("My clip.mp4"));
+        QVERIFY(job);
+        job->Convert_BtnClick();
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), QStringLiteral("Terminated"), 20000);
+
+        // Cancelled: nothing written.
+        fx.dialogs.saveFileAnswer.clear();
+        job->Save_Log_BtnClick();
+        QCOMPARE(fx.dialogs.saveRequests.size(), 1);
+        QCOMPARE(fx.dialogs.saveRequests.first(),
+                 "Chose Folder|" + fx.sandbox.workDir() + "|My clip.mp4 convertion log|Text file (*.txt)|txt");
+
+        const QString log = fx.sandbox.workDir() + "/log.txt";
+        QFile old(log);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old content that is longer than nothing at all\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+        old.close();
+        fx.dialogs.saveFileAnswer = log;
+        job->Save_Log_BtnClick();
+        QFile saved(log);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QByteArray expected;
+        for (const QString &line : memoLines(job))
+            expected += line.toUtf8() + "\r\n";
+        QCOMPARE(bytes, expected);
+        QVERIFY(bytes.startsWith("--> "));
+    }
+
+    void folderButtons()
+    {
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, QString());
+        QVERIFY(job);
+        TFrame1 *f = job->Frame();
+        QVERIFY(!f->Output_Folder_Btn->isEnabled());
+        job->Input_Folder_BtnClick();
+        QCOMPARE(fx.dialogs.openedFolders, QStringList{fx.sandbox.workDir() + "/"});
+        job->Convert_BtnClick();
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), QStringLiteral("Terminated"), 20000);
+        job->Output_Folder_BtnClick();
+        QCOMPARE(fx.dialogs.openedFolders.size(), 2);
+        QCOMPARE(fx.dialogs.openedFolders.last(), fx.sandbox.workDir() + "/");
+    }
+
+    void presetPickIsRemembered()
+    {
+        AppFixture fx;
+        fx.installFakeTools();
+        AppFixture::setPresets({"One", "Two", "Three"}, kTemplate);
+        TMain_Frm *w = fx.open();
+        w->AddFile(fx.makeFile("a.mp4"));
+        QComboBox *combo = fx.job(0)->Frame()->preset_Combo;
+        combo->setCurrentIndex(1); // the program's own change is not a pick
+        QCOMPARE(Registry_Unit::ReadRegistryString("LastPreset"), QString());
+        combo->setCurrentIndex(2);
+        emit combo->activated(2);
+        QCOMPARE(Registry_Unit::ReadRegistryString("LastPreset"), QStringLiteral("Three"));
+        w->AddFile(fx.makeFile("b.mp4"));
+        QCOMPARE(fx.job(1)->Frame()->preset_Combo->currentIndex(), 2);
+        QVERIFY(fx.waitProbes());
+    }
+
+    void previewSetsTimeFields_data()
+    {
+        QTest::addColumn<bool>("beginning");
+        QTest::addColumn<QString>("play");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("beginning rounds half up to even") << true << "5.50 M-A:  0.000 fd=   0 aq=    0KB vq=    0KB sq=    0B f=0/0" << "00:00:06";
+        QTest::newRow("beginning rounds half down to even") << true << "4.50 M-V:  0.000" << "00:00:04";
+        QTest::newRow("no status line") << true << "" << "00:00:00";
+        QTest::newRow("end") << false << "7.20 M-V:  0.010" << "00:00:07";
+    }
+
+    void previewSetsTimeFields()
+    {
+        QFETCH(bool, beginning);
+        QFETCH(QString, play);
+        QFETCH(QString, field);
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, QString());
+        QVERIFY(job);
+        qputenv("FAKE_PLAY", play.toUtf8());
+        TFrame1 *f = job->Frame();
+        f->Conversion_Time_RadioBtn->click();
+        QVERIFY(f->Beginning_Time_Set_Btn->isEnabled());
+        if (beginning) {
+            f->Beginning_Time_Set_Btn->click();
+            QVERIFY(job->Beginning_Playthread());
+            QTRY_VERIFY(job->Beginning_Playthread()->ended());
+            QTest::qWait(50);
+            QCOMPARE(f->Beginning_Time_Lbl->text(), field);
+        } else {
+            f->End_Time_Set_Btn->click();
+            QVERIFY(job->End_Playthread());
+            QTRY_COMPARE(f->End_Time_Lbl->text(), field);
+        }
+        QVERIFY(fx.dialogs.shown.isEmpty());
+    }
+
+    void endBeforeBeginningWarns()
+    {
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, QString());
+        QVERIFY(job);
+        TFrame1 *f = job->Frame();
+        f->Conversion_Time_RadioBtn->click();
+        f->Beginning_Time_Lbl->setText("00:00:08");
+        qputenv("FAKE_PLAY", "3.00 M-V:  0.000");
+        f->End_Time_Set_Btn->click();
+        QTRY_COMPARE(f->End_Time_Lbl->text(), QStringLiteral("00:00:03"));
+        QTRY_COMPARE(fx.dialogs.texts(), QStringList{"Beginning Time is greater than EndTime"});
+    }
+
+    // A preview still running when its job closes never reaches the destroyed job.
+    void closeWhilePreviewRuns()
+    {
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, QString());
+        QVERIFY(job);
+        const QString slowPlay = TestEnv::writeScript(fx.sandbox.toolsDir(), "ffplay",
+                                                      "sleep 1; printf '3.00 M-V:  0.000\\r'\n");
+        QVERIFY(!slowPlay.isEmpty());
+        job->Frame()->Conversion_Time_RadioBtn->click();
+        job->Frame()->Beginning_Time_Set_Btn->click();
+        QPointer<TVideoConversion> gone(job);
+        job->Close_BtnClick();
+        QTRY_VERIFY(!gone);
+        QTest::qWait(1500);
+        QCOMPARE(fx.window->VideoConversions.Count(), 0);
+    }
+};
+
+QTEST_MAIN(tst_job)
+#include "tst_job.moc"
