@@ -53,7 +53,15 @@ void tst_about::layout()
     QCOMPARE(w.maximumSize(), QSize(203, 231));
     auto *label = w.findChild<QLabel *>(name);
     QVERIFY(label);
-    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(label->pos(), geometry.topLeft());
+    QCOMPARE(label->height(), geometry.height());
+    // A text label may grow when its font is replaced by a wider one; the pictures may not.
+    if (text.isEmpty() || label == w.Label3) {
+        QCOMPARE(label->width(), geometry.width());
+    } else {
+        QVERIFY(label->width() >= geometry.width());
+        QVERIFY(label->sizeHint().width() <= label->width());
+    }
     QCOMPARE(label->text(), text);
     if (!family.isEmpty()) {
         QCOMPARE(label->font().family(), family);

@@ -162,7 +162,13 @@ void tst_presets_manager::controls()
     QCOMPARE(m_window->maximumSize(), QSize(599, 481));
     auto *w = m_window->findChild<QWidget *>(name);
     QVERIFY(w);
-    QCOMPARE(w->geometry(), geometry);
+    QCOMPARE(w->pos(), geometry.topLeft());
+    QCOMPARE(w->height(), geometry.height());
+    // A label may grow when its font is replaced by a wider one.
+    if (qobject_cast<QLabel *>(w))
+        QVERIFY(w->width() >= geometry.width() && w->width() >= w->sizeHint().width());
+    else
+        QCOMPARE(w->width(), geometry.width());
     if (auto *button = qobject_cast<QPushButton *>(w)) {
         QCOMPARE(button->text(), caption);
         QVERIFY(!button->autoDefault());

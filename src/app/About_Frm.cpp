@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 // The pictures live in the UI library's resources, which a static link would otherwise drop.
 static void initResources()
 {
@@ -21,8 +23,10 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
     label->setFont(font);
+    label->setGeometry(geometry);
+    // Where the font is replaced by a wider one, the text still shows whole.
+    label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
     return label;
 }
 
@@ -39,7 +43,9 @@ QLabel *makePicture(QWidget *parent, const char *name, const QString &resource, 
 
 QFont calibri(bool bold = false)
 {
-    QFont f(QStringLiteral("Calibri"));
+    QFont f;
+    // Carlito has Calibri's metrics.
+    f.setFamilies({QStringLiteral("Calibri"), QStringLiteral("Carlito")});
     f.setPointSize(10);
     f.setBold(bold);
     return f;

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 using Types_Unit::PresetArray;
 
 namespace {
@@ -37,7 +39,9 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 
 QFont calibri13()
 {
-    QFont f(QStringLiteral("Calibri"));
+    QFont f;
+    // Carlito has Calibri's metrics.
+    f.setFamilies({QStringLiteral("Calibri"), QStringLiteral("Carlito")});
     f.setPixelSize(13);
     return f;
 }
@@ -90,8 +94,11 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, PanelCombos panelCombos, std
     Label1 = place(new QLabel(QStringLiteral("Title :"), this), "Label1", 8, 155, 30, 15);
     Label2 = place(new QLabel(QStringLiteral("Description :"), this), "Label2", 8, 195, 69, 15);
     Label3 = place(new QLabel(QStringLiteral("Command :"), this), "Label3", 8, 390, 61, 15);
-    for (QLabel *label : {Label1, Label2, Label3})
+    for (QLabel *label : {Label1, Label2, Label3}) {
         label->setFont(calibri13());
+        // Where the font is replaced by a wider one, the text still shows whole.
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
 
     QWidget *order[] = {Presets_ListBox, Up_Btn, Down_Btn, Title_Lbl, Command_Lbl, Description_Memo,
                         Save_Btn, Ad_Btn, Remove_Btn, Button1};
