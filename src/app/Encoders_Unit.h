@@ -1,8 +1,16 @@
 #pragma once
 
+#include "process/DOSThread.h"
+#include "process/EncoderListing.h"
+
 #include <QDialog>
 #include <QObject>
+#include <QStringList>
 
+#include <vector>
+
+class QTabWidget;
+class QTableWidget;
 class QWidget;
 
 // The two-page "Encoders" window.
@@ -11,6 +19,15 @@ class TEncoders_Frm : public QDialog
     Q_OBJECT
 public:
     explicit TEncoders_Frm(QWidget *parent = nullptr);
+
+    QTabWidget *TabControl;
+    QWidget *TabSheet1;
+    QWidget *Audio;
+    QTableWidget *Video_Grid;
+    QTableWidget *Audio_Grid;
+
+    // One row per encoder, never fewer than one row per grid; the column made 600 wide.
+    void Fill(const EncoderListing::EncoderRows &rows);
 };
 
 // Runs "ffmpeg -encoders" and shows its video and audio encoders in a new TEncoders_Frm.
@@ -19,11 +36,19 @@ class EncodersListing : public QObject
     Q_OBJECT
 public:
     EncodersListing(QWidget *dialogParent, QObject *parent = nullptr);
+    ~EncodersListing() override;
+
     void PrintEncodersClick();
+    void PrintEncodersCallback(const QString &piece);
+    void PrintEncodersOnEnd(bool received);
+
+    // The output of the listing now collecting, one item per piece, in arrival order.
+    QStringList PrintEncodersStringList;
 
 signals:
     void windowShown(TEncoders_Frm *window);
 
 private:
     QWidget *m_dialogParent;
+    std::vector<DOSThreadPtr> m_runners;
 };

@@ -3,8 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// Turns output chunks, which split lines anywhere, into whole lines: a line ends at CR or LF;
-// an unfinished line waits for the next chunk; finish() hands over the last one.
+// Turns output chunks, which split lines anywhere, into whole lines: a line ends at CR LF, at a
+// lone CR or at a lone LF, also when a chunk boundary falls between CR and LF; an unfinished
+// line waits for the next chunk; finish() hands over the last one.
 class LineAssembler
 {
 public:
@@ -15,4 +16,5 @@ public:
 
 private:
     QString m_partial;
+    bool m_afterCr = false; // the last chunk ended in CR: a LF opening the next one belongs to it
 };

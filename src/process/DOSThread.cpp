@@ -80,12 +80,13 @@ void TDOSThread::Resume()
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setWorkingDirectory(QDir::homePath());
+    // The id counts only once the program really runs: a start can still fail after the fork.
+    connect(m_process, &QProcess::started, this, [this] { m_processId = quint32(m_process->processId()); });
     connect(m_process, &QProcess::readyReadStandardOutput, this, &TDOSThread::onReadyRead);
     connect(m_process, &QProcess::finished, this, &TDOSThread::onFinished);
     connect(m_process, &QProcess::errorOccurred, this, &TDOSThread::onErrorOccurred,
             Qt::QueuedConnection);
     m_process->start(program, args.mid(1), QIODevice::ReadOnly);
-    m_processId = quint32(m_process->processId());
 }
 
 void TDOSThread::Close()
@@ -139,6 +140,9 @@ void TDOSThread::onReadyRead()
 {
     if (!m_process)
         return;
+    // Output proves the program runs, even when its start-up notice has not been handled yet.
+    if (m_processId == 0)
+        m_processId = quint32(m_process->processId());
     m_pending += m_process->readAllStandardOutput();
     drain();
 }
@@ -177,8 +181,10 @@ void TDOSThread::drain()
         // A zero byte ends the chunk's text; the decoder still sees every byte before it.
         const qsizetype nul = piece.indexOf('\0');
         const QString text = m_decoder.decode(nul < 0 ? piece : piece.left(nul));
-        if (Callback && !m_released)
-            Callback(text);
+        if (Callback && !m_released) {
+            TProcedureStr callback = Callback; // the owner may release us from inside
+            callback(text);
+        }
         if (!self)
             return;
     }

@@ -112,4 +112,32 @@ bool haveTool(const QString &name)
     return !QStandardPaths::findExecutable(name).isEmpty();
 }
 
+namespace {
+LogCapture *g_capture = nullptr;
+}
+
+LogCapture::LogCapture(const char *category)
+    : m_category(category), m_outer(g_capture)
+{
+    g_capture = this;
+    m_previous = qInstallMessageHandler(&LogCapture::handler);
+}
+
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(m_previous);
+    g_capture = m_outer;
+}
+
+void LogCapture::handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    LogCapture *c = g_capture;
+    if (c && context.category && c->m_category == context.category) {
+        c->m_lines.append(message);
+        return;
+    }
+    if (c && c->m_previous && c->m_previous != &LogCapture::handler)
+        c->m_previous(type, context, message);
+}
+
 } // namespace TestEnv

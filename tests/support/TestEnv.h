@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtMessageHandler>
 
 #include <memory>
 
@@ -44,5 +45,25 @@ QString runTool(const QString &program, const QStringList &args, int *exitCode =
 double probeDuration(const QString &path);
 
 bool haveTool(const QString &name);
+
+// Collects the messages of one logging category (by default the program's diagnostic lines)
+// while it lives; other messages go on to the previous handler. One at a time.
+class LogCapture
+{
+public:
+    explicit LogCapture(const char *category = "harvolt.debug");
+    ~LogCapture();
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+    QStringList lines() const { return m_lines; }
+    void clear() { m_lines.clear(); }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    QByteArray m_category;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+    LogCapture *m_outer = nullptr;
+};
 
 } // namespace TestEnv

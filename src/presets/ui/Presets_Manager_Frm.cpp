@@ -1,8 +1,313 @@
 #include "presets/ui/Presets_Manager_Frm.h"
 
-// Placeholder until the window lands.
-TPresets_Manager::TPresets_Manager(QWidget *parent, PanelCombos, std::function<void()>)
-    : QDialog(parent)
+#include "platform/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "presets/Types_Unit.h"
+#include "presets/presets_Unit.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+using Types_Unit::PresetArray;
+
+namespace {
+
+template <typename W>
+W *place(W *widget, const char *name, int left, int top, int width, int height)
 {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                        int width = 64)
+{
+    auto *button = place(new QPushButton(caption, parent), name, left, top, width, 25);
+    // Enter in an edit field must not press a button.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QFont calibri13()
+{
+    QFont f;
+    // Carlito has Calibri's metrics.
+    f.setFamilies({QStringLiteral("Calibri"), QStringLiteral("Carlito")});
+    f.setPixelSize(13);
+    return f;
+}
+
+bool isPosition(int position)
+{
+    return position >= 0 && position < PresetArray.size();
+}
+
+// The memo shows line breaks as paragraphs; the preset keeps them as CR LF.
+QString toMemo(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString fromMemo(QString text)
+{
+    return text.replace(u'\n', QLatin1String("\r\n"));
+}
+
+} // namespace
+
+TPresets_Manager::TPresets_Manager(QWidget *parent, PanelCombos panelCombos, std::function<void()> printEncoders)
+    : QDialog(parent), m_panelCombos(std::move(panelCombos)), m_printEncoders(std::move(printEncoders))
+{
+    setObjectName(QStringLiteral("Presets_Manager"));
     setWindowTitle(QStringLiteral("Presets Manager"));
+    setFixedSize(599, 481);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSize(8);
+    setFont(tahoma);
+
+    // Created in tab order.
+    Presets_ListBox = place(new QListWidget(this), "Presets_ListBox", 8, 8, 503, 138);
+    Presets_ListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    Up_Btn = makeButton(this, "Up_Btn", QStringLiteral("Up"), 523, 8);
+    Down_Btn = makeButton(this, "Down_Btn", QStringLiteral("Down"), 523, 39);
+    Title_Lbl = place(new QLineEdit(this), "Title_Lbl", 8, 171, 579, 21);
+    Command_Lbl = place(new QLineEdit(this), "Command_Lbl", 8, 411, 579, 21);
+    Command_Lbl->setFont(tahoma);
+    Description_Memo = place(new QPlainTextEdit(this), "Description_Memo", 8, 216, 579, 158);
+    Description_Memo->setFont(calibri13());
+    Save_Btn = makeButton(this, "Save_Btn", QStringLiteral("Save"), 523, 444);
+    Save_Btn->setEnabled(false);
+    Ad_Btn = makeButton(this, "Ad_Btn", QStringLiteral("Add"), 523, 90);
+    Remove_Btn = makeButton(this, "Remove_Btn", QStringLiteral("Remove"), 523, 121);
+    Button1 = makeButton(this, "Button1", QStringLiteral("Print Encoders"), 13, 444, 85);
+    Label1 = place(new QLabel(QStringLiteral("Title :"), this), "Label1", 8, 155, 30, 15);
+    Label2 = place(new QLabel(QStringLiteral("Description :"), this), "Label2", 8, 195, 69, 15);
+    Label3 = place(new QLabel(QStringLiteral("Command :"), this), "Label3", 8, 390, 61, 15);
+    for (QLabel *label : {Label1, Label2, Label3}) {
+        label->setFont(calibri13());
+        // Where the font is replaced by a wider one, the text still shows whole.
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
+
+    QWidget *order[] = {Presets_ListBox, Up_Btn, Down_Btn, Title_Lbl, Command_Lbl, Description_Memo,
+                        Save_Btn, Ad_Btn, Remove_Btn, Button1};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    for (QWidget *field : {static_cast<QWidget *>(Title_Lbl), static_cast<QWidget *>(Command_Lbl),
+                           static_cast<QWidget *>(Description_Memo)})
+        field->installEventFilter(this);
+
+    connect(Presets_ListBox, &QListWidget::itemSelectionChanged, this,
+            guard(this, [this] { Presets_ListBoxClick(); }));
+    connect(Up_Btn, &QPushButton::clicked, this, guard(this, [this] { Up_BtnClick(); }));
+    connect(Down_Btn, &QPushButton::clicked, this, guard(this, [this] { Down_BtnClick(); }));
+    connect(Save_Btn, &QPushButton::clicked, this, guard(this, [this] { Save_BtnClick(); }));
+    connect(Ad_Btn, &QPushButton::clicked, this, guard(this, [this] { Ad_BtnClick(); }));
+    connect(Remove_Btn, &QPushButton::clicked, this, guard(this, [this] { Remove_BtnClick(); }));
+    connect(Button1, &QPushButton::clicked, this, guard(this, [this] { Button1Click(); }));
+}
+
+void TPresets_Manager::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Once per window: a later activation (after a question box closes) would drop the selection.
+    if (!m_activated) {
+        m_activated = true;
+        guarded(this, [this] { FormActivate(); });
+    }
+}
+
+void TPresets_Manager::FormActivate()
+{
+    FillPresetsList();
+}
+
+void TPresets_Manager::FillPresetsList()
+{
+    const QSignalBlocker block(Presets_ListBox);
+    Presets_ListBox->clear();
+    for (const Tpreset &preset : std::as_const(PresetArray)) {
+        auto *item = new QListWidgetItem(preset.Title, Presets_ListBox);
+        item->setSizeHint(QSize(0, 13));
+    }
+}
+
+int TPresets_Manager::selectedPosition() const
+{
+    const QModelIndexList selected = Presets_ListBox->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
+}
+
+void TPresets_Manager::selectPosition(int position)
+{
+    const QSignalBlocker block(Presets_ListBox);
+    if (position >= 0 && position < Presets_ListBox->count()) {
+        Presets_ListBox->setCurrentRow(position);
+    } else {
+        Presets_ListBox->clearSelection();
+        Presets_ListBox->setCurrentRow(-1);
+    }
+}
+
+void TPresets_Manager::Presets_ListBoxClick()
+{
+    if (Save_Btn->isEnabled()) {
+        if (dialogs().askYesNo(this, QStringLiteral("Save this preset ? "), IDialogs::Icon::None))
+            Save_BtnClick();
+    }
+    int position = selectedPosition();
+    if (position < 0) {
+        position = LastIndex;
+        selectPosition(position);
+    }
+    if (isPosition(position)) {
+        const Tpreset &preset = PresetArray.at(position);
+        Title_Lbl->setText(preset.Title);
+        Description_Memo->setPlainText(toMemo(preset.Description));
+        Command_Lbl->setText(preset.Command);
+    }
+    Save_Btn->setEnabled(false);
+    LastIndex = selectedPosition();
+}
+
+void TPresets_Manager::KeyDown()
+{
+    Save_Btn->setEnabled(true);
+}
+
+bool TPresets_Manager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        KeyDown();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TPresets_Manager::Save_BtnClick()
+{
+    if (isPosition(LastIndex)) {
+        Tpreset &preset = PresetArray[LastIndex];
+        preset.Title = Title_Lbl->text();
+        preset.Description = fromMemo(Description_Memo->toPlainText());
+        preset.Command = Command_Lbl->text();
+    }
+    Save_Btn->setEnabled(false);
+    FillPresetsList();
+    selectPosition(LastIndex);
+}
+
+// Up, Down, Add and Remove keep LastIndex on the preset the fields were loaded from, so that
+// Save never writes into another one.
+void TPresets_Manager::Up_BtnClick()
+{
+    const int position = selectedPosition();
+    if (position <= 0)
+        return;
+    PresetArray.swapItemsAt(position, position - 1);
+    if (LastIndex == position)
+        LastIndex = position - 1;
+    else if (LastIndex == position - 1)
+        LastIndex = position;
+    FillPresetsList();
+    selectPosition(position - 1);
+}
+
+void TPresets_Manager::Down_BtnClick()
+{
+    const int position = selectedPosition();
+    if (position < 0 || position >= PresetArray.size() - 1)
+        return;
+    PresetArray.swapItemsAt(position, position + 1);
+    if (LastIndex == position)
+        LastIndex = position + 1;
+    else if (LastIndex == position + 1)
+        LastIndex = position;
+    FillPresetsList();
+    selectPosition(position + 1);
+}
+
+void TPresets_Manager::Ad_BtnClick()
+{
+    const int position = std::max(selectedPosition(), 0);
+    PresetArray.insert(position, Tpreset{QStringLiteral("New preset"), QString(), QString()});
+    if (LastIndex >= position)
+        ++LastIndex;
+    FillPresetsList();
+    selectPosition(position);
+    Remove_Btn->setEnabled(true);
+}
+
+void TPresets_Manager::Remove_BtnClick()
+{
+    const int position = selectedPosition();
+    if (position < 0)
+        return;
+    PresetArray.removeAt(position);
+    if (LastIndex == position)
+        LastIndex = -1;
+    else if (LastIndex > position)
+        --LastIndex;
+    FillPresetsList();
+    selectPosition(position == 0 ? 0 : position - 1);
+    if (PresetArray.isEmpty())
+        Remove_Btn->setEnabled(false);
+}
+
+void TPresets_Manager::Button1Click()
+{
+    if (m_printEncoders)
+        m_printEncoders();
+}
+
+bool TPresets_Manager::FormClose()
+{
+    bool saved = false;
+    guarded(this, [this, &saved] {
+        const QList<QComboBox *> combos = m_panelCombos ? m_panelCombos() : QList<QComboBox *>();
+        for (QComboBox *combo : combos) {
+            // By position, not by title: a panel shows whatever preset now holds its old place.
+            const int position = combo->currentIndex();
+            const QSignalBlocker block(combo);
+            combo->clear();
+            for (const Tpreset &preset : std::as_const(PresetArray))
+                combo->addItem(preset.Title);
+            combo->setCurrentIndex(position < combo->count() ? position : -1);
+            if (combo->currentIndex() < 0 && combo->isEditable())
+                combo->setEditText(QString());
+        }
+        presets_Unit::SavePresets();
+        saved = true;
+    });
+    return saved;
+}
+
+void TPresets_Manager::done(int result)
+{
+    if (!FormClose())
+        return;
+    QDialog::done(result);
+}
+
+void TPresets_Manager::closeEvent(QCloseEvent *event)
+{
+    // A visible dialog turns the close into reject(), which runs FormClose through done().
+    if (isVisible()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
 }

@@ -5,6 +5,11 @@
 #include <functional>
 
 class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
 
 // The Presets Manager: edits Types_Unit::PresetArray in place; on close refreshes the open
 // panels' preset lists and saves presets.xml.
@@ -14,4 +19,52 @@ class TPresets_Manager : public QDialog
 public:
     using PanelCombos = std::function<QList<QComboBox *>()>;
     TPresets_Manager(QWidget *parent, PanelCombos panelCombos, std::function<void()> printEncoders);
+
+    QListWidget *Presets_ListBox;
+    QPushButton *Up_Btn;
+    QPushButton *Down_Btn;
+    QLineEdit *Title_Lbl;
+    QLineEdit *Command_Lbl;
+    QPlainTextEdit *Description_Memo;
+    QPushButton *Save_Btn;
+    QPushButton *Ad_Btn;
+    QPushButton *Remove_Btn;
+    QPushButton *Button1;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+
+    // Position of the preset whose data the edit fields hold; -1 when none.
+    int LastIndex = -1;
+
+    void FormActivate();
+    // Brings the panels' preset lists up to date and saves the presets; false when the save
+    // failed (the error has been shown).
+    bool FormClose();
+    void Presets_ListBoxClick();
+    void Up_BtnClick();
+    void Down_BtnClick();
+    void Ad_BtnClick();
+    void Remove_BtnClick();
+    void Save_BtnClick();
+    void KeyDown();
+    void Button1Click();
+    void FillPresetsList();
+
+    // Every way of closing (Escape, accept, reject) ends here; a failed save keeps the window open.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int selectedPosition() const;
+    // A selection made by a handler, which must not run Presets_ListBoxClick again.
+    void selectPosition(int position);
+
+    PanelCombos m_panelCombos;
+    std::function<void()> m_printEncoders;
+    bool m_activated = false;
 };
