@@ -52,9 +52,16 @@ void TVideoConversions::Clear()
         delete job.data();
 }
 
+// The resources live in a static library: their registration must be pulled in by hand.
+static void initResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 TMain_Frm::TMain_Frm(QWidget *parent)
     : QMainWindow(parent)
 {
+    initResources();
     setObjectName(QStringLiteral("Main_Frm"));
     setWindowTitle(QStringLiteral("Harvolt Video Converter"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/harvolt-video-converter.svg")));
