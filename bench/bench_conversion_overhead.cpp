@@ -66,7 +66,7 @@ Run runProgram(TMain_Frm &window, const QString &clip, int presetIndex, const QS
             loop.quit();
     });
     job->Convert_BtnClick();
-    if (!finished())
+    if (job->state() == QLatin1String("Abort") && !finished())
         loop.exec();
     const bool ended = finished();
     r.wall = double(clock.nsecsElapsed()) / 1e9;
