@@ -26,6 +26,7 @@ struct Run
 {
     double wall = 0;
     double cpu = 0;
+    double own = 0; // the program's own process, part of cpu
     bool ok = false;
 };
 
@@ -70,7 +71,8 @@ Run runProgram(TMain_Frm &window, const QString &clip, int presetIndex, const QS
         loop.exec();
     const bool ended = finished();
     r.wall = double(clock.nsecsElapsed()) / 1e9;
-    r.cpu = (cpuChildrenSeconds() - child0) + (cpuSelfSeconds() - self0);
+    r.own = cpuSelfSeconds() - self0;
+    r.cpu = (cpuChildrenSeconds() - child0) + r.own;
     r.ok = ended && job->state() == QLatin1String("Terminated") && QFile::exists(output);
     if (!r.ok)
         *why = QStringLiteral("job ended as \"%1\"; last output: %2").arg(job->state(), job->Flastline());
@@ -154,7 +156,7 @@ int main(int argc, char **argv)
     printLine(QStringLiteral("Preset \"%1\": %2").arg(preset.Title, cmd.text));
 
     QList<QStringList> rows;
-    QList<double> wallRatios, cpuRatios, progWall, plainWall;
+    QList<double> wallRatios, cpuRatios, progWall, plainWall, ownCpu;
     int failures = 0;
     for (int i = 0; i < pairs; ++i) {
         const bool programFirst = i % 2 == 0;
@@ -180,14 +182,15 @@ int main(int argc, char **argv)
         plainWall << plain.wall;
         rows << QStringList{QString::number(i + 1), programFirst ? QStringLiteral("program first") : QStringLiteral("ffmpeg first"),
                             num(prog.wall, 3), num(plain.wall, 3), num(wr, 4),
-                            num(prog.cpu, 3), num(plain.cpu, 3), num(cr, 4)};
+                            num(prog.cpu, 3), num(prog.own, 3), num(plain.cpu, 3), num(cr, 4)};
+        ownCpu << prog.own;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     printTable(QStringLiteral("Conversion overhead: program job vs ffmpeg alone (%1 s %2 clip, %3)")
                    .arg(seconds).arg(size, preset.Title),
                {QStringLiteral("pair"), QStringLiteral("order"), QStringLiteral("program wall s"),
-                QStringLiteral("ffmpeg wall s"), QStringLiteral("wall ratio"), QStringLiteral("program CPU s"),
+                QStringLiteral("ffmpeg wall s"), QStringLiteral("wall ratio"), QStringLiteral("program CPU s"), QStringLiteral("of which own s"),
                 QStringLiteral("ffmpeg CPU s"), QStringLiteral("CPU ratio")},
                rows);
     if (wallRatios.isEmpty()) {
@@ -201,7 +204,8 @@ int main(int argc, char **argv)
                {{QStringLiteral("wall time ratio"), num(mw, 4), QStringLiteral("<= 1.02"), verdict(mw <= 1.02)},
                 {QStringLiteral("CPU time ratio"), num(mc, 4), QStringLiteral("<= 1.02"), verdict(mc <= 1.02)},
                 {QStringLiteral("program wall s"), num(median(progWall), 3), QString(), QString()},
-                {QStringLiteral("ffmpeg wall s"), num(median(plainWall), 3), QString(), QString()}});
+                {QStringLiteral("ffmpeg wall s"), num(median(plainWall), 3), QString(), QString()},
+                {QStringLiteral("program's own CPU s"), num(median(ownCpu), 3), QString(), QString()}});
     printLine(QStringLiteral("pairs completed: %1 of %2; dialogs shown: %3%4")
                   .arg(wallRatios.size()).arg(pairs).arg(dialogs.shown.size())
                   .arg(dialogs.shown.isEmpty() ? QString() : QStringLiteral(" (") + dialogs.shown.join(QStringLiteral("; ")) + u')'));
