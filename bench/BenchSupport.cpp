@@ -1,0 +1,377 @@
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <dirent.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace Bench {
+
+void useOffscreen()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+Options::Options(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        m_args << QString::fromLocal8Bit(argv[i]);
+}
+
+QString Options::text(const QString &name, const QString &fallback) const
+{
+    const qsizetype i = m_args.indexOf(name);
+    if (i < 0 || i + 1 >= m_args.size())
+        return fallback;
+    return m_args.at(i + 1);
+}
+
+int Options::integer(const QString &name, int fallback) const
+{
+    bool ok = false;
+    const int v = text(name, QString()).toInt(&ok);
+    return ok ? v : fallback;
+}
+
+double Options::number(const QString &name, double fallback) const
+{
+    bool ok = false;
+    const double v = text(name, QString()).toDouble(&ok);
+    return ok ? v : fallback;
+}
+
+bool Options::flag(const QString &name) const
+{
+    return m_args.contains(name);
+}
+
+Sandbox::Sandbox()
+{
+    QDir root(m_root.path());
+    root.mkpath(QStringLiteral("config"));
+    root.mkpath(QStringLiteral("tools"));
+    root.mkpath(QStringLiteral("work"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir()));
+    qputenv("HARVOLT_TOOLS_DIR", QFile::encodeName(toolsDir()));
+}
+
+Sandbox::~Sandbox() = default;
+
+QString Sandbox::configDir() const { return m_root.filePath(QStringLiteral("config")); }
+QString Sandbox::toolsDir() const { return m_root.filePath(QStringLiteral("tools")); }
+QString Sandbox::workDir() const { return m_root.filePath(QStringLiteral("work")); }
+
+bool Sandbox::installStarterPresets() const
+{
+    const QString folder = configDir() + QStringLiteral("/Harvolt Video Converter");
+    QDir().mkpath(folder);
+    return QFile::copy(QStringLiteral(HARVOLT_SOURCE_DIR "/data/presets.xml"),
+                       folder + QStringLiteral("/presets.xml"));
+}
+
+RecordingDialogs::RecordingDialogs() { setDialogs(this); }
+RecordingDialogs::~RecordingDialogs() { setDialogs(nullptr); }
+
+bool RecordingDialogs::askOkCancel(QWidget *, const QString &text, Icon)
+{
+    shown << text;
+    return true;
+}
+
+bool RecordingDialogs::askYesNo(QWidget *, const QString &text, Icon)
+{
+    shown << text;
+    return true;
+}
+
+void RecordingDialogs::message(QWidget *, const QString &text, Icon, Button)
+{
+    shown << text;
+}
+
+QString RecordingDialogs::chooseOpenFile(QWidget *, const QString &)
+{
+    shown << QStringLiteral("(file-open dialog)");
+    return QString();
+}
+
+QString RecordingDialogs::chooseSaveFile(QWidget *, const QString &, const QString &, const QString &,
+                                         const QString &, const QString &)
+{
+    shown << QStringLiteral("(file-save dialog)");
+    return QString();
+}
+
+void RecordingDialogs::openFolder(const QString &) {}
+void RecordingDialogs::openUrl(const QUrl &) {}
+
+static double seconds(const rusage &u)
+{
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+double cpuSelfSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return seconds(u);
+}
+
+double cpuChildrenSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return seconds(u);
+}
+
+static qint64 statusField(const char *key)
+{
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return 0;
+    char line[256];
+    const size_t n = std::strlen(key);
+    qint64 kb = 0;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, key, n) == 0) {
+            kb = std::atoll(line + n);
+            break;
+        }
+    }
+    std::fclose(f);
+    return kb * 1024;
+}
+
+qint64 rssBytes() { return statusField("VmRSS:"); }
+qint64 peakRssBytes() { return statusField("VmHWM:"); }
+
+int openFdCount()
+{
+    int count = 0;
+    if (DIR *d = opendir("/proc/self/fd")) {
+        while (dirent *e = readdir(d)) {
+            if (e->d_name[0] != '.')
+                ++count;
+        }
+        closedir(d);
+    }
+    return count - 1; // the directory being read
+}
+
+int liveChildCount()
+{
+    const pid_t self = getpid();
+    int count = 0;
+    DIR *d = opendir("/proc");
+    if (!d)
+        return 0;
+    char path[300];
+    char buf[512];
+    while (dirent *e = readdir(d)) {
+        if (e->d_name[0] < '0' || e->d_name[0] > '9')
+            continue;
+        std::snprintf(path, sizeof path, "/proc/%s/stat", e->d_name);
+        FILE *f = std::fopen(path, "r");
+        if (!f)
+            continue;
+        const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+        std::fclose(f);
+        buf[n] = 0;
+        // The command name may hold spaces and parentheses: the fields start after the last ')'.
+        const char *close = std::strrchr(buf, ')');
+        if (!close)
+            continue;
+        char state = 0;
+        int ppid = 0;
+        if (std::sscanf(close + 1, " %c %d", &state, &ppid) == 2 && ppid == self && state != 'Z')
+            ++count;
+    }
+    closedir(d);
+    return count;
+}
+
+ResourceSampler::ResourceSampler(int intervalMs)
+    : m_interval(intervalMs)
+{
+}
+
+ResourceSampler::~ResourceSampler()
+{
+    stop();
+}
+
+void ResourceSampler::start()
+{
+    stop();
+    m_maxChildren = 0;
+    m_maxRss = 0;
+    m_maxFds = 0;
+    m_run = true;
+    m_thread = std::thread([this] {
+        while (m_run) {
+            m_maxChildren = std::max(m_maxChildren.load(), liveChildCount());
+            m_maxRss = std::max(m_maxRss.load(), rssBytes());
+            m_maxFds = std::max(m_maxFds.load(), openFdCount());
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_interval));
+        }
+    });
+}
+
+void ResourceSampler::stop()
+{
+    m_run = false;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs, int pollMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(pollMs);
+    bool met = false;
+    QDeadlineTimer deadline(timeoutMs);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            met = true;
+            loop.quit();
+        } else if (deadline.hasExpired()) {
+            loop.quit();
+        }
+    });
+    poll.start();
+    loop.exec();
+    return met;
+}
+
+void settle(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    do {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    } while (!deadline.hasExpired());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool makeClip(const QString &path, int seconds, const QString &size, const QStringList &codecArgs)
+{
+    QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                     QStringLiteral("-nostdin"), QStringLiteral("-y"),
+                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("testsrc2=size=%1:rate=25:duration=%2").arg(size).arg(seconds),
+                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds)};
+    args << codecArgs << QStringLiteral("-shortest") << path;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("ffmpeg"), args);
+    if (!p.waitForFinished(600000)) {
+        p.kill();
+        p.waitForFinished();
+        return false;
+    }
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && QFile::exists(path);
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype rank = qsizetype(std::ceil(p / 100.0 * double(values.size())));
+    return values.at(std::clamp<qsizetype>(rank - 1, 0, values.size() - 1));
+}
+
+QString num(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QString mib(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1);
+}
+
+QString verdict(bool met)
+{
+    return met ? QStringLiteral("met") : QStringLiteral("NOT met");
+}
+
+static bool looksNumeric(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (const QChar c : s) {
+        if (!(c.isDigit() || c == u'.' || c == u'-' || c == u'+' || c == u'x' || c == u'%'))
+            return false;
+    }
+    return true;
+}
+
+void printTable(const QString &title, const QStringList &header, const QList<QStringList> &rows)
+{
+    QList<qsizetype> width;
+    for (const QString &h : header)
+        width << h.size();
+    for (const QStringList &r : rows) {
+        for (qsizetype i = 0; i < r.size() && i < width.size(); ++i)
+            width[i] = std::max(width[i], r.at(i).size());
+    }
+    auto line = [&](const QStringList &cells, bool isHeader) {
+        QString out;
+        for (qsizetype i = 0; i < width.size(); ++i) {
+            const QString cell = i < cells.size() ? cells.at(i) : QString();
+            if (i)
+                out += QStringLiteral("  ");
+            out += (!isHeader && i > 0 && looksNumeric(cell)) ? cell.rightJustified(width.at(i))
+                                                               : cell.leftJustified(width.at(i));
+        }
+        return out;
+    };
+    printLine();
+    if (!title.isEmpty())
+        printLine(title);
+    printLine(line(header, true));
+    QString rule;
+    for (qsizetype i = 0; i < width.size(); ++i)
+        rule += (i ? QStringLiteral("  ") : QString()) + QString(width.at(i), u'-');
+    printLine(rule);
+    for (const QStringList &r : rows)
+        printLine(line(r, false));
+}
+
+void printLine(const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace Bench

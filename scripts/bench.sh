@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs them all headless. Each prints plain tables and says
+# whether its target is met; none of them fails the run. Pass --quick for short settings.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DHARVOLT_BUILD_BENCH=ON -DHARVOLT_BUILD_TESTS=OFF
+cmake --build build-bench -j"$(nproc)" --target bench_conversion_overhead bench_output_throughput \
+  bench_ui_responsiveness bench_intake_scale
+export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+b=build-bench/bench
+if [ "${1:-}" = "--quick" ]; then
+  "$b/bench_conversion_overhead" --pairs 2 --seconds 4
+  "$b/bench_output_throughput" --mb 10 --rounds 2
+  "$b/bench_ui_responsiveness" --seconds 5
+  "$b/bench_intake_scale" --small 20 --large 100
+else
+  "$b/bench_conversion_overhead" --pairs 5 --seconds 20
+  "$b/bench_output_throughput" --mb 100 --rounds 3
+  "$b/bench_ui_responsiveness" --seconds 20
+  "$b/bench_intake_scale" --small 200 --large 1000
+fi
