@@ -25,6 +25,7 @@ const QString kTemplate = QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]ou
 
 QStringList memoLines(TVideoConversion *job)
 {
+    job->FlushMemo();
     return job->Frame()->FFmpeg_Memo->toPlainText().split(QLatin1Char('\n'));
 }
 
@@ -91,6 +92,7 @@ private slots:
             TVideoConversion *job = w->VideoConversions.Items(w->VideoConversions.Count() - 1);
             job->ConversionCallback(output.left(cut));
             job->ConversionCallback(output.mid(cut));
+            job->FlushMemo();
             const QString memo = job->Frame()->FFmpeg_Memo->toPlainText();
             QCOMPARE(memo.isEmpty() ? QStringList{} : memo.split(QLatin1Char('\n')), lines);
             QCOMPARE(job->Flastline(), lastLine);
@@ -101,6 +103,7 @@ private slots:
         TVideoConversion *job = w->VideoConversions.Items(w->VideoConversions.Count() - 1);
         for (QChar c : output)
             job->ConversionCallback(QString(c));
+        job->FlushMemo();
         QCOMPARE(job->Flastline(), lastLine);
         const QString memo = job->Frame()->FFmpeg_Memo->toPlainText();
         QCOMPARE(memo.isEmpty() ? QStringList{} : memo.split(QLatin1Char('\n')), lines);

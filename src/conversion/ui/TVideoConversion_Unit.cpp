@@ -222,7 +222,7 @@ void TVideoConversion::Convert_BtnClick()
                               IDialogs::Icon::Warning, IDialogs::Button::Yes);
             return;
         }
-        f->appendMemo(QStringLiteral("--> ") + Fcommand + QLatin1Char('\n'));
+        appendMemoNow(QStringLiteral("--> ") + Fcommand + QLatin1Char('\n'));
         m_thread->Command = Fcommand;
         m_thread->Resume();
         f->Convert_Btn->setText(kAbort);
@@ -237,7 +237,7 @@ void TVideoConversion::Convert_BtnClick()
         if (!m_thread->running() || m_frame->Convert_Btn->text() != kAbort)
             return;
         m_thread->Close();
-        m_frame->appendMemo(QStringLiteral("--> Aborted by user !\n"));
+        appendMemoNow(QStringLiteral("--> Aborted by user !\n"));
         m_frame->Convert_Btn->setText(kAborted);
         m_frame->ProgressBar->setValue(0);
         m_updateTimer->stop();
@@ -249,8 +249,28 @@ void TVideoConversion::takeLine(const QString &line)
 {
     if (line.isEmpty())
         return;
-    m_frame->appendMemo(line);
+    // Lines are laid out in batches: one append per line stalls the UI under a flood of output.
+    m_memoPending.append(line);
     m_lastline = line;
+    if (!m_memoFlushQueued) {
+        m_memoFlushQueued = true;
+        QMetaObject::invokeMethod(this, &TVideoConversion::FlushMemo, Qt::QueuedConnection);
+    }
+}
+
+void TVideoConversion::FlushMemo()
+{
+    m_memoFlushQueued = false;
+    if (m_memoPending.isEmpty() || !m_frame)
+        return;
+    m_frame->appendMemo(m_memoPending.join(QLatin1Char('\n')));
+    m_memoPending.clear();
+}
+
+void TVideoConversion::appendMemoNow(const QString &text)
+{
+    FlushMemo();
+    m_frame->appendMemo(text);
 }
 
 void TVideoConversion::ConversionCallback(const QString &chunk)
@@ -263,6 +283,7 @@ void TVideoConversion::ConversionCallback(const QString &chunk)
 void TVideoConversion::ConversionOnEnd(bool received)
 {
     takeLine(m_lines.finish());
+    FlushMemo();
     QPointer<TVideoConversion> self(this);
     if (!received) {
         dialogs().message(m_host->dialogParent(), QStringLiteral("No conversion done ! No output for this command."),
@@ -286,7 +307,7 @@ void TVideoConversion::ConversionOnEnd(bool received)
             why = QStringLiteral("could not start");
         else
             why = QStringLiteral("exit code %1").arg(m_thread->exitCode());
-        f->appendMemo(QStringLiteral("--> Conversion failed (%1)").arg(why));
+        appendMemoNow(QStringLiteral("--> Conversion failed (%1)").arg(why));
     } else {
         f->ProgressBar->setValue(100);
         if (!aborted)
@@ -364,6 +385,7 @@ void TVideoConversion::preset_ComboSelect()
 
 void TVideoConversion::Save_Log_BtnClick()
 {
+    FlushMemo();
     const QString proposed = QFileInfo(FInputFilename).fileName() + QStringLiteral(" convertion log");
     const QString folder = FOutputFilename.isEmpty() ? QString() : QFileInfo(FOutputFilename).absolutePath();
     const QString path = dialogs().chooseSaveFile(m_host->dialogParent(), QStringLiteral("Chose Folder"), folder,

@@ -79,6 +79,9 @@ public:
     void InfoCallback(const QString &chunk);
     void InfoOnEnd(bool received);
 
+    // Writes the output lines still waiting for the memo.
+    void FlushMemo();
+
     // Stops a running conversion (used when the program closes).
     void StopConversion();
 
@@ -93,6 +96,7 @@ private:
     void startPreview(bool beginning);
     void previewEnded(bool beginning, const QString &output);
     void takeLine(const QString &line);
+    void appendMemoNow(const QString &text);
     int selectedPresetIndex() const;
 
     JobHost *m_host;
@@ -109,6 +113,8 @@ private:
     QString FReadableOutputDuration;
     QString m_lastline;
     LineAssembler m_lines;
+    QStringList m_memoPending;
+    bool m_memoFlushQueued = false;
 
     QStringList FInfooutput;
     ProbeInfo m_probe;
