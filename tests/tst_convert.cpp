@@ -29,11 +29,6 @@ QList<Tpreset> starterPresets()
     return presets_Unit::ReadPresetsDocument(f.readAll());
 }
 
-bool processAlive(quint32 pid)
-{
-    return pid != 0 && ::kill(pid_t(pid), 0) == 0;
-}
-
 // ffplay's process id: the preview runner's child.
 quint32 previewPid(TDOSThread *runner)
 {
@@ -49,27 +44,6 @@ class tst_convert : public QObject
     QString m_clip; // a 2-second clip shared by the cases that only read it
     QTemporaryDir m_media;
 
-private:
-    TVideoConversion *addProbed(AppFixture &fx, const QString &path)
-    {
-        TMain_Frm *w = fx.window ? fx.window.get() : fx.open();
-        w->AddFile(path);
-        if (!fx.waitProbes(60000))
-            return nullptr;
-        return w->VideoConversions.Items(w->VideoConversions.Count() - 1);
-    }
-
-    static bool waitEnd(TVideoConversion *job, int timeoutMs = 120000)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!deadline.hasExpired()) {
-            if (!job->Frame()->Convert_Btn->isEnabled() && job->state() != QStringLiteral("Convert"))
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -82,7 +56,7 @@ private slots:
     void probeShowsTheClip()
     {
         AppFixture fx;
-        TVideoConversion *job = addProbed(fx, m_clip);
+        TVideoConversion *job = fx.addProbed(m_clip);
         QVERIFY(job);
         TFrame1 *f = job->Frame();
         QCOMPARE(f->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
@@ -114,12 +88,12 @@ private slots:
         const QString input = fx.sandbox.workDir() + "/in/My clip.mp4";
         QVERIFY(QFile::copy(m_clip, input));
         fx.open();
-        TVideoConversion *job = addProbed(fx, input);
+        TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
         job->Frame()->preset_Combo->setCurrentIndex(index);
         job->Convert_BtnClick();
         QVERIFY2(fx.dialogs.shown.isEmpty(), qPrintable(fx.dialogs.texts().join('|')));
-        QVERIFY(waitEnd(job));
+        QVERIFY(AppFixture::waitEnd(job));
         QVERIFY2(job->state() == QStringLiteral("Terminated"),
                  qPrintable(job->Frame()->FFmpeg_Memo->toPlainText()));
         const QString out = job->OutputFilename();
@@ -138,7 +112,7 @@ private slots:
         AppFixture::setPresets({"x264"}, "ffmpeg -i [InputFile] -c:v libx264 -preset ultrafast -an "
                                          "[InpuFilePath]cut[InputFileName].mp4");
         fx.open();
-        TVideoConversion *job = addProbed(fx, input);
+        TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
         TFrame1 *f = job->Frame();
         f->Conversion_Time_RadioBtn->click();
@@ -147,7 +121,7 @@ private slots:
         job->Convert_BtnClick();
         QCOMPARE(job->OutputDuration(), 2.0);
         QVERIFY(job->Command().contains(QStringLiteral("ffmpeg -ss 00:00:01 -t 00:00:02 -i")));
-        QVERIFY(waitEnd(job));
+        QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(job->state(), QStringLiteral("Terminated"));
         QVERIFY(qAbs(TestEnv::probeDuration(job->OutputFilename()) - 2.0) <= 0.04 + 1e-9);
     }
@@ -161,18 +135,18 @@ private slots:
         const QString input = TestEnv::makeClip(fx.sandbox.workDir() + "/ten.mp4", 10);
         QVERIFY(!input.isEmpty());
         fx.open();
-        TVideoConversion *job = addProbed(fx, input);
+        TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
         job->Convert_BtnClick();
         QTRY_VERIFY_WITH_TIMEOUT(job->Flastline().contains(QStringLiteral("time=")), 20000);
         const quint32 pid = job->thread()->ProcessId();
-        QVERIFY(processAlive(pid));
+        QVERIFY(TestEnv::processAlive(pid));
         fx.dialogs.answers = {true};
         job->Convert_BtnClick();
         QCOMPARE(job->state(), QStringLiteral("Aborted"));
-        QVERIFY(waitEnd(job));
+        QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(job->state(), QStringLiteral("Aborted"));
-        QTRY_VERIFY(!processAlive(pid));
+        QTRY_VERIFY(!TestEnv::processAlive(pid));
     }
 
     void progressTicks()
@@ -183,14 +157,14 @@ private slots:
         const QString input = TestEnv::makeClip(fx.sandbox.workDir() + "/four.mp4", 4);
         QVERIFY(!input.isEmpty());
         fx.open();
-        TVideoConversion *job = addProbed(fx, input);
+        TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
         job->Convert_BtnClick();
         TFrame1 *f = job->Frame();
         QTRY_VERIFY_WITH_TIMEOUT(f->ProgressBar->value() > 0 && f->ProgressBar->value() < 100, 20000);
         QVERIFY(f->Process_ID_Lbl->text().contains(QString::number(job->thread()->ProcessId())));
         QTRY_VERIFY(f->MemoryUsage_Lbl->text().contains(QStringLiteral(" Kb ( ")));
-        QVERIFY(waitEnd(job));
+        QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(job->state(), QStringLiteral("Terminated"));
     }
 
@@ -199,10 +173,10 @@ private slots:
         AppFixture fx;
         AppFixture::setPresets({"bad"}, "ffmpeg -i [InputFile] -c:v no_such_encoder [InpuFilePath]bad[InputFileName].mkv");
         fx.open();
-        TVideoConversion *job = addProbed(fx, m_clip);
+        TVideoConversion *job = fx.addProbed(m_clip);
         QVERIFY(job);
         job->Convert_BtnClick();
-        QVERIFY(waitEnd(job));
+        QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(job->state(), QStringLiteral("Failed"));
         QVERIFY(job->Frame()->FFmpeg_Memo->toPlainText().contains(QStringLiteral("no_such_encoder")));
         QVERIFY(job->Frame()->FFmpeg_Memo->toPlainText().endsWith(QStringLiteral("--> Conversion failed (exit code 1)")));
@@ -228,7 +202,7 @@ private slots:
         const QString input = dir + "/" + name;
         QVERIFY(QFile::copy(m_clip, input));
         fx.open();
-        TVideoConversion *job = addProbed(fx, input);
+        TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
         QCOMPARE(job->Frame()->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
         TFrame1 *f = job->Frame();
@@ -236,7 +210,7 @@ private slots:
         f->Beginning_Time_Lbl->setText("00:00:00");
         f->End_Time_Lbl->setText("00:00:01");
         job->Convert_BtnClick();
-        QVERIFY(waitEnd(job));
+        QVERIFY(AppFixture::waitEnd(job));
         QVERIFY2(job->state() == QStringLiteral("Terminated"), qPrintable(f->FFmpeg_Memo->toPlainText()));
         QVERIFY(QFileInfo(job->OutputFilename()).absolutePath() == dir);
         QVERIFY(QFileInfo::exists(job->OutputFilename()));
@@ -253,7 +227,7 @@ private slots:
         const QString input = TestEnv::makeClip(fx.sandbox.workDir() + "/play.mp4", 10);
         QVERIFY(!input.isEmpty());
         fx.open();
-        TVideoConversion *job = addProbed(fx, input);
+        TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
         TFrame1 *f = job->Frame();
         f->Conversion_Time_RadioBtn->click();

@@ -26,11 +26,6 @@
 
 namespace {
 
-bool processAlive(quint32 pid)
-{
-    return pid != 0 && ::kill(pid_t(pid), 0) == 0;
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
@@ -60,26 +55,6 @@ class tst_faults : public QObject
     QTemporaryDir m_media;
     QString m_clip;
 
-    TVideoConversion *addProbed(AppFixture &fx, const QString &path)
-    {
-        TMain_Frm *w = fx.window ? fx.window.get() : fx.open();
-        w->AddFile(path);
-        if (!fx.waitProbes(60000))
-            return nullptr;
-        return w->VideoConversions.Items(w->VideoConversions.Count() - 1);
-    }
-
-    static bool waitEnd(TVideoConversion *job, int timeoutMs = 120000)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!deadline.hasExpired()) {
-            if (!job->Frame()->Convert_Btn->isEnabled() && job->state() != QStringLiteral("Convert"))
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -102,12 +77,12 @@ private slots:
                                          "[InpuFilePath]killed[InputFileName].mkv");
         const QString input = TestEnv::makeClip(fx.sandbox.workDir() + "/ten.mp4", 10);
         const QByteArray before = fileBytes(input);
-        TVideoConversion *job = addProbed(fx, input);
+        TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
         job->Convert_BtnClick();
         QTRY_VERIFY_WITH_TIMEOUT(job->Flastline().contains(QStringLiteral("time=")), 20000);
         ::kill(pid_t(job->thread()->ProcessId()), SIGKILL);
-        QVERIFY(waitEnd(job));
+        QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(job->state(), QStringLiteral("Failed"));
         QVERIFY(job->Frame()->FFmpeg_Memo->toPlainText().endsWith(QStringLiteral("--> Conversion failed (crashed)")));
         QCOMPARE(fileBytes(input), before);
@@ -143,7 +118,7 @@ private slots:
         QCOMPARE(job->Frame()->Beginning_Time_Lbl->text(), QStringLiteral("00:00:01"));
 
         job->Convert_BtnClick();
-        QVERIFY(waitEnd(job));
+        QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(fx.dialogs.texts(), QStringList{"No conversion done ! No output for this command."});
         QCOMPARE(job->state(), QStringLiteral("Failed"));
         QVERIFY(job->Frame()->FFmpeg_Memo->toPlainText().endsWith(QStringLiteral("--> Conversion failed (could not start)")));
@@ -155,7 +130,7 @@ private slots:
         AppFixture fx;
         QVERIFY(writeBytes(fx.sandbox.toolsDir() + "/ffmpeg", "not a program"));
         QFile::setPermissions(fx.sandbox.toolsDir() + "/ffmpeg", QFile::ReadOwner | QFile::WriteOwner);
-        TVideoConversion *job = addProbed(fx, m_clip);
+        TVideoConversion *job = fx.addProbed(m_clip);
         QVERIFY(job);
         QCOMPARE(job->Frame()->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
         QVERIFY(fx.dialogs.shown.isEmpty());
@@ -171,10 +146,10 @@ private slots:
         const QString input = fx.sandbox.workDir() + "/in.mp4";
         QVERIFY(QFile::copy(m_clip, input));
         const QByteArray before = fileBytes(input);
-        TVideoConversion *job = addProbed(fx, input);
+        TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
         job->Convert_BtnClick();
-        QVERIFY(waitEnd(job));
+        QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(job->state(), QStringLiteral("Failed"));
         QCOMPARE(fileBytes(input), before);
         QCOMPARE(fileBytes(blocker), QByteArray("x"));
@@ -189,7 +164,7 @@ private slots:
         const QString input = fx.sandbox.workDir() + "/in.mp4";
         QVERIFY(QFile::copy(m_clip, input));
         const QByteArray before = fileBytes(input);
-        TVideoConversion *job = addProbed(fx, input);
+        TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
         rlimit old{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -199,7 +174,7 @@ private slots:
         job->Convert_BtnClick();
         QTRY_VERIFY_WITH_TIMEOUT(job->thread()->ProcessId() != 0 || job->thread()->ended(), 10000);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
-        QVERIFY(waitEnd(job));
+        QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(job->state(), QStringLiteral("Failed"));
         QCOMPARE(fileBytes(input), before);
     }
@@ -287,11 +262,11 @@ private slots:
         AppFixture::setPresets({"copy"}, "ffmpeg -i [InputFile] -c copy [InpuFilePath]c.mkv");
         const QString input = fx.sandbox.workDir() + "/" + name;
         QVERIFY(QFile::copy(m_clip, input));
-        TVideoConversion *job = addProbed(fx, input);
+        TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
         QCOMPARE(job->Frame()->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
         job->Convert_BtnClick();
-        QVERIFY(waitEnd(job));
+        QVERIFY(AppFixture::waitEnd(job));
         QVERIFY2(job->state() == QStringLiteral("Terminated"), qPrintable(job->Frame()->FFmpeg_Memo->toPlainText()));
         QVERIFY(QFileInfo::exists(fx.sandbox.workDir() + "/c.mkv"));
         QVERIFY(!QFileInfo::exists(fx.sandbox.workDir() + "/pwned"));
@@ -363,11 +338,11 @@ private slots:
             if (round % 2 == 0) {
                 fx.dialogs.answers = {true};
                 converting->Close_BtnClick();
-                QTRY_VERIFY(!processAlive(pid));
+                QTRY_VERIFY(!TestEnv::processAlive(pid));
             }
             fx.dialogs.answers = {true};
             QVERIFY(w->close());
-            QTRY_VERIFY(!processAlive(pid));
+            QTRY_VERIFY(!TestEnv::processAlive(pid));
             fx.window.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

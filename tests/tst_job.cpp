@@ -29,11 +29,6 @@ QStringList memoLines(TVideoConversion *job)
     return job->Frame()->FFmpeg_Memo->toPlainText().split(QLatin1Char('\n'));
 }
 
-bool processAlive(quint32 pid)
-{
-    return pid != 0 && ::kill(pid_t(pid), 0) == 0;
-}
-
 } // namespace
 
 class tst_job : public QObject
@@ -212,7 +207,7 @@ private slots:
         QCOMPARE(fx.dialogs.shown.last().icon, IDialogs::Icon::None);
         QCOMPARE(job->state(), QStringLiteral("Abort"));
         QVERIFY(job->Update_Timer()->isActive());
-        QVERIFY(processAlive(pid));
+        QVERIFY(TestEnv::processAlive(pid));
 
         fx.dialogs.answers = {true};
         job->Frame()->ProgressBar->setValue(50);
@@ -226,7 +221,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!job->Frame()->Convert_Btn->isEnabled(), 20000);
         QCOMPARE(job->state(), QStringLiteral("Aborted"));
         QCOMPARE(job->Frame()->ProgressBar->value(), 100);
-        QTRY_VERIFY(!processAlive(pid));
+        QTRY_VERIFY(!TestEnv::processAlive(pid));
         fx.window->Timer1Timer();
         QCOMPARE(fx.window->Status_Lbl->text(),
                  QStringLiteral("Waiting : 0   Converting : 0   Aborted : 1   Terminated : 0   Failed : 0"));
@@ -339,14 +334,14 @@ private slots:
         QCOMPARE(fx.dialogs.texts(), QStringList{"Convertion is running. Abort ?"});
         QCOMPARE(w->VideoConversions.Count(), 1);
         QCOMPARE(job->state(), QStringLiteral("Abort"));
-        QVERIFY(processAlive(pid));
+        QVERIFY(TestEnv::processAlive(pid));
 
         fx.dialogs.answers = {true};
         QPointer<TVideoConversion> gone(job);
         job->Close_BtnClick();
         QCOMPARE(w->VideoConversions.Count(), 0);
         QTRY_VERIFY(!gone);
-        QTRY_VERIFY(!processAlive(pid));
+        QTRY_VERIFY(!TestEnv::processAlive(pid));
         w->Timer1Timer();
         QCOMPARE(w->Status_Lbl->text(),
                  QStringLiteral("Waiting : 0   Converting : 0   Aborted : 0   Terminated : 0   Failed : 0"));

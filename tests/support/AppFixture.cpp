@@ -1,12 +1,14 @@
 #include "AppFixture.h"
 
 #include "app/Main_Frm_Unit.h"
+#include "conversion/ui/Frame.h"
 #include "presets/Types_Unit.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 
 AppFixture::AppFixture()
@@ -92,6 +94,26 @@ bool AppFixture::waitProbes(int timeoutMs) const
         if (all)
             return true;
         QTest::qWait(20);
+    }
+    return false;
+}
+
+TVideoConversion *AppFixture::addProbed(const QString &path)
+{
+    TMain_Frm *w = window ? window.get() : open();
+    w->AddFile(path);
+    if (!waitProbes(60000))
+        return nullptr;
+    return w->VideoConversions.Items(w->VideoConversions.Count() - 1);
+}
+
+bool AppFixture::waitEnd(TVideoConversion *job, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (!job->Frame()->Convert_Btn->isEnabled() && job->state() != QStringLiteral("Convert"))
+            return true;
+        QTest::qWait(50);
     }
     return false;
 }

@@ -33,4 +33,8 @@ struct AppFixture
     TVideoConversion *job(int index) const;
     // Waits until every job's probe has ended.
     bool waitProbes(int timeoutMs = 20000) const;
+    // Adds a file (opening the window first when needed), waits for the probes and returns its job.
+    TVideoConversion *addProbed(const QString &path);
+    // Waits until a started conversion has ended (its button off); false on timeout.
+    static bool waitEnd(TVideoConversion *job, int timeoutMs = 120000);
 };

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <signal.h>
+
 namespace TestEnv {
 
 Sandbox::Sandbox()
@@ -105,6 +107,11 @@ double probeDuration(const QString &path)
     bool ok = false;
     const double d = out.trimmed().toDouble(&ok);
     return rc == 0 && ok ? d : -1;
+}
+
+bool processAlive(quint32 pid)
+{
+    return pid != 0 && ::kill(pid_t(pid), 0) == 0;
 }
 
 bool haveTool(const QString &name)

@@ -46,6 +46,9 @@ double probeDuration(const QString &path);
 
 bool haveTool(const QString &name);
 
+// True while a process of that id exists.
+bool processAlive(quint32 pid);
+
 // Collects the messages of one logging category (by default the program's diagnostic lines)
 // while it lives; other messages go on to the previous handler. One at a time.
 class LogCapture
