@@ -153,7 +153,7 @@ TFrame1::TFrame1(QWidget *parent)
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(0);
         lbl = named(new QLabel(caption, row), labelName);
-        lbl->setFixedWidth(labelWidth);
+        lbl->setMinimumWidth(labelWidth);
         lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         field = named(new QLineEdit(row), fieldName);
         field->setFixedSize(121, 21);
@@ -164,7 +164,6 @@ TFrame1::TFrame1(QWidget *parent)
         btn->setFixedSize(75, 18);
         btn->setEnabled(false);
         h->addWidget(lbl);
-        h->addSpacing(78 - labelWidth);
         h->addWidget(field);
         h->addSpacing(9);
         h->addWidget(btn);
@@ -175,6 +174,10 @@ TFrame1::TFrame1(QWidget *parent)
                      "Beginning_Time_Set_Btn", Label2, Beginning_Time_Lbl, Beginning_Time_Set_Btn);
     Panel7 = timeRow("Panel7", "Label1", QStringLiteral("Ending Tme :   "), 63, "End_Time_Lbl",
                      "End_Time_Set_Btn", Label1, End_Time_Lbl, End_Time_Set_Btn);
+    // Both fields start in one column, wide enough for the captions in the font in use.
+    const int column = qMax(78, qMax(Label2->sizeHint().width(), Label1->sizeHint().width()));
+    Label2->setFixedWidth(column);
+    Label1->setFixedWidth(column);
     Beginning_Time_Lbl->setText(QStringLiteral("00:00:00"));
     trim->addWidget(Panel8);
     trim->addWidget(Panel7);
