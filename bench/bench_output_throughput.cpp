@@ -3,7 +3,7 @@
 
 #include "BenchSupport.h"
 
-#include "conversion/LineAssembler.h"
+#include "conversion/OutputLines.h"
 #include "conversion/ui/Frame.h"
 #include "process/DOSThread.h"
 #include "process/Tools.h"
@@ -58,30 +58,31 @@ enum class Mode { RunnerOnly, Lines, Memo };
 Result viaRunner(qint64 bytes, Mode mode, TFrame1 *memo, int timeoutSeconds)
 {
     Result r;
-    LineAssembler assembler;
-    QString lastLine;
+    OutputLines output;
     QEventLoop loop;
     DOSThreadPtr runner(new TDOSThread);
     runner->Command = Tools::JoinCommand({QStringLiteral("sh"), QStringLiteral("-c"), generator(bytes)});
-    // The job's own treatment of each chunk: whole lines, empty ones dropped, the last one kept.
-    auto take = [&](const QString &line) {
-        if (line.isEmpty())
-            return;
-        ++r.lines;
-        if (memo)
-            memo->appendMemo(line);
-        lastLine = line;
+    // The job's own treatment of each chunk: whole non-empty lines, batched for the memo, which
+    // gets one append per batch once control is back in the event loop.
+    auto flush = [&] {
+        const QString batch = output.takeBatch();
+        if (memo && !batch.isEmpty())
+            memo->appendMemo(batch);
     };
     runner->Callback = [&](const QString &chunk) {
         r.bytes += chunk.size();
         if (mode == Mode::RunnerOnly)
             return;
-        for (const QString &line : assembler.add(chunk))
-            take(line);
+        // Without a memo the batch is still taken (and dropped) once per turn, as the job does.
+        if (output.add(chunk))
+            QMetaObject::invokeMethod(&loop, flush, Qt::QueuedConnection);
     };
     runner->OnEnd = [&](bool) {
-        if (mode != Mode::RunnerOnly)
-            take(assembler.finish());
+        if (mode != Mode::RunnerOnly) {
+            output.finish();
+            flush();
+            r.lines = output.lineCount();
+        }
         loop.quit();
     };
     QTimer cap;

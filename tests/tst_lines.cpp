@@ -1,4 +1,5 @@
 #include "conversion/LineAssembler.h"
+#include "conversion/OutputLines.h"
 #include "conversion/ProbeQueue.h"
 #include "core/String_Unit.h"
 
@@ -19,6 +20,26 @@ QStringList assemble(const QStringList &chunks)
     if (!rest.isEmpty())
         lines << rest;
     return lines;
+}
+
+// The memo's view of the same chunks: the non-empty lines in one batch, and the last of them.
+std::pair<QString, QString> batched(const QStringList &chunks)
+{
+    OutputLines out;
+    QString memo;
+    for (const QString &c : chunks) {
+        const bool had = out.hasBatch();
+        const bool started = out.add(c);
+        if (started != (!had && out.hasBatch()))
+            return {S("<started flag wrong>"), QString()};
+        // Flushing now and then must not change what the memo gets.
+        if (c.size() % 2 && out.hasBatch())
+            memo += (memo.isEmpty() ? QString() : S("\n")) + out.takeBatch();
+    }
+    out.finish();
+    if (out.hasBatch())
+        memo += (memo.isEmpty() ? QString() : S("\n")) + out.takeBatch();
+    return {memo, out.lastLine()};
 }
 
 QString describe(const QStringList &chunks)
@@ -80,11 +101,15 @@ void tst_lines::everyCut()
     // The same lines as the whole text split at once.
     QCOMPARE(String_Unit::TextToLines(text), expected);
     QCOMPARE(assemble({text}), expected);
+    QStringList nonEmpty = expected;
+    nonEmpty.removeAll(QString());
+    const std::pair<QString, QString> memo{nonEmpty.join(u'\n'), nonEmpty.isEmpty() ? QString() : nonEmpty.last()};
     const qsizetype n = text.size();
     for (qsizetype i = 0; i <= n; ++i) {
         for (qsizetype j = i; j <= n; ++j) {
             const QStringList chunks{text.left(i), text.mid(i, j - i), text.mid(j)};
             QVERIFY2(assemble(chunks) == expected, qPrintable(describe(chunks)));
+            QVERIFY2(batched(chunks) == memo, qPrintable(describe(chunks)));
         }
     }
     QStringList single;

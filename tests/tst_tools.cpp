@@ -3,6 +3,7 @@
 
 #include "TestEnv.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <memory>
@@ -64,6 +65,7 @@ private slots:
     void joinCommandRoundTrip();
     void joinCommandText_data();
     void joinCommandText();
+    void joinCommandRoundTripRandom();
 
 private:
     std::unique_ptr<TestEnv::Sandbox> m_sandbox;
@@ -255,6 +257,28 @@ void tst_tools::joinCommandText()
     QFETCH(QStringList, args);
     QFETCH(QString, expected);
     QCOMPARE(Tools::JoinCommand(args), expected);
+}
+
+// Any list of hostile arguments survives the trip through the command text.
+void tst_tools::joinCommandRoundTripRandom()
+{
+    const QStringList pieces{S(" "), S("\""), S("\"\""), S("'"), S("$(id)"), S(";"), S("\\"), S("\t"), S("\n"),
+                             S("-"), S("a"), S("ffmpeg"), S("\xc3\xa9"), S("\xe6\x9d\xb1"), S("*"), S("&&"), S("`")};
+    QRandomGenerator rng(20261215);
+    for (int round = 0; round < 3000; ++round) {
+        QStringList args;
+        const int count = 1 + int(rng.bounded(5));
+        for (int a = 0; a < count; ++a) {
+            QString arg;
+            const int len = 1 + int(rng.bounded(8));
+            for (int i = 0; i < len; ++i)
+                arg += pieces.at(int(rng.bounded(pieces.size())));
+            args << arg;
+        }
+        const QString text = Tools::JoinCommand(args);
+        if (QProcess::splitCommand(text) != args)
+            QFAIL(qPrintable(S("round %1: [%2] -> %3").arg(round).arg(args.join(S("|")), text)));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_tools)

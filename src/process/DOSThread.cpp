@@ -1,5 +1,7 @@
 #include "DOSThread.h"
 
+#include <cstring>
+
 #include "Tools.h"
 
 #include <QCoreApplication>
@@ -175,12 +177,12 @@ void TDOSThread::drain()
     QPointer<TDOSThread> self(this);
     m_delivering = true;
     while (!m_pending.isEmpty()) {
-        const QByteArray piece = m_pending.left(kChunkSize);
-        m_pending.remove(0, piece.size());
+        const qsizetype size = qMin<qsizetype>(kChunkSize, m_pending.size());
         m_received = true;
         // A zero byte ends the chunk's text; the decoder still sees every byte before it.
-        const qsizetype nul = piece.indexOf('\0');
-        const QString text = m_decoder.decode(nul < 0 ? piece : piece.left(nul));
+        const char *nul = static_cast<const char *>(std::memchr(m_pending.constData(), 0, size_t(size)));
+        const QString text = m_decoder.decode(QByteArrayView(m_pending.constData(), nul ? nul - m_pending.constData() : size));
+        m_pending.remove(0, size);
         if (Callback && !m_released) {
             TProcedureStr callback = Callback; // the owner may release us from inside
             callback(text);

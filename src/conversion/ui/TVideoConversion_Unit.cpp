@@ -245,26 +245,18 @@ void TVideoConversion::Convert_BtnClick()
     }
 }
 
-void TVideoConversion::takeLine(const QString &line)
+void TVideoConversion::scheduleMemoFlush(bool needed)
 {
-    if (line.isEmpty())
-        return;
     // Lines are laid out in batches: one append per line stalls the UI under a flood of output.
-    m_memoPending.append(line);
-    m_lastline = line;
-    if (!m_memoFlushQueued) {
-        m_memoFlushQueued = true;
+    if (needed)
         QMetaObject::invokeMethod(this, &TVideoConversion::FlushMemo, Qt::QueuedConnection);
-    }
 }
 
 void TVideoConversion::FlushMemo()
 {
-    m_memoFlushQueued = false;
-    if (m_memoPending.isEmpty() || !m_frame)
+    if (!m_output.hasBatch() || !m_frame)
         return;
-    m_frame->appendMemo(m_memoPending.join(QLatin1Char('\n')));
-    m_memoPending.clear();
+    m_frame->appendMemo(m_output.takeBatch());
 }
 
 void TVideoConversion::appendMemoNow(const QString &text)
@@ -275,14 +267,12 @@ void TVideoConversion::appendMemoNow(const QString &text)
 
 void TVideoConversion::ConversionCallback(const QString &chunk)
 {
-    const QStringList lines = m_lines.add(chunk);
-    for (const QString &line : lines)
-        takeLine(line);
+    scheduleMemoFlush(m_output.add(chunk));
 }
 
 void TVideoConversion::ConversionOnEnd(bool received)
 {
-    takeLine(m_lines.finish());
+    m_output.finish();
     FlushMemo();
     QPointer<TVideoConversion> self(this);
     if (!received) {
@@ -328,7 +318,7 @@ void TVideoConversion::ConversionOnEnd(bool received)
 void TVideoConversion::Update_TimerTimer()
 {
     ProgressInputs in;
-    in.lastLine = m_lastline;
+    in.lastLine = m_output.lastLine();
     in.outputDuration = FOutputDuration;
     in.readableOutputDuration = FReadableOutputDuration;
     in.outputFileSize = File_Unit::FileSizeOf(FOutputFilename);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/LineAssembler.h"
+#include "conversion/OutputLines.h"
 #include "conversion/ProbeParser.h"
 #include "conversion/ProbeQueue.h"
 #include "conversion/ProgressTick.h"
@@ -55,7 +55,7 @@ public:
     QTimer *Update_Timer() const { return m_updateTimer; }
     const ProbeInfo &probe() const { return m_probe; }
     const ProgressState &progress() const { return m_progress; }
-    const QString &Flastline() const { return m_lastline; }
+    const QString &Flastline() const { return m_output.lastLine(); }
     double OutputDuration() const { return FOutputDuration; }
     qint64 InputFileSize() const { return FInputFileSize; }
     bool probeEnded() const { return m_probeEnded; }
@@ -95,7 +95,7 @@ private:
     void startProbe();
     void startPreview(bool beginning);
     void previewEnded(bool beginning, const QString &output);
-    void takeLine(const QString &line);
+    void scheduleMemoFlush(bool needed);
     void appendMemoNow(const QString &text);
     int selectedPresetIndex() const;
 
@@ -111,10 +111,7 @@ private:
     QString FOutputFilename;
     double FOutputDuration = 0;
     QString FReadableOutputDuration;
-    QString m_lastline;
-    LineAssembler m_lines;
-    QStringList m_memoPending;
-    bool m_memoFlushQueued = false;
+    OutputLines m_output;
 
     QStringList FInfooutput;
     ProbeInfo m_probe;
