@@ -60,9 +60,11 @@ bool applyCarbonTheme()
 int harvoltMain(int argc, char *argv[])
 {
     raiseOpenFilesLimit();
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        QLoggingCategory::setFilterRules(QStringLiteral("harvolt.debug=false"));
     QApplication app(argc, argv);
+    // Diagnostic lines stay quiet unless asked for (set after the application exists, which
+    // would otherwise reset the rules).
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("harvolt.debug.debug=false"));
     QApplication::setApplicationName(QStringLiteral("harvolt-video-converter"));
     QApplication::setApplicationDisplayName(QStringLiteral("Harvolt Video Converter"));
     QApplication::setApplicationVersion(QStringLiteral(HARVOLT_VERSION));
