@@ -9,19 +9,6 @@ namespace {
 
 QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
-// Feeds the chunks in turn and returns every line, the unfinished last one included.
-QStringList assemble(const QStringList &chunks)
-{
-    LineAssembler a;
-    QStringList lines;
-    for (const QString &c : chunks)
-        lines += a.add(c);
-    const QString rest = a.finish();
-    if (!rest.isEmpty())
-        lines << rest;
-    return lines;
-}
-
 // The memo's view of the same chunks: the non-empty lines in one batch, and the last of them.
 std::pair<QString, QString> batched(const QStringList &chunks)
 {
@@ -100,7 +87,7 @@ void tst_lines::everyCut()
     QFETCH(QStringList, expected);
     // The same lines as the whole text split at once.
     QCOMPARE(String_Unit::TextToLines(text), expected);
-    QCOMPARE(assemble({text}), expected);
+    QCOMPARE(LineAssembler::lines({text}), expected);
     QStringList nonEmpty = expected;
     nonEmpty.removeAll(QString());
     const std::pair<QString, QString> memo{nonEmpty.join(u'\n'), nonEmpty.isEmpty() ? QString() : nonEmpty.last()};
@@ -108,14 +95,14 @@ void tst_lines::everyCut()
     for (qsizetype i = 0; i <= n; ++i) {
         for (qsizetype j = i; j <= n; ++j) {
             const QStringList chunks{text.left(i), text.mid(i, j - i), text.mid(j)};
-            QVERIFY2(assemble(chunks) == expected, qPrintable(describe(chunks)));
+            QVERIFY2(LineAssembler::lines(chunks) == expected, qPrintable(describe(chunks)));
             QVERIFY2(batched(chunks) == memo, qPrintable(describe(chunks)));
         }
     }
     QStringList single;
     for (const QChar c : text)
         single << QString(c);
-    QCOMPARE(assemble(single), expected);
+    QCOMPARE(LineAssembler::lines(single), expected);
 }
 
 void tst_lines::lineCompletedAcrossChunks()

@@ -14,3 +14,15 @@ QString LineAssembler::finish()
     rest.swap(m_partial);
     return rest;
 }
+
+QStringList LineAssembler::lines(const QStringList &chunks)
+{
+    LineAssembler assembler;
+    QStringList all;
+    for (const QString &chunk : chunks)
+        all += assembler.add(chunk);
+    const QString last = assembler.finish();
+    if (!last.isEmpty())
+        all.append(last);
+    return all;
+}

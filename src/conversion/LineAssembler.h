@@ -21,6 +21,9 @@ public:
     // The unfinished last line, if any (empty text otherwise); the buffer is cleared.
     QString finish();
 
+    // Every line of a whole run's chunks, the unfinished last one included.
+    static QStringList lines(const QStringList &chunks);
+
 private:
     QString m_partial;
     bool m_afterCr = false; // the last chunk ended in CR: a LF opening the next one belongs to it

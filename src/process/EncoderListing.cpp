@@ -43,14 +43,7 @@ EncoderRows ParseEncoderLines(const QStringList &lines)
 
 QStringList ListingLines(const QStringList &pieces)
 {
-    LineAssembler assembler;
-    QStringList lines;
-    for (const QString &piece : pieces)
-        lines += assembler.add(piece);
-    const QString last = assembler.finish();
-    if (!last.isEmpty())
-        lines.append(last);
-    return lines;
+    return LineAssembler::lines(pieces);
 }
 
 } // namespace EncoderListing
