@@ -470,6 +470,21 @@ private slots:
         QVERIFY(fx.dialogs.shown.isEmpty());
     }
 
+    // A long preview keeps only its newest output, and the newest line still counts.
+    void longPreview()
+    {
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, QString());
+        QVERIFY(job);
+        TestEnv::writeScript(fx.sandbox.toolsDir(), "ffplay",
+                             "i=0; while [ $i -lt 4000 ]; do printf '%d.00 M-V:  0.000 fd=   0 aq=    0KB vq=    0KB\r' $((i % 9)); i=$((i+1)); done\n"
+                             "printf '12.40 M-V:  0.000\r'\n");
+        TFrame1 *f = job->Frame();
+        f->Conversion_Time_RadioBtn->click();
+        f->Beginning_Time_Set_Btn->click();
+        QTRY_COMPARE_WITH_TIMEOUT(f->Beginning_Time_Lbl->text(), QStringLiteral("00:00:12"), 20000);
+    }
+
     void endBeforeBeginningWarns()
     {
         AppFixture fx;

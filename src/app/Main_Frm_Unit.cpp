@@ -37,6 +37,7 @@ void TVideoConversions::Remove(TVideoConversion *job)
             // The job may be inside one of its own handlers: it goes when that has returned.
             TVideoConversion *removed = it->release();
             m_items.erase(it);
+            m_removed.removeAll(nullptr);
             m_removed.append(removed);
             removed->deleteLater();
             return;
@@ -115,7 +116,7 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     connect(Add1, &QAction::triggered, this, guard(this, [this] { Add1Click(); }));
     connect(PresetManager1, &QAction::triggered, this, guard(this, [this] { PresetManager1Click(); }));
     connect(PrintEncoders, &QAction::triggered, this, guard(this, [this] { PrintEncodersClick(); }));
-    connect(Exit1, &QAction::triggered, this, [this] { close(); });
+    connect(Exit1, &QAction::triggered, this, guard(this, [this] { close(); }));
     connect(About1, &QAction::triggered, this, guard(this, [this] { About1Click(); }));
 
     m_encoders = new EncodersListing(this, this);
@@ -155,10 +156,9 @@ void TMain_Frm::FormActivate()
         dialogs().message(this, QStringLiteral("No \\exes dir in install Folder ?"));
     guarded(this, [] { presets_Unit::LoadPresets(); });
     const QStringList files = std::exchange(m_startupFiles, {});
-    guarded(this, [this, &files] {
-        for (const QString &f : files)
-            AddFile(f);
-    });
+    // A file that fails does not keep the others out.
+    for (const QString &f : files)
+        guarded(this, [this, &f] { AddFile(f); });
 }
 
 void TMain_Frm::Timer1Timer()
@@ -167,17 +167,17 @@ void TMain_Frm::Timer1Timer()
     quint64 memory = 0;
     for (int i = 0; i < VideoConversions.Count(); ++i) {
         TVideoConversion *job = VideoConversions.Items(i);
-        memory += job->thread() ? job->thread()->MemoryUsage() : 0;
+        memory += job->thread()->MemoryUsage();
         const QString caption = job->state();
-        if (caption == QLatin1String("Convert"))
+        if (caption == JobCaption::Convert)
             ++waiting;
-        else if (caption == QLatin1String("Abort"))
+        else if (caption == JobCaption::Abort)
             ++converting;
-        else if (caption == QLatin1String("Aborted"))
+        else if (caption == JobCaption::Aborted)
             ++aborted;
-        else if (caption == QLatin1String("Terminated"))
+        else if (caption == JobCaption::Terminated)
             ++terminated;
-        else if (caption == QLatin1String("Failed"))
+        else if (caption == JobCaption::Failed)
             ++failed;
     }
     FTotalMemory = memory;
@@ -258,12 +258,10 @@ void TMain_Frm::WMDropFiles(const QMimeData *mime)
     if (!mime || !mime->hasUrls())
         return;
     const QList<QUrl> urls = mime->urls();
-    guarded(this, [this, &urls] {
-        for (const QUrl &url : urls) {
-            if (url.isLocalFile())
-                AddFile(QFileInfo(url.toLocalFile()).absoluteFilePath());
-        }
-    });
+    for (const QUrl &url : urls) {
+        if (url.isLocalFile())
+            guarded(this, [this, &url] { AddFile(QFileInfo(url.toLocalFile()).absoluteFilePath()); });
+    }
 }
 
 static bool hasLocalFile(const QMimeData *mime)

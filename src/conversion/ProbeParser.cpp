@@ -9,34 +9,6 @@
 
 using namespace String_Unit;
 
-namespace {
-
-// A whole decimal number with an optional sign; nothing when it overflows 64 bits.
-std::optional<qint64> parseWholeNumber(const QString &text)
-{
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        negative = text.at(i) == u'-';
-        ++i;
-    }
-    if (i >= text.size())
-        return std::nullopt;
-    qint64 value = 0;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        const int digit = c.unicode() - u'0';
-        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return negative ? -value : value;
-}
-
-} // namespace
-
 ProbeInfo ParseProbe(const QString &probeText, const ProbeInfo &previous)
 {
     ProbeInfo info;
@@ -57,8 +29,10 @@ ProbeInfo ParseProbe(const QString &probeText, const ProbeInfo &previous)
         if (info.FBitrate == 0) {
             const QString rate =
                 RemoveSpaces(ExtractBetween(line, QStringLiteral("bitrate:"), QStringLiteral("kb/s")).at(0));
-            if (const std::optional<qint64> v = parseWholeNumber(rate))
-                info.FBitrate = *v;
+            bool whole = false;
+            const qint64 v = rate.toLongLong(&whole); // fails on 'N/A', fractions and overflow
+            if (whole)
+                info.FBitrate = v;
         }
     }
 

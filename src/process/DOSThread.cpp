@@ -177,6 +177,12 @@ void TDOSThread::drain()
     QPointer<TDOSThread> self(this);
     m_delivering = true;
     while (!m_pending.isEmpty()) {
+        if (m_released) {
+            // Nobody listens any more: the output is only drained.
+            m_received = true;
+            m_pending.clear();
+            break;
+        }
         const qsizetype size = qMin<qsizetype>(kChunkSize, m_pending.size());
         m_received = true;
         // A zero byte ends the chunk's text; the decoder still sees every byte before it.

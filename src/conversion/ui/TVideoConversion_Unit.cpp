@@ -27,14 +27,6 @@
 #include <QTextBlock>
 #include <QTimer>
 
-namespace {
-const QString kConvert = QStringLiteral("Convert");
-const QString kAbort = QStringLiteral("Abort");
-const QString kAborted = QStringLiteral("Aborted");
-const QString kTerminated = QStringLiteral("Terminated");
-const QString kFailed = QStringLiteral("Failed");
-} // namespace
-
 TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, JobHost *host)
     : m_host(host)
 {
@@ -162,7 +154,7 @@ void TVideoConversion::InfoOnEnd(bool)
     m_frame->FileSize_Lbl->setText(QStringLiteral("File size : ") + FreadableInputFileSize);
     // A job that has already finished keeps its button disabled.
     const QString caption = state();
-    if (caption == kConvert || caption == kAbort)
+    if (caption == JobCaption::Convert || caption == JobCaption::Abort)
         m_frame->Convert_Btn->setEnabled(true);
 }
 
@@ -185,7 +177,7 @@ void TVideoConversion::Convert_BtnClick()
     QWidget *parent = m_host->dialogParent();
 
     int presetIndex = -1;
-    if (caption == kConvert) {
+    if (caption == JobCaption::Convert) {
         presetIndex = selectedPresetIndex();
         if (presetIndex < 0) {
             dialogs().message(parent, QStringLiteral("No preset selected !"), IDialogs::Icon::Warning);
@@ -200,7 +192,7 @@ void TVideoConversion::Convert_BtnClick()
     f->Output_Folder_Btn->setEnabled(true);
     f->Save_Log_Btn->setEnabled(true);
 
-    if (caption == kConvert) {
+    if (caption == JobCaption::Convert) {
         f->preset_Combo->setEnabled(false);
         CommandRequest req;
         req.templ = Types_Unit::PresetArray.at(presetIndex).Command;
@@ -225,20 +217,20 @@ void TVideoConversion::Convert_BtnClick()
         appendMemoNow(QStringLiteral("--> ") + Fcommand + QLatin1Char('\n'));
         m_thread->Command = Fcommand;
         m_thread->Resume();
-        f->Convert_Btn->setText(kAbort);
+        f->Convert_Btn->setText(JobCaption::Abort);
         m_updateTimer->start();
         emit stateChanged();
-    } else if (caption == kAbort) {
+    } else if (caption == JobCaption::Abort) {
         QPointer<TVideoConversion> self(this);
         const bool ok = dialogs().askOkCancel(parent, QStringLiteral("Do you really want to abort ?"));
         if (!self || !ok)
             return;
         // The run may have ended while the question was open: then the answer changes nothing.
-        if (!m_thread->running() || m_frame->Convert_Btn->text() != kAbort)
+        if (!m_thread->running() || m_frame->Convert_Btn->text() != JobCaption::Abort)
             return;
         m_thread->Close();
         appendMemoNow(QStringLiteral("--> Aborted by user !\n"));
-        m_frame->Convert_Btn->setText(kAborted);
+        m_frame->Convert_Btn->setText(JobCaption::Aborted);
         m_frame->ProgressBar->setValue(0);
         m_updateTimer->stop();
         emit stateChanged();
@@ -282,14 +274,14 @@ void TVideoConversion::ConversionOnEnd(bool received)
             return;
     }
     TFrame1 *f = m_frame;
-    const bool aborted = f->Convert_Btn->text() == kAborted;
+    const bool aborted = f->Convert_Btn->text() == JobCaption::Aborted;
     const TDOSThread::EndKind kind = m_thread->endKind();
     const bool failed = !aborted
                         && (!received || kind != TDOSThread::EndKind::Exited || m_thread->exitCode() != 0);
     m_updateTimer->stop();
     f->Convert_Btn->setEnabled(false);
     if (failed) {
-        f->Convert_Btn->setText(kFailed);
+        f->Convert_Btn->setText(JobCaption::Failed);
         QString why;
         if (kind == TDOSThread::EndKind::Crashed)
             why = QStringLiteral("crashed");
@@ -301,7 +293,7 @@ void TVideoConversion::ConversionOnEnd(bool received)
     } else {
         f->ProgressBar->setValue(100);
         if (!aborted)
-            f->Convert_Btn->setText(kTerminated);
+            f->Convert_Btn->setText(JobCaption::Terminated);
         f->Progression_Lbl->setText(QStringLiteral("100 %"));
         f->MemoryUsage_Lbl->setText(QStringLiteral("Memory Usage : "));
         f->Process_ID_Lbl->setText(QStringLiteral("Process ID :"));
@@ -420,9 +412,18 @@ void TVideoConversion::startPreview(bool beginning)
     // Every preview keeps its own output: one that prints nothing never takes another's position.
     auto output = std::make_shared<QString>();
     DOSThreadPtr runner(new TDOSThread);
-    runner->Callback = [output](const QString &chunk) { output->append(chunk); };
+    runner->Callback = [output](const QString &chunk) {
+        output->append(chunk);
+        // ffplay prints a status line many times a second; only the newest lines matter.
+        if (output->size() > 64 * 1024) {
+            const qsizetype cut = qMax(output->lastIndexOf(u'\r', output->size() - 4096),
+                                       output->lastIndexOf(u'\n', output->size() - 4096));
+            output->remove(0, cut > 0 ? cut : output->size() - 4096);
+        }
+    };
     runner->OnEnd = [this, beginning, output](bool) {
         guarded(m_host->dialogParent(), [this, beginning, output] { previewEnded(beginning, *output); });
+        output->clear();
     };
     runner->Command = Tools::JoinCommand({QStringLiteral("ffplay"), FInputFilename});
     (beginning ? m_beginningPlay : m_endPlay) = runner.get();
