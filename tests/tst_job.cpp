@@ -42,11 +42,8 @@ private:
         qputenv("FAKE_MODE", mode.toUtf8());
         fx.installFakeTools();
         AppFixture::setPresets({QStringLiteral("Fake")}, kTemplate);
-        TMain_Frm *w = fx.open();
-        w->AddFile(fx.makeFile(name));
-        if (!fx.waitProbes())
-            return nullptr;
-        return fx.job(0);
+        fx.open();
+        return fx.addProbed(fx.makeFile(name));
     }
 
 private slots:

@@ -189,7 +189,7 @@ void TDOSThread::drain()
         const char *nul = static_cast<const char *>(std::memchr(m_pending.constData(), 0, size_t(size)));
         const QString text = m_decoder.decode(QByteArrayView(m_pending.constData(), nul ? nul - m_pending.constData() : size));
         m_pending.remove(0, size);
-        if (Callback && !m_released) {
+        if (Callback) {
             TProcedureStr callback = Callback; // the owner may release us from inside
             callback(text);
         }
