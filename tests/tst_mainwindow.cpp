@@ -13,7 +13,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QFontInfo>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 class tst_mainwindow : public QObject
@@ -34,6 +38,10 @@ private slots:
     void commandLineFilesAfterPresets();
     void missingToolsMessage();
     void textFieldsRefuseFileDrops();
+    void clientAreaBelowMenu();
+    void narrowWindowKeepsPanelButtonsReachable_data();
+    void narrowWindowKeepsPanelButtonsReachable();
+    void hintLabelFont();
 };
 
 static QMimeData *urlsMime(const QStringList &paths)
@@ -342,6 +350,84 @@ void tst_mainwindow::textFieldsRefuseFileDrops()
                                                    : target->property("text").toString();
         QCOMPARE(after, before);
     }
+}
+
+void tst_mainwindow::clientAreaBelowMenu()
+{
+    AppFixture fx;
+    TMain_Frm *w = fx.open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->centralWidget()->geometry().top(), w->menuBar()->geometry().bottom() + 1);
+    QCOMPARE(w->centralWidget()->size(), QSize(590, 289));
+}
+
+void tst_mainwindow::narrowWindowKeepsPanelButtonsReachable_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("its minimum") << 0;
+    QTest::newRow("300 px") << 300;
+    QTest::newRow("a little short of a panel") << 520;
+}
+
+// Every panel's Convert and close buttons are inside the view, or the horizontal scroll bar
+// the user sees brings them there.
+void tst_mainwindow::narrowWindowKeepsPanelButtonsReachable()
+{
+    QFETCH(int, width);
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (const char *name : {"a.mp4", "b.mp4", "c.mp4"})
+        w->AddFile(fx.makeFile(name));
+    // The status line is filled from the first second on; its text is part of what bounds the width.
+    w->Timer1Timer();
+    w->resize(width, w->height());
+    QTRY_VERIFY(w->width() < 530);
+    QCoreApplication::processEvents();
+
+    QScrollArea *box = w->ScrollBox1;
+    QScrollBar *hbar = box->horizontalScrollBar();
+    QScrollBar *vbar = box->verticalScrollBar();
+    auto inView = [box](QWidget *control) {
+        const QRect r(control->mapTo(box->viewport(), QPoint(0, 0)), control->size());
+        return box->viewport()->rect().contains(r);
+    };
+    for (int i = 0; i < w->VideoConversions.Count(); ++i) {
+        TFrame1 *panel = fx.job(i)->Frame();
+        for (QWidget *control : {static_cast<QWidget *>(panel->Convert_Btn), static_cast<QWidget *>(panel->Close_Btn)}) {
+            const QString what = control->objectName() + QStringLiteral(" of panel %1").arg(i);
+            // Up and down the column is the vertical bar's business.
+            vbar->setValue(vbar->minimum());
+            const int y = control->mapTo(box->widget(), QPoint(0, 0)).y();
+            vbar->setValue(qBound(vbar->minimum(), y, vbar->maximum()));
+            hbar->setValue(hbar->minimum());
+            if (inView(control))
+                continue;
+            QVERIFY2(hbar->isVisible(), qPrintable(what + " is cut off and nothing scrolls to it"));
+            bool reached = false;
+            for (int x = hbar->minimum(); x <= hbar->maximum() && !reached; x += qMax(1, hbar->singleStep())) {
+                hbar->setValue(x);
+                reached = inView(control);
+            }
+            hbar->setValue(hbar->maximum());
+            QVERIFY2(reached || inView(control), qPrintable(what + " cannot be scrolled into view"));
+        }
+    }
+}
+
+void tst_mainwindow::hintLabelFont()
+{
+    AppFixture fx;
+    TMain_Frm *w = fx.open();
+    const QFont font = w->Label1->font();
+    QCOMPARE(font.families(), (QStringList{"Calibri", "Carlito"}));
+    QCOMPARE(font.pixelSize(), 25);
+    const QFontInfo info(font);
+    QCOMPARE(info.family(), QStringLiteral("Carlito"));
+    QCOMPARE(info.pixelSize(), 25);
 }
 
 QTEST_MAIN(tst_mainwindow)

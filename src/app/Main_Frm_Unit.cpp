@@ -66,7 +66,6 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     setObjectName(QStringLiteral("Main_Frm"));
     setWindowTitle(QStringLiteral("Harvolt Video Converter"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/harvolt-video-converter.svg")));
-    resize(590 + 14, 289 + 14);
     setAcceptDrops(true);
 
     auto *central = new QWidget(this);
@@ -76,7 +75,8 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     ScrollBox1 = new QScrollArea(central);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setWidgetResizable(true);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A window narrower than a panel scrolls sideways to the panel's right-hand buttons.
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("ScrollBox1Content"));
@@ -89,6 +89,8 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFixedHeight(108);
     QFont hint = Label1->font();
+    // Carlito has Calibri's metrics.
+    hint.setFamilies({QStringLiteral("Calibri"), QStringLiteral("Carlito")});
     hint.setPixelSize(25);
     Label1->setFont(hint);
     m_column->addWidget(Label1);
@@ -118,6 +120,8 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     connect(PrintEncoders, &QAction::triggered, this, guard(this, [this] { PrintEncodersClick(); }));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { close(); }));
     connect(About1, &QAction::triggered, this, guard(this, [this] { About1Click(); }));
+    // The client area (border included) lies below the menu bar, which is part of the window here.
+    resize(590, 289 + menuBar()->sizeHint().height());
 
     m_encoders = new EncodersListing(this, this);
 
