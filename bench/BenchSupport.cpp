@@ -98,6 +98,12 @@ bool RecordingDialogs::askYesNo(QWidget *, const QString &text, Icon)
     return true;
 }
 
+int RecordingDialogs::askChoice(QWidget *, const QString &text, const QStringList &)
+{
+    shown << text;
+    return 0;
+}
+
 void RecordingDialogs::message(QWidget *, const QString &text, Icon, Button)
 {
     shown << text;

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -145,11 +146,18 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QStringList>("warnings");
-        QTest::addColumn<QString>("memoEnd");
-        QTest::newRow("non-zero exit") << "fail" << QStringList{} << "--> Conversion failed (exit code 1)";
+        QTest::addColumn<QStringList>("memoEnd");
+        QTest::newRow("non-zero exit") << "fail" << QStringList{} << QStringList{"--> Conversion failed (exit code 1)"};
         QTest::newRow("wrote nothing") << "silent"
                                        << QStringList{"No conversion done ! No output for this command."}
-                                       << "--> Conversion failed (exit code 0)";
+                                       << QStringList{"--> Conversion failed (exit code 0)"};
+        QTest::newRow("exit 0 without an output file")
+            << "nofile" << QStringList{}
+            << QStringList{"--> Conversion failed (exit code 0, but no output file was written)"};
+        // Its own half-written output goes, or a second try would be refused as existing.
+        QTest::newRow("failed after writing part of the output")
+            << "partial" << QStringList{}
+            << QStringList{"--> Incomplete output file removed : OUT", "--> Conversion failed (exit code 1)"};
     }
 
     // A run that fails is never shown as a success.
@@ -157,19 +165,29 @@ private slots:
     {
         QFETCH(QString, mode);
         QFETCH(QStringList, warnings);
-        QFETCH(QString, memoEnd);
+        QFETCH(QStringList, memoEnd);
         AppFixture fx;
         TVideoConversion *job = openJob(fx, mode);
         QVERIFY(job);
-        job->Frame()->ProgressBar->setValue(37);
-        job->Convert_BtnClick();
-        QTRY_COMPARE_WITH_TIMEOUT(job->state(), QStringLiteral("Failed"), 20000);
         TFrame1 *f = job->Frame();
+        job->Convert_BtnClick();
+        // What a live process showed must not stay on screen once it is gone.
+        f->ProgressBar->setValue(37);
+        f->Progression_Lbl->setText(QStringLiteral("37 %"));
+        f->Process_ID_Lbl->setText(QStringLiteral("Process ID : 4242"));
+        f->MemoryUsage_Lbl->setText(QStringLiteral("Memory Usage : 1000 Kb ( 100 % )"));
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), QStringLiteral("Failed"), 20000);
         QVERIFY(!f->Convert_Btn->isEnabled());
         QVERIFY(!job->Update_Timer()->isActive());
-        QCOMPARE(f->ProgressBar->value(), 37);
+        QCOMPARE(f->ProgressBar->value(), 100);
+        QCOMPARE(f->Progression_Lbl->text(), QStringLiteral("100 %"));
+        QCOMPARE(f->Process_ID_Lbl->text(), QStringLiteral("Process ID :"));
+        QCOMPARE(f->MemoryUsage_Lbl->text(), QStringLiteral("Memory Usage : "));
         QCOMPARE(fx.dialogs.texts(), warnings);
-        QCOMPARE(memoLines(job).last(), memoEnd);
+        memoEnd.replaceInStrings(QStringLiteral("OUT"), job->OutputFilename());
+        const QStringList lines = memoLines(job);
+        QCOMPARE(lines.mid(lines.size() - memoEnd.size()), memoEnd);
+        QVERIFY(!QFile::exists(job->OutputFilename()));
         QCOMPARE(f->Estimated_Filesize_Lbl->text(), QStringLiteral("File size : 1 bytes"));
         QVERIFY(f->Estimated_Conversion_Time_Lbl->text().startsWith(QStringLiteral("Conversion Time : ")));
         fx.window->Timer1Timer();
@@ -240,7 +258,7 @@ private slots:
         job->Frame()->ProgressBar->setValue(40);
         job->Convert_BtnClick();
         QCOMPARE(job->state(), QStringLiteral("Failed"));
-        QCOMPARE(job->Frame()->ProgressBar->value(), 40);
+        QCOMPARE(job->Frame()->ProgressBar->value(), 100);
         const QString memo = job->Frame()->FFmpeg_Memo->toPlainText();
         QVERIFY(memo.endsWith(QStringLiteral("--> Conversion failed (crashed)")));
         QVERIFY(!memo.contains(QStringLiteral("Aborted by user")));
@@ -275,6 +293,103 @@ private slots:
         QVERIFY(QFile::remove(existing.fileName()));
         job->Convert_BtnClick();
         QTRY_COMPARE_WITH_TIMEOUT(job->state(), QStringLiteral("Terminated"), 20000);
+    }
+
+    void takenOutputIsRefused_data()
+    {
+        QTest::addColumn<QString>("first");  // output of another job converting meanwhile; empty: none
+        QTest::addColumn<QString>("second"); // output of the job pressed
+        QTest::addColumn<bool>("existing");  // WORK/a/out.mkv exists beforehand
+        QTest::addColumn<bool>("refused");
+        // WORK/link points at WORK/a/b, so the system reads "link/.." as WORK/a.
+        QTest::newRow("same path") << "WORK/a/out.mkv" << "WORK/a/out.mkv" << false << true;
+        QTest::newRow("same file through a symlink and ..") << "WORK/a/out.mkv" << "WORK/link/../out.mkv" << false << true;
+        QTest::newRow("existing file through a symlink and ..") << "" << "WORK/link/../out.mkv" << true << true;
+        QTest::newRow("other file") << "WORK/a/out.mkv" << "WORK/a/other.mkv" << false << false;
+        QTest::newRow("only looks alike") << "WORK/out.mkv" << "WORK/link/../out.mkv" << false << false;
+    }
+
+    // Two runs writing one file at once would leave it holding either; an existing file is
+    // found where the system would open it.
+    void takenOutputIsRefused()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, existing);
+        QFETCH(bool, refused);
+        AppFixture fx;
+        qputenv("FAKE_MODE", "slow");
+        fx.installFakeTools();
+        const QString work = fx.sandbox.workDir();
+        QVERIFY(QDir().mkpath(work + "/a/b"));
+        QVERIFY(QFile::link(work + "/a/b", work + "/link"));
+        first.replace(QLatin1String("WORK"), work);
+        second.replace(QLatin1String("WORK"), work);
+        Types_Unit::PresetArray = {{"First", QString(), "ffmpeg -i [InputFile] -y " + first},
+                                   {"Second", QString(), "ffmpeg -i [InputFile] -y " + second}};
+        const QString kept = work + "/a/out.mkv";
+        if (existing) {
+            QFile f(kept);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("keep");
+        }
+        fx.open();
+        TVideoConversion *a = fx.addProbed(fx.makeFile("one.mp4"));
+        TVideoConversion *b = fx.addProbed(fx.makeFile("two.mp4"));
+        QVERIFY(a && b);
+        if (!first.isEmpty()) {
+            a->Convert_BtnClick();
+            QCOMPARE(a->state(), QStringLiteral("Abort"));
+        }
+        b->Frame()->preset_Combo->setCurrentIndex(1);
+        b->Convert_BtnClick();
+        if (refused) {
+            QCOMPARE(fx.dialogs.texts(), QStringList{"Output file exists ! Conversion aborted !"});
+            QCOMPARE(b->state(), QStringLiteral("Convert"));
+            QVERIFY(!b->thread()->running());
+        } else {
+            QCOMPARE(fx.dialogs.texts(), QStringList{});
+            QCOMPARE(b->state(), QStringLiteral("Abort"));
+        }
+        if (existing) {
+            QFile f(kept);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("keep"));
+        }
+    }
+
+    // Probes that never end (a FIFO waits for a writer) neither hold back the files after them
+    // nor outlive their panels.
+    void hungProbes()
+    {
+        AppFixture fx;
+        TMain_Frm *w = fx.open();
+        w->probeQueue().setSlowAfterMs(200);
+        const int hung = w->probeQueue().maxRunning() + 1;
+        for (int i = 0; i < hung; ++i) {
+            const QString fifo = fx.sandbox.workDir() + QStringLiteral("/fifo%1.mp4").arg(i);
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            w->AddFile(fifo);
+        }
+        const QString clip = TestEnv::makeClip(fx.sandbox.workDir() + "/clip.mkv", 1, false);
+        QVERIFY(!clip.isEmpty());
+        w->AddFile(clip);
+        TVideoConversion *job = fx.job(hung);
+        QTRY_VERIFY_WITH_TIMEOUT(job->probeEnded(), 30000);
+        QCOMPARE(job->Frame()->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:01"));
+
+        QList<quint32> pids;
+        for (int i = 0; i < hung; ++i) {
+            QVERIFY(!fx.job(i)->probeEnded());
+            QTRY_VERIFY(fx.job(i)->Infothread() && fx.job(i)->Infothread()->ProcessId() != 0);
+            pids << fx.job(i)->Infothread()->ProcessId();
+        }
+        for (int i = 0; i < hung; ++i)
+            fx.job(0)->Close_BtnClick();
+        for (quint32 pid : pids)
+            QTRY_VERIFY_WITH_TIMEOUT(!TestEnv::processAlive(pid), 10000);
+        QCOMPARE(w->probeQueue().running(), 0);
+        QCOMPARE(fx.dialogs.shown.size(), 0);
     }
 
     void noPresetSelected_data()
@@ -377,7 +492,7 @@ private slots:
         job->Save_Log_BtnClick();
         QCOMPARE(fx.dialogs.saveRequests.size(), 1);
         QCOMPARE(fx.dialogs.saveRequests.first(),
-                 "Chose Folder|" + fx.sandbox.workDir() + "|My clip.mp4 convertion log|Text file (*.txt)|txt");
+                 "Chose Folder|" + fx.sandbox.workDir() + "|My clip.mp4 convertion log.txt|Text file (*.txt)|txt");
 
         const QString log = fx.sandbox.workDir() + "/log.txt";
         QFile old(log);

@@ -46,6 +46,12 @@ private slots:
     void saveFollowsLoadedPreset_data();
     void saveFollowsLoadedPreset();
     void saveBeforeAnySelectionWritesNothing();
+    void clickOnSelectedEntryLoadsIt_data();
+    void clickOnSelectedEntryLoadsIt();
+    void firstArrowKeyLoadsFirstEntry_data();
+    void firstArrowKeyLoadsFirstEntry();
+    void fileChangedByAnotherInstance_data();
+    void fileChangedByAnotherInstance();
     void closeRefreshesPanelsByPosition();
     void everyCloseRunsFormClose_data();
     void everyCloseRunsFormClose();
@@ -520,6 +526,145 @@ QByteArray readFile(const QString &path)
 }
 
 } // namespace
+
+void tst_presets_manager::clickOnSelectedEntryLoadsIt_data()
+{
+    QTest::addColumn<QStringList>("buttons"); // pressed after B was loaded
+    QTest::addColumn<QStringList>("after");   // the list once the selected entry was clicked, edited and saved
+
+    QTest::newRow("after Add") << QStringList{"Ad_Btn"} << QStringList{"A", "Edited", "B", "C"};
+    QTest::newRow("after Remove") << QStringList{"Remove_Btn"} << QStringList{"Edited", "C"};
+    QTest::newRow("after Up") << QStringList{"Up_Btn"} << QStringList{"Edited", "A", "C"};
+    QTest::newRow("after Down") << QStringList{"Down_Btn"} << QStringList{"A", "C", "Edited"};
+}
+
+// The entry the list shows selected is loaded by a click on it, so Save writes into the preset
+// the fields show and nowhere else.
+void tst_presets_manager::clickOnSelectedEntryLoadsIt()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, after);
+
+    open({"A", "B", "C"});
+    click(1);
+    for (const QString &b : buttons)
+        QTest::mouseClick(m_window->findChild<QPushButton *>(b), Qt::LeftButton);
+    const int row = selectedRow();
+    QVERIFY(row >= 0);
+    const Tpreset shown = PresetArray.at(row);
+    click(row);
+    QCOMPARE(selectedRow(), row);
+    QCOMPARE(m_window->LastIndex, row);
+    QCOMPARE(m_window->Title_Lbl->text(), shown.Title);
+    QCOMPARE(m_window->Command_Lbl->text(), shown.Command);
+
+    m_window->Title_Lbl->setFocus();
+    m_window->Title_Lbl->selectAll();
+    QTest::keyClicks(m_window->Title_Lbl, QStringLiteral("Edited"));
+    QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
+    QCOMPARE(titles(), after);
+    QCOMPARE(PresetArray.at(row).Command, shown.Command);
+    // A click on the entry already loaded with nothing typed asks nothing and reloads it.
+    click(row);
+    QVERIFY(m_dialogs->shown.isEmpty());
+    QCOMPARE(m_window->Title_Lbl->text(), QStringLiteral("Edited"));
+}
+
+void tst_presets_manager::firstArrowKeyLoadsFirstEntry_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Up") << int(Qt::Key_Up);
+}
+
+void tst_presets_manager::firstArrowKeyLoadsFirstEntry()
+{
+    QFETCH(int, key);
+    open({"A", "B", "C"});
+    m_window->activateWindow();
+    m_window->Presets_ListBox->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_window->Presets_ListBox, Qt::Key(key));
+    QCOMPARE(selectedRow(), 0);
+    QCOMPARE(m_window->Title_Lbl->text(), QStringLiteral("A"));
+    QCOMPARE(m_window->LastIndex, 0);
+    // The next Down goes on from there.
+    QTest::keyClick(m_window->Presets_ListBox, Qt::Key_Down);
+    QCOMPARE(selectedRow(), 1);
+    QCOMPARE(m_window->Title_Lbl->text(), QStringLiteral("B"));
+}
+
+void tst_presets_manager::fileChangedByAnotherInstance_data()
+{
+    QTest::addColumn<bool>("otherSaved");
+    QTest::addColumn<int>("choice"); // 0 keep both, 1 overwrite, 2 cancel, -1 dialog closed
+    QTest::addColumn<QStringList>("inFile");
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("unchanged: no question") << false << -99 << QStringList{"A", "B", "New preset"} << true;
+    QTest::newRow("keep both") << true << 0 << QStringList{"A", "B", "New preset", "Other's"} << true;
+    QTest::newRow("overwrite") << true << 1 << QStringList{"A", "B", "New preset"} << true;
+    QTest::newRow("cancel") << true << 2 << QStringList{"A", "Other's"} << false;
+    QTest::newRow("question closed") << true << -1 << QStringList{"A", "Other's"} << false;
+}
+
+// Two instances each with a Presets Manager: the second to close must not silently drop what
+// the first saved.
+void tst_presets_manager::fileChangedByAnotherInstance()
+{
+    QFETCH(bool, otherSaved);
+    QFETCH(int, choice);
+    QFETCH(QStringList, inFile);
+    QFETCH(bool, closed);
+
+    auto write = [this](const QStringList &titles) {
+        QList<Tpreset> list;
+        for (const QString &t : titles)
+            list.append({t, QString(), QStringLiteral("ffmpeg -i [InputFile] ") + t});
+        QFile f(m_sandbox->presetsFile());
+        QVERIFY(QDir().mkpath(QFileInfo(f).absolutePath()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(presets_Unit::WritePresetsDocument(list));
+    };
+    auto fileTitles = [this] {
+        QStringList list;
+        for (const Tpreset &p : presets_Unit::ReadPresetsDocument(readFile(m_sandbox->presetsFile())))
+            list << p.Title;
+        return list;
+    };
+
+    write({"A", "B"});
+    PresetArray.clear();
+    presets_Unit::LoadPresets();
+    QCOMPARE(titles(), (QStringList{"A", "B"}));
+    m_window = new TPresets_Manager(nullptr, [this] { return m_combos; }, [] {});
+    m_window->setAttribute(Qt::WA_DeleteOnClose);
+    m_window->show();
+    if (otherSaved)
+        write({"A", "Other's"}); // the other instance removed B and added its own
+    click(1);
+    QTest::mouseClick(m_window->Ad_Btn, Qt::LeftButton);
+    QTest::mouseClick(m_window->Down_Btn, Qt::LeftButton);
+    QCOMPARE(titles(), (QStringList{"A", "B", "New preset"}));
+    if (choice != -99)
+        m_dialogs->choices = {choice};
+    m_window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_dialogs->shown.size(), otherSaved ? 1 : 0);
+    if (otherSaved)
+        QCOMPARE(m_dialogs->shown.constFirst().kind, QStringLiteral("choice"));
+    QCOMPARE(fileTitles(), inFile);
+    QCOMPARE(!m_window, closed);
+    if (!closed) {
+        // A second close asks again; this time the user overwrites.
+        m_dialogs->choices = {1};
+        m_window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_window);
+        QCOMPARE(fileTitles(), (QStringList{"A", "B", "New preset"}));
+    } else if (otherSaved && choice == 0) {
+        QCOMPARE(titles(), inFile);
+    }
+}
 
 void tst_presets_manager::closeRefreshesPanelsByPosition()
 {

@@ -2,6 +2,7 @@
 
 #include "About_Frm.h"
 #include "Encoders_Unit.h"
+#include "conversion/OutputTarget.h"
 #include "conversion/ui/Frame.h"
 #include "core/Registry_Unit.h"
 #include "platform/Dialogs.h"
@@ -224,6 +225,17 @@ void TMain_Frm::placePanel(TFrame1 *panel)
 void TMain_Frm::removeJob(TVideoConversion *job)
 {
     VideoConversions.Remove(job);
+}
+
+bool TMain_Frm::outputInUse(const QString &outputIdentity, const TVideoConversion *asker) const
+{
+    for (int i = 0; i < VideoConversions.Count(); ++i) {
+        const TVideoConversion *job = VideoConversions.Items(i);
+        if (job != asker && job->writingOutput()
+            && OutputTarget::Identity(job->OutputFilename()) == outputIdentity)
+            return true;
+    }
+    return false;
 }
 
 bool TMain_Frm::IsFileLoaded(const QString &name) const

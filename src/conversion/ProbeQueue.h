@@ -27,6 +27,10 @@ public:
     int running() const { return m_running; }
     int waiting() const { return int(m_waiting.size()); }
     int maxRunning() const { return m_max; }
+    // How long a started probe may hold its place; after that its owner gives the place up so
+    // that one hanging source (a FIFO, a stalled mount) cannot hold back every later file.
+    int slowAfterMs() const { return m_slowAfterMs; }
+    void setSlowAfterMs(int ms) { m_slowAfterMs = qMax(0, ms); }
 
 public slots:
     // A started probe has ended: its place goes to the next waiting one.
@@ -43,5 +47,6 @@ private:
     std::deque<Entry> m_waiting;
     int m_max;
     int m_running = 0;
+    int m_slowAfterMs = 10000;
     Ticket m_next = 1;
 };

@@ -1,10 +1,12 @@
 #include "Registry_Unit.h"
 
+#include "SafeSave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QLockFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -40,13 +42,15 @@ void writeValue(const QString &name, const QJsonValue &value)
     const QString folder = settingsFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return;
+    // Another instance may be writing its own value: read, change and replace under one lock,
+    // or one of the two values is lost. QLockFile takes over the lock of a holder that died.
+    QLockFile lock(SettingsFileName() + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    if (!lock.tryLock(5000))
+        return;
     QJsonObject store = readStore();
     store.insert(name, value);
-    QSaveFile file(SettingsFileName());
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(store).toJson(QJsonDocument::Indented));
-    file.commit();
+    SafeSave::WriteWholeFile(SettingsFileName(), QJsonDocument(store).toJson(QJsonDocument::Indented));
 }
 
 } // namespace

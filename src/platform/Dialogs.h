@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QWidget;
@@ -19,6 +20,8 @@ public:
     virtual bool askOkCancel(QWidget *parent, const QString &text, Icon icon = Icon::None) = 0;
     // True for Yes.
     virtual bool askYesNo(QWidget *parent, const QString &text, Icon icon = Icon::None) = 0;
+    // One of `buttons` (their captions, left to right); -1 when the dialog was closed without a choice.
+    virtual int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) = 0;
     // A message with a single button.
     virtual void message(QWidget *parent, const QString &text, Icon icon = Icon::None,
                          Button button = Button::Ok) = 0;

@@ -1,14 +1,16 @@
 #include "presets/presets_Unit.h"
 
 #include "core/HarvoltError.h"
+#include "core/SafeSave.h"
 #include "core/myDebug.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
+
+#include <optional>
 
 namespace presets_Unit {
 
@@ -296,24 +298,53 @@ QByteArray WritePresetsDocument(const QList<Tpreset> &presets)
     return out.toUtf8();
 }
 
-void LoadPresets()
-{
-    PresetsFileName = GetAppDataFolder() + kFolderAndFile;
-    if (!QFileInfo::exists(PresetsFileName))
-        return;
+namespace {
 
-    QFile file(PresetsFileName);
+// What presets.xml held when this process last read or wrote it; nullopt: no file then.
+std::optional<QByteArray> g_knownBytes;
+QString g_knownFile;
+
+// The file's bytes now; nullopt when there is no file. Throws when it exists but cannot be read.
+std::optional<QByteArray> readFileBytes(const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return std::nullopt;
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         throw HarvoltError(QStringLiteral("Cannot open file \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(PresetsFileName), file.errorString()));
+                               .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         throw HarvoltError(QStringLiteral("Cannot read file \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(PresetsFileName), file.errorString()));
+                               .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     }
+    return bytes;
+}
+
+QList<Tpreset> presetsOf(const std::optional<QByteArray> &bytes)
+{
+    if (!bytes)
+        return {};
+    try {
+        return ReadPresetsDocument(*bytes);
+    } catch (const HarvoltError &) {
+        return {};
+    }
+}
+
+} // namespace
+
+void LoadPresets()
+{
+    PresetsFileName = GetAppDataFolder() + kFolderAndFile;
+    const std::optional<QByteArray> bytes = readFileBytes(PresetsFileName);
+    g_knownBytes = bytes;
+    g_knownFile = PresetsFileName;
+    if (!bytes)
+        return;
     // Parse everything before touching the list, so a failing file adds nothing.
-    const QList<Tpreset> presets = ReadPresetsDocument(bytes);
+    const QList<Tpreset> presets = ReadPresetsDocument(*bytes);
     for (const Tpreset &preset : presets)
         AddPreset(preset);
 }
@@ -323,22 +354,47 @@ void SavePresets()
     if (Types_Unit::PresetArray.isEmpty())
         return;
 
-    const QString path = QDir::toNativeSeparators(PresetsFileName);
-    // A new user has no folder yet; if it cannot be made, opening the file says why.
+    // A new user has no folder yet; if it cannot be made, creating the file says why.
     QDir().mkpath(QFileInfo(PresetsFileName).absolutePath());
 
-    // The old file stays whole until the new one is complete.
-    QSaveFile file(PresetsFileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw HarvoltError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
-    }
     const QByteArray bytes = WritePresetsDocument(Types_Unit::PresetArray);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw HarvoltError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, reason));
+    const SafeSave::Result result = SafeSave::WriteWholeFile(PresetsFileName, bytes);
+    if (!result.ok())
+        throw HarvoltError(SafeSave::ErrorText(PresetsFileName, result));
+    g_knownBytes = bytes;
+    g_knownFile = PresetsFileName;
+}
+
+bool PresetsFileChangedElsewhere()
+{
+    // Only a file this process has read or written can have changed behind its back.
+    if (PresetsFileName.isEmpty() || g_knownFile != PresetsFileName)
+        return false;
+    std::optional<QByteArray> now;
+    try {
+        now = readFileBytes(PresetsFileName);
+    } catch (const HarvoltError &) {
+        return false; // unreadable now: the save reports what is wrong
     }
+    // A file removed meanwhile holds nothing that writing this list could lose.
+    return now && now != g_knownBytes;
+}
+
+QList<Tpreset> PresetsAddedElsewhere()
+{
+    std::optional<QByteArray> now;
+    try {
+        now = readFileBytes(PresetsFileName);
+    } catch (const HarvoltError &) {
+        return {};
+    }
+    const QList<Tpreset> before = g_knownFile == PresetsFileName ? presetsOf(g_knownBytes) : QList<Tpreset>();
+    QList<Tpreset> added;
+    for (const Tpreset &preset : presetsOf(now)) {
+        if (!before.contains(preset))
+            added.append(preset);
+    }
+    return added;
 }
 
 } // namespace presets_Unit

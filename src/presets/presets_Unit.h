@@ -25,6 +25,12 @@ void LoadPresets();
 // Throws HarvoltError naming the path and the reason when the file cannot be written.
 void SavePresets();
 
+// True when presets.xml no longer holds what this process last read from it or wrote to it:
+// another instance has saved its own list meanwhile.
+bool PresetsFileChangedElsewhere();
+// The presets the file holds now that it did not hold when this process last read or wrote it.
+QList<Tpreset> PresetsAddedElsewhere();
+
 // The tolerant reader on a whole file's bytes: the presets of the first top-level node's
 // children. Throws HarvoltError("Argument out of range") when the text holds no node.
 QList<Tpreset> ReadPresetsDocument(const QByteArray &bytes);

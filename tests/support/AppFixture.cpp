@@ -60,6 +60,8 @@ for last; do :; done
 case "$FAKE_MODE" in
   silent) exit 0 ;;
   fail) echo "Unknown encoder 'nope'"; exit 1 ;;
+  nofile) printf 'frame=   10 fps=0.0 q=0.0 size=       1kB time=00:00:05.00 bitrate=N/A\n'; exit 0 ;;
+  partial) printf 'frame=   10 fps=0.0 q=0.0 size=       1kB time=00:00:05.00 bitrate=N/A\r'; printf 'da' > "$last"; echo "Conversion failed!"; exit 1 ;;
   slow) printf 'frame=    1 fps=0.0 q=0.0 size=       0kB time=00:00:01.00 bitrate=N/A\r'; exec sleep 60 ;;
 esac
 printf 'frame=   10 fps=0.0 q=0.0 size=       1kB time=00:00:05.00 bitrate=N/A\r'

@@ -21,6 +21,7 @@ QStringList FakeDialogs::texts() const
 void FakeDialogs::clear()
 {
     answers.clear();
+    choices.clear();
     shown.clear();
     openedFolders.clear();
     openedUrls.clear();
@@ -52,6 +53,18 @@ bool FakeDialogs::askYesNo(QWidget *, const QString &text, Icon icon)
     if (whileAsking)
         whileAsking(text);
     return nextAnswer();
+}
+
+int FakeDialogs::askChoice(QWidget *, const QString &text, const QStringList &buttons)
+{
+    shown.append({QStringLiteral("choice"), text + u'|' + buttons.join(u'|'), Icon::None, Button::Ok});
+    if (whileAsking)
+        whileAsking(text);
+    if (choices.isEmpty()) {
+        ++unexpected;
+        return 0;
+    }
+    return choices.takeFirst();
 }
 
 void FakeDialogs::message(QWidget *, const QString &text, Icon icon, Button button)

@@ -15,7 +15,7 @@ class FakeDialogs final : public IDialogs
 public:
     struct Shown
     {
-        QString kind; // "okcancel", "yesno", "message"
+        QString kind; // "okcancel", "yesno", "choice", "message"
         QString text;
         Icon icon;
         Button button;
@@ -27,6 +27,9 @@ public:
     // Answers for the next questions, in order; with none left a question is answered true
     // (OK/Yes) and the fact is recorded in unexpected.
     QList<bool> answers;
+    // Answers for the next askChoice calls (button positions, -1 for closing the dialog); with
+    // none left the first button is chosen and the fact is recorded in unexpected.
+    QList<int> choices;
     QString openFileAnswer;
     QString saveFileAnswer;
 
@@ -45,6 +48,7 @@ public:
 
     bool askOkCancel(QWidget *parent, const QString &text, Icon icon) override;
     bool askYesNo(QWidget *parent, const QString &text, Icon icon) override;
+    int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) override;
     void message(QWidget *parent, const QString &text, Icon icon, Button button) override;
     QString chooseOpenFile(QWidget *parent, const QString &folder) override;
     QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,

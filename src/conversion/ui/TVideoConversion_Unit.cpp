@@ -2,10 +2,12 @@
 
 #include "Frame.h"
 #include "conversion/CommandBuilder.h"
+#include "conversion/OutputTarget.h"
 #include "conversion/PlayStatus.h"
 #include "core/File_Unit.h"
 #include "core/HarvoltError.h"
 #include "core/Registry_Unit.h"
+#include "core/SafeSave.h"
 #include "core/Time_Unit.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -15,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +25,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTimer>
@@ -75,12 +77,14 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
 TVideoConversion::~TVideoConversion()
 {
     ProbeQueue &queue = m_host->probeQueue();
-    if (!m_probeHoldsPlace) {
+    // A probe nobody will read is killed: one that hangs (a FIFO, a stalled mount) would
+    // otherwise run until the program ends.
+    if (m_infothread && m_infothread->running())
+        m_infothread->Close();
+    if (m_probeHoldsPlace)
+        queue.done();
+    else
         queue.cancel(m_probeTicket);
-    } else if (m_infothread) {
-        // The probe's place frees when its child has really gone.
-        connect(m_infothread.get(), &QObject::destroyed, &queue, &ProbeQueue::done);
-    }
     m_updateTimer->stop();
     if (m_thread && m_thread->running())
         m_thread->Close();
@@ -113,6 +117,8 @@ void TVideoConversion::FillPresetCombo()
 void TVideoConversion::startProbe()
 {
     m_probeHoldsPlace = true;
+    // A probe that takes long (a slow or stalled source) lets the next files be probed meanwhile.
+    QTimer::singleShot(m_host->probeQueue().slowAfterMs(), this, [this] { giveUpProbePlace(); });
     m_infothread.reset(new TDOSThread);
     m_infothread->Callback = [this](const QString &chunk) { InfoCallback(chunk); };
     m_infothread->OnEnd = [this](bool received) {
@@ -127,13 +133,18 @@ void TVideoConversion::InfoCallback(const QString &chunk)
     FInfooutput.append(chunk);
 }
 
-void TVideoConversion::InfoOnEnd(bool)
+void TVideoConversion::giveUpProbePlace()
 {
-    m_probeEnded = true;
     if (m_probeHoldsPlace) {
         m_probeHoldsPlace = false;
         m_host->probeQueue().done();
     }
+}
+
+void TVideoConversion::InfoOnEnd(bool)
+{
+    m_probeEnded = true;
+    giveUpProbePlace();
     QPointer<TVideoConversion> self(this);
     QWidget *parent = m_host->dialogParent();
     // Chunks split lines anywhere: the text is read as the child wrote it.
@@ -207,14 +218,19 @@ void TVideoConversion::Convert_BtnClick()
         Fcommand = cmd.text;
         FOutputDuration = cmd.outputDuration;
         FReadableOutputDuration = cmd.readableOutputDuration;
-        FOutputFilename = cmd.outputFilename;
+        m_outputIsFile = !cmd.outputFilename.isEmpty() && OutputTarget::IsPlainFile(cmd.args.constLast());
+        FOutputFilename = m_outputIsFile ? OutputTarget::Resolve(req.workDir, cmd.args.constLast())
+                                         : cmd.outputFilename;
         f->Output_File_Lbl->setText(QStringLiteral("Output File path : ") + FOutputFilename);
-        if (!FOutputFilename.isEmpty() && QFileInfo::exists(FOutputFilename)) {
+        // Another job of this run writing the same file counts as the file being there already.
+        const bool taken = m_outputIsFile && m_host->outputInUse(OutputTarget::Identity(FOutputFilename), this);
+        if (!FOutputFilename.isEmpty() && (taken || QFileInfo::exists(FOutputFilename))) {
             dialogs().message(parent, QStringLiteral("Output file exists ! Conversion aborted !"),
                               IDialogs::Icon::Warning, IDialogs::Button::Yes);
             return;
         }
         appendMemoNow(QStringLiteral("--> ") + Fcommand + QLatin1Char('\n'));
+        m_outputExistedBefore = !FOutputFilename.isEmpty() && QFileInfo::exists(FOutputFilename);
         m_thread->Command = Fcommand;
         m_thread->Resume();
         f->Convert_Btn->setText(JobCaption::Abort);
@@ -276,29 +292,36 @@ void TVideoConversion::ConversionOnEnd(bool received)
     TFrame1 *f = m_frame;
     const bool aborted = f->Convert_Btn->text() == JobCaption::Aborted;
     const TDOSThread::EndKind kind = m_thread->endKind();
-    const bool failed = !aborted
-                        && (!received || kind != TDOSThread::EndKind::Exited || m_thread->exitCode() != 0);
-    m_updateTimer->stop();
-    f->Convert_Btn->setEnabled(false);
-    if (failed) {
-        f->Convert_Btn->setText(JobCaption::Failed);
-        QString why;
+    QString why;
+    if (!aborted) {
         if (kind == TDOSThread::EndKind::Crashed)
             why = QStringLiteral("crashed");
         else if (kind == TDOSThread::EndKind::FailedToStart)
             why = QStringLiteral("could not start");
-        else
+        else if (m_thread->exitCode() != 0 || !received)
             why = QStringLiteral("exit code %1").arg(m_thread->exitCode());
-        appendMemoNow(QStringLiteral("--> Conversion failed (%1)").arg(why));
-    } else {
-        f->ProgressBar->setValue(100);
-        if (!aborted)
-            f->Convert_Btn->setText(JobCaption::Terminated);
-        f->Progression_Lbl->setText(QStringLiteral("100 %"));
-        f->MemoryUsage_Lbl->setText(QStringLiteral("Memory Usage : "));
-        f->Process_ID_Lbl->setText(QStringLiteral("Process ID :"));
-        f->Progression2_Lbl->setText(QStringLiteral("Progression : 100 %"));
+        else if (m_outputIsFile && !QFileInfo::exists(FOutputFilename))
+            why = QStringLiteral("exit code 0, but no output file was written");
     }
+    m_updateTimer->stop();
+    f->Convert_Btn->setEnabled(false);
+    f->ProgressBar->setValue(100);
+    if (!why.isEmpty()) {
+        f->Convert_Btn->setText(JobCaption::Failed);
+        // What a failed run leaves is unplayable, and would make a second try refused as existing.
+        if (m_outputIsFile && !m_outputExistedBefore && QFileInfo::exists(FOutputFilename)) {
+            appendMemoNow((QFile::remove(FOutputFilename) ? QStringLiteral("--> Incomplete output file removed : ")
+                                                          : QStringLiteral("--> Incomplete output file could not be removed : "))
+                          + FOutputFilename);
+        }
+        appendMemoNow(QStringLiteral("--> Conversion failed (%1)").arg(why));
+    } else if (!aborted) {
+        f->Convert_Btn->setText(JobCaption::Terminated);
+    }
+    f->Progression_Lbl->setText(QStringLiteral("100 %"));
+    f->MemoryUsage_Lbl->setText(QStringLiteral("Memory Usage : "));
+    f->Process_ID_Lbl->setText(QStringLiteral("Process ID :"));
+    f->Progression2_Lbl->setText(QStringLiteral("Progression : 100 %"));
     f->Estimated_Filesize_Lbl->setText(
         QStringLiteral("File size : ")
         + File_Unit::BytesToReadableSize(qAbs(File_Unit::FileSizeOf(FOutputFilename))));
@@ -368,7 +391,8 @@ void TVideoConversion::preset_ComboSelect()
 void TVideoConversion::Save_Log_BtnClick()
 {
     FlushMemo();
-    const QString proposed = QFileInfo(FInputFilename).fileName() + QStringLiteral(" convertion log");
+    // Input names always hold a dot, so the dialog would never add the default suffix itself.
+    const QString proposed = QFileInfo(FInputFilename).fileName() + QStringLiteral(" convertion log.txt");
     const QString folder = FOutputFilename.isEmpty() ? QString() : QFileInfo(FOutputFilename).absolutePath();
     const QString path = dialogs().chooseSaveFile(m_host->dialogParent(), QStringLiteral("Chose Folder"), folder,
                                                   proposed, QStringLiteral("Text file (*.txt)"),
@@ -380,9 +404,9 @@ void TVideoConversion::Save_Log_BtnClick()
         bytes += b.text().toUtf8();
         bytes += "\r\n";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw HarvoltError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    const SafeSave::Result saved = SafeSave::WriteWholeFile(path, bytes);
+    if (!saved.ok())
+        throw HarvoltError(SafeSave::ErrorText(path, saved));
 }
 
 void TVideoConversion::Input_Folder_BtnClick()
@@ -422,7 +446,12 @@ void TVideoConversion::startPreview(bool beginning)
         }
     };
     runner->OnEnd = [this, beginning, output](bool) {
-        guarded(m_host->dialogParent(), [this, beginning, output] { previewEnded(beginning, *output); });
+        guarded(m_host->dialogParent(), [this, beginning, output] {
+            if (beginning)
+                Beginning_PlayOnEnd(*output);
+            else
+                End_PlayOnEnd(*output);
+        });
         output->clear();
     };
     runner->Command = Tools::JoinCommand({QStringLiteral("ffplay"), FInputFilename});
@@ -432,17 +461,26 @@ void TVideoConversion::startPreview(bool beginning)
     started->Resume();
 }
 
-void TVideoConversion::previewEnded(bool beginning, const QString &output)
+std::optional<QString> TVideoConversion::previewPosition(const QString &output)
 {
     const std::optional<qint32> position = LastPlayPosition(output);
     if (!position)
+        return std::nullopt;
+    return Time_Unit::SecondsToReadableTime(*position);
+}
+
+void TVideoConversion::Beginning_PlayOnEnd(const QString &output)
+{
+    if (const std::optional<QString> text = previewPosition(output))
+        m_frame->Beginning_Time_Lbl->setText(*text);
+}
+
+void TVideoConversion::End_PlayOnEnd(const QString &output)
+{
+    const std::optional<QString> text = previewPosition(output);
+    if (!text)
         return;
-    const QString text = Time_Unit::SecondsToReadableTime(*position);
-    if (beginning) {
-        m_frame->Beginning_Time_Lbl->setText(text);
-        return;
-    }
-    m_frame->End_Time_Lbl->setText(text);
+    m_frame->End_Time_Lbl->setText(*text);
     m_frame->Beginning_Time_LblExit();
     if (Time_Unit::ReadableTimeToSeconds(m_frame->Beginning_Time_Lbl->text())
         > Time_Unit::ReadableTimeToSeconds(m_frame->End_Time_Lbl->text()))

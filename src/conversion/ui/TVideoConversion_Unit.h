@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -41,6 +42,8 @@ public:
     // Sum of the memory of every job's conversion process, bytes.
     virtual quint64 totalMemory() const = 0;
     virtual ProbeQueue &probeQueue() = 0;
+    // True when a job other than `asker` is converting into the file of that identity.
+    virtual bool outputInUse(const QString &outputIdentity, const TVideoConversion *asker) const = 0;
     virtual QWidget *dialogParent() = 0;
 };
 
@@ -70,6 +73,8 @@ public:
     bool probeEnded() const { return m_probeEnded; }
     // The job's state as its Convert button shows it.
     QString state() const;
+    // True while its conversion child runs (converting, or aborted and still ending).
+    bool writingOutput() const { return m_thread && m_thread->running(); }
 
     // Handlers (public so that the window and tests can drive them like the buttons do).
     void Convert_BtnClick();
@@ -87,6 +92,9 @@ public:
     void ConversionOnEnd(bool received);
     void InfoCallback(const QString &chunk);
     void InfoOnEnd(bool received);
+    // The preview runners' ends, with what ffplay printed.
+    void Beginning_PlayOnEnd(const QString &output);
+    void End_PlayOnEnd(const QString &output);
 
     // Writes the output lines still waiting for the memo.
     void FlushMemo();
@@ -103,7 +111,8 @@ signals:
 private:
     void startProbe();
     void startPreview(bool beginning);
-    void previewEnded(bool beginning, const QString &output);
+    static std::optional<QString> previewPosition(const QString &output);
+    void giveUpProbePlace();
     void scheduleMemoFlush(bool needed);
     void appendMemoNow(const QString &text);
     int selectedPresetIndex() const;
@@ -118,6 +127,8 @@ private:
     QString FreadableInputFileSize;
     QString Fcommand;
     QString FOutputFilename;
+    bool m_outputIsFile = false;
+    bool m_outputExistedBefore = false;
     double FOutputDuration = 0;
     QString FReadableOutputDuration;
     OutputLines m_output;

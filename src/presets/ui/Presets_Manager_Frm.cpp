@@ -6,6 +6,7 @@
 #include "presets/presets_Unit.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 using Types_Unit::PresetArray;
 
@@ -109,8 +111,18 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, PanelCombos panelCombos, std
                            static_cast<QWidget *>(Description_Memo)})
         field->installEventFilter(this);
 
-    connect(Presets_ListBox, &QListWidget::itemSelectionChanged, this,
-            guard(this, [this] { Presets_ListBoxClick(); }));
+    // A click on the entry that is already selected changes no selection but is a choice all the
+    // same (after Add or Remove it is how the user loads the entry the list shows selected).
+    connect(Presets_ListBox, &QListWidget::itemSelectionChanged, this, guard(this, [this] {
+                m_selectionHandled = true;
+                Presets_ListBoxClick();
+            }));
+    connect(Presets_ListBox, &QListWidget::clicked, this, guard(this, [this] {
+                if (!std::exchange(m_selectionHandled, false))
+                    Presets_ListBoxClick();
+            }));
+    Presets_ListBox->viewport()->installEventFilter(this);
+    Presets_ListBox->installEventFilter(this);
     connect(Up_Btn, &QPushButton::clicked, this, guard(this, [this] { Up_BtnClick(); }));
     connect(Down_Btn, &QPushButton::clicked, this, guard(this, [this] { Down_BtnClick(); }));
     connect(Save_Btn, &QPushButton::clicked, this, guard(this, [this] { Save_BtnClick(); }));
@@ -189,6 +201,26 @@ void TPresets_Manager::KeyDown()
 
 bool TPresets_Manager::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Presets_ListBox->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_selectionHandled = false;
+        return QDialog::eventFilter(watched, event);
+    }
+    if (watched == Presets_ListBox) {
+        // The list makes its first row current on focus without selecting it, so the first arrow
+        // key would skip it: with nothing selected, an arrow selects and loads the first entry.
+        if (event->type() == QEvent::KeyPress && selectedPosition() < 0 && Presets_ListBox->count() > 0) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Down || key == Qt::Key_Up) {
+                guarded(this, [this] {
+                    selectPosition(0);
+                    Presets_ListBoxClick();
+                });
+                return true;
+            }
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress)
         KeyDown();
     return QDialog::eventFilter(watched, event);
@@ -274,6 +306,8 @@ bool TPresets_Manager::FormClose()
 {
     bool saved = false;
     guarded(this, [this, &saved] {
+        if (!resolveChangedElsewhere())
+            return;
         const QList<QComboBox *> combos = m_panelCombos ? m_panelCombos() : QList<QComboBox *>();
         for (QComboBox *combo : combos) {
             // By position, not by title: a panel shows whatever preset now holds its old place.
@@ -290,6 +324,36 @@ bool TPresets_Manager::FormClose()
         saved = true;
     });
     return saved;
+}
+
+bool TPresets_Manager::resolveChangedElsewhere()
+{
+    // With nothing to write, the other instance's file stays as it is.
+    if (PresetArray.isEmpty() || !presets_Unit::PresetsFileChangedElsewhere())
+        return true;
+    const int choice = dialogs().askChoice(
+        this,
+        QStringLiteral("Another window of the program has saved its presets since this list was read.\n\n"
+                       "Keep both: its new presets are added at the end of this list, then saved.\n"
+                       "Overwrite: the file gets this list only, and the other presets are lost."),
+        {QStringLiteral("Keep both"), QStringLiteral("Overwrite"), QStringLiteral("Cancel")});
+    if (choice == 1)
+        return true;
+    if (choice != 0)
+        return false;
+    QList<Tpreset> added;
+    for (const Tpreset &preset : presets_Unit::PresetsAddedElsewhere()) {
+        if (!PresetArray.contains(preset))
+            added.append(preset);
+    }
+    if (added.isEmpty())
+        return true;
+    const int selected = selectedPosition();
+    PresetArray.append(added);
+    FillPresetsList();
+    selectPosition(selected);
+    Remove_Btn->setEnabled(true);
+    return true;
 }
 
 void TPresets_Manager::done(int result)

@@ -63,8 +63,13 @@ private:
     int selectedPosition() const;
     // A selection made by a handler, which must not run Presets_ListBoxClick again.
     void selectPosition(int position);
+    // Another instance saved presets.xml since this one read it: the user keeps both lists,
+    // overwrites, or cancels the close (false).
+    bool resolveChangedElsewhere();
 
     PanelCombos m_panelCombos;
     std::function<void()> m_printEncoders;
     bool m_activated = false;
+    // The press of the current click has already run Presets_ListBoxClick through the selection.
+    bool m_selectionHandled = false;
 };

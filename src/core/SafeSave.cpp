@@ -1,0 +1,31 @@
+#include "SafeSave.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace SafeSave {
+
+Result WriteWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {Outcome::CannotCreate, file.errorString()};
+    // flush() makes the real write happen here, where its failure can still be seen.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {Outcome::CannotWrite, reason};
+    }
+    if (!file.commit())
+        return {Outcome::CannotWrite, file.errorString()};
+    return {};
+}
+
+QString ErrorText(const QString &path, const Result &result)
+{
+    const QString format = result.outcome == Outcome::CannotCreate ? QStringLiteral("Cannot create file \"%1\". %2")
+                                                                   : QStringLiteral("Cannot write file \"%1\". %2");
+    return format.arg(QDir::toNativeSeparators(path), result.reason);
+}
+
+} // namespace SafeSave
