@@ -9,9 +9,11 @@ QString GeneralFormat(double value)
 {
     if (value == 0)
         value = 0; // no "-0"
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 15);
+    // The digits stay 0-9 in every locale, as in the sizes and times beside it; only the
+    // separator is the locale's.
+    QString text = QString::number(value, 'g', 15);
+    text.replace(u'.', QLocale().decimalPoint());
+    return text;
 }
 
 qint64 RoundHalfEven(double value)

@@ -5,7 +5,7 @@
 #include <optional>
 
 // "General" number text: up to 15 significant digits, no trailing zeros, no grouping,
-// the locale's decimal separator ('25', '33.33', '0').
+// digits 0-9 and the locale's decimal separator ('25', '33.33', '0').
 QString GeneralFormat(double value);
 
 // Nearest integer, halves to even; saturates at the 64-bit limits, NaN gives 0.
