@@ -173,17 +173,13 @@ void TMain_Frm::Timer1Timer()
     for (int i = 0; i < VideoConversions.Count(); ++i) {
         TVideoConversion *job = VideoConversions.Items(i);
         memory += job->thread()->MemoryUsage();
-        const QString caption = job->state();
-        if (caption == JobCaption::Convert)
-            ++waiting;
-        else if (caption == JobCaption::Abort)
-            ++converting;
-        else if (caption == JobCaption::Aborted)
-            ++aborted;
-        else if (caption == JobCaption::Terminated)
-            ++terminated;
-        else if (caption == JobCaption::Failed)
-            ++failed;
+        switch (job->jobState()) {
+        case JobState::Waiting: ++waiting; break;
+        case JobState::Converting: ++converting; break;
+        case JobState::Aborted: ++aborted; break;
+        case JobState::Terminated: ++terminated; break;
+        case JobState::Failed: ++failed; break;
+        }
     }
     FTotalMemory = memory;
     Status_Lbl->setText(QStringLiteral("Waiting : %1   Converting : %2   Aborted : %3   Terminated : %4   Failed : %5")
@@ -227,11 +223,11 @@ void TMain_Frm::removeJob(TVideoConversion *job)
     VideoConversions.Remove(job);
 }
 
-bool TMain_Frm::outputInUse(const QString &outputIdentity, const TVideoConversion *asker) const
+bool TMain_Frm::outputInUse(const QString &outputIdentity, const ConversionJob *asker) const
 {
     for (int i = 0; i < VideoConversions.Count(); ++i) {
         const TVideoConversion *job = VideoConversions.Items(i);
-        if (job != asker && job->writingOutput()
+        if (job->job() != asker && job->writingOutput()
             && OutputTarget::Identity(job->OutputFilename()) == outputIdentity)
             return true;
     }

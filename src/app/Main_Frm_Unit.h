@@ -79,7 +79,7 @@ public:
     void removeJob(TVideoConversion *job) override;
     quint64 totalMemory() const override { return FTotalMemory; }
     ProbeQueue &probeQueue() override { return m_probeQueue; }
-    bool outputInUse(const QString &outputIdentity, const TVideoConversion *asker) const override;
+    bool outputInUse(const QString &outputIdentity, const ConversionJob *asker) const override;
     QWidget *dialogParent() override { return this; }
 
 protected:

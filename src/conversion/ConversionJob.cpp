@@ -1,0 +1,303 @@
+#include "conversion/ConversionJob.h"
+
+#include "conversion/CommandBuilder.h"
+#include "conversion/OutputTarget.h"
+#include "conversion/PlayStatus.h"
+#include "core/File_Unit.h"
+#include "core/Time_Unit.h"
+#include "process/Process_Unit.h"
+#include "process/Tools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+QString JobStateCaption(JobState state)
+{
+    switch (state) {
+    case JobState::Waiting: return QStringLiteral("Convert");
+    case JobState::Converting: return QStringLiteral("Abort");
+    case JobState::Aborted: return QStringLiteral("Aborted");
+    case JobState::Terminated: return QStringLiteral("Terminated");
+    case JobState::Failed: return QStringLiteral("Failed");
+    }
+    return QString();
+}
+
+ConversionJob::ConversionJob(const QString &inputPath, JobContext *context, QObject *parent)
+    : QObject(parent), m_context(context), m_inputPath(inputPath)
+{
+    m_progress.FTimeElapsed = 0;
+    m_updateTimer = new QTimer(this);
+    m_updateTimer->setInterval(1000);
+    connect(m_updateTimer, &QTimer::timeout, this, &ConversionJob::tick);
+
+    // The path is kept as given and always travels as one argument.
+    m_inputFileSize = File_Unit::FileSizeOf(m_inputPath);
+
+    m_conversion.reset(new TDOSThread);
+    m_conversion->Callback = [this](const QString &chunk) { conversionChunk(chunk); };
+    m_conversion->OnEnd = [this](bool received) { conversionEnded(received); };
+
+    m_probeTicket = m_context->probeQueue().enqueue([this] { startProbe(); });
+}
+
+ConversionJob::~ConversionJob()
+{
+    ProbeQueue &queue = m_context->probeQueue();
+    // A probe nobody will read is killed: one that hangs (a FIFO, a stalled mount) would
+    // otherwise run until the program ends.
+    if (m_probeRunner && m_probeRunner->running())
+        m_probeRunner->Close();
+    if (m_probeHoldsPlace)
+        queue.done();
+    else
+        queue.cancel(m_probeTicket);
+    m_updateTimer->stop();
+    if (m_conversion && m_conversion->running())
+        m_conversion->Close();
+}
+
+QString ConversionJob::readableInputFileSize() const
+{
+    return File_Unit::BytesToReadableSize(qAbs(m_inputFileSize));
+}
+
+void ConversionJob::setState(JobState state)
+{
+    m_state = state;
+    emit stateChanged(state);
+}
+
+void ConversionJob::startProbe()
+{
+    m_probeHoldsPlace = true;
+    // A probe that takes long (a slow or stalled source) lets the next files be probed meanwhile.
+    QTimer::singleShot(m_context->probeQueue().slowAfterMs(), this, [this] { giveUpProbePlace(); });
+    m_probeRunner.reset(new TDOSThread);
+    m_probeRunner->Callback = [this](const QString &chunk) { probeChunk(chunk); };
+    m_probeRunner->OnEnd = [this](bool received) { probeFinished(received); };
+    m_probeRunner->Command = Tools::JoinCommand({QStringLiteral("exes\\ffmpeg"), QStringLiteral("-i"), m_inputPath});
+    m_probeRunner->Resume();
+}
+
+void ConversionJob::giveUpProbePlace()
+{
+    if (m_probeHoldsPlace) {
+        m_probeHoldsPlace = false;
+        m_context->probeQueue().done();
+    }
+}
+
+void ConversionJob::probeChunk(const QString &chunk)
+{
+    m_probeOutput.append(chunk);
+}
+
+void ConversionJob::probeFinished(bool)
+{
+    m_probeEnded = true;
+    giveUpProbePlace();
+    QPointer<ConversionJob> self(this);
+    // Chunks split lines anywhere: the text is read as the child wrote it.
+    const ProbeInfo info = ParseProbe(m_probeOutput.join(QString()), m_probe);
+    if (info.noOutput)
+        emit warning(QStringLiteral("An Error occured"), IDialogs::Icon::None, IDialogs::Button::Ok);
+    if (!self)
+        return;
+    if (info.noSuchFile)
+        emit warning(QStringLiteral("No such file or directory"), IDialogs::Icon::None, IDialogs::Button::Ok);
+    if (!self)
+        return;
+    m_probe = info;
+    emit probed();
+}
+
+ConversionJob::StartResult ConversionJob::start(const Request &request)
+{
+    if (m_state != JobState::Waiting || m_conversion->started())
+        return StartResult::Started;
+    CommandRequest req;
+    req.templ = request.presetCommand;
+    req.inputPath = m_inputPath;
+    req.inputDuration = m_probe.FInputDuration;
+    req.readableInputDuration = m_probe.FReadableInputDuration;
+    req.range = request.range;
+    req.beginText = request.beginText;
+    req.endText = request.endText;
+    req.workDir = QDir::homePath();
+    const ConversionCommand cmd = BuildConversionCommand(req);
+    m_arguments = cmd.args;
+    m_command = cmd.text;
+    m_outputDuration = cmd.outputDuration;
+    m_readableOutputDuration = cmd.readableOutputDuration;
+    m_outputIsFile = !cmd.outputFilename.isEmpty() && OutputTarget::IsPlainFile(cmd.args.constLast());
+    m_outputFilename = m_outputIsFile ? OutputTarget::Resolve(req.workDir, cmd.args.constLast()) : cmd.outputFilename;
+    // Another job of this run writing the same file counts as the file being there already.
+    const bool taken = m_outputIsFile && m_context->outputInUse(OutputTarget::Identity(m_outputFilename), this);
+    if (!m_outputFilename.isEmpty() && (taken || QFileInfo::exists(m_outputFilename)))
+        return StartResult::OutputExists;
+
+    emitOutput(QStringLiteral("--> ") + m_command + QLatin1Char('\n'));
+    m_outputExistedBefore = !m_outputFilename.isEmpty() && QFileInfo::exists(m_outputFilename);
+    m_conversion->Command = m_command;
+    m_conversion->Resume();
+    m_updateTimer->start();
+    setState(JobState::Converting);
+    return StartResult::Started;
+}
+
+void ConversionJob::abort()
+{
+    // The run may have ended meanwhile (while the user was asked): then there is nothing to stop.
+    if (m_state != JobState::Converting || !m_conversion->running())
+        return;
+    m_conversion->Close();
+    emitOutput(QStringLiteral("--> Aborted by user !\n"));
+    m_updateTimer->stop();
+    m_state = JobState::Aborted;
+    ProgressLabels labels;
+    labels.progressBar = 0;
+    emit progressed(labels);
+    emit stateChanged(m_state);
+}
+
+void ConversionJob::stop()
+{
+    if (m_conversion && m_conversion->running())
+        m_conversion->Close();
+}
+
+void ConversionJob::close()
+{
+    const bool converting = m_updateTimer->isActive();
+    m_updateTimer->stop();
+    const bool childRunning = m_conversion->running();
+    m_conversion->Close();
+    if (converting && childRunning && m_conversion->running())
+        Process_Unit::KillProcess(m_conversion->ProcessId());
+}
+
+void ConversionJob::emitOutput(const QString &text)
+{
+    flushOutput();
+    emit outputLines(text);
+}
+
+void ConversionJob::flushOutput()
+{
+    m_flushQueued = false;
+    if (m_output.hasBatch())
+        emit outputLines(m_output.takeBatch());
+}
+
+void ConversionJob::conversionChunk(const QString &chunk)
+{
+    // Lines go out in batches: one view update per line stalls the UI under a flood of output.
+    if (m_output.add(chunk) && !m_flushQueued) {
+        m_flushQueued = true;
+        QMetaObject::invokeMethod(this, &ConversionJob::flushOutput, Qt::QueuedConnection);
+    }
+}
+
+void ConversionJob::conversionEnded(bool received)
+{
+    m_output.finish();
+    flushOutput();
+    QPointer<ConversionJob> self(this);
+    if (!received) {
+        emit warning(QStringLiteral("No conversion done ! No output for this command."), IDialogs::Icon::Warning,
+                     IDialogs::Button::Ok);
+        if (!self)
+            return;
+    }
+    const bool aborted = m_state == JobState::Aborted;
+    const TDOSThread::EndKind kind = m_conversion->endKind();
+    QString why;
+    if (!aborted) {
+        if (kind == TDOSThread::EndKind::Crashed)
+            why = QStringLiteral("crashed");
+        else if (kind == TDOSThread::EndKind::FailedToStart)
+            why = QStringLiteral("could not start");
+        else if (m_conversion->exitCode() != 0 || !received)
+            why = QStringLiteral("exit code %1").arg(m_conversion->exitCode());
+        else if (m_outputIsFile && !QFileInfo::exists(m_outputFilename))
+            why = QStringLiteral("exit code 0, but no output file was written");
+    }
+    m_updateTimer->stop();
+    if (!why.isEmpty()) {
+        // What a failed run leaves is unplayable, and would make a second try refused as existing.
+        if (m_outputIsFile && !m_outputExistedBefore && QFileInfo::exists(m_outputFilename)) {
+            emitOutput((QFile::remove(m_outputFilename) ? QStringLiteral("--> Incomplete output file removed : ")
+                                                        : QStringLiteral("--> Incomplete output file could not be removed : "))
+                       + m_outputFilename);
+        }
+        emitOutput(QStringLiteral("--> Conversion failed (%1)").arg(why));
+        m_state = JobState::Failed;
+    } else if (!aborted) {
+        m_state = JobState::Terminated;
+    }
+    // The end steps run whatever the outcome: no figure of the dead process stays.
+    ProgressLabels labels;
+    labels.progressBar = 100;
+    labels.progression = QStringLiteral("100 %");
+    labels.memoryUsage = QStringLiteral("Memory Usage : ");
+    labels.processId = QStringLiteral("Process ID :");
+    labels.progression2 = QStringLiteral("Progression : 100 %");
+    labels.estimatedFilesize =
+        QStringLiteral("File size : ") + File_Unit::BytesToReadableSize(qAbs(File_Unit::FileSizeOf(m_outputFilename)));
+    labels.estimatedConversionTime =
+        QStringLiteral("Conversion Time : ") + m_progress.FreadeableEstimatedConversionTime;
+    emit progressed(labels);
+    if (!self)
+        return;
+    emit stateChanged(m_state);
+    if (!self)
+        return;
+    emit ended();
+}
+
+void ConversionJob::tick()
+{
+    ProgressInputs in;
+    in.lastLine = m_output.lastLine();
+    in.outputDuration = m_outputDuration;
+    in.readableOutputDuration = m_readableOutputDuration;
+    in.outputFileSize = File_Unit::FileSizeOf(m_outputFilename);
+    in.inputFileSize = m_inputFileSize;
+    in.memoryUsage = m_conversion->MemoryUsage();
+    in.totalMemory = m_context->totalMemory();
+    in.processId = m_conversion->ProcessId();
+    emit progressed(ProgressTick(m_progress, in));
+}
+
+void ConversionJob::startPreview(bool beginning)
+{
+    // Every preview keeps its own output: one that prints nothing never takes another's position.
+    auto output = std::make_shared<QString>();
+    DOSThreadPtr runner(new TDOSThread);
+    runner->Callback = [output](const QString &chunk) {
+        output->append(chunk);
+        // ffplay prints a status line many times a second; only the newest lines matter.
+        if (output->size() > 64 * 1024) {
+            const qsizetype cut = qMax(output->lastIndexOf(u'\r', output->size() - 4096),
+                                       output->lastIndexOf(u'\n', output->size() - 4096));
+            output->remove(0, cut > 0 ? cut : output->size() - 4096);
+        }
+    };
+    runner->OnEnd = [this, beginning, output](bool) {
+        const std::optional<qint32> position = LastPlayPosition(*output);
+        output->clear();
+        if (position)
+            emit previewPosition(beginning, Time_Unit::SecondsToReadableTime(*position));
+    };
+    runner->Command = Tools::JoinCommand({QStringLiteral("ffplay"), m_inputPath});
+    (beginning ? m_beginningPreview : m_endPreview) = runner.get();
+    TDOSThread *started = runner.get();
+    m_previews.push_back(std::move(runner));
+    started->Resume();
+}

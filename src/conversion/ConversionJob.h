@@ -1,0 +1,147 @@
+#pragma once
+
+#include "conversion/OutputLines.h"
+#include "conversion/ProbeParser.h"
+#include "conversion/ProbeQueue.h"
+#include "conversion/ProgressTick.h"
+#include "platform/Dialogs.h"
+#include "process/DOSThread.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QTimer;
+class ConversionJob;
+
+enum class JobState { Waiting, Converting, Aborted, Terminated, Failed };
+
+// The word a job's Convert button shows for its state.
+QString JobStateCaption(JobState state);
+
+// What a job needs from whoever holds it: the window, the command line or a test.
+class JobContext
+{
+public:
+    virtual ~JobContext() = default;
+    virtual ProbeQueue &probeQueue() = 0;
+    // True when a job other than `asker` is converting into the file of that identity.
+    virtual bool outputInUse(const QString &outputIdentity, const ConversionJob *asker) const = 0;
+    // Sum of the memory of every job's conversion process, bytes.
+    virtual quint64 totalMemory() const = 0;
+};
+
+// One input file: its probe, its conversion, its previews and its progress. Holds no widget:
+// whoever shows it follows its signals, and asks the user whatever must be asked before
+// calling start() or abort().
+class ConversionJob : public QObject
+{
+    Q_OBJECT
+public:
+    ConversionJob(const QString &inputPath, JobContext *context, QObject *parent = nullptr);
+    ~ConversionJob() override;
+
+    struct Request
+    {
+        QString presetCommand; // the preset's command template
+        bool range = false;    // convert only from beginText to endText
+        QString beginText;
+        QString endText;
+    };
+    enum class StartResult { Started, OutputExists };
+
+    // Builds the command and starts the conversion. OutputExists: the output file is there
+    // already, or another job is writing it; nothing runs and the state stays Waiting.
+    StartResult start(const Request &request);
+    // Kills the running conversion; the job is Aborted (its run still ending until ended()).
+    void abort();
+    // Kills a running conversion without changing the state (the program is closing).
+    void stop();
+    // The job goes away: nothing is delivered any more, every child it started is stopped.
+    void close();
+    // Plays the input in ffplay; where it was quit comes back through previewPosition().
+    void startPreview(bool beginning);
+    // The once-a-second progress step while converting (run by updateTimer()).
+    void tick();
+    // Hands the output lines still waiting to outputLines() now.
+    void flushOutput();
+
+    JobState state() const { return m_state; }
+    // Converting, or aborted with the child still ending.
+    bool writingOutput() const { return m_conversion && m_conversion->running(); }
+    const QString &inputPath() const { return m_inputPath; }
+    qint64 inputFileSize() const { return m_inputFileSize; }
+    QString readableInputFileSize() const;
+    bool probeEnded() const { return m_probeEnded; }
+    const ProbeInfo &probe() const { return m_probe; }
+    const QStringList &arguments() const { return m_arguments; }
+    // The command as shown in the output and the log.
+    const QString &command() const { return m_command; }
+    const QString &outputFilename() const { return m_outputFilename; }
+    double outputDuration() const { return m_outputDuration; }
+    const ProgressState &progress() const { return m_progress; }
+    const QString &lastLine() const { return m_output.lastLine(); }
+    TDOSThread *conversionRunner() const { return m_conversion.get(); }
+    TDOSThread *probeRunner() const { return m_probeRunner.get(); }
+    TDOSThread *beginningPreview() const { return m_beginningPreview; }
+    TDOSThread *endPreview() const { return m_endPreview; }
+    QTimer *updateTimer() const { return m_updateTimer; }
+
+    // Runner deliveries (public so that tests can feed a job by hand).
+    void conversionChunk(const QString &chunk);
+    void conversionEnded(bool received);
+    void probeChunk(const QString &chunk);
+    void probeFinished(bool received);
+
+signals:
+    // The probe has ended; probe() holds what it found.
+    void probed();
+    // Lines for the output view, joined by LF.
+    void outputLines(const QString &lines);
+    void progressed(const ProgressLabels &labels);
+    void stateChanged(JobState state);
+    // The conversion run is over (state() tells how).
+    void ended();
+    // ffplay was quit at that position ("hh:nn:ss").
+    void previewPosition(bool beginning, const QString &readableTime);
+    // Something the user must be told; the job goes on once the handler returns.
+    void warning(const QString &text, IDialogs::Icon icon, IDialogs::Button button);
+
+private:
+    void startProbe();
+    void giveUpProbePlace();
+    void emitOutput(const QString &text);
+    void setState(JobState state);
+
+    JobContext *m_context;
+    QTimer *m_updateTimer = nullptr;
+    JobState m_state = JobState::Waiting;
+
+    QString m_inputPath;
+    qint64 m_inputFileSize = -1;
+
+    QStringList m_probeOutput;
+    ProbeInfo m_probe;
+    bool m_probeEnded = false;
+    bool m_probeHoldsPlace = false;
+    ProbeQueue::Ticket m_probeTicket = 0;
+
+    QStringList m_arguments;
+    QString m_command;
+    QString m_outputFilename;
+    bool m_outputIsFile = false;
+    bool m_outputExistedBefore = false;
+    double m_outputDuration = 0;
+    QString m_readableOutputDuration;
+    OutputLines m_output;
+    bool m_flushQueued = false;
+    ProgressState m_progress;
+
+    DOSThreadPtr m_conversion;
+    DOSThreadPtr m_probeRunner;
+    std::vector<DOSThreadPtr> m_previews;
+    TDOSThread *m_beginningPreview = nullptr;
+    TDOSThread *m_endPreview = nullptr;
+};
