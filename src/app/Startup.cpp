@@ -57,6 +57,15 @@ bool applyCarbonTheme()
 
 } // namespace
 
+void setApplicationIdentity()
+{
+    QApplication::setApplicationName(QStringLiteral("harvolt-video-converter"));
+    QApplication::setApplicationVersion(QStringLiteral(HARVOLT_VERSION));
+    // The desktop entry names the program. No display name: Qt would append it to every
+    // window's title, and each window's caption is its own.
+    QApplication::setDesktopFileName(QStringLiteral("harvolt-video-converter"));
+}
+
 int harvoltMain(int argc, char *argv[])
 {
     raiseOpenFilesLimit();
@@ -65,10 +74,7 @@ int harvoltMain(int argc, char *argv[])
     // would otherwise reset the rules).
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         QLoggingCategory::setFilterRules(QStringLiteral("harvolt.debug.debug=false"));
-    QApplication::setApplicationName(QStringLiteral("harvolt-video-converter"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Harvolt Video Converter"));
-    QApplication::setApplicationVersion(QStringLiteral(HARVOLT_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("harvolt-video-converter"));
+    setApplicationIdentity();
     QtDialogs qtDialogs;
     setDialogs(&qtDialogs);
 

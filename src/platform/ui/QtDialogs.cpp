@@ -9,6 +9,9 @@
 
 namespace {
 
+// The program's name, as on the main window.
+const QString kCaption = QStringLiteral("Harvolt Video Converter");
+
 QMessageBox::Icon toQt(IDialogs::Icon icon)
 {
     switch (icon) {
@@ -23,7 +26,7 @@ QMessageBox::Icon toQt(IDialogs::Icon icon)
 int run(QWidget *parent, const QString &text, IDialogs::Icon icon, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(toQt(icon), QApplication::applicationDisplayName(), text, buttons, parent);
+    QMessageBox box(toQt(icon), kCaption, text, buttons, parent);
     box.setDefaultButton(defaultButton);
     return box.exec();
 }
@@ -77,7 +80,7 @@ void QtDialogs::openUrl(const QUrl &url)
 
 int QtDialogs::askChoice(QWidget *parent, const QString &text, const QStringList &buttons)
 {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, kCaption, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton *> added;
     for (const QString &caption : buttons)
         added.append(box.addButton(caption, QMessageBox::AcceptRole));
