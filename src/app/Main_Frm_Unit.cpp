@@ -121,8 +121,10 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     connect(PrintEncoders, &QAction::triggered, this, guard(this, [this] { PrintEncodersClick(); }));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { close(); }));
     connect(About1, &QAction::triggered, this, guard(this, [this] { About1Click(); }));
-    // The client area (border included) lies below the menu bar, which is part of the window here.
-    resize(590, 289 + menuBar()->sizeHint().height());
+    // The client area (border included) lies below the menu bar, which is part of the window
+    // here unless the desktop shows the menus elsewhere.
+    const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->heightForWidth(590);
+    resize(590, 289 + qMax(0, menuHeight));
 
     m_encoders = new EncodersListing(this, this);
 
