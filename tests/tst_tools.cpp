@@ -58,6 +58,7 @@ private slots:
     void toolsFolderBesideProgram_data();
     void toolsFolderBesideProgram();
     void ffmpegAvailable();
+    void runsToolFromToolsFolder_data();
     void runsToolFromToolsFolder();
 
     // Command lines
@@ -82,6 +83,8 @@ void tst_tools::init()
     // The tools' folder: two tools, one file without execute permission.
     TestEnv::writeScript(tools, S("ffmpeg"), S("echo tools-ffmpeg"));
     TestEnv::writeScript(tools, S("onlyintools"), S("echo tools-only"));
+    TestEnv::writeScript(tools, S("Twin"), S("echo Twin"));
+    TestEnv::writeScript(tools, S("twin"), S("echo twin"));
     writePlainFile(tools + S("/plain"));
     QDir(tools).mkdir(S("adir"));
     // A folder on PATH, ahead of the system's.
@@ -89,6 +92,7 @@ void tst_tools::init()
     TestEnv::writeScript(m_pathDir, S("onlyonpath"), S("echo path-only"));
     TestEnv::writeScript(m_pathDir, S("plain"), S("echo path-plain"));
     TestEnv::writeScript(m_pathDir, S("adir"), S("echo path-adir"));
+    TestEnv::writeScript(m_pathDir, S("PathTool"), S("echo path-tool"));
     TestEnv::writeScript(m_sandbox->workDir() + S("/sub"), S("local"), S("echo local"));
     writePlainFile(m_sandbox->workDir() + S("/sub/plainlocal"));
     m_path = std::make_unique<EnvOverride>("PATH", QFile::encodeName(m_pathDir) + ':' + qgetenv("PATH"));
@@ -128,6 +132,23 @@ void tst_tools::resolveProgram_data()
     QTest::newRow("absolute path") << S("{path}/onlyonpath") << S("{path}/onlyonpath");
     QTest::newRow("absolute missing path") << S("/nonexistent/ffmpeg") << QString();
     QTest::newRow("absolute folder") << S("/tmp") << QString();
+    // Presets written on Windows: the name's case and an ".exe" do not matter, an exact name wins.
+    QTest::newRow("name in other case") << S("FFmpeg") << S("{tools}/ffmpeg");
+    QTest::newRow("name with .exe") << S("ffmpeg.exe") << S("{tools}/ffmpeg");
+    QTest::newRow("name and .EXE in capitals") << S("FFMPEG.EXE") << S("{tools}/ffmpeg");
+    QTest::newRow("Exes folder and .exe") << S("Exes\\FFmpeg.exe") << S("{tools}/ffmpeg");
+    QTest::newRow("other case only in tools folder") << S("OnlyInTools") << S("{tools}/onlyintools");
+    QTest::newRow("other case found on PATH") << S("OnlyOnPath.exe") << S("{path}/onlyonpath");
+    QTest::newRow("file in mixed case on PATH") << S("pathtool") << S("{path}/PathTool");
+    QTest::newRow("exact name wins") << S("Twin") << S("{tools}/Twin");
+    QTest::newRow("exact name wins, other file") << S("twin") << S("{tools}/twin");
+    QTest::newRow("exact name wins over .exe") << S("Twin.exe") << S("{tools}/Twin");
+    QTest::newRow("loose match skips a file that cannot run") << S("PLAIN") << S("{path}/plain");
+    QTest::newRow("only one .exe is optional") << S("ffmpeg.exe.exe") << QString();
+    QTest::newRow("only .exe") << S(".exe") << QString();
+    QTest::newRow("exe without its dot") << S("ffmpegexe") << QString();
+    QTest::newRow("relative path in other case is as given") << S("sub/LOCAL") << QString();
+    QTest::newRow("absolute path in other case is as given") << S("{tools}/FFMPEG") << QString();
 }
 
 void tst_tools::resolveProgram()
@@ -201,15 +222,24 @@ void tst_tools::ffmpegAvailable()
     QVERIFY(!Tools::FfmpegAvailable());
 }
 
+void tst_tools::runsToolFromToolsFolder_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("the probe's way") << S("exes\\ffmpeg -i x");
+    QTest::newRow("a Windows preset's way") << S("FFmpeg.exe -i x");
+    QTest::newRow("a Windows path") << S("Exes\\FFmpeg.exe -i x");
+}
+
 void tst_tools::runsToolFromToolsFolder()
 {
-    // The probe's way of naming ffmpeg, through the runner: the tools' folder comes first.
+    // Through the runner: the tools' folder comes first.
+    QFETCH(QString, command);
     QStringList chunks;
     bool ended = false;
     TDOSThread t;
     t.Callback = [&](const QString &c) { chunks << c; };
     t.OnEnd = [&](bool) { ended = true; };
-    t.Command = S("exes\\ffmpeg -i x");
+    t.Command = command;
     t.Resume();
     QTRY_VERIFY_WITH_TIMEOUT(ended, 30000);
     QCOMPARE(chunks.join(QString()), S("tools-ffmpeg\n"));
@@ -250,6 +280,9 @@ void tst_tools::joinCommandText_data()
                                                << S("ffmpeg -i x.avi");
     QTest::newRow("spaces quoted") << QStringList{S("ffmpeg"), S("-i"), S("a b.avi")} << S("ffmpeg -i \"a b.avi\"");
     QTest::newRow("empty list") << QStringList() << QString();
+    // Shown so the reader sees it; only a list (TDOSThread::Arguments) carries it to the child.
+    QTest::newRow("empty argument shown as a pair of quotes") << QStringList{S("-ss"), QString(), S("-t")}
+                                                              << S("-ss \"\" -t");
 }
 
 void tst_tools::joinCommandText()

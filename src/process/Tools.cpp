@@ -15,20 +15,58 @@ bool isRunnableFile(const QString &path)
     return fi.isFile() && fi.isExecutable();
 }
 
-QString findInToolsFolder(const QString &name)
+// Presets written on Windows spell a tool "FFmpeg.exe": the case and one ".exe" may differ.
+QString withoutExe(const QString &name)
 {
-    const QString folder = ToolsFolder();
+    return name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ? name.chopped(4) : name;
+}
+
+// The runnable file of `folder` that `name` names: the exact name, else the same name but for
+// ".exe", else the name in another case (the first by name, so that the choice is stable).
+QString findInFolder(const QString &folder, const QString &name)
+{
     if (folder.isEmpty() || name.isEmpty())
         return QString();
-    const QString candidate = QDir(folder).filePath(name);
-    return isRunnableFile(candidate) ? QFileInfo(candidate).absoluteFilePath() : QString();
+    const QDir dir(folder);
+    const QString exact = dir.filePath(name);
+    if (isRunnableFile(exact))
+        return QFileInfo(exact).absoluteFilePath();
+    const QString stem = withoutExe(name);
+    if (stem.isEmpty())
+        return QString();
+    QString sameCase, otherCase;
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &entry : entries) {
+        const QString entryStem = withoutExe(entry);
+        if (entryStem.compare(stem, Qt::CaseInsensitive) != 0 || !isRunnableFile(dir.filePath(entry)))
+            continue;
+        QString &slot = entryStem == stem ? sameCase : otherCase;
+        if (slot.isEmpty())
+            slot = entry;
+    }
+    const QString found = sameCase.isEmpty() ? otherCase : sameCase;
+    return found.isEmpty() ? QString() : QFileInfo(dir.filePath(found)).absoluteFilePath();
+}
+
+QString findOnPath(const QString &name)
+{
+    const QString exact = QStandardPaths::findExecutable(name);
+    if (!exact.isEmpty())
+        return exact;
+    const QStringList dirs = qEnvironmentVariable("PATH").split(u':', Qt::SkipEmptyParts);
+    for (const QString &dir : dirs) {
+        const QString found = findInFolder(dir, name);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
 }
 
 QString findByName(const QString &name)
 {
-    QString found = findInToolsFolder(name);
+    QString found = findInFolder(ToolsFolder(), name);
     if (found.isEmpty())
-        found = QStandardPaths::findExecutable(name);
+        found = findOnPath(name);
     return found;
 }
 
