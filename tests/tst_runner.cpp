@@ -2,8 +2,10 @@
 #include "process/Process_Unit.h"
 #include "process/Tools.h"
 
+#include "ProcessWatch.h"
 #include "TestEnv.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <csignal>
@@ -123,6 +125,10 @@ private slots:
     void closeWhileRunning();
     void closeBeforeStart();
     void closeAfterEnd();
+    void noOutputAfterClose_data();
+    void noOutputAfterClose();
+    void wrapperGrandchildStopped_data();
+    void wrapperGrandchildStopped();
 
     // Owners that go away
     void ownerDestroyedMidRun();
@@ -134,6 +140,9 @@ private slots:
     // Child's surroundings
     void argumentsWithSpaces_data();
     void argumentsWithSpaces();
+    void argumentListReachesChild_data();
+    void argumentListReachesChild();
+    void argumentListsRandom();
     void childSurroundings();
 
     // Process figures and utilities
@@ -521,6 +530,86 @@ void tst_runner::closeAfterEnd()
     QVERIFY(t.received());
 }
 
+void tst_runner::noOutputAfterClose_data()
+{
+    QTest::addColumn<bool>("fromCallback");
+    QTest::newRow("closed inside a delivery") << true;
+    QTest::newRow("closed from outside") << false;
+}
+
+void tst_runner::noOutputAfterClose()
+{
+    // A writer that always has more: whatever was read but not yet handed over stays undelivered.
+    QFETCH(bool, fromCallback);
+    int chunks = 0, afterClose = 0, ends = 0;
+    bool closed = false;
+    TDOSThread t;
+    t.Callback = [&](const QString &) {
+        ++chunks;
+        if (closed)
+            ++afterClose;
+        if (fromCallback && chunks == 3) {
+            t.Close();
+            closed = true;
+        }
+    };
+    t.OnEnd = [&](bool) { ++ends; };
+    t.Command = S("yes");
+    t.Resume();
+    if (!fromCallback) {
+        QTRY_VERIFY_WITH_TIMEOUT(chunks >= 3, kWait);
+        t.Close();
+        closed = true;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(ends > 0, kWait);
+    QTest::qWait(100);
+    QCOMPARE(afterClose, 0);
+    QCOMPARE(ends, 1);
+    QVERIFY(t.received());
+}
+
+void tst_runner::wrapperGrandchildStopped_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close") << S("close");
+    QTest::newRow("KillProcess with the child's id") << S("killprocess");
+    QTest::newRow("runner destroyed") << S("destroyed");
+}
+
+void tst_runner::wrapperGrandchildStopped()
+{
+    // A tools' folder "ffmpeg" that is a script starting the real encoder: stopping the child
+    // stops what it started.
+    QFETCH(QString, how);
+    const QString wrapper = TestEnv::writeScript(m_sandbox->toolsDir(), S("ffmpeg"),
+                                                 S("sleep 1000 &\necho \"grandchild $!\"\nwait"));
+    ProcessWatch::Reaper reaper;
+    Record rec;
+    auto t = std::make_unique<TDOSThread>();
+    rec.attach(*t);
+    t->Command = S("exes\\ffmpeg -i x");
+    t->Resume();
+    QTRY_VERIFY_WITH_TIMEOUT(rec.joined().endsWith(u'\n'), kWait);
+    const quint32 grandchild = ProcessWatch::announced(rec.joined(), S("grandchild"));
+    const quint32 child = t->ProcessId();
+    reaper.add(grandchild);
+    QVERIFY(ProcessWatch::running(grandchild));
+    QVERIFY(ProcessWatch::running(child));
+
+    if (how == S("close"))
+        t->Close();
+    else if (how == S("killprocess"))
+        QVERIFY(Process_Unit::KillProcess(child));
+    else
+        t.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessWatch::running(grandchild), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessWatch::running(child), kWait);
+    if (t) {
+        QTRY_VERIFY_WITH_TIMEOUT(rec.ended(), kWait);
+        QCOMPARE(rec.ends, QList<bool>{true});
+    }
+}
+
 namespace {
 // An owner in the way the jobs hold their runners.
 class Owner : public QObject
@@ -662,6 +751,66 @@ void tst_runner::argumentsWithSpaces()
     QCOMPARE(rec.joined(), expected);
 }
 
+void tst_runner::argumentListReachesChild_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("empty value of an option") << QStringList{S("-ss"), QString(), S("-t"), S("5")};
+    QTest::newRow("only an empty argument") << QStringList{QString()};
+    QTest::newRow("two empty arguments") << QStringList{QString(), QString()};
+    QTest::newRow("empty argument last") << QStringList{S("a"), QString()};
+    QTest::newRow("spaces and quotes") << QStringList{S("a b"), S("\"q\""), S(" ")};
+}
+
+void tst_runner::argumentListReachesChild()
+{
+    QFETCH(QStringList, args);
+    const QString script = TestEnv::writeScript(m_sandbox->workDir(), S("print args.sh"),
+                                                S("printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done"));
+    Record rec;
+    TDOSThread t;
+    rec.attach(t);
+    t.Arguments = QStringList{script} + args;
+    t.Command = Tools::JoinCommand(t.Arguments);
+    rec.resume(t);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.ended(), kWait);
+    QString expected = QString::number(args.size()) + u'\n';
+    for (const QString &a : std::as_const(args))
+        expected += u'[' + a + S("]\n");
+    QCOMPARE(rec.joined(), expected);
+}
+
+// Any list, empty arguments included, reaches the child as it was built.
+void tst_runner::argumentListsRandom()
+{
+    const QString script = TestEnv::writeScript(m_sandbox->workDir(), S("print args.sh"),
+                                                S("for a in \"$@\"; do printf '[%s]' \"$a\"; done"));
+    const QStringList pieces{QString(), S(" "), S("\""), S("'"), S("\\"), S("\t"), S("-"), S("a"),
+                             S("\xc3\xa9"), S("*"), S("$HOME"), S("`")};
+    QRandomGenerator rng(20260105);
+    for (int round = 0; round < 30; ++round) {
+        QStringList args;
+        const int count = 1 + int(rng.bounded(4));
+        for (int a = 0; a < count; ++a) {
+            QString arg;
+            const int len = int(rng.bounded(4));
+            for (int i = 0; i < len; ++i)
+                arg += pieces.at(int(rng.bounded(pieces.size())));
+            args << arg;
+        }
+        Record rec;
+        TDOSThread t;
+        rec.attach(t);
+        t.Arguments = QStringList{script} + args;
+        t.Resume();
+        QTRY_VERIFY_WITH_TIMEOUT(rec.ended(), kWait);
+        QString expected;
+        for (const QString &a : std::as_const(args))
+            expected += u'[' + a + u']';
+        if (rec.joined() != expected)
+            QFAIL(qPrintable(S("round %1: %2 -> %3").arg(round).arg(Tools::JoinCommand(args), rec.joined())));
+    }
+}
+
 void tst_runner::childSurroundings()
 {
     // Working folder: home. Standard input: empty. Environment: the program's own.
@@ -747,11 +896,19 @@ void tst_runner::killProcessRefusesGroups()
 
 void tst_runner::killAllRunningAtQuit()
 {
+    // The child is a wrapper: what it started goes too.
+    const QString pidFile = m_sandbox->workDir() + S("/grandchild");
+    ProcessWatch::Reaper reaper;
     int deliveries = 0;
     auto *owner = new Owner(&deliveries);
-    owner->start(shCommand(S("echo up; exec sleep 60")));
+    owner->start(shCommand(S("sleep 60 & echo $! > '%1'; echo up; wait").arg(pidFile)));
     QTRY_VERIFY_WITH_TIMEOUT(deliveries == 1, kWait);
     const quint32 pid = owner->runner->ProcessId();
+    QFile f(pidFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const quint32 grandchild = f.readAll().trimmed().toUInt();
+    reaper.add(grandchild);
+    QVERIFY(ProcessWatch::running(grandchild));
     QPointer<TDOSThread> runner(owner->runner.get());
     delete owner;
     QVERIFY(!runner.isNull()); // still draining its child
@@ -759,6 +916,7 @@ void tst_runner::killAllRunningAtQuit()
     TDOSThread::KillAllRunning();
     QVERIFY(runner.isNull());
     QTRY_VERIFY_WITH_TIMEOUT(processGone(pid), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessWatch::running(grandchild), kWait);
     QCOMPARE(deliveries, 1);
 }
 

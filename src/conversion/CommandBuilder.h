@@ -21,7 +21,7 @@ struct CommandRequest
 struct ConversionCommand
 {
     QStringList args;              // program first; empty when the template is empty
-    QString text;                  // Tools::JoinCommand(args): shown in the memo, handed to the runner
+    QString text;                  // Tools::JoinCommand(args): only shown; the runner is given args
     QString outputFilename;        // the last argument, absolute; empty when there is none
     double outputDuration = 0;
     QString readableOutputDuration;

@@ -6,7 +6,6 @@
 #include "core/File_Unit.h"
 #include "core/Time_Unit.h"
 #include "process/Process_Unit.h"
-#include "process/Tools.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,7 +80,7 @@ void ConversionJob::startProbe()
     m_probeRunner.reset(new TDOSThread);
     m_probeRunner->Callback = [this](const QString &chunk) { probeChunk(chunk); };
     m_probeRunner->OnEnd = [this](bool received) { probeFinished(received); };
-    m_probeRunner->Command = Tools::JoinCommand({QStringLiteral("exes\\ffmpeg"), QStringLiteral("-i"), m_inputPath});
+    m_probeRunner->Arguments = {QStringLiteral("exes\\ffmpeg"), QStringLiteral("-i"), m_inputPath};
     m_probeRunner->Resume();
 }
 
@@ -144,6 +143,7 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
 
     emitOutput(QStringLiteral("--> ") + m_command + QLatin1Char('\n'));
     m_outputExistedBefore = !m_outputFilename.isEmpty() && QFileInfo::exists(m_outputFilename);
+    m_conversion->Arguments = m_arguments;
     m_conversion->Command = m_command;
     m_conversion->Resume();
     m_updateTimer->start();
@@ -295,7 +295,7 @@ void ConversionJob::startPreview(bool beginning)
         if (position)
             emit previewPosition(beginning, Time_Unit::SecondsToReadableTime(*position));
     };
-    runner->Command = Tools::JoinCommand({QStringLiteral("ffplay"), m_inputPath});
+    runner->Arguments = {QStringLiteral("ffplay"), m_inputPath};
     (beginning ? m_beginningPreview : m_endPreview) = runner.get();
     TDOSThread *started = runner.get();
     m_previews.push_back(std::move(runner));

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Process_Unit.h"
 #include "Tools.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 #include <QTimer>
 
 #include <unistd.h>
+
+#include <utility>
 
 namespace {
 QSet<TDOSThread *> &liveRunners()
@@ -57,10 +60,14 @@ TDOSThread::~TDOSThread()
     if (m_process) {
         m_process->disconnect(this);
         if (m_process->state() != QProcess::NotRunning) {
-            m_process->kill();
+            killChild();
             m_process->waitForFinished(1000);
         }
+        // Reaps the child if the wait above did not.
+        delete m_process;
+        m_process = nullptr;
     }
+    forgetChild();
 }
 
 void TDOSThread::Resume()
@@ -69,7 +76,7 @@ void TDOSThread::Resume()
         return;
     m_state = State::Running;
 
-    const QStringList args = QProcess::splitCommand(Command);
+    const QStringList args = Arguments.isEmpty() ? QProcess::splitCommand(Command) : Arguments;
     const QString program = args.isEmpty() ? QString() : Tools::ResolveProgram(args.first());
     if (program.isEmpty()) {
         // Reported like any other failed start, and never from inside this call.
@@ -84,18 +91,44 @@ void TDOSThread::Resume()
     m_process->setWorkingDirectory(QDir::homePath());
     // The id counts only once the program really runs: a start can still fail after the fork.
     connect(m_process, &QProcess::started, this, [this] { m_processId = quint32(m_process->processId()); });
+    // Qt has reaped the child by then: its id may soon name another process.
+    connect(m_process, &QProcess::stateChanged, this, [this](QProcess::ProcessState state) {
+        if (state == QProcess::NotRunning)
+            forgetChild();
+    });
     connect(m_process, &QProcess::readyReadStandardOutput, this, &TDOSThread::onReadyRead);
     connect(m_process, &QProcess::finished, this, &TDOSThread::onFinished);
     connect(m_process, &QProcess::errorOccurred, this, &TDOSThread::onErrorOccurred,
             Qt::QueuedConnection);
+    Process_Unit::PrepareChild(*m_process);
     m_process->start(program, args.mid(1), QIODevice::ReadOnly);
+    m_childPid = quint32(qMax<qint64>(0, m_process->processId()));
+    Process_Unit::NoteChildStarted(m_childPid);
 }
 
 void TDOSThread::Close()
 {
     m_closeFlag = true;
+    if (m_state == State::Running || m_state == State::Ending) {
+        // What Qt or this runner has already read stays undelivered.
+        m_muted = true;
+        if (!m_pending.isEmpty())
+            m_received = true;
+        m_pending.clear();
+    }
     if (m_state == State::Running && m_process && m_process->state() != QProcess::NotRunning)
-        m_process->kill();
+        killChild();
+}
+
+void TDOSThread::killChild()
+{
+    Process_Unit::KillProcess(m_childPid);
+    m_process->kill();
+}
+
+void TDOSThread::forgetChild()
+{
+    Process_Unit::NoteChildReaped(std::exchange(m_childPid, 0));
 }
 
 quint64 TDOSThread::MemoryUsage() const
@@ -128,7 +161,7 @@ void TDOSThread::KillAllRunning()
     for (TDOSThread *t : runners) {
         if (t->m_process && t->m_process->state() != QProcess::NotRunning) {
             t->m_process->disconnect(t);
-            t->m_process->kill();
+            t->killChild();
         }
     }
     // Runners nobody owns any more would otherwise never be freed.
@@ -177,7 +210,7 @@ void TDOSThread::drain()
     QPointer<TDOSThread> self(this);
     m_delivering = true;
     while (!m_pending.isEmpty()) {
-        if (m_released) {
+        if (m_released || m_muted) {
             // Nobody listens any more: the output is only drained.
             m_received = true;
             m_pending.clear();

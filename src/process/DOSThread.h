@@ -8,10 +8,11 @@
 #include <functional>
 #include <memory>
 
-// Runs one command line once as a child process, with standard output and standard error merged,
+// Runs one command once as a child process, with standard output and standard error merged,
 // and hands its output to the owner on the UI thread's event loop, chunk by chunk (at most 255
 // bytes each, in order), then reports the end exactly once. Deliveries are always queued: they
-// never happen inside Resume, Close or any other call of the owner.
+// never happen inside Resume, Close or any other call of the owner. The child leads a process
+// group of its own and dies with the program; stopping it stops everything it started.
 class TDOSThread : public QObject
 {
     Q_OBJECT
@@ -24,14 +25,19 @@ public:
     explicit TDOSThread(TProcedureStr proc = {});
     ~TDOSThread() override;
 
-    // Set by the owner before Resume and never changed afterwards.
+    // Set by the owner before Resume and never changed afterwards. The program and its
+    // arguments are Arguments when given (Command is then only the text shown for it), else
+    // Command split into words.
+    QStringList Arguments;
     QString Command;
     TProcedureStr Callback;
     TProcedureBool OnEnd;
 
     // Starts the run; at most once per runner.
     void Resume();
-    // Raises the stop flag and kills a running child; before the start or after the end it only sets the flag.
+    // Raises the stop flag and kills a running child with everything it started; before the
+    // start or after the end it only sets the flag. After it returns nothing more is delivered
+    // but OnEnd.
     void Close();
 
     quint32 ProcessId() const { return m_processId; }
@@ -51,7 +57,8 @@ public:
     // runs keeps draining the child's output and deletes itself when the child has exited.
     void release();
 
-    // Kills every child still running (used when the program quits; nobody waits for them).
+    // Kills every child still running, with what each started (used when the program quits;
+    // nobody waits for them).
     static void KillAllRunning();
 
     static constexpr int kChunkSize = 255;
@@ -64,6 +71,8 @@ private:
     void onErrorOccurred(QProcess::ProcessError error);
     void drain();
     void finishRun(EndKind kind, int exitCode);
+    void killChild();
+    void forgetChild();
 
     QProcess *m_process = nullptr;
     QStringDecoder m_decoder{QStringDecoder::Utf8};
@@ -72,8 +81,10 @@ private:
     EndKind m_endKind = EndKind::NotEnded;
     int m_exitCode = 0;
     quint32 m_processId = 0;
+    quint32 m_childPid = 0; // from the fork until the child is reaped
     bool m_received = false;
     bool m_closeFlag = false;
+    bool m_muted = false; // closed while running: output is read and dropped
     bool m_released = false;
     bool m_delivering = false;
     bool m_endPending = false;

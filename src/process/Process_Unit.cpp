@@ -1,17 +1,97 @@
 #include "Process_Unit.h"
 
+#include <QProcess>
+#include <QSet>
+
 #include <csignal>
+#include <cstdlib>
 #include <limits>
+#include <sys/prctl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace Process_Unit {
 
-bool KillProcess(quint32 processId)
+namespace {
+
+struct Children
+{
+    pid_t owner = 0; // a forked copy of the program must not kill the original's children
+    QSet<pid_t> groups;
+};
+
+// Never destroyed: the exit handler may run after static destructors.
+Children &children()
+{
+    static Children *c = new Children;
+    return *c;
+}
+
+bool validId(quint32 processId)
 {
     // kill(0) or kill(-1) would reach whole groups, never a single child.
-    if (processId == 0 || processId > quint32(std::numeric_limits<pid_t>::max()))
+    return processId != 0 && processId <= quint32(std::numeric_limits<pid_t>::max());
+}
+
+} // namespace
+
+bool KillProcess(quint32 processId)
+{
+    if (!validId(processId))
         return false;
-    return ::kill(pid_t(processId), SIGKILL) == 0;
+    const pid_t pid = pid_t(processId);
+    bool killed = false;
+    if (children().owner == ::getpid() && children().groups.contains(pid))
+        killed = ::kill(-pid, SIGKILL) == 0;
+    // Alone as well: a child just forked may not have made its group yet.
+    killed = ::kill(pid, SIGKILL) == 0 || killed;
+    return killed;
+}
+
+void PrepareChild(QProcess &process)
+{
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        // Only async-signal-safe calls here: this runs in the child between fork and exec.
+        ::setpgid(0, 0);
+        // The signal comes when the thread that started the child ends.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The program died before the line above: nobody would ever stop this child.
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
+}
+
+void NoteChildStarted(quint32 processId)
+{
+    if (!validId(processId))
+        return;
+    Children &c = children();
+    if (c.owner != ::getpid()) {
+        c.owner = ::getpid();
+        c.groups.clear();
+        static bool handlerAdded = false;
+        if (!handlerAdded)
+            handlerAdded = std::atexit(&KillChildGroups) == 0;
+    }
+    c.groups.insert(pid_t(processId));
+}
+
+void NoteChildReaped(quint32 processId)
+{
+    if (validId(processId) && children().owner == ::getpid())
+        children().groups.remove(pid_t(processId));
+}
+
+void KillChildGroups()
+{
+    Children &c = children();
+    if (c.owner != ::getpid())
+        return;
+    for (const pid_t group : std::as_const(c.groups)) {
+        ::kill(-group, SIGKILL);
+        ::kill(group, SIGKILL);
+    }
 }
 
 } // namespace Process_Unit
