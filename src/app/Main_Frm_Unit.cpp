@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -202,6 +203,20 @@ void TMain_Frm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    stopConversionsAndSavePosition();
+    event->accept();
+}
+
+void TMain_Frm::quitWithoutAsking()
+{
+    if (VideoConversions.Count() > 0)
+        stopConversionsAndSavePosition();
+    // exit(), not quit(): quit() would close the windows, and the close would ask.
+    QCoreApplication::exit(0);
+}
+
+void TMain_Frm::stopConversionsAndSavePosition()
+{
     for (int i = 0; i < VideoConversions.Count(); ++i) {
         try {
             VideoConversions.Items(i)->StopConversion();
@@ -211,7 +226,6 @@ void TMain_Frm::closeEvent(QCloseEvent *event)
     }
     Registry_Unit::WriteRegistryInteger(QStringLiteral("Left"), pos().x());
     Registry_Unit::WriteRegistryInteger(QStringLiteral("Top"), pos().y());
-    event->accept();
 }
 
 void TMain_Frm::placePanel(TFrame1 *panel)

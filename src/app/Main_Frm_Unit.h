@@ -64,6 +64,9 @@ public:
     void PresetManager1Click();
     void PrintEncodersClick();
     void About1Click();
+    // The program is being ended from outside (a signal): closes as on "Yes" to "Really close ?",
+    // without asking, since nobody is there to answer, and leaves the event loop.
+    void quitWithoutAsking();
     void AddFile(const QString &path);
     bool IsFileLoaded(const QString &name) const;
     // The local files of a drop, in order, each handed to AddFile.
@@ -91,6 +94,7 @@ protected:
 
 private:
     void showSecondary(QWidget *window);
+    void stopConversionsAndSavePosition();
 
     ProbeQueue m_probeQueue;
     QVBoxLayout *m_column = nullptr;

@@ -1,11 +1,15 @@
 #include "Startup.h"
 
 #include "Main_Frm_Unit.h"
+#include "core/StartupArguments.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/QtDialogs.h"
 #include "process/DOSThread.h"
+#include "process/QuitSignals.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPalette>
@@ -13,8 +17,24 @@
 #include <QStyleFactory>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <vector>
 
 namespace {
+
+// The command line with the files in it made safe from Qt's option parsing.
+QByteArrayList applicationArguments(int argc, char *argv[])
+{
+    QByteArrayList given;
+    for (int i = 0; i < argc; ++i)
+        given.append(QByteArray(argv[i]));
+    return StartupArguments::ForApplication(given, QFile::encodeName(QDir::currentPath()),
+                                            [](const QByteArray &path) {
+                                                struct stat st;
+                                                return ::stat(path.constData(), &st) == 0 && !S_ISDIR(st.st_mode);
+                                            });
+}
 
 // Each child costs a few pipe descriptors; many files at once must not run out of them.
 void raiseOpenFilesLimit()
@@ -69,7 +89,14 @@ void setApplicationIdentity()
 int harvoltMain(int argc, char *argv[])
 {
     raiseOpenFilesLimit();
-    QApplication app(argc, argv);
+    // The application keeps pointers into these for its whole life.
+    QByteArrayList arguments = applicationArguments(argc, argv);
+    std::vector<char *> appArgv;
+    for (QByteArray &a : arguments)
+        appArgv.push_back(a.data());
+    appArgv.push_back(nullptr);
+    int appArgc = int(arguments.size());
+    QApplication app(appArgc, appArgv.data());
     // Diagnostic lines stay quiet unless asked for (set after the application exists, which
     // would otherwise reset the rules).
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
@@ -85,6 +112,7 @@ int harvoltMain(int argc, char *argv[])
     int rc = 0;
     {
         TMain_Frm mainForm;
+        QuitSignals::Install(&mainForm, [&mainForm] { mainForm.quitWithoutAsking(); });
         QStringList files;
         for (const QString &arg : QApplication::arguments().mid(1))
             files << QFileInfo(arg).absoluteFilePath();
@@ -92,7 +120,7 @@ int harvoltMain(int argc, char *argv[])
         mainForm.show();
         rc = app.exec();
     }
-    // Probes and previews still running are not waited for.
+    // Probes and previews still running are not waited for: they are killed with all they started.
     TDOSThread::KillAllRunning();
     setDialogs(nullptr);
     return rc;
