@@ -1,4 +1,4 @@
-#include "conversion/LineAssembler.h"
+#include "process/LineAssembler.h"
 #include "conversion/OutputLines.h"
 #include "conversion/ProbeQueue.h"
 #include "core/String_Unit.h"

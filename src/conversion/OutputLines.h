@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/LineAssembler.h"
+#include "process/LineAssembler.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "EncoderListing.h"
 
-#include "conversion/LineAssembler.h"
+#include "process/LineAssembler.h"
 #include "core/String_Unit.h"
 
 namespace EncoderListing {

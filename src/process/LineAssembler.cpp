@@ -1,4 +1,4 @@
-#include "LineAssembler.h"
+#include "process/LineAssembler.h"
 
 QStringList LineAssembler::add(const QString &chunk)
 {
