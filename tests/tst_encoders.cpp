@@ -5,6 +5,7 @@
 #include "app/Main_Frm_Unit.h"
 #include "process/EncoderListing.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -21,6 +22,8 @@ private slots:
     void parseLine_data();
     void parseLine();
     void recordedListing();
+    void recordedListingFiles_data();
+    void recordedListingFiles();
     void chunksToRows_data();
     void chunksToRows();
     void windowLayout();
@@ -141,6 +144,60 @@ void tst_encoders::recordedListing()
     QCOMPARE(rows.Video, (QStringList{"a64multi             Multicolor charset for Commodore 64 (codec a64_multi)",
                                       "amv                  AMV Video", "mpeg2video           MPEG-2 video"}));
     QCOMPARE(rows.Audio, (QStringList{"aac                  AAC (Advanced Audio Coding)", "opus                 Opus"}));
+}
+
+void tst_encoders::recordedListingFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("videoCount");
+    QTest::addColumn<int>("audioCount");
+    QTest::addColumn<QStringList>("videoNames");
+    QTest::addColumn<QStringList>("audioNames");
+    const QStringList audio{"aac", "libmp3lame", "libopus", "flac", "pcm_s16le"};
+    QTest::newRow("5.1 encoders") << "data/ffmpeg-5.1/encoders.txt" << 122 << 84
+                                  << QStringList{"a64multi", "libx264", "libx265", "mpeg4", "libvpx-vp9", "libaom-av1",
+                                                 "libsvtav1"}
+                                  << audio;
+    QTest::newRow("4.1 encoders") << "data/ffmpeg-4.1/encoders.txt" << 98 << 73
+                                  << QStringList{"a64multi", "libx264", "libx265", "mpeg4", "libvpx-vp9", "libaom-av1"}
+                                  << audio;
+}
+
+void tst_encoders::recordedListingFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, videoNames);
+    QFETCH(QStringList, audioNames);
+    const QString path = QFINDTESTDATA(file);
+    QVERIFY2(!path.isEmpty(), qPrintable(file));
+    QFile recorded(path);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    const QString output = QString::fromUtf8(recorded.readAll());
+
+    // In pieces of at most 255 bytes, as the runner hands them over.
+    QStringList pieces;
+    for (qsizetype i = 0; i < output.size(); i += 255)
+        pieces << output.mid(i, 255);
+    const EncoderRows rows = EncoderListing::ParseEncoderLines(EncoderListing::ListingLines(pieces));
+    QTEST(int(rows.Video.size()), "videoCount");
+    QTEST(int(rows.Audio.size()), "audioCount");
+
+    auto names = [](const QStringList &list) {
+        QStringList n;
+        for (const QString &r : list)
+            n << r.section(u' ', 0, 0);
+        return n;
+    };
+    const QStringList video = names(rows.Video);
+    const QStringList audio = names(rows.Audio);
+    QCOMPARE(video.first(), videoNames.first()); // the legend above it gives no row
+    for (const QString &name : videoNames)
+        QVERIFY2(video.contains(name) && !audio.contains(name), qPrintable(name));
+    for (const QString &name : audioNames)
+        QVERIFY2(audio.contains(name) && !video.contains(name), qPrintable(name));
+    // Subtitle encoders are listed too, and give no row.
+    for (const QString &name : {QStringLiteral("ass"), QStringLiteral("srt"), QStringLiteral("dvbsub")})
+        QVERIFY2(!video.contains(name) && !audio.contains(name), qPrintable(name));
 }
 
 void tst_encoders::chunksToRows_data()

@@ -1,6 +1,8 @@
 #include "conversion/NumberFormat.h"
 #include "conversion/ProgressTick.h"
+#include "process/LineAssembler.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QtTest>
 
@@ -46,6 +48,8 @@ private slots:
     void notAProgressLine();
     void progression_data();
     void progression();
+    void recordedConversion_data();
+    void recordedConversion();
     void outputDurationZero();
     void smallInput_data();
     void smallInput();
@@ -171,6 +175,54 @@ void tst_progress::progression()
     QCOMPARE(state.FReadableProgression, text);
     QCOMPARE(out.progression2, QStringLiteral("Progression : ") + text);
     QVERIFY(out.progression->startsWith(text + QStringLiteral(" ( 00:00:01 / ")));
+}
+
+void tst_progress::recordedConversion_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("bars"); // one per progress line, of the clip's 5 seconds
+    QTest::newRow("5.1 video and audio") << "data/ffmpeg-5.1/convert-video-audio.txt"
+                                         << QList<int>{0, 0, 20, 20, 40, 40, 60, 60, 80, 80, 100};
+    QTest::newRow("5.1 audio only") << "data/ffmpeg-5.1/convert-audio-only.txt"
+                                    << QList<int>{0, 0, 0, 20, 20, 40, 40, 60, 60, 80, 100};
+    QTest::newRow("4.1 video and audio") << "data/ffmpeg-4.1/convert-video-audio.txt"
+                                         << QList<int>{0, 0, 20, 20, 40, 40, 60, 60, 80, 100};
+    QTest::newRow("4.1 audio only") << "data/ffmpeg-4.1/convert-audio-only.txt"
+                                    << QList<int>{0, 0, 20, 20, 40, 40, 60, 60, 80, 100};
+}
+
+void tst_progress::recordedConversion()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<int>, bars);
+    const QString path = QFINDTESTDATA(file);
+    QVERIFY2(!path.isEmpty(), qPrintable(file));
+    QFile recorded(path);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    const QString output = QString::fromUtf8(recorded.readAll());
+
+    // The runner hands output over in pieces of at most 255 bytes, so lines arrive cut anywhere.
+    LineAssembler assembler;
+    QStringList lines;
+    for (qsizetype i = 0; i < output.size(); i += 255)
+        lines += assembler.add(output.mid(i, 255));
+    if (const QString rest = assembler.finish(); !rest.isEmpty())
+        lines << rest;
+
+    // Only the progress lines count: nothing of the banner, stream lists or encoder statistics
+    // around them is taken for one.
+    ProgressState state;
+    QList<int> seen;
+    for (const QString &l : lines) {
+        if (!IsProgressLine(l))
+            continue;
+        ProgressInputs in = workedInputs();
+        in.lastLine = l;
+        in.outputDuration = 5;
+        seen << ProgressTick(state, in).progressBar.value_or(-1);
+    }
+    QCOMPARE(seen, bars);
+    QCOMPARE(state.FReadableProgression, QStringLiteral("100 %"));
 }
 
 void tst_progress::outputDurationZero()

@@ -1,6 +1,7 @@
 #include "conversion/PlayStatus.h"
 #include "conversion/TimeField.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QtTest>
@@ -41,6 +42,8 @@ private slots:
     void acceptableOnlyWhenComplete();
     void lastPlayPosition_data();
     void lastPlayPosition();
+    void recordedPreview_data();
+    void recordedPreview();
 };
 
 void tst_trim::cutToRules_data()
@@ -206,6 +209,28 @@ void tst_trim::lastPlayPosition()
     QFETCH(qint32, seconds);
     const std::optional<qint32> pos = LastPlayPosition(output);
     QCOMPARE(pos.value_or(-1), seconds);
+}
+
+void tst_trim::recordedPreview_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint32>("seconds");
+    // Two seconds played; each starts with 'nan' status lines, and the audio-only and video-only
+    // ones print M-A and M-V where A-V stands otherwise.
+    QTest::newRow("5.1 video and audio") << "data/ffplay-5.1/play-video-audio.txt" << 2; // 1.97
+    QTest::newRow("5.1 audio only") << "data/ffplay-5.1/play-audio-only.txt" << 2;     // 1.91
+    QTest::newRow("5.1 video only") << "data/ffplay-5.1/play-video-only.txt" << 2;     // 2.01
+}
+
+void tst_trim::recordedPreview()
+{
+    QFETCH(QString, file);
+    const QString path = QFINDTESTDATA(file);
+    QVERIFY2(!path.isEmpty(), qPrintable(file));
+    QFile recorded(path);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    const std::optional<qint32> pos = LastPlayPosition(QString::fromUtf8(recorded.readAll()));
+    QTEST(pos.value_or(-1), "seconds");
 }
 
 QTEST_MAIN(tst_trim)
