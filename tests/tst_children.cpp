@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -24,12 +25,16 @@ QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 // encoder would.
 const char *const kWrapper = "echo \"child $$\"\nsleep 1000 &\necho \"grandchild $!\"\nwait";
 
-// Run as a separate program: a runner whose child is `wrapper`, its output passed on to standard
-// output, ended the way the program ends.
+// Run as a separate program: a runner whose child is argv[2], its output passed on to standard
+// output. A quit signal ends the event loop as the program's does ("quit"), or calls exit() from
+// inside it ("exit"), as Qt's X11 plugin does when the display goes away.
 int holdChild(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QuitSignals::Install(&app, [] { QCoreApplication::exit(0); });
+    if (std::strcmp(argv[3], "exit") == 0)
+        QuitSignals::Install(&app, [] { std::exit(0); });
+    else
+        QuitSignals::Install(&app, [] { QCoreApplication::exit(0); });
     TDOSThread runner;
     runner.Callback = [](const QString &chunk) {
         std::fputs(chunk.toLocal8Bit().constData(), stdout);
@@ -101,23 +106,26 @@ void tst_children::cleanup()
 void tst_children::childrenEndWithTheProgram_data()
 {
     QTest::addColumn<int>("signo");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("handled");
-    QTest::newRow("SIGTERM") << int(SIGTERM) << true;
-    QTest::newRow("SIGINT") << int(SIGINT) << true;
-    QTest::newRow("SIGHUP") << int(SIGHUP) << true;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << S("quit") << true;
+    QTest::newRow("SIGINT") << int(SIGINT) << S("quit") << true;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << S("quit") << true;
+    QTest::newRow("exit() inside the event loop") << int(SIGTERM) << S("exit") << true;
     // Nothing of the program runs: only its direct children can be made to follow it.
-    QTest::newRow("SIGKILL") << int(SIGKILL) << false;
+    QTest::newRow("SIGKILL") << int(SIGKILL) << S("quit") << false;
 }
 
 void tst_children::childrenEndWithTheProgram()
 {
     QFETCH(int, signo);
+    QFETCH(QString, how);
     QFETCH(bool, handled);
     const QString wrapper = TestEnv::writeScript(m_sandbox->workDir(), S("wrapper"), S(kWrapper));
     ProcessWatch::Reaper reaper;
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QCoreApplication::applicationFilePath(), {S(kHoldOption), wrapper});
+    program.start(QCoreApplication::applicationFilePath(), {S(kHoldOption), wrapper, how});
     QVERIFY(program.waitForStarted(kWait));
     QString output;
     const auto lines = [&] {
@@ -242,7 +250,7 @@ void tst_children::conversionGetsItsArgumentList()
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && std::strcmp(argv[1], kHoldOption) == 0)
+    if (argc == 4 && std::strcmp(argv[1], kHoldOption) == 0)
         return holdChild(argc, argv);
     QCoreApplication app(argc, argv);
     tst_children test;

@@ -107,8 +107,11 @@ void tst_startup_arguments::programTakesOptionNamesAsFiles()
     QCOMPARE(program.state(), QProcess::Running);
     QCOMPARE(probedFiles(), QStringList({folder + S("/-platform"), folder + S("/-reverse"), folder + S("/-style"),
                                          folder + S("/a.mp4")}));
-    program.kill();
-    program.waitForFinished(kWait);
+    // The probes printed nothing, so message boxes are open: a quit signal still ends it cleanly.
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(kWait));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_startup_arguments)
