@@ -39,8 +39,13 @@ void Install(QObject *context, std::function<void()> quit)
         sa.sa_handler = &onSignal;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESTART;
-        for (const int signo : {SIGTERM, SIGINT, SIGHUP})
+        for (const int signo : {SIGTERM, SIGINT, SIGHUP}) {
+            // A signal ignored by whoever started the program stays ignored (nohup).
+            struct sigaction old = {};
+            if (::sigaction(signo, nullptr, &old) == 0 && old.sa_handler == SIG_IGN)
+                continue;
             ::sigaction(signo, &sa, nullptr);
+        }
     }
     if (!g_notifier)
         g_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
