@@ -15,7 +15,8 @@ struct Tpreset
 
 namespace Types_Unit {
 
-// The one preset list of the process; positions are the presets' only identity.
-inline QList<Tpreset> PresetArray;
+// The process's preset list (PresetStore's live list) under its old name; positions are the
+// presets' only identity.
+extern QList<Tpreset> &PresetArray;
 
 } // namespace Types_Unit

@@ -1,22 +1,15 @@
 #include "presets/presets_Unit.h"
 
 #include "core/HarvoltError.h"
-#include "core/SafeSave.h"
 #include "core/myDebug.h"
+#include "presets/PresetStore.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
-
-#include <optional>
 
 namespace presets_Unit {
 
 namespace {
-
-const QString kFolderAndFile = QStringLiteral("/Harvolt Video Converter/presets.xml");
 
 bool isBlank(QStringView text)
 {
@@ -257,7 +250,7 @@ QString GetAppDataFolder()
 
 void AddPreset(const Tpreset &preset)
 {
-    Types_Unit::PresetArray.append(preset);
+    PresetStore::instance().live().append(preset);
 }
 
 QList<Tpreset> ReadPresetsDocument(const QByteArray &bytes)
@@ -298,103 +291,24 @@ QByteArray WritePresetsDocument(const QList<Tpreset> &presets)
     return out.toUtf8();
 }
 
-namespace {
-
-// What presets.xml held when this process last read or wrote it; nullopt: no file then.
-std::optional<QByteArray> g_knownBytes;
-QString g_knownFile;
-
-// The file's bytes now; nullopt when there is no file. Throws when it exists but cannot be read.
-std::optional<QByteArray> readFileBytes(const QString &fileName)
-{
-    if (!QFileInfo::exists(fileName))
-        return std::nullopt;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw HarvoltError(QStringLiteral("Cannot open file \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw HarvoltError(QStringLiteral("Cannot read file \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    }
-    return bytes;
-}
-
-QList<Tpreset> presetsOf(const std::optional<QByteArray> &bytes)
-{
-    if (!bytes)
-        return {};
-    try {
-        return ReadPresetsDocument(*bytes);
-    } catch (const HarvoltError &) {
-        return {};
-    }
-}
-
-} // namespace
-
 void LoadPresets()
 {
-    PresetsFileName = GetAppDataFolder() + kFolderAndFile;
-    const std::optional<QByteArray> bytes = readFileBytes(PresetsFileName);
-    g_knownBytes = bytes;
-    g_knownFile = PresetsFileName;
-    if (!bytes)
-        return;
-    // Parse everything before touching the list, so a failing file adds nothing.
-    const QList<Tpreset> presets = ReadPresetsDocument(*bytes);
-    for (const Tpreset &preset : presets)
-        AddPreset(preset);
+    PresetStore::instance().load();
 }
 
 void SavePresets()
 {
-    if (Types_Unit::PresetArray.isEmpty())
-        return;
-
-    // A new user has no folder yet; if it cannot be made, creating the file says why.
-    QDir().mkpath(QFileInfo(PresetsFileName).absolutePath());
-
-    const QByteArray bytes = WritePresetsDocument(Types_Unit::PresetArray);
-    const SafeSave::Result result = SafeSave::WriteWholeFile(PresetsFileName, bytes);
-    if (!result.ok())
-        throw HarvoltError(SafeSave::ErrorText(PresetsFileName, result));
-    g_knownBytes = bytes;
-    g_knownFile = PresetsFileName;
+    PresetStore::instance().save();
 }
 
 bool PresetsFileChangedElsewhere()
 {
-    // Only a file this process has read or written can have changed behind its back.
-    if (PresetsFileName.isEmpty() || g_knownFile != PresetsFileName)
-        return false;
-    std::optional<QByteArray> now;
-    try {
-        now = readFileBytes(PresetsFileName);
-    } catch (const HarvoltError &) {
-        return false; // unreadable now: the save reports what is wrong
-    }
-    // A file removed meanwhile holds nothing that writing this list could lose.
-    return now && now != g_knownBytes;
+    return PresetStore::instance().changedElsewhere();
 }
 
 QList<Tpreset> PresetsAddedElsewhere()
 {
-    std::optional<QByteArray> now;
-    try {
-        now = readFileBytes(PresetsFileName);
-    } catch (const HarvoltError &) {
-        return {};
-    }
-    const QList<Tpreset> before = g_knownFile == PresetsFileName ? presetsOf(g_knownBytes) : QList<Tpreset>();
-    QList<Tpreset> added;
-    for (const Tpreset &preset : presetsOf(now)) {
-        if (!before.contains(preset))
-            added.append(preset);
-    }
-    return added;
+    return PresetStore::instance().addedElsewhere();
 }
 
 } // namespace presets_Unit

@@ -2,8 +2,8 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
-#include "presets/Types_Unit.h"
-#include "presets/presets_Unit.h"
+#include "presets/PresetListModel.h"
+#include "presets/PresetStore.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -17,8 +17,6 @@
 
 #include <algorithm>
 #include <utility>
-
-using Types_Unit::PresetArray;
 
 namespace {
 
@@ -48,9 +46,14 @@ QFont calibri13()
     return f;
 }
 
+QList<Tpreset> &presets()
+{
+    return PresetStore::instance().live();
+}
+
 bool isPosition(int position)
 {
-    return position >= 0 && position < PresetArray.size();
+    return position >= 0 && position < presets().size();
 }
 
 // The memo shows line breaks as paragraphs; the preset keeps them as CR LF.
@@ -69,7 +72,13 @@ QString fromMemo(QString text)
 } // namespace
 
 TPresets_Manager::TPresets_Manager(QWidget *parent, PanelCombos panelCombos, std::function<void()> printEncoders)
-    : QDialog(parent), m_panelCombos(std::move(panelCombos)), m_printEncoders(std::move(printEncoders))
+    : TPresets_Manager(parent, std::move(printEncoders))
+{
+    m_panelCombos = std::move(panelCombos);
+}
+
+TPresets_Manager::TPresets_Manager(QWidget *parent, std::function<void()> printEncoders)
+    : QDialog(parent), m_printEncoders(std::move(printEncoders))
 {
     setObjectName(QStringLiteral("Presets_Manager"));
     setWindowTitle(QStringLiteral("Presets Manager"));
@@ -150,7 +159,7 @@ void TPresets_Manager::FillPresetsList()
 {
     const QSignalBlocker block(Presets_ListBox);
     Presets_ListBox->clear();
-    for (const Tpreset &preset : std::as_const(PresetArray)) {
+    for (const Tpreset &preset : std::as_const(presets())) {
         auto *item = new QListWidgetItem(preset.Title, Presets_ListBox);
         item->setSizeHint(QSize(0, 13));
     }
@@ -185,7 +194,7 @@ void TPresets_Manager::Presets_ListBoxClick()
         selectPosition(position);
     }
     if (isPosition(position)) {
-        const Tpreset &preset = PresetArray.at(position);
+        const Tpreset &preset = presets().at(position);
         Title_Lbl->setText(preset.Title);
         Description_Memo->setPlainText(toMemo(preset.Description));
         Command_Lbl->setText(preset.Command);
@@ -229,7 +238,7 @@ bool TPresets_Manager::eventFilter(QObject *watched, QEvent *event)
 void TPresets_Manager::Save_BtnClick()
 {
     if (isPosition(LastIndex)) {
-        Tpreset &preset = PresetArray[LastIndex];
+        Tpreset &preset = presets()[LastIndex];
         preset.Title = Title_Lbl->text();
         preset.Description = fromMemo(Description_Memo->toPlainText());
         preset.Command = Command_Lbl->text();
@@ -246,7 +255,7 @@ void TPresets_Manager::Up_BtnClick()
     const int position = selectedPosition();
     if (position <= 0)
         return;
-    PresetArray.swapItemsAt(position, position - 1);
+    presets().swapItemsAt(position, position - 1);
     if (LastIndex == position)
         LastIndex = position - 1;
     else if (LastIndex == position - 1)
@@ -258,9 +267,9 @@ void TPresets_Manager::Up_BtnClick()
 void TPresets_Manager::Down_BtnClick()
 {
     const int position = selectedPosition();
-    if (position < 0 || position >= PresetArray.size() - 1)
+    if (position < 0 || position >= presets().size() - 1)
         return;
-    PresetArray.swapItemsAt(position, position + 1);
+    presets().swapItemsAt(position, position + 1);
     if (LastIndex == position)
         LastIndex = position + 1;
     else if (LastIndex == position + 1)
@@ -272,7 +281,7 @@ void TPresets_Manager::Down_BtnClick()
 void TPresets_Manager::Ad_BtnClick()
 {
     const int position = std::max(selectedPosition(), 0);
-    PresetArray.insert(position, Tpreset{QStringLiteral("New preset"), QString(), QString()});
+    presets().insert(position, Tpreset{QStringLiteral("New preset"), QString(), QString()});
     if (LastIndex >= position)
         ++LastIndex;
     FillPresetsList();
@@ -285,14 +294,14 @@ void TPresets_Manager::Remove_BtnClick()
     const int position = selectedPosition();
     if (position < 0)
         return;
-    PresetArray.removeAt(position);
+    presets().removeAt(position);
     if (LastIndex == position)
         LastIndex = -1;
     else if (LastIndex > position)
         --LastIndex;
     FillPresetsList();
     selectPosition(position == 0 ? 0 : position - 1);
-    if (PresetArray.isEmpty())
+    if (presets().isEmpty())
         Remove_Btn->setEnabled(false);
 }
 
@@ -308,28 +317,37 @@ bool TPresets_Manager::FormClose()
     guarded(this, [this, &saved] {
         if (!resolveChangedElsewhere())
             return;
-        const QList<QComboBox *> combos = m_panelCombos ? m_panelCombos() : QList<QComboBox *>();
-        for (QComboBox *combo : combos) {
-            // By position, not by title: a panel shows whatever preset now holds its old place.
-            const int position = combo->currentIndex();
-            const QSignalBlocker block(combo);
-            combo->clear();
-            for (const Tpreset &preset : std::as_const(PresetArray))
-                combo->addItem(preset.Title);
-            combo->setCurrentIndex(position < combo->count() ? position : -1);
-            if (combo->currentIndex() < 0 && combo->isEditable())
-                combo->setEditText(QString());
-        }
-        presets_Unit::SavePresets();
+        // Before the save: the panels show the edits even when the file cannot take them.
+        PresetStore &store = PresetStore::instance();
+        store.publish();
+        refreshUnboundCombos();
+        store.save();
         saved = true;
     });
     return saved;
 }
 
+void TPresets_Manager::refreshUnboundCombos()
+{
+    const QList<QComboBox *> combos = m_panelCombos ? m_panelCombos() : QList<QComboBox *>();
+    for (QComboBox *combo : combos) {
+        if (combo->model() == &PresetListModel::shared())
+            continue;
+        const int position = combo->currentIndex();
+        const QSignalBlocker block(combo);
+        combo->clear();
+        for (const Tpreset &preset : std::as_const(presets()))
+            combo->addItem(preset.Title);
+        combo->setCurrentIndex(position < combo->count() ? position : -1);
+        if (combo->currentIndex() < 0 && combo->isEditable())
+            combo->setEditText(QString());
+    }
+}
+
 bool TPresets_Manager::resolveChangedElsewhere()
 {
     // With nothing to write, the other instance's file stays as it is.
-    if (PresetArray.isEmpty() || !presets_Unit::PresetsFileChangedElsewhere())
+    if (presets().isEmpty() || !PresetStore::instance().changedElsewhere())
         return true;
     const int choice = dialogs().askChoice(
         this,
@@ -342,14 +360,14 @@ bool TPresets_Manager::resolveChangedElsewhere()
     if (choice != 0)
         return false;
     QList<Tpreset> added;
-    for (const Tpreset &preset : presets_Unit::PresetsAddedElsewhere()) {
-        if (!PresetArray.contains(preset))
+    for (const Tpreset &preset : PresetStore::instance().addedElsewhere()) {
+        if (!presets().contains(preset))
             added.append(preset);
     }
     if (added.isEmpty())
         return true;
     const int selected = selectedPosition();
-    PresetArray.append(added);
+    presets().append(added);
     FillPresetsList();
     selectPosition(selected);
     Remove_Btn->setEnabled(true);

@@ -11,12 +11,14 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-// The Presets Manager: edits Types_Unit::PresetArray in place; on close refreshes the open
-// panels' preset lists and saves presets.xml.
+// The Presets Manager: edits the store's live list in place; on close publishes it to the panels
+// and saves presets.xml.
 class TPresets_Manager : public QDialog
 {
     Q_OBJECT
 public:
+    TPresets_Manager(QWidget *parent, std::function<void()> printEncoders);
+    // Transitional: combos not yet following the store are refreshed by hand on close.
     using PanelCombos = std::function<QList<QComboBox *>()>;
     TPresets_Manager(QWidget *parent, PanelCombos panelCombos, std::function<void()> printEncoders);
 
@@ -38,8 +40,8 @@ public:
     int LastIndex = -1;
 
     void FormActivate();
-    // Brings the panels' preset lists up to date and saves the presets; false when the save
-    // failed (the error has been shown).
+    // Publishes the list to the panels and saves it; false when the save failed (the error has
+    // been shown).
     bool FormClose();
     void Presets_ListBoxClick();
     void Up_BtnClick();
@@ -66,6 +68,7 @@ private:
     // Another instance saved presets.xml since this one read it: the user keeps both lists,
     // overwrites, or cancels the close (false).
     bool resolveChangedElsewhere();
+    void refreshUnboundCombos();
 
     PanelCombos m_panelCombos;
     std::function<void()> m_printEncoders;

@@ -1,0 +1,156 @@
+#include "presets/PresetStore.h"
+
+#include "core/HarvoltError.h"
+#include "core/SafeSave.h"
+#include "presets/presets_Unit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kFolderAndFile = QStringLiteral("/Harvolt Video Converter/presets.xml");
+
+// Outside the object and constant-initialized, so the old names below refer to them before any
+// constructor of any translation unit has run.
+QList<Tpreset> g_live;
+QString g_fileName;
+
+// The file's bytes now; nullopt when there is no file. Throws when it exists but cannot be read.
+std::optional<QByteArray> readFileBytes(const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return std::nullopt;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw HarvoltError(QStringLiteral("Cannot open file \"%1\". %2")
+                               .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw HarvoltError(QStringLiteral("Cannot read file \"%1\". %2")
+                               .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    }
+    return bytes;
+}
+
+QList<Tpreset> presetsOf(const std::optional<QByteArray> &bytes)
+{
+    if (!bytes)
+        return {};
+    try {
+        return presets_Unit::ReadPresetsDocument(*bytes);
+    } catch (const HarvoltError &) {
+        return {};
+    }
+}
+
+} // namespace
+
+QList<Tpreset> &Types_Unit::PresetArray = g_live;
+QString &presets_Unit::PresetsFileName = g_fileName;
+
+PresetStore &PresetStore::instance()
+{
+    static PresetStore store;
+    return store;
+}
+
+QList<Tpreset> &PresetStore::live()
+{
+    return g_live;
+}
+
+const QList<Tpreset> &PresetStore::presets() const
+{
+    return g_live;
+}
+
+const QList<Tpreset> &PresetStore::publishedPresets() const
+{
+    return m_published;
+}
+
+void PresetStore::publish()
+{
+    emit aboutToPublish();
+    m_published = g_live;
+    emit published();
+}
+
+QString PresetStore::fileName() const
+{
+    return g_fileName;
+}
+
+void PresetStore::setFileName(const QString &fileName)
+{
+    g_fileName = fileName;
+}
+
+void PresetStore::load()
+{
+    g_fileName = presets_Unit::GetAppDataFolder() + kFolderAndFile;
+    // Whatever the file holds, the panels then show the list as it stands.
+    try {
+        const std::optional<QByteArray> bytes = readFileBytes(g_fileName);
+        m_knownBytes = bytes;
+        m_knownFile = g_fileName;
+        // Parse everything before touching the list, so a failing file adds nothing.
+        if (bytes)
+            g_live.append(presets_Unit::ReadPresetsDocument(*bytes));
+    } catch (...) {
+        publish();
+        throw;
+    }
+    publish();
+}
+
+void PresetStore::save()
+{
+    if (g_live.isEmpty())
+        return;
+
+    // A new user has no folder yet; if it cannot be made, creating the file says why.
+    QDir().mkpath(QFileInfo(g_fileName).absolutePath());
+
+    const QByteArray bytes = presets_Unit::WritePresetsDocument(g_live);
+    const SafeSave::Result result = SafeSave::WriteWholeFile(g_fileName, bytes);
+    if (!result.ok())
+        throw HarvoltError(SafeSave::ErrorText(g_fileName, result));
+    m_knownBytes = bytes;
+    m_knownFile = g_fileName;
+}
+
+bool PresetStore::changedElsewhere() const
+{
+    // Only a file this process has read or written can have changed behind its back.
+    if (g_fileName.isEmpty() || m_knownFile != g_fileName)
+        return false;
+    std::optional<QByteArray> now;
+    try {
+        now = readFileBytes(g_fileName);
+    } catch (const HarvoltError &) {
+        return false; // unreadable now: the save reports what is wrong
+    }
+    // A file removed meanwhile holds nothing that writing this list could lose.
+    return now && now != m_knownBytes;
+}
+
+QList<Tpreset> PresetStore::addedElsewhere() const
+{
+    std::optional<QByteArray> now;
+    try {
+        now = readFileBytes(g_fileName);
+    } catch (const HarvoltError &) {
+        return {};
+    }
+    const QList<Tpreset> before = m_knownFile == g_fileName ? presetsOf(m_knownBytes) : QList<Tpreset>();
+    QList<Tpreset> added;
+    for (const Tpreset &preset : presetsOf(now)) {
+        if (!before.contains(preset))
+            added.append(preset);
+    }
+    return added;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "presets/Types_Unit.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// The process's presets and their file. Two lists: the live one, which the Presets Manager edits
+// and every change reaches at once, and the published one, which the panels show. The panels'
+// lists change only when publish() hands them the live list, so a Manager's edits stay out of
+// sight until it closes.
+class PresetStore : public QObject
+{
+    Q_OBJECT
+public:
+    static PresetStore &instance();
+
+    // The live list, for editing.
+    QList<Tpreset> &live();
+    // The live list: what load() fills and save() writes.
+    const QList<Tpreset> &presets() const;
+    // What the panels show: the live list as of the last publish.
+    const QList<Tpreset> &publishedPresets() const;
+
+    // Makes the published list equal to the live one; emits aboutToPublish and published once each.
+    void publish();
+
+    // Full path of presets.xml; set by load(), used by save().
+    QString fileName() const;
+    void setFileName(const QString &fileName);
+
+    // Sets the path, appends the file's presets to the live list (never clears it) and publishes.
+    // Throws HarvoltError: "Argument out of range" for a file with no node, or the open error.
+    void load();
+    // Writes the live list to the file (nothing when the list is empty); creates the folder.
+    // Throws HarvoltError naming the path and the reason when the file cannot be written.
+    void save();
+
+    // True when the file no longer holds what this process last read from it or wrote to it:
+    // another instance has saved its own list meanwhile.
+    bool changedElsewhere() const;
+    // The presets the file holds now that it did not hold when this process last read or wrote it.
+    QList<Tpreset> addedElsewhere() const;
+
+signals:
+    // Sent before the published list changes, while views may still read the old one.
+    void aboutToPublish();
+    void published();
+
+private:
+    PresetStore() = default;
+
+    QList<Tpreset> m_published;
+    // What the file held when this process last read or wrote it; nullopt: no file then.
+    std::optional<QByteArray> m_knownBytes;
+    QString m_knownFile;
+};

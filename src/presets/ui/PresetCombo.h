@@ -1,0 +1,13 @@
+#pragma once
+
+class QComboBox;
+
+namespace PresetCombo {
+
+// Makes `combo` show the panels' preset list (PresetListModel::shared()). Each publish then
+// keeps the combo's selected position, not its title: it shows the preset that now holds that
+// place, or nothing (empty text) when the list got shorter or nothing was selected. The refresh
+// emits none of the combo's signals, so it never passes for the user's pick.
+void bind(QComboBox *combo);
+
+} // namespace PresetCombo
