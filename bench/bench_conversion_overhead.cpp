@@ -2,6 +2,7 @@
 // alone, alternated; prints the median ratios of wall and CPU times.
 
 #include "BenchSupport.h"
+#include "PanelControls.h"
 
 #include "app/Main_Frm_Unit.h"
 #include "conversion/CommandBuilder.h"
@@ -49,7 +50,7 @@ Run runProgram(TMain_Frm &window, const QString &clip, int presetIndex, const QS
         *why = QStringLiteral("probe did not end");
         return r;
     }
-    job->Frame()->preset_Combo->setCurrentIndex(presetIndex);
+    panel(job)->preset_Combo->setCurrentIndex(presetIndex);
     settle(20); // the probe's child is reaped, so its CPU is not counted below
 
     const double child0 = cpuChildrenSeconds();

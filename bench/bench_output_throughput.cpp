@@ -2,6 +2,7 @@
 // plain pipe into /dev/null; then the same with the memo appends, and what the memo holds.
 
 #include "BenchSupport.h"
+#include "PanelControls.h"
 
 #include "conversion/OutputLines.h"
 #include "conversion/ui/Frame.h"
@@ -166,8 +167,8 @@ int main(int argc, char **argv)
         memo = viaRunner(memoBytes, Mode::Memo, &frame, memoTimeout);
         settle(200);
         rssAfter = rssBytes();
-        blocks = frame.FFmpeg_Memo->document()->blockCount();
-        characters = frame.FFmpeg_Memo->document()->characterCount();
+        blocks = PanelControls(&frame)->FFmpeg_Memo->document()->blockCount();
+        characters = PanelControls(&frame)->FFmpeg_Memo->document()->characterCount();
         rows << row(QStringLiteral("(c) runner + lines + memo appends"), memo, base);
     }
 

@@ -2,6 +2,7 @@
 // program idle, then with 8 conversions running and one child flooding its panel with output.
 
 #include "BenchSupport.h"
+#include "PanelControls.h"
 
 #include "app/Main_Frm_Unit.h"
 #include "conversion/ui/Frame.h"
@@ -131,7 +132,7 @@ int main(int argc, char **argv)
         QFile::copy(clip, copy);
         window.AddFile(copy);
         TVideoConversion *job = window.VideoConversions.Items(window.VideoConversions.Count() - 1);
-        job->Frame()->preset_Combo->setCurrentIndex(i == jobs ? 1 : 0);
+        panel(job)->preset_Combo->setCurrentIndex(i == jobs ? 1 : 0);
         all << job;
     }
     TVideoConversion *flood = all.last();
@@ -149,14 +150,14 @@ int main(int argc, char **argv)
     for (TVideoConversion *job : all)
         converting += job->state() == QLatin1String("Abort") ? 1 : 0;
     const double cpu0 = cpuSelfSeconds();
-    const int lines0 = flood->Frame()->FFmpeg_Memo->document()->blockCount();
+    const int lines0 = panel(flood)->FFmpeg_Memo->document()->blockCount();
     printLine(QStringLiteral("Loaded for %1 s (%2 jobs converting)...").arg(seconds).arg(converting));
     QElapsedTimer loadClock;
     loadClock.start();
     const QList<double> loaded = measureLateness(seconds);
     const double loadSeconds = double(loadClock.nsecsElapsed()) / 1e9;
     const double cpuLoad = cpuSelfSeconds() - cpu0;
-    const int floodLines = flood->Frame()->FFmpeg_Memo->document()->blockCount() - lines0;
+    const int floodLines = panel(flood)->FFmpeg_Memo->document()->blockCount() - lines0;
     int stillConverting = 0;
     for (TVideoConversion *job : all)
         stillConverting += job->state() == QLatin1String("Abort") ? 1 : 0;

@@ -1,5 +1,6 @@
 // Conversions with the real ffmpeg and ffplay, driven through the job and its panel.
 #include "AppFixture.h"
+#include "PanelControls.h"
 #include "app/Main_Frm_Unit.h"
 #include "conversion/ui/Frame.h"
 #include "presets/presets_Unit.h"
@@ -58,7 +59,7 @@ private slots:
         AppFixture fx;
         TVideoConversion *job = fx.addProbed(m_clip);
         QVERIFY(job);
-        TFrame1 *f = job->Frame();
+        PanelControls f = panel(job);
         QCOMPARE(f->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
         QVERIFY2(f->VideoCodec_Lbl->text().startsWith(QStringLiteral("Video Codec : h264(")), qPrintable(f->VideoCodec_Lbl->text()));
         QVERIFY(f->VideoCodec_Lbl->text().contains(QStringLiteral("160x120")));
@@ -90,17 +91,17 @@ private slots:
         fx.open();
         TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
-        job->Frame()->preset_Combo->setCurrentIndex(index);
+        panel(job)->preset_Combo->setCurrentIndex(index);
         job->Convert_BtnClick();
         QVERIFY2(fx.dialogs.shown.isEmpty(), qPrintable(fx.dialogs.texts().join('|')));
         QVERIFY(AppFixture::waitEnd(job));
         QVERIFY2(job->state() == QStringLiteral("Terminated"),
-                 qPrintable(job->Frame()->FFmpeg_Memo->toPlainText()));
+                 qPrintable(panel(job)->FFmpeg_Memo->toPlainText()));
         const QString out = job->OutputFilename();
         QVERIFY(out.startsWith(fx.sandbox.workDir() + "/in/"));
         QVERIFY(QFileInfo(out).size() > 0);
         QVERIFY(qAbs(TestEnv::probeDuration(out) - 2.0) < 0.2);
-        QCOMPARE(job->Frame()->ProgressBar->value(), 100);
+        QCOMPARE(panel(job)->ProgressBar->value(), 100);
         QVERIFY(fx.dialogs.shown.isEmpty());
     }
 
@@ -114,7 +115,7 @@ private slots:
         fx.open();
         TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
-        TFrame1 *f = job->Frame();
+        PanelControls f = panel(job);
         f->Conversion_Time_RadioBtn->click();
         f->Beginning_Time_Lbl->setText("00:00:01");
         f->End_Time_Lbl->setText("00:00:03");
@@ -160,7 +161,7 @@ private slots:
         TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
         job->Convert_BtnClick();
-        TFrame1 *f = job->Frame();
+        PanelControls f = panel(job);
         QTRY_VERIFY_WITH_TIMEOUT(f->ProgressBar->value() > 0 && f->ProgressBar->value() < 100, 20000);
         QVERIFY(f->Process_ID_Lbl->text().contains(QString::number(job->thread()->ProcessId())));
         QTRY_VERIFY(f->MemoryUsage_Lbl->text().contains(QStringLiteral(" Kb ( ")));
@@ -178,8 +179,8 @@ private slots:
         job->Convert_BtnClick();
         QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(job->state(), QStringLiteral("Failed"));
-        QVERIFY(job->Frame()->FFmpeg_Memo->toPlainText().contains(QStringLiteral("no_such_encoder")));
-        QVERIFY(job->Frame()->FFmpeg_Memo->toPlainText().endsWith(QStringLiteral("--> Conversion failed (exit code 1)")));
+        QVERIFY(panel(job)->FFmpeg_Memo->toPlainText().contains(QStringLiteral("no_such_encoder")));
+        QVERIFY(panel(job)->FFmpeg_Memo->toPlainText().endsWith(QStringLiteral("--> Conversion failed (exit code 1)")));
     }
 
     void hostileNamesConvert_data()
@@ -204,8 +205,8 @@ private slots:
         fx.open();
         TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
-        QCOMPARE(job->Frame()->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
-        TFrame1 *f = job->Frame();
+        QCOMPARE(panel(job)->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
+        PanelControls f = panel(job);
         f->Conversion_Time_RadioBtn->click();
         f->Beginning_Time_Lbl->setText("00:00:00");
         f->End_Time_Lbl->setText("00:00:01");
@@ -229,7 +230,7 @@ private slots:
         fx.open();
         TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
-        TFrame1 *f = job->Frame();
+        PanelControls f = panel(job);
         f->Conversion_Time_RadioBtn->click();
         f->Beginning_Time_Set_Btn->click();
         TDOSThread *play = job->Beginning_Playthread();

@@ -1,5 +1,6 @@
 // Faults from outside and bad input: what the user sees, and that nothing is lost or crashes.
 #include "AppFixture.h"
+#include "PanelControls.h"
 #include "app/Main_Frm_Unit.h"
 #include "conversion/ui/Frame.h"
 #include "core/Registry_Unit.h"
@@ -84,7 +85,7 @@ private slots:
         ::kill(pid_t(job->thread()->ProcessId()), SIGKILL);
         QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(job->state(), QStringLiteral("Failed"));
-        QVERIFY(job->Frame()->FFmpeg_Memo->toPlainText().endsWith(QStringLiteral("--> Conversion failed (crashed)")));
+        QVERIFY(panel(job)->FFmpeg_Memo->toPlainText().endsWith(QStringLiteral("--> Conversion failed (crashed)")));
         QCOMPARE(fileBytes(input), before);
     }
 
@@ -104,24 +105,24 @@ private slots:
         QVERIFY(fx.waitProbes());
         TVideoConversion *job = fx.job(0);
         QCOMPARE(fx.dialogs.texts(), QStringList{"An Error occured"});
-        QCOMPARE(job->Frame()->VideoCodec_Lbl->text(), QStringLiteral("Video Codec : ?"));
-        QCOMPARE(job->Frame()->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:00"));
-        QVERIFY(job->Frame()->Convert_Btn->isEnabled());
+        QCOMPARE(panel(job)->VideoCodec_Lbl->text(), QStringLiteral("Video Codec : ?"));
+        QCOMPARE(panel(job)->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:00"));
+        QVERIFY(panel(job)->Convert_Btn->isEnabled());
 
         // Preview: ffplay missing too; the field keeps its text.
         fx.dialogs.clear();
-        job->Frame()->Conversion_Time_RadioBtn->click();
-        job->Frame()->Beginning_Time_Lbl->setText("00:00:01");
-        job->Frame()->Beginning_Time_Set_Btn->click();
+        panel(job)->Conversion_Time_RadioBtn->click();
+        panel(job)->Beginning_Time_Lbl->setText("00:00:01");
+        panel(job)->Beginning_Time_Set_Btn->click();
         QTRY_VERIFY(job->Beginning_Playthread()->ended());
         QTest::qWait(20);
-        QCOMPARE(job->Frame()->Beginning_Time_Lbl->text(), QStringLiteral("00:00:01"));
+        QCOMPARE(panel(job)->Beginning_Time_Lbl->text(), QStringLiteral("00:00:01"));
 
         job->Convert_BtnClick();
         QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(fx.dialogs.texts(), QStringList{"No conversion done ! No output for this command."});
         QCOMPARE(job->state(), QStringLiteral("Failed"));
-        QVERIFY(job->Frame()->FFmpeg_Memo->toPlainText().endsWith(QStringLiteral("--> Conversion failed (could not start)")));
+        QVERIFY(panel(job)->FFmpeg_Memo->toPlainText().endsWith(QStringLiteral("--> Conversion failed (could not start)")));
     }
 
     // A tool in the tools' folder that cannot run is passed over for the one on PATH.
@@ -132,7 +133,7 @@ private slots:
         QFile::setPermissions(fx.sandbox.toolsDir() + "/ffmpeg", QFile::ReadOwner | QFile::WriteOwner);
         TVideoConversion *job = fx.addProbed(m_clip);
         QVERIFY(job);
-        QCOMPARE(job->Frame()->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
+        QCOMPARE(panel(job)->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
         QVERIFY(fx.dialogs.shown.isEmpty());
     }
 
@@ -264,10 +265,10 @@ private slots:
         QVERIFY(QFile::copy(m_clip, input));
         TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
-        QCOMPARE(job->Frame()->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
+        QCOMPARE(panel(job)->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
         job->Convert_BtnClick();
         QVERIFY(AppFixture::waitEnd(job));
-        QVERIFY2(job->state() == QStringLiteral("Terminated"), qPrintable(job->Frame()->FFmpeg_Memo->toPlainText()));
+        QVERIFY2(job->state() == QStringLiteral("Terminated"), qPrintable(panel(job)->FFmpeg_Memo->toPlainText()));
         QVERIFY(QFileInfo::exists(fx.sandbox.workDir() + "/c.mkv"));
         QVERIFY(!QFileInfo::exists(fx.sandbox.workDir() + "/pwned"));
         QVERIFY(!QFileInfo::exists(QDir::homePath() + "/pwned"));
@@ -288,7 +289,7 @@ private slots:
         w->AddFile(QFile::decodeName(raw));
         QCOMPARE(w->VideoConversions.Count(), 1);
         QVERIFY(fx.waitProbes());
-        QVERIFY(fx.job(0)->Frame()->Duration_Lbl->text().startsWith(QStringLiteral("Duration : ")));
+        QVERIFY(panel(fx.job(0))->Duration_Lbl->text().startsWith(QStringLiteral("Duration : ")));
         for (const QString &t : fx.dialogs.texts())
             QVERIFY2(t == QStringLiteral("No such file or directory") || t == QStringLiteral("An Error occured"), qPrintable(t));
     }
@@ -306,7 +307,7 @@ private slots:
         w->AddFile(path);
         QVERIFY(fx.waitProbes());
         QCOMPARE(fx.job(0)->InputFileSize(), 5LL * 1024 * 1024 * 1024);
-        QCOMPARE(fx.job(0)->Frame()->FileSize_Lbl->text(), QStringLiteral("File size : 5 GB"));
+        QCOMPARE(panel(fx.job(0))->FileSize_Lbl->text(), QStringLiteral("File size : 5 GB"));
     }
 
     // Closing panels and the window while probes, conversions and previews run, again and again.
@@ -332,8 +333,8 @@ private slots:
             QTRY_VERIFY(converting->thread()->ProcessId() != 0);
             const quint32 pid = converting->thread()->ProcessId();
             if (havePlay) {
-                fx.job(1)->Frame()->Conversion_Time_RadioBtn->click();
-                fx.job(1)->Frame()->Beginning_Time_Set_Btn->click();
+                panel(fx.job(1))->Conversion_Time_RadioBtn->click();
+                panel(fx.job(1))->Beginning_Time_Set_Btn->click();
             }
             if (round % 2 == 0) {
                 fx.dialogs.answers = {true};

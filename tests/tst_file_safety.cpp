@@ -2,6 +2,7 @@
 // settings at once. Each case runs in a child process of this very program, so that the
 // child's file size limit makes write() fail for real (EFBIG) without touching the test's own.
 #include "AppFixture.h"
+#include "PanelControls.h"
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
@@ -62,7 +63,7 @@ int runChild(const QString &mode, const QString &target)
             TVideoConversion *job = fx.addProbed(fx.makeFile(QStringLiteral("clip.mp4")));
             if (!job)
                 return 4;
-            job->Frame()->FFmpeg_Memo->setPlainText(bulk);
+            panel(job)->FFmpeg_Memo->setPlainText(bulk);
             fx.dialogs.saveFileAnswer = target;
             job->Save_Log_BtnClick();
         } else if (mode == QLatin1String("holdlock")) {

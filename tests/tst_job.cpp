@@ -1,5 +1,6 @@
 // One job driven through its panel with scripted tools and dialogs.
 #include "AppFixture.h"
+#include "PanelControls.h"
 #include "app/Main_Frm_Unit.h"
 #include "conversion/ui/Frame.h"
 #include "core/Registry_Unit.h"
@@ -27,7 +28,7 @@ const QString kTemplate = QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]ou
 QStringList memoLines(TVideoConversion *job)
 {
     job->FlushMemo();
-    return job->Frame()->FFmpeg_Memo->toPlainText().split(QLatin1Char('\n'));
+    return panel(job)->FFmpeg_Memo->toPlainText().split(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -86,7 +87,7 @@ private slots:
             job->ConversionCallback(output.left(cut));
             job->ConversionCallback(output.mid(cut));
             job->FlushMemo();
-            const QString memo = job->Frame()->FFmpeg_Memo->toPlainText();
+            const QString memo = panel(job)->FFmpeg_Memo->toPlainText();
             QCOMPARE(memo.isEmpty() ? QStringList{} : memo.split(QLatin1Char('\n')), lines);
             QCOMPARE(job->Flastline(), lastLine);
             job->Close_BtnClick();
@@ -98,7 +99,7 @@ private slots:
             job->ConversionCallback(QString(c));
         job->FlushMemo();
         QCOMPARE(job->Flastline(), lastLine);
-        const QString memo = job->Frame()->FFmpeg_Memo->toPlainText();
+        const QString memo = panel(job)->FFmpeg_Memo->toPlainText();
         QCOMPARE(memo.isEmpty() ? QStringList{} : memo.split(QLatin1Char('\n')), lines);
         job->Close_BtnClick();
         QTRY_COMPARE_WITH_TIMEOUT(w->probeQueue().running(), 0, 30000);
@@ -109,7 +110,7 @@ private slots:
         AppFixture fx;
         TVideoConversion *job = openJob(fx, QString());
         QVERIFY(job);
-        TFrame1 *f = job->Frame();
+        PanelControls f = panel(job);
         QVERIFY(f->Convert_Btn->isEnabled());
         job->Convert_BtnClick();
         QCOMPARE(job->state(), QStringLiteral("Abort"));
@@ -169,7 +170,7 @@ private slots:
         AppFixture fx;
         TVideoConversion *job = openJob(fx, mode);
         QVERIFY(job);
-        TFrame1 *f = job->Frame();
+        PanelControls f = panel(job);
         job->Convert_BtnClick();
         // What a live process showed must not stay on screen once it is gone.
         f->ProgressBar->setValue(37);
@@ -225,17 +226,17 @@ private slots:
         QVERIFY(TestEnv::processAlive(pid));
 
         fx.dialogs.answers = {true};
-        job->Frame()->ProgressBar->setValue(50);
+        panel(job)->ProgressBar->setValue(50);
         job->Convert_BtnClick();
         QCOMPARE(job->state(), QStringLiteral("Aborted"));
-        QCOMPARE(job->Frame()->ProgressBar->value(), 0);
+        QCOMPARE(panel(job)->ProgressBar->value(), 0);
         QVERIFY(!job->Update_Timer()->isActive());
         QStringList lines = memoLines(job);
         QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"--> Aborted by user !", ""}));
         // The run ends: the caption stays, the button goes off, the bar fills.
-        QTRY_VERIFY_WITH_TIMEOUT(!job->Frame()->Convert_Btn->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel(job)->Convert_Btn->isEnabled(), 20000);
         QCOMPARE(job->state(), QStringLiteral("Aborted"));
-        QCOMPARE(job->Frame()->ProgressBar->value(), 100);
+        QCOMPARE(panel(job)->ProgressBar->value(), 100);
         QTRY_VERIFY(!TestEnv::processAlive(pid));
         fx.window->Timer1Timer();
         QCOMPARE(fx.window->Status_Lbl->text(),
@@ -252,14 +253,14 @@ private slots:
         QTRY_VERIFY(job->thread()->ProcessId() != 0);
         fx.dialogs.whileAsking = [&](const QString &) {
             ::kill(pid_t(job->thread()->ProcessId()), SIGTERM);
-            QTRY_VERIFY_WITH_TIMEOUT(!job->Frame()->Convert_Btn->isEnabled(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!panel(job)->Convert_Btn->isEnabled(), 20000);
         };
         fx.dialogs.answers = {true};
-        job->Frame()->ProgressBar->setValue(40);
+        panel(job)->ProgressBar->setValue(40);
         job->Convert_BtnClick();
         QCOMPARE(job->state(), QStringLiteral("Failed"));
-        QCOMPARE(job->Frame()->ProgressBar->value(), 100);
-        const QString memo = job->Frame()->FFmpeg_Memo->toPlainText();
+        QCOMPARE(panel(job)->ProgressBar->value(), 100);
+        const QString memo = panel(job)->FFmpeg_Memo->toPlainText();
         QVERIFY(memo.endsWith(QStringLiteral("--> Conversion failed (crashed)")));
         QVERIFY(!memo.contains(QStringLiteral("Aborted by user")));
     }
@@ -277,7 +278,7 @@ private slots:
         QCOMPARE(fx.dialogs.texts(), QStringList{"Output file exists ! Conversion aborted !"});
         QCOMPARE(fx.dialogs.shown.last().button, IDialogs::Button::Yes);
         QCOMPARE(fx.dialogs.shown.last().icon, IDialogs::Icon::Warning);
-        TFrame1 *f = job->Frame();
+        PanelControls f = panel(job);
         QCOMPARE(job->state(), QStringLiteral("Convert"));
         QVERIFY(f->Convert_Btn->isEnabled());
         QVERIFY(!f->preset_Combo->isEnabled());
@@ -341,7 +342,7 @@ private slots:
             a->Convert_BtnClick();
             QCOMPARE(a->state(), QStringLiteral("Abort"));
         }
-        b->Frame()->preset_Combo->setCurrentIndex(1);
+        panel(b)->preset_Combo->setCurrentIndex(1);
         b->Convert_BtnClick();
         if (refused) {
             QCOMPARE(fx.dialogs.texts(), QStringList{"Output file exists ! Conversion aborted !"});
@@ -376,7 +377,7 @@ private slots:
         w->AddFile(clip);
         TVideoConversion *job = fx.job(hung);
         QTRY_VERIFY_WITH_TIMEOUT(job->probeEnded(), 30000);
-        QCOMPARE(job->Frame()->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:01"));
+        QCOMPARE(panel(job)->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:01"));
 
         QList<quint32> pids;
         for (int i = 0; i < hung; ++i) {
@@ -412,13 +413,13 @@ private slots:
         QVERIFY(fx.waitProbes());
         TVideoConversion *job = fx.job(0);
         if (!typed.isEmpty())
-            job->Frame()->preset_Combo->setEditText(typed);
+            panel(job)->preset_Combo->setEditText(typed);
         job->Convert_BtnClick();
         QCOMPARE(fx.dialogs.texts(), QStringList{"No preset selected !"});
         QCOMPARE(job->state(), QStringLiteral("Convert"));
-        QVERIFY(job->Frame()->preset_Combo->isEnabled());
-        QVERIFY(job->Frame()->Conversion_All_RadioBtn->isEnabled());
-        QVERIFY(!job->Frame()->Save_Log_Btn->isEnabled());
+        QVERIFY(panel(job)->preset_Combo->isEnabled());
+        QVERIFY(panel(job)->Conversion_All_RadioBtn->isEnabled());
+        QVERIFY(!panel(job)->Save_Log_Btn->isEnabled());
         QVERIFY(!job->thread()->running());
     }
 
@@ -476,7 +477,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w->probeQueue().running(), 0, 20000);
         w->AddFile(fx.makeFile("after.mp4"));
         QVERIFY(fx.waitProbes());
-        QCOMPARE(fx.job(0)->Frame()->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:10"));
+        QCOMPARE(panel(fx.job(0))->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:10"));
     }
 
     void saveLog()
@@ -516,7 +517,7 @@ private slots:
         AppFixture fx;
         TVideoConversion *job = openJob(fx, QString());
         QVERIFY(job);
-        TFrame1 *f = job->Frame();
+        PanelControls f = panel(job);
         QVERIFY(!f->Output_Folder_Btn->isEnabled());
         job->Input_Folder_BtnClick();
         QCOMPARE(fx.dialogs.openedFolders, QStringList{fx.sandbox.workDir() + "/"});
@@ -534,14 +535,14 @@ private slots:
         AppFixture::setPresets({"One", "Two", "Three"}, kTemplate);
         TMain_Frm *w = fx.open();
         w->AddFile(fx.makeFile("a.mp4"));
-        QComboBox *combo = fx.job(0)->Frame()->preset_Combo;
+        QComboBox *combo = panel(fx.job(0))->preset_Combo;
         combo->setCurrentIndex(1); // the program's own change is not a pick
         QCOMPARE(Registry_Unit::ReadRegistryString("LastPreset"), QString());
         combo->setCurrentIndex(2);
         emit combo->activated(2);
         QCOMPARE(Registry_Unit::ReadRegistryString("LastPreset"), QStringLiteral("Three"));
         w->AddFile(fx.makeFile("b.mp4"));
-        QCOMPARE(fx.job(1)->Frame()->preset_Combo->currentIndex(), 2);
+        QCOMPARE(panel(fx.job(1))->preset_Combo->currentIndex(), 2);
         QVERIFY(fx.waitProbes());
     }
 
@@ -565,7 +566,7 @@ private slots:
         TVideoConversion *job = openJob(fx, QString());
         QVERIFY(job);
         qputenv("FAKE_PLAY", play.toUtf8());
-        TFrame1 *f = job->Frame();
+        PanelControls f = panel(job);
         f->Conversion_Time_RadioBtn->click();
         QVERIFY(f->Beginning_Time_Set_Btn->isEnabled());
         if (beginning) {
@@ -591,7 +592,7 @@ private slots:
         TestEnv::writeScript(fx.sandbox.toolsDir(), "ffplay",
                              "i=0; while [ $i -lt 4000 ]; do printf '%d.00 M-V:  0.000 fd=   0 aq=    0KB vq=    0KB\r' $((i % 9)); i=$((i+1)); done\n"
                              "printf '12.40 M-V:  0.000\r'\n");
-        TFrame1 *f = job->Frame();
+        PanelControls f = panel(job);
         f->Conversion_Time_RadioBtn->click();
         f->Beginning_Time_Set_Btn->click();
         QTRY_COMPARE_WITH_TIMEOUT(f->Beginning_Time_Lbl->text(), QStringLiteral("00:00:12"), 20000);
@@ -602,7 +603,7 @@ private slots:
         AppFixture fx;
         TVideoConversion *job = openJob(fx, QString());
         QVERIFY(job);
-        TFrame1 *f = job->Frame();
+        PanelControls f = panel(job);
         f->Conversion_Time_RadioBtn->click();
         f->Beginning_Time_Lbl->setText("00:00:08");
         qputenv("FAKE_PLAY", "3.00 M-V:  0.000");
@@ -620,8 +621,8 @@ private slots:
         const QString slowPlay = TestEnv::writeScript(fx.sandbox.toolsDir(), "ffplay",
                                                       "sleep 1; printf '3.00 M-V:  0.000\\r'\n");
         QVERIFY(!slowPlay.isEmpty());
-        job->Frame()->Conversion_Time_RadioBtn->click();
-        job->Frame()->Beginning_Time_Set_Btn->click();
+        panel(job)->Conversion_Time_RadioBtn->click();
+        panel(job)->Beginning_Time_Set_Btn->click();
         QPointer<TVideoConversion> gone(job);
         job->Close_BtnClick();
         QTRY_VERIFY(!gone);

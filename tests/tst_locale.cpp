@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "PanelControls.h"
 
 #include "app/Main_Frm_Unit.h"
 #include "conversion/NumberFormat.h"
@@ -138,19 +139,19 @@ exec sleep 60
     w->Timer1Timer();
     job->Update_TimerTimer();
 
-    TFrame1 *panel = job->Frame();
-    QStringList texts{w->Status_Lbl->text(), panel->Beginning_Time_Lbl->text(), panel->End_Time_Lbl->text()};
-    for (const QLabel *label : panel->findChildren<QLabel *>())
+    PanelControls controls = panel(job);
+    QStringList texts{w->Status_Lbl->text(), controls->Beginning_Time_Lbl->text(), controls->End_Time_Lbl->text()};
+    for (const QLabel *label : controls.frame->findChildren<QLabel *>())
         texts << label->text();
     for (const QString &text : texts)
         VERIFY_ASCII_DIGITS(text);
     QCOMPARE(w->Status_Lbl->text(),
              QStringLiteral("Waiting : 0   Converting : 1   Aborted : 0   Terminated : 0   Failed : 0"));
-    QVERIFY2(panel->Progression_Lbl->text().startsWith("33" + dp + "33 % ( "), qPrintable(panel->Progression_Lbl->text()));
-    QCOMPARE(panel->FileSize_Lbl->text(), "File size : 1" + dp + "46 MB");
-    QVERIFY2(panel->Estimated_Filesize_Lbl->text().contains("1" + dp + "5 KB written of 4" + dp + "5 KB"),
-             qPrintable(panel->Estimated_Filesize_Lbl->text()));
-    QVERIFY(panel->MemoryUsage_Lbl->text().contains(QLatin1String(" Kb ( 100 % )")));
+    QVERIFY2(controls->Progression_Lbl->text().startsWith("33" + dp + "33 % ( "), qPrintable(controls->Progression_Lbl->text()));
+    QCOMPARE(controls->FileSize_Lbl->text(), "File size : 1" + dp + "46 MB");
+    QVERIFY2(controls->Estimated_Filesize_Lbl->text().contains("1" + dp + "5 KB written of 4" + dp + "5 KB"),
+             qPrintable(controls->Estimated_Filesize_Lbl->text()));
+    QVERIFY(controls->MemoryUsage_Lbl->text().contains(QLatin1String(" Kb ( 100 % )")));
 
     job->StopConversion();
     QVERIFY(AppFixture::waitEnd(job));

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "PanelControls.h"
 
 #include "app/Main_Frm_Unit.h"
 #include "conversion/ui/Frame.h"
@@ -87,16 +88,16 @@ void tst_mainwindow::dropCreatesNumberedJobs()
         QCOMPARE(fx.job(i)->InputFilename(), files.at(i));
         QCOMPARE(fx.job(i)->Number(), i + 1);
         QCOMPARE(fx.job(i)->Frame()->objectName(), QStringLiteral("Number_%1").arg(i + 1));
-        QCOMPARE(fx.job(i)->Frame()->FileName_Lbl->text(), "File : " + QFileInfo(files.at(i)).fileName());
-        QCOMPARE(fx.job(i)->Frame()->Input_File_Lbl->text(), "Input File path : " + files.at(i));
+        QCOMPARE(panel(fx.job(i))->FileName_Lbl->text(), "File : " + QFileInfo(files.at(i)).fileName());
+        QCOMPARE(panel(fx.job(i))->Input_File_Lbl->text(), "Input File path : " + files.at(i));
     }
     // Newest on top.
     auto *column = fx.job(0)->Frame()->parentWidget();
     QVERIFY(fx.job(2)->Frame()->y() <= fx.job(0)->Frame()->y() || !column->isVisible());
     QVERIFY(fx.waitProbes());
-    QCOMPARE(fx.job(0)->Frame()->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:10"));
-    QCOMPARE(fx.job(0)->Frame()->End_Time_Lbl->text(), QStringLiteral("00:00:10"));
-    QCOMPARE(fx.job(0)->Frame()->FileSize_Lbl->text(), QStringLiteral("File size : 1000 bytes"));
+    QCOMPARE(panel(fx.job(0))->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:10"));
+    QCOMPARE(panel(fx.job(0))->End_Time_Lbl->text(), QStringLiteral("00:00:10"));
+    QCOMPARE(panel(fx.job(0))->FileSize_Lbl->text(), QStringLiteral("File size : 1000 bytes"));
 }
 
 void tst_mainwindow::duplicateAndFolderDrops()
@@ -162,7 +163,7 @@ void tst_mainwindow::lastPresetSelection()
     TMain_Frm *w = fx.open();
     AppFixture::setPresets(titles);
     w->AddFile(fx.makeFile("x.mp4"));
-    QComboBox *combo = fx.job(0)->Frame()->preset_Combo;
+    QComboBox *combo = panel(fx.job(0))->preset_Combo;
     QCOMPARE(combo->count(), titles.size());
     QCOMPARE(combo->currentIndex(), expected);
     QVERIFY(fx.waitProbes());
@@ -175,13 +176,13 @@ void tst_mainwindow::pickingAPresetIsRemembered()
     TMain_Frm *w = fx.open();
     AppFixture::setPresets({"A", "B", "C"});
     w->AddFile(fx.makeFile("x.mp4"));
-    QComboBox *combo = fx.job(0)->Frame()->preset_Combo;
+    QComboBox *combo = panel(fx.job(0))->preset_Combo;
     combo->setCurrentIndex(1); // the program's own change is not remembered
     QCOMPARE(Registry_Unit::ReadRegistryString(QStringLiteral("LastPreset")), QString());
     emit combo->activated(1); // the user's pick is
     QCOMPARE(Registry_Unit::ReadRegistryString(QStringLiteral("LastPreset")), QStringLiteral("B"));
     w->AddFile(fx.makeFile("y.mp4"));
-    QCOMPARE(fx.job(1)->Frame()->preset_Combo->currentText(), QStringLiteral("B"));
+    QCOMPARE(panel(fx.job(1))->preset_Combo->currentText(), QStringLiteral("B"));
     QVERIFY(fx.waitProbes());
 }
 
@@ -305,7 +306,7 @@ void tst_mainwindow::commandLineFilesAfterPresets()
     QCOMPARE(Types_Unit::PresetArray.size(), 1);
     QCOMPARE(fx.window->VideoConversions.Count(), 2);
     QCOMPARE(fx.job(0)->InputFilename(), a);
-    QCOMPARE(fx.job(1)->Frame()->preset_Combo->currentText(), QStringLiteral("Only"));
+    QCOMPARE(panel(fx.job(1))->preset_Combo->currentText(), QStringLiteral("Only"));
     QVERIFY(fx.waitProbes());
 }
 
@@ -331,7 +332,7 @@ void tst_mainwindow::textFieldsRefuseFileDrops()
     w->AddFile(fx.makeFile("a.mp4"));
     QVERIFY(fx.waitProbes());
     // A file dropped on a text field is passed on to the window: it becomes a job, never text.
-    TFrame1 *frame = fx.job(0)->Frame();
+    PanelControls frame = panel(fx.job(0));
     const QList<QWidget *> targets{frame->FFmpeg_Memo->viewport(), frame->Beginning_Time_Lbl,
                                    frame->preset_Combo->lineEdit()};
     int expected = 1;
@@ -396,8 +397,8 @@ void tst_mainwindow::narrowWindowKeepsPanelButtonsReachable()
         return box->viewport()->rect().contains(r);
     };
     for (int i = 0; i < w->VideoConversions.Count(); ++i) {
-        TFrame1 *panel = fx.job(i)->Frame();
-        for (QWidget *control : {static_cast<QWidget *>(panel->Convert_Btn), static_cast<QWidget *>(panel->Close_Btn)}) {
+        const PanelControls controls = panel(fx.job(i));
+        for (QWidget *control : {static_cast<QWidget *>(controls->Convert_Btn), static_cast<QWidget *>(controls->Close_Btn)}) {
             const QString what = control->objectName() + QStringLiteral(" of panel %1").arg(i);
             // Up and down the column is the vertical bar's business.
             vbar->setValue(vbar->minimum());

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "PanelControls.h"
 #include "FakeDialogs.h"
 #include "TestEnv.h"
 
@@ -816,8 +817,8 @@ void tst_presets_manager::fromMainWindow()
     w->AddFile(fx.makeFile(QStringLiteral("a.mp4")));
     w->AddFile(fx.makeFile(QStringLiteral("b.mp4")));
     QVERIFY(fx.waitProbes());
-    QComboBox *first = fx.job(0)->Frame()->preset_Combo;
-    QComboBox *second = fx.job(1)->Frame()->preset_Combo;
+    QComboBox *first = panel(fx.job(0))->preset_Combo;
+    QComboBox *second = panel(fx.job(1))->preset_Combo;
     first->setCurrentIndex(1);
     second->setCurrentIndex(2);
     w->move(30, 50);

@@ -333,7 +333,7 @@ void TMain_Frm::PresetManager1Click()
         QList<QComboBox *> combos;
         for (int i = 0; i < VideoConversions.Count(); ++i) {
             if (TFrame1 *f = VideoConversions.Items(i)->Frame())
-                combos.append(f->preset_Combo);
+                combos.append(f->presetCombo());
         }
         return combos;
     };

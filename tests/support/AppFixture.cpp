@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "PanelControls.h"
 
 #include "app/Main_Frm_Unit.h"
 #include "conversion/ui/Frame.h"
@@ -113,7 +114,7 @@ bool AppFixture::waitEnd(TVideoConversion *job, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        if (!job->Frame()->Convert_Btn->isEnabled() && job->state() != QStringLiteral("Convert"))
+        if (!panel(job)->Convert_Btn->isEnabled() && job->state() != QStringLiteral("Convert"))
             return true;
         QTest::qWait(50);
     }

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBlock>
 
 namespace {
 
@@ -245,6 +246,14 @@ TFrame1::TFrame1(QWidget *parent)
     AboutForm->addTab(Memory, QStringLiteral("Process"));
     AboutForm->setCurrentIndex(0);
 
+    connect(Convert_Btn, &QPushButton::clicked, this, &TFrame1::convertClicked);
+    connect(Close_Btn, &QPushButton::clicked, this, &TFrame1::closeClicked);
+    connect(Save_Log_Btn, &QPushButton::clicked, this, &TFrame1::saveLogClicked);
+    connect(Input_Folder_Btn, &QPushButton::clicked, this, &TFrame1::inputFolderClicked);
+    connect(Output_Folder_Btn, &QPushButton::clicked, this, &TFrame1::outputFolderClicked);
+    connect(Beginning_Time_Set_Btn, &QPushButton::clicked, this, &TFrame1::beginningSetClicked);
+    connect(End_Time_Set_Btn, &QPushButton::clicked, this, &TFrame1::endSetClicked);
+    connect(preset_Combo, &QComboBox::activated, this, &TFrame1::presetPicked);
     connect(Conversion_All_RadioBtn, &QRadioButton::clicked, this, &TFrame1::Conversion_All_RadioBtnClick);
     connect(Conversion_Time_RadioBtn, &QRadioButton::clicked, this, &TFrame1::Conversion_Time_RadioBtnClick);
 
@@ -276,6 +285,88 @@ void TFrame1::Beginning_Time_LblExit()
 void TFrame1::End_Time_LblExit()
 {
     End_Time_Lbl->setText(Time_Unit::ReformatReadableTime(End_Time_Lbl->text()));
+}
+
+void TFrame1::setInputFile(const QString &fileName, const QString &path)
+{
+    FileName_Lbl->setText(QStringLiteral("File : ") + fileName);
+    Input_File_Lbl->setText(QStringLiteral("Input File path : ") + path);
+}
+
+void TFrame1::showProbe(const ProbeInfo &probe, const QString &readableFileSize)
+{
+    End_Time_Lbl->setText(probe.FReadableInputDuration);
+    VideoCodec_Lbl->setText(QStringLiteral("Video Codec : ") + probe.FReadableVideoCodec);
+    AudioCodec_Lbl->setText(QStringLiteral("Audio Codec : ") + probe.FReadableAudioCodec);
+    Duration_Lbl->setText(QStringLiteral("Duration : ") + probe.FReadableInputDuration);
+    FileSize_Lbl->setText(QStringLiteral("File size : ") + readableFileSize);
+}
+
+void TFrame1::showProgress(const ProgressLabels &labels)
+{
+    if (labels.progressBar)
+        ProgressBar->setValue(qBound(0, *labels.progressBar, 100));
+    auto set = [](QLabel *l, const std::optional<QString> &text) {
+        if (text)
+            l->setText(*text);
+    };
+    set(Progression_Lbl, labels.progression);
+    set(Estimated_Filesize_Lbl, labels.estimatedFilesize);
+    set(MemoryUsage_Lbl, labels.memoryUsage);
+    set(Process_ID_Lbl, labels.processId);
+    set(Output_Duration_Lbl, labels.outputDuration);
+    set(Estimated_Conversion_Time_Lbl, labels.estimatedConversionTime);
+    set(Progression2_Lbl, labels.progression2);
+}
+
+void TFrame1::setState(JobState state)
+{
+    Convert_Btn->setText(JobStateCaption(state));
+}
+
+void TFrame1::setConvertEnabled(bool enabled)
+{
+    Convert_Btn->setEnabled(enabled);
+}
+
+void TFrame1::lockForConversion(bool preset)
+{
+    for (QWidget *w : {static_cast<QWidget *>(Conversion_All_RadioBtn), static_cast<QWidget *>(Conversion_Time_RadioBtn),
+                       static_cast<QWidget *>(Beginning_Time_Lbl), static_cast<QWidget *>(Beginning_Time_Set_Btn),
+                       static_cast<QWidget *>(End_Time_Set_Btn), static_cast<QWidget *>(End_Time_Lbl)})
+        w->setEnabled(false);
+    Output_Folder_Btn->setEnabled(true);
+    Save_Log_Btn->setEnabled(true);
+    if (preset)
+        preset_Combo->setEnabled(false);
+}
+
+void TFrame1::setOutputFile(const QString &path)
+{
+    Output_File_Lbl->setText(QStringLiteral("Output File path : ") + path);
+}
+
+TFrame1::Range TFrame1::range() const
+{
+    return {Conversion_Time_RadioBtn->isChecked(), Beginning_Time_Lbl->text(), End_Time_Lbl->text()};
+}
+
+void TFrame1::setBeginningTime(const QString &text)
+{
+    Beginning_Time_Lbl->setText(text);
+}
+
+void TFrame1::setEndTime(const QString &text)
+{
+    End_Time_Lbl->setText(text);
+}
+
+QStringList TFrame1::memoLines() const
+{
+    QStringList lines;
+    for (QTextBlock b = FFmpeg_Memo->document()->begin(); b.isValid(); b = b.next())
+        lines << b.text();
+    return lines;
 }
 
 void TFrame1::appendMemo(const QString &text)

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "conversion/ConversionJob.h"
+#include "conversion/ProbeParser.h"
+#include "conversion/ProgressTick.h"
+
 #include <QFrame>
+#include <QStringList>
 
 class QComboBox;
 class QLabel;
@@ -12,14 +17,64 @@ class QRadioButton;
 class QTabWidget;
 class QWidget;
 
-// One job's panel: a title line with a close button over six pages. A view only: the job writes
-// its texts and handles its buttons.
+// One job's panel: a title line with a close button over six pages. A view only: it shows what it
+// is given and tells which button was pressed; its controls are its own.
 class TFrame1 : public QFrame
 {
     Q_OBJECT
 public:
     explicit TFrame1(QWidget *parent = nullptr);
 
+    // What the user chose on the trim page.
+    struct Range
+    {
+        bool enabled = false; // "Set Time to convert"
+        QString beginning;
+        QString end;
+    };
+
+    void setInputFile(const QString &fileName, const QString &path);
+    // The probe's findings; the end of the range becomes the input's duration.
+    void showProbe(const ProbeInfo &probe, const QString &readableFileSize);
+    // Controls whose entry is empty keep their text.
+    void showProgress(const ProgressLabels &labels);
+    void setState(JobState state);
+    void setConvertEnabled(bool enabled);
+    // Convert was pressed: the range is fixed from now on, the output's folder and log are there.
+    // `preset` also fixes the preset list (a conversion starts).
+    void lockForConversion(bool preset);
+    void setOutputFile(const QString &path);
+    Range range() const;
+    void setBeginningTime(const QString &text);
+    void setEndTime(const QString &text);
+    // Appends lines to the memo and keeps its last line in view.
+    void appendMemo(const QString &text);
+    // The memo's lines as they stand, the user's own typing included.
+    QStringList memoLines() const;
+    // The preset list, which the presets follow by themselves.
+    QComboBox *presetCombo() const { return preset_Combo; }
+
+    // Whole-input or range mode of the trim page.
+    void Conversion_All_RadioBtnClick();
+    void Conversion_Time_RadioBtnClick();
+    void Beginning_Time_LblExit();
+    void End_Time_LblExit();
+
+signals:
+    void convertClicked();
+    void closeClicked();
+    void saveLogClicked();
+    void inputFolderClicked();
+    void outputFolderClicked();
+    void beginningSetClicked();
+    void endSetClicked();
+    // The user picked an entry of the preset list.
+    void presetPicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     QFrame *Panel2;
     QFrame *Panel1;
     QLabel *FileName_Lbl;
@@ -78,16 +133,4 @@ public:
     QWidget *Memory;
     QLabel *Process_ID_Lbl;
     QLabel *MemoryUsage_Lbl;
-
-    // Whole-input or range mode of the trim page.
-    void Conversion_All_RadioBtnClick();
-    void Conversion_Time_RadioBtnClick();
-    void Beginning_Time_LblExit();
-    void End_Time_LblExit();
-
-    // Appends lines to the memo and keeps its last line in view.
-    void appendMemo(const QString &text);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -11,14 +11,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTextBlock>
 #include <QTimer>
 
 TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, JobHost *host)
@@ -28,22 +21,20 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     m_frame = new TFrame1;
     m_frame->setObjectName(QStringLiteral("Number_%1").arg(number));
     m_host->placePanel(m_frame);
-    m_frame->FileName_Lbl->setText(QStringLiteral("File : ") + QFileInfo(videofilepath).fileName());
-    m_frame->Input_File_Lbl->setText(QStringLiteral("Input File path : ") + videofilepath);
+    m_frame->setInputFile(QFileInfo(videofilepath).fileName(), videofilepath);
 
     QWidget *parent = m_host->dialogParent();
-    auto wire = [this, parent](QPushButton *b, void (TVideoConversion::*handler)()) {
-        connect(b, &QPushButton::clicked, this, guard(parent, [this, handler] { (this->*handler)(); }));
+    auto wire = [this, parent](void (TFrame1::*clicked)(), void (TVideoConversion::*handler)()) {
+        connect(m_frame, clicked, this, guard(parent, [this, handler] { (this->*handler)(); }));
     };
-    wire(m_frame->Input_Folder_Btn, &TVideoConversion::Input_Folder_BtnClick);
-    wire(m_frame->Output_Folder_Btn, &TVideoConversion::Output_Folder_BtnClick);
-    wire(m_frame->Save_Log_Btn, &TVideoConversion::Save_Log_BtnClick);
-    wire(m_frame->Convert_Btn, &TVideoConversion::Convert_BtnClick);
-    wire(m_frame->Close_Btn, &TVideoConversion::Close_BtnClick);
-    wire(m_frame->Beginning_Time_Set_Btn, &TVideoConversion::Beginning_Time_Set_BtnClick);
-    wire(m_frame->End_Time_Set_Btn, &TVideoConversion::End_Time_Set_BtnClick);
-    connect(m_frame->preset_Combo, &QComboBox::activated, this,
-            guard(parent, [this] { preset_ComboSelect(); }));
+    wire(&TFrame1::inputFolderClicked, &TVideoConversion::Input_Folder_BtnClick);
+    wire(&TFrame1::outputFolderClicked, &TVideoConversion::Output_Folder_BtnClick);
+    wire(&TFrame1::saveLogClicked, &TVideoConversion::Save_Log_BtnClick);
+    wire(&TFrame1::convertClicked, &TVideoConversion::Convert_BtnClick);
+    wire(&TFrame1::closeClicked, &TVideoConversion::Close_BtnClick);
+    wire(&TFrame1::beginningSetClicked, &TVideoConversion::Beginning_Time_Set_BtnClick);
+    wire(&TFrame1::endSetClicked, &TVideoConversion::End_Time_Set_BtnClick);
+    wire(&TFrame1::presetPicked, &TVideoConversion::preset_ComboSelect);
 
     FillPresetCombo();
 
@@ -54,10 +45,13 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
         if (m_frame)
             m_frame->appendMemo(lines);
     });
-    connect(job, &ConversionJob::progressed, this, [this](const ProgressLabels &labels) { showProgress(labels); });
+    connect(job, &ConversionJob::progressed, this, [this](const ProgressLabels &labels) {
+        if (m_frame)
+            m_frame->showProgress(labels);
+    });
     connect(job, &ConversionJob::stateChanged, this, [this] { showState(); });
     connect(job, &ConversionJob::ended, this, [this] {
-        m_frame->Convert_Btn->setEnabled(false);
+        m_frame->setConvertEnabled(false);
         emit stateChanged();
     });
     connect(job, &ConversionJob::previewPosition, this, [this, parent](bool beginning, const QString &time) {
@@ -88,7 +82,7 @@ TVideoConversion::~TVideoConversion()
 
 void TVideoConversion::FillPresetCombo()
 {
-    QComboBox *combo = m_frame->preset_Combo;
+    QComboBox *combo = m_frame->presetCombo();
     const QSignalBlocker block(combo);
     combo->clear();
     for (const Tpreset &p : std::as_const(Types_Unit::PresetArray))
@@ -103,7 +97,7 @@ void TVideoConversion::FillPresetCombo()
 
 int TVideoConversion::selectedPresetIndex() const
 {
-    const QComboBox *combo = m_frame->preset_Combo;
+    const QComboBox *combo = m_frame->presetCombo();
     int index = combo->currentIndex();
     // A typed text that names no preset selects nothing.
     if (index < 0 || combo->itemText(index) != combo->currentText())
@@ -115,42 +109,17 @@ int TVideoConversion::selectedPresetIndex() const
 
 void TVideoConversion::showProbe()
 {
-    const ProbeInfo &probe = m_job->probe();
-    m_frame->End_Time_Lbl->setText(probe.FReadableInputDuration);
-    m_frame->VideoCodec_Lbl->setText(QStringLiteral("Video Codec : ") + probe.FReadableVideoCodec);
-    m_frame->AudioCodec_Lbl->setText(QStringLiteral("Audio Codec : ") + probe.FReadableAudioCodec);
-    m_frame->Duration_Lbl->setText(QStringLiteral("Duration : ") + probe.FReadableInputDuration);
-    m_frame->FileSize_Lbl->setText(QStringLiteral("File size : ") + m_job->readableInputFileSize());
+    m_frame->showProbe(m_job->probe(), m_job->readableInputFileSize());
     // A job that has already finished keeps its button disabled.
     const JobState state = m_job->state();
     if (state == JobState::Waiting || state == JobState::Converting)
-        m_frame->Convert_Btn->setEnabled(true);
-}
-
-void TVideoConversion::showProgress(const ProgressLabels &labels)
-{
-    TFrame1 *f = m_frame;
-    if (!f)
-        return;
-    if (labels.progressBar)
-        f->ProgressBar->setValue(qBound(0, *labels.progressBar, 100));
-    auto set = [](QLabel *l, const std::optional<QString> &text) {
-        if (text)
-            l->setText(*text);
-    };
-    set(f->Progression_Lbl, labels.progression);
-    set(f->Estimated_Filesize_Lbl, labels.estimatedFilesize);
-    set(f->MemoryUsage_Lbl, labels.memoryUsage);
-    set(f->Process_ID_Lbl, labels.processId);
-    set(f->Output_Duration_Lbl, labels.outputDuration);
-    set(f->Estimated_Conversion_Time_Lbl, labels.estimatedConversionTime);
-    set(f->Progression2_Lbl, labels.progression2);
+        m_frame->setConvertEnabled(true);
 }
 
 void TVideoConversion::showState()
 {
     if (m_frame)
-        m_frame->Convert_Btn->setText(JobStateCaption(m_job->state()));
+        m_frame->setState(m_job->state());
     // At the end of the run the change is announced once the button has gone off.
     if (!m_job->conversionRunner()->ended())
         emit stateChanged();
@@ -158,7 +127,6 @@ void TVideoConversion::showState()
 
 void TVideoConversion::Convert_BtnClick()
 {
-    TFrame1 *f = m_frame;
     const JobState state = m_job->state();
     QWidget *parent = m_host->dialogParent();
 
@@ -171,22 +139,17 @@ void TVideoConversion::Convert_BtnClick()
         }
     }
 
-    for (QWidget *w : {static_cast<QWidget *>(f->Conversion_All_RadioBtn), static_cast<QWidget *>(f->Conversion_Time_RadioBtn),
-                       static_cast<QWidget *>(f->Beginning_Time_Lbl), static_cast<QWidget *>(f->Beginning_Time_Set_Btn),
-                       static_cast<QWidget *>(f->End_Time_Set_Btn), static_cast<QWidget *>(f->End_Time_Lbl)})
-        w->setEnabled(false);
-    f->Output_Folder_Btn->setEnabled(true);
-    f->Save_Log_Btn->setEnabled(true);
+    m_frame->lockForConversion(state == JobState::Waiting);
 
     if (state == JobState::Waiting) {
-        f->preset_Combo->setEnabled(false);
+        const TFrame1::Range range = m_frame->range();
         ConversionJob::Request request;
         request.presetCommand = Types_Unit::PresetArray.at(presetIndex).Command;
-        request.range = f->Conversion_Time_RadioBtn->isChecked();
-        request.beginText = f->Beginning_Time_Lbl->text();
-        request.endText = f->End_Time_Lbl->text();
+        request.range = range.enabled;
+        request.beginText = range.beginning;
+        request.endText = range.end;
         const ConversionJob::StartResult result = m_job->start(request);
-        f->Output_File_Lbl->setText(QStringLiteral("Output File path : ") + m_job->outputFilename());
+        m_frame->setOutputFile(m_job->outputFilename());
         if (result == ConversionJob::StartResult::OutputExists) {
             dialogs().message(parent, QStringLiteral("Output file exists ! Conversion aborted !"),
                               IDialogs::Icon::Warning, IDialogs::Button::Yes);
@@ -218,7 +181,7 @@ void TVideoConversion::Close_BtnClick()
 
 void TVideoConversion::preset_ComboSelect()
 {
-    Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), m_frame->preset_Combo->currentText());
+    Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), m_frame->presetCombo()->currentText());
 }
 
 void TVideoConversion::Save_Log_BtnClick()
@@ -233,8 +196,8 @@ void TVideoConversion::Save_Log_BtnClick()
     if (path.isEmpty())
         return;
     QByteArray bytes;
-    for (QTextBlock b = m_frame->FFmpeg_Memo->document()->begin(); b.isValid(); b = b.next()) {
-        bytes += b.text().toUtf8();
+    for (const QString &line : m_frame->memoLines()) {
+        bytes += line.toUtf8();
         bytes += "\r\n";
     }
     const SafeSave::Result saved = SafeSave::WriteWholeFile(path, bytes);
@@ -266,15 +229,15 @@ void TVideoConversion::End_Time_Set_BtnClick()
 
 void TVideoConversion::Beginning_PlayOnEnd(const QString &readableTime)
 {
-    m_frame->Beginning_Time_Lbl->setText(readableTime);
+    m_frame->setBeginningTime(readableTime);
 }
 
 void TVideoConversion::End_PlayOnEnd(const QString &readableTime)
 {
-    m_frame->End_Time_Lbl->setText(readableTime);
+    m_frame->setEndTime(readableTime);
     m_frame->Beginning_Time_LblExit();
-    if (Time_Unit::ReadableTimeToSeconds(m_frame->Beginning_Time_Lbl->text())
-        > Time_Unit::ReadableTimeToSeconds(m_frame->End_Time_Lbl->text()))
+    const TFrame1::Range range = m_frame->range();
+    if (Time_Unit::ReadableTimeToSeconds(range.beginning) > Time_Unit::ReadableTimeToSeconds(range.end))
         dialogs().message(m_host->dialogParent(), QStringLiteral("Beginning Time is greater than EndTime"),
                           IDialogs::Icon::Warning);
 }

@@ -103,7 +103,6 @@ signals:
 
 private:
     void showProbe();
-    void showProgress(const ProgressLabels &labels);
     void showState();
     int selectedPresetIndex() const;
 
