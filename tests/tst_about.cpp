@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "Controls.h"
 #include "FakeDialogs.h"
 
 #include "app/About_Frm.h"
@@ -56,7 +57,7 @@ void tst_about::layout()
     QCOMPARE(label->pos(), geometry.topLeft());
     QCOMPARE(label->height(), geometry.height());
     // A text label may grow when its font is replaced by a wider one; the pictures may not.
-    if (text.isEmpty() || label == w.Label3) {
+    if (text.isEmpty() || label == ctl<QLabel>(&w, "Label3")) {
         QCOMPARE(label->width(), geometry.width());
     } else {
         QVERIFY(label->width() >= geometry.width());
@@ -73,7 +74,7 @@ void tst_about::layout()
 void tst_about::pictures()
 {
     TAbout w;
-    for (QLabel *picture : {w.Image1, w.Image4}) {
+    for (QLabel *picture : {ctl<QLabel>(&w, "Image1"), ctl<QLabel>(&w, "Image4")}) {
         QVERIFY(!picture->pixmap().isNull());
         QVERIFY(picture->hasScaledContents());
         // Drawn at twice the box, so that it stays sharp on a scaled screen.
@@ -81,18 +82,18 @@ void tst_about::pictures()
         QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
     }
     // The e-mail label and the texts keep the window's cursor.
-    for (QLabel *text : {w.Label1, w.Label2, w.Label3, w.Label_Version})
+    for (QLabel *text : {ctl<QLabel>(&w, "Label1"), ctl<QLabel>(&w, "Label2"), ctl<QLabel>(&w, "Label3"), ctl<QLabel>(&w, "Label_Version")})
         QVERIFY(!text->testAttribute(Qt::WA_SetCursor));
-    QCOMPARE(w.Label3->alignment(), Qt::AlignCenter);
+    QCOMPARE(ctl<QLabel>(&w, "Label3")->alignment(), Qt::AlignCenter);
 }
 
 void tst_about::versionShownOnActivation()
 {
     TAbout w;
-    QCOMPARE(w.Label_Version->text(), QStringLiteral("Version :"));
-    QCOMPARE(w.Label_Version->pos(), QPoint(5, 215));
+    QCOMPARE(ctl<QLabel>(&w, "Label_Version")->text(), QStringLiteral("Version :"));
+    QCOMPARE(ctl<QLabel>(&w, "Label_Version")->pos(), QPoint(5, 215));
     w.show();
-    QCOMPARE(w.Label_Version->text(), QStringLiteral("Version : 1.0.0.0"));
+    QCOMPARE(ctl<QLabel>(&w, "Label_Version")->text(), QStringLiteral("Version : 1.0.0.0"));
 }
 
 void tst_about::links_data()
@@ -123,7 +124,7 @@ void tst_about::links()
     QVERIFY(w.isVisible());
 
     // A click on a plain label opens nothing.
-    QTest::mouseClick(w.Label1, Qt::LeftButton);
+    QTest::mouseClick(ctl<QLabel>(&w, "Label1"), Qt::LeftButton);
     QCOMPARE(dialogs.openedUrls.size(), 1);
 }
 
@@ -157,12 +158,12 @@ void tst_about::menuCommandOpensWindow()
     AppFixture fx;
     TMain_Frm *w = fx.open();
     w->move(60, 40);
-    w->About1->trigger();
+    ctl<QAction>(w, "About1")->trigger();
     QPointer<TAbout> about = qobject_cast<TAbout *>(w->lastSecondaryWindow());
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QCOMPARE(about->pos(), QPoint(80, 60));
-    QCOMPARE(about->Label_Version->text(), QStringLiteral("Version : 1.0.0.0"));
+    QCOMPARE(ctl<QLabel>(about, "Label_Version")->text(), QStringLiteral("Version : 1.0.0.0"));
     about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!about);

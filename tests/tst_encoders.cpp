@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "Controls.h"
 #include "TestEnv.h"
 
 #include "app/Encoders_Unit.h"
@@ -270,18 +271,18 @@ void tst_encoders::fillGrids()
 {
     TEncoders_Frm w;
     w.Fill({{"mpeg4  MPEG-4 part 2", "libx264  H.264"}, {}});
-    QCOMPARE(gridRows(w.Video_Grid), (QStringList{"mpeg4  MPEG-4 part 2", "libx264  H.264"}));
-    QCOMPARE(gridRows(w.Audio_Grid), QStringList{QString()});
-    QCOMPARE(w.Video_Grid->columnWidth(0), 600);
-    QCOMPARE(w.Audio_Grid->columnWidth(0), 600);
-    const QTableWidgetItem *cell = w.Video_Grid->item(1, 0);
+    QCOMPARE(gridRows(ctl<QTableWidget>(&w, "Video_Grid")), (QStringList{"mpeg4  MPEG-4 part 2", "libx264  H.264"}));
+    QCOMPARE(gridRows(ctl<QTableWidget>(&w, "Audio_Grid")), QStringList{QString()});
+    QCOMPARE(ctl<QTableWidget>(&w, "Video_Grid")->columnWidth(0), 600);
+    QCOMPARE(ctl<QTableWidget>(&w, "Audio_Grid")->columnWidth(0), 600);
+    const QTableWidgetItem *cell = ctl<QTableWidget>(&w, "Video_Grid")->item(1, 0);
     QVERIFY(!(cell->flags() & Qt::ItemIsEditable));
     QCOMPARE(Qt::Alignment(cell->textAlignment()) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 
     // A second fill replaces the rows.
     w.Fill({{}, {"aac  AAC"}});
-    QCOMPARE(gridRows(w.Video_Grid), QStringList{QString()});
-    QCOMPARE(gridRows(w.Audio_Grid), QStringList{"aac  AAC"});
+    QCOMPARE(gridRows(ctl<QTableWidget>(&w, "Video_Grid")), QStringList{QString()});
+    QCOMPARE(gridRows(ctl<QTableWidget>(&w, "Audio_Grid")), QStringList{"aac  AAC"});
 }
 
 void tst_encoders::noToolGivesEmptyRows()
@@ -293,9 +294,9 @@ void tst_encoders::noToolGivesEmptyRows()
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(window->TabControl->currentIndex(), 0);
-    QCOMPARE(gridRows(window->Video_Grid), QStringList{QString()});
-    QCOMPARE(gridRows(window->Audio_Grid), QStringList{QString()});
+    QCOMPARE(ctl<QTabWidget>(window.get(), "TabControl")->currentIndex(), 0);
+    QCOMPARE(gridRows(ctl<QTableWidget>(window.get(), "Video_Grid")), QStringList{QString()});
+    QCOMPARE(gridRows(ctl<QTableWidget>(window.get(), "Audio_Grid")), QStringList{QString()});
 }
 
 void tst_encoders::runnerSplitsLongLines()
@@ -315,8 +316,8 @@ void tst_encoders::runnerSplitsLongLines()
     auto window = runListing(listing);
     QVERIFY(window);
     QVERIFY(listing.PrintEncodersStringList.size() > 1);
-    QCOMPARE(gridRows(window->Video_Grid), QStringList{longName + "  Long"});
-    QCOMPARE(gridRows(window->Audio_Grid), QStringList{"pcm_s16le  PCM"});
+    QCOMPARE(gridRows(ctl<QTableWidget>(window.get(), "Video_Grid")), QStringList{longName + "  Long"});
+    QCOMPARE(gridRows(ctl<QTableWidget>(window.get(), "Audio_Grid")), QStringList{"pcm_s16le  PCM"});
 }
 
 void tst_encoders::realFfmpegListsEncoders()
@@ -327,8 +328,8 @@ void tst_encoders::realFfmpegListsEncoders()
     EncodersListing listing(nullptr);
     auto window = runListing(listing);
     QVERIFY(window);
-    const QStringList video = gridRows(window->Video_Grid);
-    const QStringList audio = gridRows(window->Audio_Grid);
+    const QStringList video = gridRows(ctl<QTableWidget>(window.get(), "Video_Grid"));
+    const QStringList audio = gridRows(ctl<QTableWidget>(window.get(), "Audio_Grid"));
     auto hasEncoder = [](const QStringList &rows, const QString &name) {
         return std::any_of(rows.begin(), rows.end(),
                            [&name](const QString &r) { return r.startsWith(name + QLatin1Char(' ')); });
@@ -350,7 +351,7 @@ void tst_encoders::menuCommandPlacesWindow()
     fx.dialogs.clear();
     w->move(100, 80);
     QSignalSpy shown(w->encodersListing(), &EncodersListing::windowShown);
-    w->PrintEncoders->trigger();
+    ctl<QAction>(w, "PrintEncoders")->trigger();
     QVERIFY(shown.wait(30000));
     QPointer<TEncoders_Frm> window = shown.constFirst().constFirst().value<TEncoders_Frm *>();
     QCOMPARE(window->pos(), w->pos() + QPoint(20, 20));

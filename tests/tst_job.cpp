@@ -1,5 +1,6 @@
 // One job driven through its panel with scripted tools and dialogs.
 #include "AppFixture.h"
+#include "Controls.h"
 #include "PanelControls.h"
 #include "app/Main_Frm_Unit.h"
 #include "conversion/ui/Frame.h"
@@ -192,7 +193,7 @@ private slots:
         QCOMPARE(f->Estimated_Filesize_Lbl->text(), QStringLiteral("File size : 1 bytes"));
         QVERIFY(f->Estimated_Conversion_Time_Lbl->text().startsWith(QStringLiteral("Conversion Time : ")));
         fx.window->Timer1Timer();
-        QVERIFY(fx.window->Status_Lbl->text().endsWith(QStringLiteral("Failed : 1")));
+        QVERIFY(ctl<QLabel>(fx.window.get(), "Status_Lbl")->text().endsWith(QStringLiteral("Failed : 1")));
     }
 
     void crashedRunFails()
@@ -239,7 +240,7 @@ private slots:
         QCOMPARE(panel(job)->ProgressBar->value(), 100);
         QTRY_VERIFY(!TestEnv::processAlive(pid));
         fx.window->Timer1Timer();
-        QCOMPARE(fx.window->Status_Lbl->text(),
+        QCOMPARE(ctl<QLabel>(fx.window.get(), "Status_Lbl")->text(),
                  QStringLiteral("Waiting : 0   Converting : 0   Aborted : 1   Terminated : 0   Failed : 0"));
     }
 
@@ -456,7 +457,7 @@ private slots:
         QTRY_VERIFY(!gone);
         QTRY_VERIFY(!TestEnv::processAlive(pid));
         w->Timer1Timer();
-        QCOMPARE(w->Status_Lbl->text(),
+        QCOMPARE(ctl<QLabel>(w, "Status_Lbl")->text(),
                  QStringLiteral("Waiting : 0   Converting : 0   Aborted : 0   Terminated : 0   Failed : 0"));
     }
 

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "Controls.h"
 #include "PanelControls.h"
 
 #include "app/Main_Frm_Unit.h"
@@ -140,12 +141,12 @@ exec sleep 60
     job->Update_TimerTimer();
 
     PanelControls controls = panel(job);
-    QStringList texts{w->Status_Lbl->text(), controls->Beginning_Time_Lbl->text(), controls->End_Time_Lbl->text()};
+    QStringList texts{ctl<QLabel>(w, "Status_Lbl")->text(), controls->Beginning_Time_Lbl->text(), controls->End_Time_Lbl->text()};
     for (const QLabel *label : controls.frame->findChildren<QLabel *>())
         texts << label->text();
     for (const QString &text : texts)
         VERIFY_ASCII_DIGITS(text);
-    QCOMPARE(w->Status_Lbl->text(),
+    QCOMPARE(ctl<QLabel>(w, "Status_Lbl")->text(),
              QStringLiteral("Waiting : 0   Converting : 1   Aborted : 0   Terminated : 0   Failed : 0"));
     QVERIFY2(controls->Progression_Lbl->text().startsWith("33" + dp + "33 % ( "), qPrintable(controls->Progression_Lbl->text()));
     QCOMPARE(controls->FileSize_Lbl->text(), "File size : 1" + dp + "46 MB");

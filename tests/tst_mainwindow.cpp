@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "Controls.h"
 #include "PanelControls.h"
 
 #include "app/Main_Frm_Unit.h"
@@ -61,16 +62,16 @@ void tst_mainwindow::startsEmpty()
     fx.installFakeTools();
     TMain_Frm *w = fx.open();
     QCOMPARE(w->windowTitle(), QStringLiteral("Harvolt Video Converter"));
-    QCOMPARE(w->Label1->text(), QStringLiteral("Drag'n Drop Files Here !"));
-    QVERIFY(!w->Label1->isHidden());
+    QCOMPARE(ctl<QLabel>(w, "Label1")->text(), QStringLiteral("Drag'n Drop Files Here !"));
+    QVERIFY(!ctl<QLabel>(w, "Label1")->isHidden());
     w->Timer1Timer();
-    QCOMPARE(w->Status_Lbl->text(),
+    QCOMPARE(ctl<QLabel>(w, "Status_Lbl")->text(),
              QStringLiteral("Waiting : 0   Converting : 0   Aborted : 0   Terminated : 0   Failed : 0"));
     QStringList menu;
-    for (QAction *a : w->Menu1->actions())
+    for (QAction *a : ctl<QMenu>(w, "Menu1")->actions())
         menu << a->text();
     QCOMPARE(menu, (QStringList{"Add", "Preset Manager", "Print Encoders", "Exit"}));
-    QCOMPARE(w->About1->text(), QStringLiteral("About"));
+    QCOMPARE(ctl<QAction>(w, "About1")->text(), QStringLiteral("About"));
     QVERIFY(fx.dialogs.shown.isEmpty());
 }
 
@@ -83,7 +84,7 @@ void tst_mainwindow::dropCreatesNumberedJobs()
     std::unique_ptr<QMimeData> mime(urlsMime(files + QStringList{"https://example.org/x.mp4"}));
     w->WMDropFiles(mime.get());
     QCOMPARE(w->VideoConversions.Count(), 3);
-    QVERIFY(w->Label1->isHidden());
+    QVERIFY(ctl<QLabel>(w, "Label1")->isHidden());
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(fx.job(i)->InputFilename(), files.at(i));
         QCOMPARE(fx.job(i)->Number(), i + 1);
@@ -134,7 +135,7 @@ void tst_mainwindow::numbersAreNeverReused()
     QCOMPARE(fx.job(0)->Frame()->objectName(), QStringLiteral("Number_2"));
     // Closing every panel does not bring the hint back.
     fx.job(0)->Close_BtnClick();
-    QVERIFY(w->Label1->isHidden());
+    QVERIFY(ctl<QLabel>(w, "Label1")->isHidden());
 }
 
 void tst_mainwindow::lastPresetSelection_data()
@@ -227,14 +228,14 @@ void tst_mainwindow::statusLineCounts()
     qunsetenv("FAKE_MODE");
     QCOMPARE(fx.job(1)->state(), QStringLiteral("Abort"));
     w->Timer1Timer();
-    QCOMPARE(w->Status_Lbl->text(),
+    QCOMPARE(ctl<QLabel>(w, "Status_Lbl")->text(),
              QStringLiteral("Waiting : 2   Converting : 1   Aborted : 0   Terminated : 1   Failed : 0"));
     QTRY_VERIFY(fx.job(1)->thread()->MemoryUsage() > 0);
     w->Timer1Timer();
     QVERIFY(w->FTotalMemory > 0);
     fx.job(2)->Close_BtnClick();
     w->Timer1Timer();
-    QCOMPARE(w->Status_Lbl->text(),
+    QCOMPARE(ctl<QLabel>(w, "Status_Lbl")->text(),
              QStringLiteral("Waiting : 1   Converting : 1   Aborted : 0   Terminated : 1   Failed : 0"));
     // Closing the converting one asks first; OK kills it.
     fx.dialogs.answers = {true};
@@ -389,7 +390,7 @@ void tst_mainwindow::narrowWindowKeepsPanelButtonsReachable()
     QTRY_VERIFY(w->width() < 530);
     QCoreApplication::processEvents();
 
-    QScrollArea *box = w->ScrollBox1;
+    QScrollArea *box = ctl<QScrollArea>(w, "ScrollBox1");
     QScrollBar *hbar = box->horizontalScrollBar();
     QScrollBar *vbar = box->verticalScrollBar();
     auto inView = [box](QWidget *control) {
@@ -423,7 +424,7 @@ void tst_mainwindow::hintLabelFont()
 {
     AppFixture fx;
     TMain_Frm *w = fx.open();
-    const QFont font = w->Label1->font();
+    const QFont font = ctl<QLabel>(w, "Label1")->font();
     QCOMPARE(font.families(), (QStringList{"Calibri", "Carlito"}));
     QCOMPARE(font.pixelSize(), 25);
     const QFontInfo info(font);

@@ -13,13 +13,6 @@ class TAbout : public QDialog
 public:
     explicit TAbout(QWidget *parent = nullptr);
 
-    QLabel *Label1;
-    QLabel *Image1;
-    QLabel *Label2;
-    QLabel *Image4;
-    QLabel *Label3;
-    QLabel *Label_Version;
-
     void FormActivate();
     void Image1Click();
     void Image4Click();
@@ -33,4 +26,12 @@ public:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLabel *Label1;
+    QLabel *Image1;
+    QLabel *Label2;
+    QLabel *Image4;
+    QLabel *Label3;
+    QLabel *Label_Version;
 };

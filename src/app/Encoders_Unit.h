@@ -20,14 +20,15 @@ class TEncoders_Frm : public QDialog
 public:
     explicit TEncoders_Frm(QWidget *parent = nullptr);
 
+    // One row per encoder, never fewer than one row per grid; the column made 600 wide.
+    void Fill(const EncoderListing::EncoderRows &rows);
+
+private:
     QTabWidget *TabControl;
     QWidget *TabSheet1;
     QWidget *Audio;
     QTableWidget *Video_Grid;
     QTableWidget *Audio_Grid;
-
-    // One row per encoder, never fewer than one row per grid; the column made 600 wide.
-    void Fill(const EncoderListing::EncoderRows &rows);
 };
 
 // Runs "ffmpeg -encoders" and shows its video and audio encoders in a new TEncoders_Frm.

@@ -47,17 +47,6 @@ public:
     qint32 VideoConversionsCount = 0;
     quint64 FTotalMemory = 0;
 
-    QScrollArea *ScrollBox1;
-    QLabel *Label1;
-    QLabel *Status_Lbl;
-    QTimer *Timer1;
-    QMenu *Menu1;
-    QAction *Add1;
-    QAction *PresetManager1;
-    QAction *PrintEncoders;
-    QAction *Exit1;
-    QAction *About1;
-
     void FormActivate();
     void Timer1Timer();
     void Add1Click();
@@ -94,6 +83,17 @@ protected:
 
 private:
     void showSecondary(QWidget *window);
+
+    QScrollArea *ScrollBox1;
+    QLabel *Label1;
+    QLabel *Status_Lbl;
+    QTimer *Timer1;
+    QMenu *Menu1;
+    QAction *Add1;
+    QAction *PresetManager1;
+    QAction *PrintEncoders;
+    QAction *Exit1;
+    QAction *About1;
     void stopConversionsAndSavePosition();
 
     ProbeQueue m_probeQueue;
