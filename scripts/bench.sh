@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DHARVOLT_BUILD_BENCH=ON -DHARVOLT_BUILD_TESTS=OFF
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DHARVOLT_BUILD_BENCH=ON -DHARVOLT_BUILD_TESTS=ON
 cmake --build build-bench -j"$(nproc)" --target bench_conversion_overhead bench_output_throughput \
   bench_ui_responsiveness bench_intake_scale
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
