@@ -1,12 +1,15 @@
 #include "AppFixture.h"
+#include "Controls.h"
 #include "PanelControls.h"
 #include "FakeDialogs.h"
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
 #include "conversion/ui/Frame.h"
+#include "presets/PresetStore.h"
 #include "presets/Types_Unit.h"
 #include "presets/presets_Unit.h"
+#include "presets/ui/PresetCombo.h"
 #include "presets/ui/Presets_Manager_Frm.h"
 
 #include <QComboBox>
@@ -101,8 +104,7 @@ TPresets_Manager *tst_presets_manager::open(const QStringList &titles)
     PresetArray.clear();
     for (const QString &t : titles)
         PresetArray.append({t, t + QStringLiteral(" description"), QStringLiteral("ffmpeg -i [InputFile] ") + t});
-    m_window = new TPresets_Manager(
-        nullptr, [this] { return m_combos; }, [this] { ++m_printEncoders; });
+    m_window = new TPresets_Manager(nullptr, [this] { ++m_printEncoders; });
     m_window->show();
     return m_window;
 }
@@ -502,12 +504,21 @@ void tst_presets_manager::saveBeforeAnySelectionWritesNothing()
 
 namespace {
 
+// A panel's preset list, following the store as a job's does. It starts out showing `items`,
+// published here while the Manager's live list stays as it is.
 QComboBox *panelCombo(const QStringList &items, int selected)
 {
     auto *combo = new QComboBox;
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(items);
+    PresetCombo::bind(combo);
+    PresetStore &store = PresetStore::instance();
+    const QList<Tpreset> live = store.live();
+    store.live().clear();
+    for (const QString &t : items)
+        store.live().append({t, QString(), QString()});
+    store.publish();
+    store.live() = live;
     combo->setCurrentIndex(selected);
     return combo;
 }
@@ -637,7 +648,7 @@ void tst_presets_manager::fileChangedByAnotherInstance()
     PresetArray.clear();
     presets_Unit::LoadPresets();
     QCOMPARE(titles(), (QStringList{"A", "B"}));
-    m_window = new TPresets_Manager(nullptr, [this] { return m_combos; }, [] {});
+    m_window = new TPresets_Manager(nullptr, [] {});
     m_window->setAttribute(Qt::WA_DeleteOnClose);
     m_window->show();
     if (otherSaved)
@@ -823,7 +834,7 @@ void tst_presets_manager::fromMainWindow()
     second->setCurrentIndex(2);
     w->move(30, 50);
 
-    w->PresetManager1->trigger();
+    ctl<QAction>(w, "PresetManager1")->trigger();
     QPointer<TPresets_Manager> manager = qobject_cast<TPresets_Manager *>(w->lastSecondaryWindow());
     QVERIFY(manager);
     QVERIFY(manager->isVisible());

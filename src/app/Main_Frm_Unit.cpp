@@ -7,7 +7,7 @@
 #include "core/Registry_Unit.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
-#include "presets/presets_Unit.h"
+#include "presets/PresetStore.h"
 #include "presets/ui/Presets_Manager_Frm.h"
 #include "process/Tools.h"
 
@@ -162,7 +162,8 @@ void TMain_Frm::FormActivate()
     // A system with ffmpeg from its packages needs no tools' folder.
     if (Tools::ToolsFolder().isEmpty() && !Tools::FfmpegAvailable())
         dialogs().message(this, QStringLiteral("No \\exes dir in install Folder ?"));
-    guarded(this, [] { presets_Unit::LoadPresets(); });
+    // Publishes what it read: the panels show it.
+    guarded(this, [] { PresetStore::instance().load(); });
     const QStringList files = std::exchange(m_startupFiles, {});
     // A file that fails does not keep the others out.
     for (const QString &f : files)
@@ -329,15 +330,8 @@ void TMain_Frm::showSecondary(QWidget *window)
 
 void TMain_Frm::PresetManager1Click()
 {
-    auto panelCombos = [this] {
-        QList<QComboBox *> combos;
-        for (int i = 0; i < VideoConversions.Count(); ++i) {
-            if (TFrame1 *f = VideoConversions.Items(i)->Frame())
-                combos.append(f->presetCombo());
-        }
-        return combos;
-    };
-    showSecondary(new TPresets_Manager(this, panelCombos, [this] { PrintEncodersClick(); }));
+    // The panels follow the preset store by themselves.
+    showSecondary(new TPresets_Manager(this, [this] { PrintEncodersClick(); }));
 }
 
 void TMain_Frm::PrintEncodersClick()

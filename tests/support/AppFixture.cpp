@@ -3,6 +3,7 @@
 
 #include "app/Main_Frm_Unit.h"
 #include "conversion/ui/Frame.h"
+#include "presets/PresetStore.h"
 #include "presets/Types_Unit.h"
 
 #include <QCoreApplication>
@@ -77,9 +78,12 @@ exit 0
 
 void AppFixture::setPresets(const QStringList &titles, const QString &command)
 {
-    Types_Unit::PresetArray.clear();
+    PresetStore &store = PresetStore::instance();
+    store.live().clear();
     for (const QString &t : titles)
-        Types_Unit::PresetArray.append({t, QString(), command});
+        store.live().append({t, QString(), command});
+    // Open panels and the next new ones show it, as after the Presets Manager closes.
+    store.publish();
 }
 
 TVideoConversion *AppFixture::job(int index) const

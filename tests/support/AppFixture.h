@@ -28,7 +28,7 @@ struct AppFixture
     // Installs a fake ffmpeg (and ffplay) in the tools' folder: probes print a fixed
     // description; conversions follow $FAKE_MODE (see AppFixture.cpp).
     void installFakeTools();
-    // Sets the preset list.
+    // Sets the preset list and publishes it to the panels.
     static void setPresets(const QStringList &titles, const QString &command = QString());
     TVideoConversion *job(int index) const;
     // Waits until every job's probe has ended.

@@ -7,7 +7,8 @@
 #include "core/Time_Unit.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
-#include "presets/Types_Unit.h"
+#include "presets/PresetStore.h"
+#include "presets/ui/PresetCombo.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -83,14 +84,14 @@ TVideoConversion::~TVideoConversion()
 void TVideoConversion::FillPresetCombo()
 {
     QComboBox *combo = m_frame->presetCombo();
+    // From here on the store's publishes keep the list up to date.
+    PresetCombo::bind(combo);
     const QSignalBlocker block(combo);
-    combo->clear();
-    for (const Tpreset &p : std::as_const(Types_Unit::PresetArray))
-        combo->addItem(p.Title);
     combo->setCurrentIndex(0);
     const QString last = Registry_Unit::ReadRegistryString(QStringLiteral("LastPreset"));
-    for (int i = 0; i < Types_Unit::PresetArray.size(); ++i) {
-        if (Types_Unit::PresetArray.at(i).Title == last)
+    const QList<Tpreset> &presets = PresetStore::instance().publishedPresets();
+    for (int i = 0; i < presets.size(); ++i) {
+        if (presets.at(i).Title == last)
             combo->setCurrentIndex(i);
     }
 }
@@ -102,7 +103,7 @@ int TVideoConversion::selectedPresetIndex() const
     // A typed text that names no preset selects nothing.
     if (index < 0 || combo->itemText(index) != combo->currentText())
         index = combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0 || index >= Types_Unit::PresetArray.size())
+    if (index < 0 || index >= PresetStore::instance().publishedPresets().size())
         return -1;
     return index;
 }
@@ -144,7 +145,8 @@ void TVideoConversion::Convert_BtnClick()
     if (state == JobState::Waiting) {
         const TFrame1::Range range = m_frame->range();
         ConversionJob::Request request;
-        request.presetCommand = Types_Unit::PresetArray.at(presetIndex).Command;
+        // The combo shows the published list: its position designates a preset there.
+        request.presetCommand = PresetStore::instance().publishedPresets().at(presetIndex).Command;
         request.range = range.enabled;
         request.beginText = range.beginning;
         request.endText = range.end;

@@ -2,12 +2,10 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
-#include "presets/PresetListModel.h"
 #include "presets/PresetStore.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,12 +68,6 @@ QString fromMemo(QString text)
 }
 
 } // namespace
-
-TPresets_Manager::TPresets_Manager(QWidget *parent, PanelCombos panelCombos, std::function<void()> printEncoders)
-    : TPresets_Manager(parent, std::move(printEncoders))
-{
-    m_panelCombos = std::move(panelCombos);
-}
 
 TPresets_Manager::TPresets_Manager(QWidget *parent, std::function<void()> printEncoders)
     : QDialog(parent), m_printEncoders(std::move(printEncoders))
@@ -320,28 +312,10 @@ bool TPresets_Manager::FormClose()
         // Before the save: the panels show the edits even when the file cannot take them.
         PresetStore &store = PresetStore::instance();
         store.publish();
-        refreshUnboundCombos();
         store.save();
         saved = true;
     });
     return saved;
-}
-
-void TPresets_Manager::refreshUnboundCombos()
-{
-    const QList<QComboBox *> combos = m_panelCombos ? m_panelCombos() : QList<QComboBox *>();
-    for (QComboBox *combo : combos) {
-        if (combo->model() == &PresetListModel::shared())
-            continue;
-        const int position = combo->currentIndex();
-        const QSignalBlocker block(combo);
-        combo->clear();
-        for (const Tpreset &preset : std::as_const(presets()))
-            combo->addItem(preset.Title);
-        combo->setCurrentIndex(position < combo->count() ? position : -1);
-        if (combo->currentIndex() < 0 && combo->isEditable())
-            combo->setEditText(QString());
-    }
 }
 
 bool TPresets_Manager::resolveChangedElsewhere()

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QList>
 #include <functional>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -18,9 +16,6 @@ class TPresets_Manager : public QDialog
     Q_OBJECT
 public:
     TPresets_Manager(QWidget *parent, std::function<void()> printEncoders);
-    // Transitional: combos not yet following the store are refreshed by hand on close.
-    using PanelCombos = std::function<QList<QComboBox *>()>;
-    TPresets_Manager(QWidget *parent, PanelCombos panelCombos, std::function<void()> printEncoders);
 
     QListWidget *Presets_ListBox;
     QPushButton *Up_Btn;
@@ -68,9 +63,7 @@ private:
     // Another instance saved presets.xml since this one read it: the user keeps both lists,
     // overwrites, or cancels the close (false).
     bool resolveChangedElsewhere();
-    void refreshUnboundCombos();
 
-    PanelCombos m_panelCombos;
     std::function<void()> m_printEncoders;
     bool m_activated = false;
     // The press of the current click has already run Presets_ListBoxClick through the selection.
