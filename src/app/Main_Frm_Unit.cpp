@@ -172,13 +172,14 @@ void TMain_Frm::FormActivate()
 
 void TMain_Frm::Timer1Timer()
 {
-    int waiting = 0, converting = 0, aborted = 0, terminated = 0, failed = 0;
+    int waiting = 0, queued = 0, converting = 0, aborted = 0, terminated = 0, failed = 0;
     quint64 memory = 0;
     for (int i = 0; i < VideoConversions.Count(); ++i) {
         TVideoConversion *job = VideoConversions.Items(i);
         memory += job->thread()->MemoryUsage();
         switch (job->jobState()) {
         case JobState::Waiting: ++waiting; break;
+        case JobState::Queued: ++queued; break;
         case JobState::Converting: ++converting; break;
         case JobState::Aborted: ++aborted; break;
         case JobState::Terminated: ++terminated; break;
@@ -186,8 +187,11 @@ void TMain_Frm::Timer1Timer()
         }
     }
     FTotalMemory = memory;
-    Status_Lbl->setText(QStringLiteral("Waiting : %1   Converting : %2   Aborted : %3   Terminated : %4   Failed : %5")
+    // Queued jobs are counted only while there are some: otherwise the line reads as it always has.
+    const QString queuedPart = queued > 0 ? QStringLiteral("   Queued : %1").arg(queued) : QString();
+    Status_Lbl->setText(QStringLiteral("Waiting : %1%2   Converting : %3   Aborted : %4   Terminated : %5   Failed : %6")
                             .arg(waiting)
+                            .arg(queuedPart)
                             .arg(converting)
                             .arg(aborted)
                             .arg(terminated)

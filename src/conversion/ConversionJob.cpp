@@ -19,6 +19,7 @@ QString JobStateCaption(JobState state)
 {
     switch (state) {
     case JobState::Waiting: return QStringLiteral("Convert");
+    case JobState::Queued: return QStringLiteral("Queued");
     case JobState::Converting: return QStringLiteral("Abort");
     case JobState::Aborted: return QStringLiteral("Aborted");
     case JobState::Terminated: return QStringLiteral("Terminated");
@@ -72,6 +73,27 @@ void ConversionJob::setState(JobState state)
     emit stateChanged(state);
 }
 
+void ConversionJob::setQueued(bool queued)
+{
+    if (queued && m_state == JobState::Waiting && !m_conversion->started())
+        setState(JobState::Queued);
+    else if (!queued && m_state == JobState::Queued)
+        setState(JobState::Waiting);
+}
+
+void ConversionJob::note(const QString &text)
+{
+    emitOutput(text);
+}
+
+void ConversionJob::tell(const QString &text, IDialogs::Icon icon, IDialogs::Button button)
+{
+    if (m_unattended)
+        emitOutput(QStringLiteral("--> ") + text);
+    else
+        emit warning(text, icon, button);
+}
+
 void ConversionJob::startProbe()
 {
     m_probeHoldsPlace = true;
@@ -105,11 +127,11 @@ void ConversionJob::probeFinished(bool)
     // Chunks split lines anywhere: the text is read as the child wrote it.
     const ProbeInfo info = ParseProbe(m_probeOutput.join(QString()), m_probe);
     if (info.noOutput)
-        emit warning(QStringLiteral("An Error occured"), IDialogs::Icon::None, IDialogs::Button::Ok);
+        tell(QStringLiteral("An Error occured"), IDialogs::Icon::None, IDialogs::Button::Ok);
     if (!self)
         return;
     if (info.noSuchFile)
-        emit warning(QStringLiteral("No such file or directory"), IDialogs::Icon::None, IDialogs::Button::Ok);
+        tell(QStringLiteral("No such file or directory"), IDialogs::Icon::None, IDialogs::Button::Ok);
     if (!self)
         return;
     m_probe = info;
@@ -118,7 +140,7 @@ void ConversionJob::probeFinished(bool)
 
 ConversionJob::StartResult ConversionJob::start(const Request &request)
 {
-    if (m_state != JobState::Waiting || m_conversion->started())
+    if ((m_state != JobState::Waiting && m_state != JobState::Queued) || m_conversion->started())
         return StartResult::Started;
     CommandRequest req;
     req.templ = request.presetCommand;
@@ -138,8 +160,10 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     m_outputFilename = m_outputIsFile ? OutputTarget::Resolve(req.workDir, cmd.args.constLast()) : cmd.outputFilename;
     // Another job of this run writing the same file counts as the file being there already.
     const bool taken = m_outputIsFile && m_context->outputInUse(OutputTarget::Identity(m_outputFilename), this);
-    if (!m_outputFilename.isEmpty() && (taken || QFileInfo::exists(m_outputFilename)))
+    if (!m_outputFilename.isEmpty() && (taken || QFileInfo::exists(m_outputFilename))) {
+        setQueued(false);
         return StartResult::OutputExists;
+    }
 
     emitOutput(QStringLiteral("--> ") + m_command + QLatin1Char('\n'));
     m_outputExistedBefore = !m_outputFilename.isEmpty() && QFileInfo::exists(m_outputFilename);
@@ -210,8 +234,8 @@ void ConversionJob::conversionEnded(bool received)
     flushOutput();
     QPointer<ConversionJob> self(this);
     if (!received) {
-        emit warning(QStringLiteral("No conversion done ! No output for this command."), IDialogs::Icon::Warning,
-                     IDialogs::Button::Ok);
+        tell(QStringLiteral("No conversion done ! No output for this command."), IDialogs::Icon::Warning,
+             IDialogs::Button::Ok);
         if (!self)
             return;
     }

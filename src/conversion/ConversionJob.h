@@ -16,7 +16,7 @@
 class QTimer;
 class ConversionJob;
 
-enum class JobState { Waiting, Converting, Aborted, Terminated, Failed };
+enum class JobState { Waiting, Queued, Converting, Aborted, Terminated, Failed };
 
 // The word a job's Convert button shows for its state.
 QString JobStateCaption(JobState state);
@@ -52,9 +52,17 @@ public:
     };
     enum class StartResult { Started, OutputExists };
 
-    // Builds the command and starts the conversion. OutputExists: the output file is there
-    // already, or another job is writing it; nothing runs and the state stays Waiting.
+    // Builds the command and starts the conversion (from Waiting or Queued). OutputExists: the
+    // output file is there already, or another job is writing it; nothing runs and the state
+    // goes back to Waiting.
     StartResult start(const Request &request);
+    // A waiting job waits its turn in a queue (Queued), or is taken out again (Waiting).
+    void setQueued(bool queued);
+    // Nobody is there to answer: what the job would tell the user goes to its output instead.
+    void setUnattended(bool unattended) { m_unattended = unattended; }
+    bool unattended() const { return m_unattended; }
+    // A line of the program's own in the job's output.
+    void note(const QString &text);
     // Kills the running conversion; the job is Aborted (its run still ending until ended()).
     void abort();
     // Kills a running conversion without changing the state (the program is closing).
@@ -114,10 +122,12 @@ private:
     void giveUpProbePlace();
     void emitOutput(const QString &text);
     void setState(JobState state);
+    void tell(const QString &text, IDialogs::Icon icon, IDialogs::Button button);
 
     JobContext *m_context;
     QTimer *m_updateTimer = nullptr;
     JobState m_state = JobState::Waiting;
+    bool m_unattended = false;
 
     QString m_inputPath;
     qint64 m_inputFileSize = -1;

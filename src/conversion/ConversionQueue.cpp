@@ -1,0 +1,141 @@
+#include "conversion/ConversionQueue.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <utility>
+
+ConversionQueue::ConversionQueue(QObject *parent)
+    : QObject(parent), m_max(defaultMaxRunning())
+{
+}
+
+int ConversionQueue::defaultMaxRunning()
+{
+    return qMax(1, QThread::idealThreadCount() / 2);
+}
+
+void ConversionQueue::setMaxRunning(int n)
+{
+    m_max = qMax(1, n);
+    startNext();
+}
+
+void ConversionQueue::enqueue(ConversionJob *job, const ConversionJob::Request &request)
+{
+    if (!job || job->state() != JobState::Waiting || isQueued(job))
+        return;
+    if (!m_followed.contains(job)) {
+        m_followed.insert(job);
+        connect(job, &ConversionJob::ended, this, [this, job] { jobEnded(job); });
+        connect(job, &QObject::destroyed, this, [this, job] { forget(job); });
+    }
+    job->setUnattended(true);
+    job->setQueued(true);
+    m_waiting.append({job, request});
+    emit changed();
+    startNext();
+}
+
+bool ConversionQueue::isQueued(const ConversionJob *job) const
+{
+    return std::any_of(m_waiting.cbegin(), m_waiting.cend(), [job](const Entry &e) { return e.job == job; });
+}
+
+bool ConversionQueue::remove(ConversionJob *job)
+{
+    for (qsizetype i = 0; i < m_waiting.size(); ++i) {
+        if (m_waiting.at(i).job == job) {
+            m_waiting.removeAt(i);
+            job->setQueued(false);
+            job->setUnattended(false);
+            emit changed();
+            finishIfIdle();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ConversionQueue::stop()
+{
+    const QList<Entry> waiting = std::exchange(m_waiting, {});
+    for (const Entry &e : waiting) {
+        if (e.job) {
+            e.job->setQueued(false);
+            e.job->setUnattended(false);
+        }
+    }
+    emit changed();
+    finishIfIdle();
+}
+
+void ConversionQueue::startNext()
+{
+    // A start reports synchronously (state, output): a handler that touches the queue meanwhile
+    // must not start a second round inside this one.
+    if (m_starting)
+        return;
+    m_starting = true;
+    bool any = false;
+    while (m_running.size() < m_max && !m_waiting.isEmpty()) {
+        const Entry e = m_waiting.takeFirst();
+        if (!e.job)
+            continue;
+        any = true;
+        ConversionJob *job = e.job;
+        if (job->start(e.request) == ConversionJob::StartResult::OutputExists) {
+            job->note(QStringLiteral("--> Output file exists ! Conversion aborted !"));
+            job->setUnattended(false);
+            ++m_summary.skipped;
+            continue;
+        }
+        m_running.append(job);
+    }
+    m_starting = false;
+    if (any) {
+        emit changed();
+        finishIfIdle();
+    }
+}
+
+void ConversionQueue::jobEnded(ConversionJob *job)
+{
+    const qsizetype at = m_running.indexOf(job);
+    if (at < 0)
+        return;
+    m_running.removeAt(at);
+    switch (job->state()) {
+    case JobState::Terminated: ++m_summary.converted; break;
+    case JobState::Failed: ++m_summary.failed; break;
+    case JobState::Aborted: ++m_summary.aborted; break;
+    default: break;
+    }
+    job->setUnattended(false);
+    emit changed();
+    startNext();
+    finishIfIdle();
+}
+
+void ConversionQueue::forget(ConversionJob *job)
+{
+    // The job is being destroyed: only its address is compared.
+    m_followed.remove(job);
+    m_running.removeAll(nullptr);
+    m_waiting.removeIf([](const Entry &e) { return e.job.isNull(); });
+    for (qsizetype i = m_running.size() - 1; i >= 0; --i) {
+        if (m_running.at(i).data() == job)
+            m_running.removeAt(i);
+    }
+    emit changed();
+    startNext();
+    finishIfIdle();
+}
+
+void ConversionQueue::finishIfIdle()
+{
+    if (busy() || m_starting || m_summary.isEmpty())
+        return;
+    const Summary summary = std::exchange(m_summary, {});
+    emit finished(summary);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "conversion/ConversionJob.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+
+// Runs queued jobs at most maxRunning() at a time, the next one as soon as one ends. A queued job
+// is unattended: what it has to tell goes to its output, never to a question, and a job whose
+// output exists when its turn comes is skipped with the usual words in its output.
+class ConversionQueue : public QObject
+{
+    Q_OBJECT
+public:
+    struct Summary
+    {
+        int converted = 0; // ended Terminated
+        int failed = 0;
+        int aborted = 0;
+        int skipped = 0;   // output file there already (or written by another job)
+        bool isEmpty() const { return converted + failed + aborted + skipped == 0; }
+    };
+
+    explicit ConversionQueue(QObject *parent = nullptr);
+
+    // Half the cores, at least one: ffmpeg's video encoders run several threads each.
+    static int defaultMaxRunning();
+    int maxRunning() const { return m_max; }
+    // Raising the bound starts more jobs at once; lowering it lets the running ones finish.
+    void setMaxRunning(int n);
+
+    // The job waits its turn (state Queued); `request` is what it will be started with.
+    void enqueue(ConversionJob *job, const ConversionJob::Request &request);
+    // Takes a queued job out again (state Waiting); false when it was not queued.
+    bool remove(ConversionJob *job);
+    // Every queued job goes back to Waiting; running ones finish.
+    void stop();
+
+    bool isQueued(const ConversionJob *job) const;
+    int queuedCount() const { return int(m_waiting.size()); }
+    int runningCount() const { return int(m_running.size()); }
+    // Anything queued or running.
+    bool busy() const { return !m_waiting.isEmpty() || !m_running.isEmpty(); }
+
+signals:
+    void changed();
+    // The last job started by the queue has ended and nothing waits any more.
+    void finished(const ConversionQueue::Summary &summary);
+
+private:
+    struct Entry
+    {
+        QPointer<ConversionJob> job;
+        ConversionJob::Request request;
+    };
+
+    void startNext();
+    void jobEnded(ConversionJob *job);
+    void forget(ConversionJob *job);
+    void finishIfIdle();
+
+    QList<Entry> m_waiting;
+    QList<QPointer<ConversionJob>> m_running;
+    QSet<const ConversionJob *> m_followed; // jobs whose end and destruction are connected
+    int m_max;
+    Summary m_summary;
+    bool m_starting = false;
+};
