@@ -23,9 +23,11 @@ int PresetListModel::rowCount(const QModelIndex &parent) const
 
 QVariant PresetListModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    // Views ask for the invalid index too (a combo with nothing selected): no warning for that.
+    const QList<Tpreset> &presets = m_store.publishedPresets();
+    if (!index.isValid() || index.model() != this || index.row() >= presets.size())
         return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    return m_store.publishedPresets().at(index.row()).Title;
+    return presets.at(index.row()).Title;
 }
