@@ -104,6 +104,12 @@ int RecordingDialogs::askChoice(QWidget *, const QString &text, const QStringLis
     return 0;
 }
 
+int RecordingDialogs::chooseItem(QWidget *, const QString &title, const QString &, const QStringList &)
+{
+    shown << title;
+    return 0;
+}
+
 void RecordingDialogs::message(QWidget *, const QString &text, Icon, Button)
 {
     shown << text;

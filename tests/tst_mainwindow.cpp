@@ -68,9 +68,13 @@ void tst_mainwindow::startsEmpty()
     QCOMPARE(ctl<QLabel>(w, "Status_Lbl")->text(),
              QStringLiteral("Waiting : 0   Converting : 0   Aborted : 0   Terminated : 0   Failed : 0"));
     QStringList menu;
-    for (QAction *a : ctl<QMenu>(w, "Menu1")->actions())
-        menu << a->text();
-    QCOMPARE(menu, (QStringList{"Add", "Preset Manager", "Print Encoders", "Exit"}));
+    for (QAction *a : ctl<QMenu>(w, "Menu1")->actions()) {
+        if (!a->isSeparator())
+            menu << a->text();
+    }
+    // The batch commands sit between Add and Preset Manager; the first four keep their order.
+    QCOMPARE(menu, (QStringList{"Add", "Add Folder...", "Convert All", "Stop Queue", "Use One Preset For All...",
+                                "Conversions At Once", "Preset Manager", "Print Encoders", "Exit"}));
     QCOMPARE(ctl<QAction>(w, "About1")->text(), QStringLiteral("About"));
     QVERIFY(fx.dialogs.shown.isEmpty());
 }

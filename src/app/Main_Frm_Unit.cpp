@@ -11,6 +11,7 @@
 #include "presets/ui/Presets_Manager_Frm.h"
 #include "process/Tools.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -109,6 +111,20 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     Menu1->setObjectName(QStringLiteral("Menu1"));
     Add1 = Menu1->addAction(QStringLiteral("Add"));
     Add1->setObjectName(QStringLiteral("Add1"));
+    AddFolder1 = Menu1->addAction(QStringLiteral("Add Folder..."));
+    AddFolder1->setObjectName(QStringLiteral("AddFolder1"));
+    Menu1->addSeparator();
+    ConvertAll1 = Menu1->addAction(QStringLiteral("Convert All"));
+    ConvertAll1->setObjectName(QStringLiteral("ConvertAll1"));
+    StopQueue1 = Menu1->addAction(QStringLiteral("Stop Queue"));
+    StopQueue1->setObjectName(QStringLiteral("StopQueue1"));
+    StopQueue1->setEnabled(false);
+    OnePreset1 = Menu1->addAction(QStringLiteral("Use One Preset For All..."));
+    OnePreset1->setObjectName(QStringLiteral("OnePreset1"));
+    Parallel1 = Menu1->addMenu(QStringLiteral("Conversions At Once"));
+    Parallel1->setObjectName(QStringLiteral("Parallel1"));
+    buildParallelMenu();
+    Menu1->addSeparator();
     PresetManager1 = Menu1->addAction(QStringLiteral("Preset Manager"));
     PresetManager1->setObjectName(QStringLiteral("PresetManager1"));
     PrintEncoders = Menu1->addAction(QStringLiteral("Print Encoders"));
@@ -118,6 +134,14 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     About1 = menuBar()->addAction(QStringLiteral("About"));
     About1->setObjectName(QStringLiteral("About1"));
     connect(Add1, &QAction::triggered, this, guard(this, [this] { Add1Click(); }));
+    connect(AddFolder1, &QAction::triggered, this, guard(this, [this] { AddFolder1Click(); }));
+    connect(ConvertAll1, &QAction::triggered, this, guard(this, [this] { ConvertAll1Click(); }));
+    connect(StopQueue1, &QAction::triggered, this, guard(this, [this] { m_queue.stop(); }));
+    connect(OnePreset1, &QAction::triggered, this, guard(this, [this] { OnePreset1Click(); }));
+    connect(&m_queue, &ConversionQueue::changed, this, [this] { StopQueue1->setEnabled(m_queue.queuedCount() > 0); });
+    connect(&m_queue, &ConversionQueue::finished, this, [this](const ConversionQueue::Summary &summary) {
+        guarded(this, [&] { queueFinished(summary); });
+    });
     connect(PresetManager1, &QAction::triggered, this, guard(this, [this] { PresetManager1Click(); }));
     connect(PrintEncoders, &QAction::triggered, this, guard(this, [this] { PrintEncodersClick(); }));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { close(); }));
@@ -143,7 +167,8 @@ TMain_Frm::TMain_Frm(QWidget *parent)
 
 TMain_Frm::~TMain_Frm()
 {
-    // Jobs go before the panels' parent does.
+    // Nothing queued may start while the jobs go; jobs go before the panels' parent does.
+    m_queue.stop();
     VideoConversions.Clear();
 }
 
@@ -222,6 +247,8 @@ void TMain_Frm::quitWithoutAsking()
 
 void TMain_Frm::stopConversionsAndSavePosition()
 {
+    // First the queue: a conversion stopped here must not make room for the next one.
+    m_queue.stop();
     for (int i = 0; i < VideoConversions.Count(); ++i) {
         try {
             VideoConversions.Items(i)->StopConversion();
@@ -242,6 +269,11 @@ void TMain_Frm::placePanel(TFrame1 *panel)
 void TMain_Frm::removeJob(TVideoConversion *job)
 {
     VideoConversions.Remove(job);
+}
+
+bool TMain_Frm::takeOutOfQueue(ConversionJob *job)
+{
+    return m_queue.remove(job);
 }
 
 bool TMain_Frm::outputInUse(const QString &outputIdentity, const ConversionJob *asker) const
@@ -346,4 +378,88 @@ void TMain_Frm::PrintEncodersClick()
 void TMain_Frm::About1Click()
 {
     showSecondary(new TAbout(this));
+}
+
+void TMain_Frm::buildParallelMenu()
+{
+    // Remembered between runs; anything else than the offered choices falls back to the default.
+    const int cores = qMax(1, QThread::idealThreadCount());
+    QList<int> choices{1, 2, 4, 8};
+    if (!choices.contains(cores))
+        choices.append(cores);
+    std::sort(choices.begin(), choices.end());
+    int chosen = Registry_Unit::ReadRegistryInteger(QStringLiteral("ConversionsAtOnce"));
+    if (!choices.contains(chosen))
+        chosen = ConversionQueue::defaultMaxRunning();
+    m_queue.setMaxRunning(chosen);
+    auto *group = new QActionGroup(Parallel1);
+    for (int n : std::as_const(choices)) {
+        QAction *a = Parallel1->addAction(n == cores ? QStringLiteral("%1 (one per core)").arg(n) : QString::number(n));
+        a->setObjectName(QStringLiteral("Parallel%1").arg(n));
+        a->setCheckable(true);
+        a->setChecked(n == chosen);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, n] {
+            m_queue.setMaxRunning(n);
+            Registry_Unit::WriteRegistryInteger(QStringLiteral("ConversionsAtOnce"), n);
+        });
+    }
+}
+
+void TMain_Frm::ConvertAll1Click()
+{
+    int noPreset = 0;
+    for (int i = 0; i < VideoConversions.Count(); ++i) {
+        TVideoConversion *job = VideoConversions.Items(i);
+        if (job->jobState() != JobState::Waiting)
+            continue;
+        const std::optional<ConversionJob::Request> request = job->conversionRequest();
+        if (!request) {
+            ++noPreset;
+            continue;
+        }
+        m_queue.enqueue(job->job(), *request);
+    }
+    if (noPreset > 0)
+        dialogs().message(this, noPreset == 1 ? QStringLiteral("1 file has no preset selected and was not queued.")
+                                              : QStringLiteral("%1 files have no preset selected and were not queued.").arg(noPreset),
+                          IDialogs::Icon::Warning);
+}
+
+void TMain_Frm::OnePreset1Click()
+{
+    const QList<Tpreset> &presets = PresetStore::instance().publishedPresets();
+    if (presets.isEmpty()) {
+        dialogs().message(this, QStringLiteral("No preset selected !"), IDialogs::Icon::Warning);
+        return;
+    }
+    QStringList titles;
+    for (const Tpreset &p : presets)
+        titles << p.Title;
+    const int chosen = dialogs().chooseItem(this, QStringLiteral("Use One Preset For All"),
+                                            QStringLiteral("Preset for every waiting file :"), titles);
+    if (chosen < 0 || chosen >= presets.size())
+        return;
+    // Like a pick in a panel's list, it is what new files start with.
+    Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), titles.at(chosen));
+    for (int i = 0; i < VideoConversions.Count(); ++i) {
+        TVideoConversion *job = VideoConversions.Items(i);
+        if (job->jobState() == JobState::Waiting)
+            job->selectPreset(chosen);
+    }
+}
+
+void TMain_Frm::queueFinished(const ConversionQueue::Summary &summary)
+{
+    QString text = QStringLiteral("Convert All has ended : %1 converted, %2 failed").arg(summary.converted).arg(summary.failed);
+    if (summary.aborted > 0)
+        text += QStringLiteral(", %1 aborted").arg(summary.aborted);
+    if (summary.skipped > 0)
+        text += QStringLiteral(", %1 skipped (output file exists)").arg(summary.skipped);
+    dialogs().message(this, text + u'.', summary.failed + summary.skipped > 0 ? IDialogs::Icon::Warning
+                                                                                : IDialogs::Icon::Information);
+}
+
+void TMain_Frm::AddFolder1Click()
+{
 }

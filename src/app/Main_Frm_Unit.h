@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/ConversionQueue.h"
 #include "conversion/ProbeQueue.h"
 #include "conversion/ui/TVideoConversion_Unit.h"
 
@@ -50,6 +51,13 @@ public:
     void FormActivate();
     void Timer1Timer();
     void Add1Click();
+    // Every file below a folder whose type is video or audio becomes a job.
+    void AddFolder1Click();
+    // Every waiting job with a preset goes into the queue.
+    void ConvertAll1Click();
+    // Gives every waiting job the same preset.
+    void OnePreset1Click();
+    ConversionQueue &conversionQueue() { return m_queue; }
     void PresetManager1Click();
     void PrintEncodersClick();
     void About1Click();
@@ -72,6 +80,7 @@ public:
     quint64 totalMemory() const override { return FTotalMemory; }
     ProbeQueue &probeQueue() override { return m_probeQueue; }
     bool outputInUse(const QString &outputIdentity, const ConversionJob *asker) const override;
+    bool takeOutOfQueue(ConversionJob *job) override;
     QWidget *dialogParent() override { return this; }
 
 protected:
@@ -83,6 +92,15 @@ protected:
 
 private:
     void showSecondary(QWidget *window);
+    void buildParallelMenu();
+    void queueFinished(const ConversionQueue::Summary &summary);
+
+    ConversionQueue m_queue;
+    QAction *AddFolder1;
+    QAction *ConvertAll1;
+    QAction *StopQueue1;
+    QAction *OnePreset1;
+    QMenu *Parallel1;
 
     QScrollArea *ScrollBox1;
     QLabel *Label1;

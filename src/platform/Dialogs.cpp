@@ -9,6 +9,7 @@ public:
     bool askOkCancel(QWidget *, const QString &, Icon) override { return false; }
     bool askYesNo(QWidget *, const QString &, Icon) override { return false; }
     int askChoice(QWidget *, const QString &, const QStringList &) override { return -1; }
+    int chooseItem(QWidget *, const QString &, const QString &, const QStringList &) override { return -1; }
     void message(QWidget *, const QString &, Icon, Button) override {}
     QString chooseOpenFile(QWidget *, const QString &) override { return QString(); }
     QString chooseSaveFile(QWidget *, const QString &, const QString &, const QString &,

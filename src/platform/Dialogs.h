@@ -22,6 +22,8 @@ public:
     virtual bool askYesNo(QWidget *parent, const QString &text, Icon icon = Icon::None) = 0;
     // One of `buttons` (their captions, left to right); -1 when the dialog was closed without a choice.
     virtual int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) = 0;
+    // One of `items` picked from a list (its position); -1 when cancelled.
+    virtual int chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items) = 0;
     // A message with a single button.
     virtual void message(QWidget *parent, const QString &text, Icon icon = Icon::None,
                          Button button = Button::Ok) = 0;

@@ -67,6 +67,11 @@ int FakeDialogs::askChoice(QWidget *, const QString &text, const QStringList &bu
     return choices.takeFirst();
 }
 
+int FakeDialogs::chooseItem(QWidget *parent, const QString &title, const QString &, const QStringList &items)
+{
+    return askChoice(parent, title, items);
+}
+
 void FakeDialogs::message(QWidget *, const QString &text, Icon icon, Button button)
 {
     shown.append({QStringLiteral("message"), text, icon, button});

@@ -49,6 +49,8 @@ public:
     bool askOkCancel(QWidget *parent, const QString &text, Icon icon) override;
     bool askYesNo(QWidget *parent, const QString &text, Icon icon) override;
     int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) override;
+    // Answered from `choices` as askChoice is.
+    int chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items) override;
     void message(QWidget *parent, const QString &text, Icon icon, Button button) override;
     QString chooseOpenFile(QWidget *parent, const QString &folder) override;
     QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,

@@ -341,6 +341,17 @@ void TFrame1::lockForConversion(bool preset)
         preset_Combo->setEnabled(false);
 }
 
+void TFrame1::setQueueLock(bool locked)
+{
+    preset_Combo->setEnabled(!locked);
+    Conversion_All_RadioBtn->setEnabled(!locked);
+    Conversion_Time_RadioBtn->setEnabled(!locked);
+    const bool times = !locked && Conversion_Time_RadioBtn->isChecked();
+    for (QWidget *w : {static_cast<QWidget *>(Beginning_Time_Lbl), static_cast<QWidget *>(End_Time_Lbl),
+                       static_cast<QWidget *>(Beginning_Time_Set_Btn), static_cast<QWidget *>(End_Time_Set_Btn)})
+        w->setEnabled(times);
+}
+
 void TFrame1::setOutputFile(const QString &path)
 {
     Output_File_Lbl->setText(QStringLiteral("Output File path : ") + path);

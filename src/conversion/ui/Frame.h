@@ -43,6 +43,8 @@ public:
     // Convert was pressed: the range is fixed from now on, the output's folder and log are there.
     // `preset` also fixes the preset list (a conversion starts).
     void lockForConversion(bool preset);
+    // While the job waits in a queue its preset and range stay as they were when it was queued.
+    void setQueueLock(bool locked);
     void setOutputFile(const QString &path);
     Range range() const;
     void setBeginningTime(const QString &text);

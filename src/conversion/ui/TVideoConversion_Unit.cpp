@@ -119,17 +119,58 @@ void TVideoConversion::showProbe()
 
 void TVideoConversion::showState()
 {
-    if (m_frame)
-        m_frame->setState(m_job->state());
+    if (m_frame) {
+        const JobState state = m_job->state();
+        // A queued job's choices are fixed until it leaves the queue again.
+        if (state == JobState::Queued) {
+            m_frame->setQueueLock(true);
+        } else if (m_queueLocked) {
+            m_frame->setQueueLock(false);
+            if (state == JobState::Converting) {
+                m_frame->lockForConversion(true);
+                m_frame->setOutputFile(m_job->outputFilename());
+            }
+        }
+        m_queueLocked = state == JobState::Queued;
+        m_frame->setState(state);
+    }
     // At the end of the run the change is announced once the button has gone off.
     if (!m_job->conversionRunner()->ended())
         emit stateChanged();
+}
+
+std::optional<ConversionJob::Request> TVideoConversion::conversionRequest() const
+{
+    const int presetIndex = selectedPresetIndex();
+    if (presetIndex < 0)
+        return std::nullopt;
+    const TFrame1::Range range = m_frame->range();
+    ConversionJob::Request request;
+    // The combo shows the published list: its position designates a preset there.
+    request.presetCommand = PresetStore::instance().publishedPresets().at(presetIndex).Command;
+    request.range = range.enabled;
+    request.beginText = range.beginning;
+    request.endText = range.end;
+    return request;
+}
+
+void TVideoConversion::selectPreset(int position)
+{
+    QComboBox *combo = m_frame->presetCombo();
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(position);
 }
 
 void TVideoConversion::Convert_BtnClick()
 {
     const JobState state = m_job->state();
     QWidget *parent = m_host->dialogParent();
+
+    // A job waiting its turn is taken out of the queue, back to Convert.
+    if (state == JobState::Queued) {
+        m_host->takeOutOfQueue(m_job.get());
+        return;
+    }
 
     int presetIndex = -1;
     if (state == JobState::Waiting) {
@@ -143,14 +184,7 @@ void TVideoConversion::Convert_BtnClick()
     m_frame->lockForConversion(state == JobState::Waiting);
 
     if (state == JobState::Waiting) {
-        const TFrame1::Range range = m_frame->range();
-        ConversionJob::Request request;
-        // The combo shows the published list: its position designates a preset there.
-        request.presetCommand = PresetStore::instance().publishedPresets().at(presetIndex).Command;
-        request.range = range.enabled;
-        request.beginText = range.beginning;
-        request.endText = range.end;
-        const ConversionJob::StartResult result = m_job->start(request);
+        const ConversionJob::StartResult result = m_job->start(*conversionRequest());
         m_frame->setOutputFile(m_job->outputFilename());
         if (result == ConversionJob::StartResult::OutputExists) {
             dialogs().message(parent, QStringLiteral("Output file exists ! Conversion aborted !"),

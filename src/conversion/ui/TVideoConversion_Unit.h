@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QTimer;
 class QWidget;
@@ -34,6 +35,8 @@ public:
     // Takes the job out of the list and destroys it once its handler has returned.
     virtual void removeJob(TVideoConversion *job) = 0;
     virtual QWidget *dialogParent() = 0;
+    // A queued job's button was pressed: the job leaves the queue; false when it was not queued.
+    virtual bool takeOutOfQueue(ConversionJob *job) = 0;
 };
 
 // One input file on screen: wires one ConversionJob to one panel. The panel shows what the job
@@ -97,6 +100,11 @@ public:
 
     // Fills the preset list from the preset array and selects the remembered preset.
     void FillPresetCombo();
+    // What Convert would start with the panel as it stands; nothing when no preset is selected.
+    std::optional<ConversionJob::Request> conversionRequest() const;
+    // Selects the preset at that position of the panel's list, as a pick would (without writing
+    // the remembered one).
+    void selectPreset(int position);
 
 signals:
     void stateChanged();
@@ -110,4 +118,5 @@ private:
     QPointer<TFrame1> m_frame;
     qint32 FNumber = 0;
     std::unique_ptr<ConversionJob> m_job;
+    bool m_queueLocked = false;
 };

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -88,4 +89,11 @@ int QtDialogs::askChoice(QWidget *parent, const QString &text, const QStringList
         box.setDefaultButton(qobject_cast<QPushButton *>(added.constFirst()));
     box.exec();
     return int(added.indexOf(box.clickedButton()));
+}
+
+int QtDialogs::chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items)
+{
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, title, label, items, 0, false, &ok);
+    return ok ? int(items.indexOf(chosen)) : -1;
 }
