@@ -121,6 +121,12 @@ QString RecordingDialogs::chooseOpenFile(QWidget *, const QString &)
     return QString();
 }
 
+QString RecordingDialogs::chooseFolder(QWidget *, const QString &)
+{
+    shown << QStringLiteral("(folder dialog)");
+    return QString();
+}
+
 QString RecordingDialogs::chooseSaveFile(QWidget *, const QString &, const QString &, const QString &,
                                          const QString &, const QString &)
 {

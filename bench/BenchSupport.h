@@ -63,6 +63,7 @@ public:
     int chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items) override;
     void message(QWidget *parent, const QString &text, Icon icon, Button button) override;
     QString chooseOpenFile(QWidget *parent, const QString &folder) override;
+    QString chooseFolder(QWidget *parent, const QString &folder) override;
     QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
                            const QString &proposedName, const QString &filter,
                            const QString &defaultSuffix) override;

@@ -12,6 +12,7 @@ public:
     int chooseItem(QWidget *, const QString &, const QString &, const QStringList &) override { return -1; }
     void message(QWidget *, const QString &, Icon, Button) override {}
     QString chooseOpenFile(QWidget *, const QString &) override { return QString(); }
+    QString chooseFolder(QWidget *, const QString &) override { return QString(); }
     QString chooseSaveFile(QWidget *, const QString &, const QString &, const QString &,
                            const QString &, const QString &) override { return QString(); }
     void openFolder(const QString &) override {}

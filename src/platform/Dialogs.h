@@ -29,6 +29,8 @@ public:
                          Button button = Button::Ok) = 0;
     // A file to open; empty when cancelled.
     virtual QString chooseOpenFile(QWidget *parent, const QString &folder) = 0;
+    // A folder, starting in `folder`; empty when cancelled.
+    virtual QString chooseFolder(QWidget *parent, const QString &folder) = 0;
     // A file to save; empty when cancelled. Replacing an existing file is confirmed by the dialog.
     virtual QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
                                    const QString &proposedName, const QString &filter,

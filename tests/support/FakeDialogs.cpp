@@ -26,6 +26,7 @@ void FakeDialogs::clear()
     openedFolders.clear();
     openedUrls.clear();
     openFolderRequests.clear();
+    chooseFolderRequests.clear();
     saveRequests.clear();
     unexpected = 0;
 }
@@ -81,6 +82,12 @@ QString FakeDialogs::chooseOpenFile(QWidget *, const QString &folder)
 {
     openFolderRequests.append(folder);
     return openFileAnswer;
+}
+
+QString FakeDialogs::chooseFolder(QWidget *, const QString &folder)
+{
+    chooseFolderRequests.append(folder);
+    return folderAnswer;
 }
 
 QString FakeDialogs::chooseSaveFile(QWidget *, const QString &title, const QString &folder,

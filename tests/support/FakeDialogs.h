@@ -31,12 +31,14 @@ public:
     // none left the first button is chosen and the fact is recorded in unexpected.
     QList<int> choices;
     QString openFileAnswer;
+    QString folderAnswer;
     QString saveFileAnswer;
 
     QList<Shown> shown;
     QStringList openedFolders;
     QList<QUrl> openedUrls;
     QStringList openFolderRequests; // the folder each file-open dialog started in
+    QStringList chooseFolderRequests; // the folder each folder dialog started in
     QStringList saveRequests;       // "title|folder|name|filter|suffix" of each save dialog
     int unexpected = 0;
     // Runs while a question is open (before it is answered), as the event loop would run
@@ -53,6 +55,7 @@ public:
     int chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items) override;
     void message(QWidget *parent, const QString &text, Icon icon, Button button) override;
     QString chooseOpenFile(QWidget *parent, const QString &folder) override;
+    QString chooseFolder(QWidget *parent, const QString &folder) override;
     QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
                            const QString &proposedName, const QString &filter,
                            const QString &defaultSuffix) override;

@@ -55,6 +55,11 @@ QString QtDialogs::chooseOpenFile(QWidget *parent, const QString &folder)
     return QFileDialog::getOpenFileName(parent, QString(), folder);
 }
 
+QString QtDialogs::chooseFolder(QWidget *parent, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(parent, QString(), folder);
+}
+
 QString QtDialogs::chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
                                   const QString &proposedName, const QString &filter,
                                   const QString &defaultSuffix)
