@@ -4,6 +4,7 @@
 #include "Encoders_Unit.h"
 #include "conversion/OutputTarget.h"
 #include "conversion/ui/Frame.h"
+#include "core/MediaScan.h"
 #include "core/Registry_Unit.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -17,10 +18,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
@@ -460,6 +463,54 @@ void TMain_Frm::queueFinished(const ConversionQueue::Summary &summary)
                                                                                 : IDialogs::Icon::Information);
 }
 
+static QString countText(int n, const char *one, const char *many)
+{
+    return n == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(n);
+}
+
 void TMain_Frm::AddFolder1Click()
 {
+    QString start = Registry_Unit::ReadRegistryString(QStringLiteral("LastFolder"));
+    if (start.isEmpty())
+        start = QDir::currentPath();
+    const QString chosen = dialogs().chooseFolder(this, start);
+    if (chosen.isEmpty())
+        return;
+    QString folder = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    Registry_Unit::WriteRegistryString(QStringLiteral("LastFolder"), folder);
+
+    int added = 0;
+    int alreadyLoaded = 0;
+    MediaScan::Result found;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        found = MediaScan::scanFolder(folder);
+        for (const QString &path : std::as_const(found.media)) {
+            // AddFile makes no job, and uses no number, for a file already loaded.
+            const qint32 before = VideoConversionsCount;
+            AddFile(path);
+            if (VideoConversionsCount == before)
+                ++alreadyLoaded;
+            else
+                ++added;
+        }
+    }
+
+    QString text = found.media.isEmpty() && found.notMedia == 0 ? QStringLiteral("No video or audio files found")
+                   : added == 0 ? QStringLiteral("No files added")
+                                : countText(added, "1 file added", "%1 files added");
+    QStringList reasons;
+    if (alreadyLoaded > 0)
+        reasons << QStringLiteral("%1 already loaded").arg(alreadyLoaded);
+    if (found.notMedia > 0)
+        reasons << countText(found.notMedia, "1 not a video or audio file", "%1 not video or audio files");
+    if (!reasons.isEmpty())
+        text += QStringLiteral(", %1 skipped (%2)").arg(alreadyLoaded + found.notMedia).arg(reasons.join(QStringLiteral(", ")));
+    text += u'.';
+    if (found.unreadableFolders > 0)
+        text += u' ' + countText(found.unreadableFolders, "1 folder could not be read.", "%1 folders could not be read.");
+    dialogs().message(this, text, found.unreadableFolders > 0 ? IDialogs::Icon::Warning : IDialogs::Icon::Information);
 }

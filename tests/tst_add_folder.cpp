@@ -1,0 +1,138 @@
+// Menu → Add Folder...: every video and audio file below the chosen folder becomes a job.
+#include "AppFixture.h"
+#include "Controls.h"
+
+#include "app/Main_Frm_Unit.h"
+#include "conversion/ui/TVideoConversion_Unit.h"
+#include "core/Registry_Unit.h"
+
+#include <QAction>
+#include <QDir>
+#include <QtTest>
+
+class tst_add_folder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void jobsInNaturalOrder();
+    void message_data();
+    void message();
+    void cancelChangesNothing();
+};
+
+static QStringList inputs(const TMain_Frm *w)
+{
+    QStringList list;
+    for (int i = 0; i < w->VideoConversions.Count(); ++i)
+        list << w->VideoConversions.Items(i)->InputFilename();
+    return list;
+}
+
+void tst_add_folder::jobsInNaturalOrder()
+{
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    // Types come from the names here; the scan's own test covers content.
+    const QString loaded = fx.makeFile("shoot/day 1/take 2.mp4");
+    for (const char *name : {"shoot/day 10/take 1.mp4", "shoot/day 2/take 10.mkv", "shoot/day 2/take 9.mkv",
+                             "shoot/day 1/take 1.mp4", "shoot/day 1/notes.txt", "shoot/Day 1/sound.flac"})
+        fx.makeFile(name);
+    w->AddFile(loaded);
+    QCOMPARE(w->VideoConversionsCount, 1);
+
+    const QString folder = QDir(fx.sandbox.workDir()).filePath("shoot");
+    fx.dialogs.folderAnswer = folder;
+    ctl<QAction>(w, "AddFolder1")->trigger();
+
+    // Nothing saved yet: the dialog starts where the program runs.
+    QCOMPARE(fx.dialogs.chooseFolderRequests, QStringList{QDir::currentPath()});
+    const QString at = folder + '/';
+    QCOMPARE(inputs(w), (QStringList{loaded, at + "Day 1/sound.flac", at + "day 1/take 1.mp4",
+                                     at + "day 2/take 9.mkv", at + "day 2/take 10.mkv", at + "day 10/take 1.mp4"}));
+    QCOMPARE(w->VideoConversionsCount, 6);
+    QCOMPARE(fx.dialogs.texts(),
+             QStringList{"5 files added, 2 skipped (1 already loaded, 1 not a video or audio file)."});
+    QCOMPARE(fx.dialogs.shown.constFirst().icon, IDialogs::Icon::Information);
+    QCOMPARE(Registry_Unit::ReadRegistryString(QStringLiteral("LastFolder")), at);
+
+    // The next time it starts there, and what is loaded stays as it was.
+    fx.dialogs.clear();
+    ctl<QAction>(w, "AddFolder1")->trigger();
+    QCOMPARE(fx.dialogs.chooseFolderRequests, QStringList{at});
+    QCOMPARE(w->VideoConversions.Count(), 6);
+    QCOMPARE(fx.dialogs.texts(), QStringList{"No files added, 7 skipped (6 already loaded, 1 not a video or audio file)."});
+    // The Add dialog follows too.
+    fx.dialogs.openFileAnswer.clear();
+    w->Add1Click();
+    QCOMPARE(fx.dialogs.openFolderRequests, QStringList{at});
+    QCOMPARE(fx.dialogs.unexpected, 0);
+    QVERIFY(fx.waitProbes());
+}
+
+void tst_add_folder::message_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("loadedFirst");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one") << QStringList{"a.mp4"} << QStringList{} << "1 file added.";
+    QTest::newRow("several") << QStringList{"a.mp4", "b.mkv", "sub/c.mp3"} << QStringList{} << "3 files added.";
+    QTest::newRow("one other file") << QStringList{"a.mp4", "b.mp4", "c.txt"} << QStringList{"a.mp4"}
+                                    << "1 file added, 2 skipped (1 already loaded, 1 not a video or audio file).";
+    QTest::newRow("other files only") << QStringList{"a.txt", "b.png"} << QStringList{}
+                                      << "No files added, 2 skipped (2 not video or audio files).";
+    QTest::newRow("all loaded") << QStringList{"a.mp4", "b.mp4"} << QStringList{"a.mp4", "b.mp4"}
+                                << "No files added, 2 skipped (2 already loaded).";
+    QTest::newRow("empty") << QStringList{} << QStringList{} << "No video or audio files found.";
+}
+
+void tst_add_folder::message()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, loadedFirst);
+    QFETCH(QString, text);
+
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    const QDir folder(QDir(fx.sandbox.workDir()).filePath("media"));
+    QVERIFY(QDir().mkpath(folder.path()));
+    for (const QString &name : files)
+        fx.makeFile("media/" + name);
+    for (const QString &name : loadedFirst)
+        w->AddFile(folder.filePath(name));
+
+    fx.dialogs.folderAnswer = folder.path();
+    w->AddFolder1Click();
+    QCOMPARE(fx.dialogs.texts(), QStringList{text});
+    QCOMPARE(fx.dialogs.shown.constFirst().icon, IDialogs::Icon::Information);
+    QVERIFY(fx.waitProbes());
+}
+
+void tst_add_folder::cancelChangesNothing()
+{
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    fx.makeFile("media/a.mp4");
+    const QString start = QDir(fx.sandbox.workDir()).filePath("media") + '/';
+    Registry_Unit::WriteRegistryString(QStringLiteral("LastFolder"), start);
+
+    fx.dialogs.folderAnswer.clear();
+    w->AddFolder1Click();
+    QCOMPARE(fx.dialogs.chooseFolderRequests, QStringList{start});
+    QCOMPARE(w->VideoConversions.Count(), 0);
+    QVERIFY(fx.dialogs.shown.isEmpty());
+    QCOMPARE(Registry_Unit::ReadRegistryString(QStringLiteral("LastFolder")), start);
+
+    // A folder gone by the time it is read: nothing added, and the user is told why.
+    fx.dialogs.folderAnswer = QDir(fx.sandbox.workDir()).filePath("gone");
+    w->AddFolder1Click();
+    QCOMPARE(w->VideoConversions.Count(), 0);
+    QCOMPARE(fx.dialogs.texts(), QStringList{"No video or audio files found. 1 folder could not be read."});
+    QCOMPARE(fx.dialogs.shown.constFirst().icon, IDialogs::Icon::Warning);
+}
+
+QTEST_MAIN(tst_add_folder)
+#include "tst_add_folder.moc"
