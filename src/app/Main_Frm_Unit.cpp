@@ -170,8 +170,10 @@ TMain_Frm::TMain_Frm(QWidget *parent)
 
 TMain_Frm::~TMain_Frm()
 {
-    // Nothing queued may start while the jobs go; jobs go before the panels' parent does.
+    // Nothing queued may start while the jobs go, and nobody hears of the queue meanwhile; jobs go
+    // before the panels' parent does.
     m_queue.stop();
+    m_queue.disconnect();
     VideoConversions.Clear();
 }
 
@@ -412,6 +414,7 @@ void TMain_Frm::buildParallelMenu()
 void TMain_Frm::ConvertAll1Click()
 {
     int noPreset = 0;
+    QList<QPair<ConversionJob *, ConversionJob::Request>> queued;
     for (int i = 0; i < VideoConversions.Count(); ++i) {
         TVideoConversion *job = VideoConversions.Items(i);
         if (job->jobState() != JobState::Waiting)
@@ -421,8 +424,9 @@ void TMain_Frm::ConvertAll1Click()
             ++noPreset;
             continue;
         }
-        m_queue.enqueue(job->job(), *request);
+        queued.append({job->job(), *request});
     }
+    m_queue.enqueue(queued);
     if (noPreset > 0)
         dialogs().message(this, noPreset == 1 ? QStringLiteral("1 file has no preset selected and was not queued.")
                                               : QStringLiteral("%1 files have no preset selected and were not queued.").arg(noPreset),

@@ -37,6 +37,15 @@ void ConversionQueue::enqueue(ConversionJob *job, const ConversionJob::Request &
     startNext();
 }
 
+void ConversionQueue::enqueue(const QList<QPair<ConversionJob *, ConversionJob::Request>> &jobs)
+{
+    const bool wasStarting = std::exchange(m_starting, true);
+    for (const auto &[job, request] : jobs)
+        enqueue(job, request);
+    m_starting = wasStarting;
+    startNext();
+}
+
 bool ConversionQueue::isQueued(const ConversionJob *job) const
 {
     return std::any_of(m_waiting.cbegin(), m_waiting.cend(), [job](const Entry &e) { return e.job == job; });

@@ -33,6 +33,9 @@ public:
 
     // The job waits its turn (state Queued); `request` is what it will be started with.
     void enqueue(ConversionJob *job, const ConversionJob::Request &request);
+    // Several at once, in order: the first turns come only once all of them wait, so a quick
+    // first one cannot end the queue before the others are in.
+    void enqueue(const QList<QPair<ConversionJob *, ConversionJob::Request>> &jobs);
     // Takes a queued job out again (state Waiting); false when it was not queued.
     bool remove(ConversionJob *job);
     // Every queued job goes back to Waiting; running ones finish.

@@ -70,7 +70,7 @@ public:
     // The job's state as its Convert button shows it.
     QString state() const { return JobStateCaption(m_job->state()); }
     // True while its conversion child runs (converting, or aborted and still ending).
-    bool writingOutput() const { return m_job->writingOutput(); }
+    bool writingOutput() const { return m_job && m_job->writingOutput(); }
 
     // Handlers (public so that the window and tests can drive them like the buttons do).
     void Convert_BtnClick();
