@@ -630,6 +630,101 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(fx.window->VideoConversions.Count(), 0);
     }
+
+    // A failed run tells why on the Progress page, in the words ffmpeg used.
+    void failureReasonShown()
+    {
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, QStringLiteral("fail"));
+        QVERIFY(job);
+        fx.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
+        auto *reason = ctl<QLabel>(job->Frame(), "Failure_Lbl");
+        QVERIFY(reason->isHidden());
+        job->Convert_BtnClick();
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), QStringLiteral("Failed"), 20000);
+        QCOMPARE(job->job()->failureReason(), QStringLiteral("Unknown encoder 'nope'"));
+        QVERIFY(!reason->isHidden());
+        QCOMPARE(panel(job)->AboutForm->currentWidget(), panel(job)->Convert);
+        QTRY_VERIFY(reason->isVisible());
+        QCOMPARE(reason->toolTip(), QStringLiteral("Unknown encoder 'nope'"));
+        QCOMPARE(reason->text(), QStringLiteral("Unknown encoder 'nope'"));
+        const QStringList lines = memoLines(job);
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 (QStringList{"--> Reason : Unknown encoder 'nope'", "--> Conversion failed (exit code 1)"}));
+        QCOMPARE(fx.dialogs.shown.size(), 0);
+    }
+
+    void failureReasonOnlyWhenFailed_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("converted") << QString() << "Terminated";
+        QTest::newRow("failed, progress only") << "nofile" << "Failed";
+    }
+
+    // Nothing to tell: the label stays away.
+    void failureReasonOnlyWhenFailed()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, state);
+        AppFixture fx;
+        TVideoConversion *job = openJob(fx, mode);
+        QVERIFY(job);
+        job->Convert_BtnClick();
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), state, 20000);
+        QVERIFY(AppFixture::waitEnd(job));
+        QCOMPARE(job->job()->failureReason(), QString());
+        QVERIFY(ctl<QLabel>(job->Frame(), "Failure_Lbl")->isHidden());
+        QVERIFY(memoLines(job).filter(QStringLiteral("--> Reason")).isEmpty());
+    }
+
+    // However long the reason, it stays one line inside the page; the rest of the page keeps its place.
+    void failureLabelFitsThePage()
+    {
+        TFrame1 frame;
+        frame.resize(530, 157);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        PanelControls f(&frame);
+        auto *reason = ctl<QLabel>(&frame, "Failure_Lbl");
+        const QList<QWidget *> others = {f->preset_Combo, f->Panel5, f->Progression_Lbl, f->ProgressBar,
+                                         f->Convert_Btn, f->Panel3, f->Panel4, f->AboutForm};
+        QList<QRect> before;
+        for (QWidget *w : others)
+            before << w->geometry();
+
+        const QString longReason =
+            QStringLiteral("[matroska @ 0x5566778899aa] Error opening output file /a/very/long/folder/name/that/goes/on/and/on/")
+            + QString(300, u'x') + QStringLiteral("/out.mkv: Permission denied");
+        frame.showFailure(longReason);
+        QTRY_VERIFY(reason->isVisible());
+        QTRY_VERIFY(reason->text().endsWith(QChar(0x2026)));
+        QCOMPARE(reason->toolTip(), longReason);
+        QVERIFY(reason->fontMetrics().horizontalAdvance(reason->text()) <= reason->contentsRect().width());
+        QVERIFY(reason->height() > 0);
+        // Inside the left part of the Progress page, under the bar.
+        QWidget *page = f->Panel4;
+        const QRect inPage(reason->mapTo(page, QPoint(0, 0)), reason->size());
+        QVERIFY2(page->rect().contains(inPage), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                            .arg(inPage.x()).arg(inPage.y()).arg(inPage.width())
+                                                            .arg(inPage.height()).arg(page->width()).arg(page->height())));
+        QVERIFY(inPage.top() >= f->ProgressBar->geometry().bottom());
+        QCOMPARE(frame.height(), 157);
+        for (int i = 0; i < others.size(); ++i)
+            QCOMPARE(others.at(i)->geometry(), before.at(i));
+
+        // A wider panel shows more of it.
+        const int shown = reason->text().size();
+        frame.resize(900, 157);
+        QTRY_VERIFY(reason->text().size() > shown);
+        QCOMPARE(reason->toolTip(), longReason);
+
+        frame.showFailure(QString());
+        QVERIFY(reason->isHidden());
+        for (int i = 0; i < others.size() - 1; ++i)
+            QCOMPARE(others.at(i)->geometry().top(), before.at(i).top());
+    }
 };
 
 QTEST_MAIN(tst_job)

@@ -1,6 +1,7 @@
 #include "conversion/ConversionJob.h"
 
 #include "conversion/CommandBuilder.h"
+#include "conversion/EncoderCatalog.h"
 #include "conversion/OutputTarget.h"
 #include "conversion/PlayStatus.h"
 #include "core/File_Unit.h"
@@ -158,6 +159,14 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     m_readableOutputDuration = cmd.readableOutputDuration;
     m_outputIsFile = !cmd.outputFilename.isEmpty() && OutputTarget::IsPlainFile(cmd.args.constLast());
     m_outputFilename = m_outputIsFile ? OutputTarget::Resolve(req.workDir, cmd.args.constLast()) : cmd.outputFilename;
+    // Told first: unlike an existing output, this does not go away by itself. The listing runs in
+    // the background; until it has come the check is skipped rather than waited for, and ffmpeg
+    // reports a missing encoder in its own words.
+    m_startRefusal = EncoderCatalog::instance().missingEncoder(m_arguments);
+    if (!m_startRefusal.isEmpty()) {
+        setQueued(false);
+        return StartResult::MissingEncoder;
+    }
     // Another job of this run writing the same file counts as the file being there already.
     const bool taken = m_outputIsFile && m_context->outputInUse(OutputTarget::Identity(m_outputFilename), this);
     if (!m_outputFilename.isEmpty() && (taken || QFileInfo::exists(m_outputFilename))) {
@@ -215,8 +224,11 @@ void ConversionJob::emitOutput(const QString &text)
 void ConversionJob::flushOutput()
 {
     m_flushQueued = false;
-    if (m_output.hasBatch())
-        emit outputLines(m_output.takeBatch());
+    if (m_output.hasBatch()) {
+        const QString batch = m_output.takeBatch();
+        m_recent.addBatch(batch);
+        emit outputLines(batch);
+    }
 }
 
 void ConversionJob::conversionChunk(const QString &chunk)
@@ -254,6 +266,12 @@ void ConversionJob::conversionEnded(bool received)
     }
     m_updateTimer->stop();
     if (!why.isEmpty()) {
+        // A killed run, or one that claims success, printed nothing meant as its reason: only a
+        // line that reads as an error counts then.
+        const bool ffmpegFailed = kind == TDOSThread::EndKind::Exited && m_conversion->exitCode() != 0;
+        m_failureReason = PickFailureReason(m_recent.lines(), !ffmpegFailed);
+        if (!m_failureReason.isEmpty())
+            emitOutput(QStringLiteral("--> Reason : ") + m_failureReason);
         // What a failed run leaves is unplayable, and would make a second try refused as existing.
         if (m_outputIsFile && !m_outputExistedBefore && QFileInfo::exists(m_outputFilename)) {
             emitOutput((QFile::remove(m_outputFilename) ? QStringLiteral("--> Incomplete output file removed : ")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/FailureReason.h"
 #include "conversion/OutputLines.h"
 #include "conversion/ProbeParser.h"
 #include "conversion/ProbeQueue.h"
@@ -50,12 +51,15 @@ public:
         QString beginText;
         QString endText;
     };
-    enum class StartResult { Started, OutputExists };
+    enum class StartResult { Started, OutputExists, MissingEncoder };
 
     // Builds the command and starts the conversion (from Waiting or Queued). OutputExists: the
-    // output file is there already, or another job is writing it; nothing runs and the state
-    // goes back to Waiting.
+    // output file is there already, or another job is writing it. MissingEncoder: the command
+    // asks for an encoder that ffmpeg lacks (startRefusal() says which). Either way nothing runs
+    // and the state goes back to Waiting.
     StartResult start(const Request &request);
+    // Words for the user about the last refused start (MissingEncoder); empty otherwise.
+    const QString &startRefusal() const { return m_startRefusal; }
     // A waiting job waits its turn in a queue (Queued), or is taken out again (Waiting).
     void setQueued(bool queued);
     // Nobody is there to answer: what the job would tell the user goes to its output instead.
@@ -91,6 +95,9 @@ public:
     double outputDuration() const { return m_outputDuration; }
     const ProgressState &progress() const { return m_progress; }
     const QString &lastLine() const { return m_output.lastLine(); }
+    // What ffmpeg said about why the run failed (one of its last lines), once ended() has come
+    // with the state Failed; empty otherwise, and when it said nothing that tells.
+    const QString &failureReason() const { return m_failureReason; }
     TDOSThread *conversionRunner() const { return m_conversion.get(); }
     TDOSThread *probeRunner() const { return m_probeRunner.get(); }
     TDOSThread *beginningPreview() const { return m_beginningPreview; }
@@ -110,7 +117,7 @@ signals:
     void outputLines(const QString &lines);
     void progressed(const ProgressLabels &labels);
     void stateChanged(JobState state);
-    // The conversion run is over (state() tells how).
+    // The conversion run is over (state() tells how, failureReason() why it failed).
     void ended();
     // ffplay was quit at that position ("hh:nn:ss").
     void previewPosition(bool beginning, const QString &readableTime);
@@ -146,6 +153,9 @@ private:
     double m_outputDuration = 0;
     QString m_readableOutputDuration;
     OutputLines m_output;
+    RecentLines m_recent;
+    QString m_failureReason;
+    QString m_startRefusal;
     bool m_flushQueued = false;
     ProgressState m_progress;
 

@@ -93,10 +93,17 @@ void ConversionQueue::startNext()
             continue;
         any = true;
         ConversionJob *job = e.job;
-        if (job->start(e.request) == ConversionJob::StartResult::OutputExists) {
+        const ConversionJob::StartResult result = job->start(e.request);
+        if (result == ConversionJob::StartResult::OutputExists) {
             job->note(QStringLiteral("--> Output file exists ! Conversion aborted !"));
             job->setUnattended(false);
             ++m_summary.skipped;
+            continue;
+        }
+        if (result == ConversionJob::StartResult::MissingEncoder) {
+            job->note(QStringLiteral("--> ") + job->startRefusal());
+            job->setUnattended(false);
+            ++m_summary.failed;
             continue;
         }
         m_running.append(job);

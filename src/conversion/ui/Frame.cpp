@@ -121,10 +121,18 @@ TFrame1::TFrame1(QWidget *parent)
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
     ProgressBar->setFixedHeight(20);
+    // One line in the room left under the bar: a long reason is cut there and whole in the tooltip.
+    Failure_Lbl = named(new QLabel(Panel4), "Failure_Lbl");
+    Failure_Lbl->setFixedHeight(16);
+    Failure_Lbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Failure_Lbl->setTextFormat(Qt::PlainText);
+    Failure_Lbl->hide();
+    Failure_Lbl->installEventFilter(this);
     p4->addWidget(preset_Combo);
     p4->addWidget(Panel5);
     p4->addWidget(Progression_Lbl);
     p4->addWidget(ProgressBar);
+    p4->addWidget(Failure_Lbl);
     p4->addStretch(1);
     Convert_Btn = named(new QPushButton(QStringLiteral("Convert"), Panel3), "Convert_Btn");
     Convert_Btn->setGeometry(11, 53, 87, 21);
@@ -324,6 +332,20 @@ void TFrame1::setState(JobState state)
     Convert_Btn->setText(JobStateCaption(state));
 }
 
+void TFrame1::showFailure(const QString &reason)
+{
+    m_failure = reason;
+    Failure_Lbl->setToolTip(reason);
+    elideFailure();
+    Failure_Lbl->setVisible(!reason.isEmpty());
+}
+
+void TFrame1::elideFailure()
+{
+    Failure_Lbl->setText(Failure_Lbl->fontMetrics().elidedText(m_failure, Qt::ElideRight,
+                                                               Failure_Lbl->contentsRect().width()));
+}
+
 void TFrame1::setConvertEnabled(bool enabled)
 {
     Convert_Btn->setEnabled(enabled);
@@ -400,6 +422,10 @@ bool TFrame1::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::Resize:
+        if (watched == Failure_Lbl)
+            elideFailure();
+        break;
     case QEvent::FocusOut:
         if (watched == Beginning_Time_Lbl)
             Beginning_Time_LblExit();

@@ -39,6 +39,8 @@ public:
     // Controls whose entry is empty keep their text.
     void showProgress(const ProgressLabels &labels);
     void setState(JobState state);
+    // Why the conversion failed, under the progress bar; an empty text hides it.
+    void showFailure(const QString &reason);
     void setConvertEnabled(bool enabled);
     // Convert was pressed: the range is fixed from now on, the output's folder and log are there.
     // `preset` also fixes the preset list (a conversion starts).
@@ -91,6 +93,7 @@ private:
     QFrame *Panel5;
     QLabel *Progression_Lbl;
     QProgressBar *ProgressBar;
+    QLabel *Failure_Lbl;
     QPushButton *Convert_Btn;
 
     // "Trim"
@@ -135,4 +138,7 @@ private:
     QWidget *Memory;
     QLabel *Process_ID_Lbl;
     QLabel *MemoryUsage_Lbl;
+
+    void elideFailure();
+    QString m_failure;
 };

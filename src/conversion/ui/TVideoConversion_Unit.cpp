@@ -1,6 +1,7 @@
 #include "TVideoConversion_Unit.h"
 
 #include "Frame.h"
+#include "conversion/EncoderCatalog.h"
 #include "core/HarvoltError.h"
 #include "core/Registry_Unit.h"
 #include "core/SafeSave.h"
@@ -38,6 +39,11 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     wire(&TFrame1::presetPicked, &TVideoConversion::preset_ComboSelect);
 
     FillPresetCombo();
+    QStringList commands;
+    for (const Tpreset &p : PresetStore::instance().publishedPresets())
+        commands << p.Command;
+    // Listed while the user is still choosing, so that the check is there when Convert is pressed.
+    EncoderCatalog::instance().startFor(commands);
 
     m_job = std::make_unique<ConversionJob>(videofilepath, m_host);
     ConversionJob *job = m_job.get();
@@ -53,6 +59,8 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     connect(job, &ConversionJob::stateChanged, this, [this] { showState(); });
     connect(job, &ConversionJob::ended, this, [this] {
         m_frame->setConvertEnabled(false);
+        if (m_job->state() == JobState::Failed)
+            m_frame->showFailure(m_job->failureReason());
         emit stateChanged();
     });
     connect(job, &ConversionJob::previewPosition, this, [this, parent](bool beginning, const QString &time) {
@@ -189,6 +197,12 @@ void TVideoConversion::Convert_BtnClick()
         if (result == ConversionJob::StartResult::OutputExists) {
             dialogs().message(parent, QStringLiteral("Output file exists ! Conversion aborted !"),
                               IDialogs::Icon::Warning, IDialogs::Button::Yes);
+            return;
+        }
+        if (result == ConversionJob::StartResult::MissingEncoder) {
+            // Only another preset helps: the choices open again.
+            m_frame->setQueueLock(false);
+            dialogs().message(parent, m_job->startRefusal(), IDialogs::Icon::Warning);
             return;
         }
     } else if (state == JobState::Converting) {
