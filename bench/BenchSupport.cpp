@@ -2,10 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
-#include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
@@ -58,84 +55,6 @@ bool Options::flag(const QString &name) const
 {
     return m_args.contains(name);
 }
-
-Sandbox::Sandbox()
-{
-    QDir root(m_root.path());
-    root.mkpath(QStringLiteral("config"));
-    root.mkpath(QStringLiteral("tools"));
-    root.mkpath(QStringLiteral("work"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir()));
-    qputenv("HARVOLT_TOOLS_DIR", QFile::encodeName(toolsDir()));
-}
-
-Sandbox::~Sandbox() = default;
-
-QString Sandbox::configDir() const { return m_root.filePath(QStringLiteral("config")); }
-QString Sandbox::toolsDir() const { return m_root.filePath(QStringLiteral("tools")); }
-QString Sandbox::workDir() const { return m_root.filePath(QStringLiteral("work")); }
-
-bool Sandbox::installStarterPresets() const
-{
-    const QString folder = configDir() + QStringLiteral("/Harvolt Video Converter");
-    QDir().mkpath(folder);
-    return QFile::copy(QStringLiteral(HARVOLT_SOURCE_DIR "/data/presets.xml"),
-                       folder + QStringLiteral("/presets.xml"));
-}
-
-RecordingDialogs::RecordingDialogs() { setDialogs(this); }
-RecordingDialogs::~RecordingDialogs() { setDialogs(nullptr); }
-
-bool RecordingDialogs::askOkCancel(QWidget *, const QString &text, Icon)
-{
-    shown << text;
-    return true;
-}
-
-bool RecordingDialogs::askYesNo(QWidget *, const QString &text, Icon)
-{
-    shown << text;
-    return true;
-}
-
-int RecordingDialogs::askChoice(QWidget *, const QString &text, const QStringList &)
-{
-    shown << text;
-    return 0;
-}
-
-int RecordingDialogs::chooseItem(QWidget *, const QString &title, const QString &, const QStringList &)
-{
-    shown << title;
-    return 0;
-}
-
-void RecordingDialogs::message(QWidget *, const QString &text, Icon, Button)
-{
-    shown << text;
-}
-
-QString RecordingDialogs::chooseOpenFile(QWidget *, const QString &)
-{
-    shown << QStringLiteral("(file-open dialog)");
-    return QString();
-}
-
-QString RecordingDialogs::chooseFolder(QWidget *, const QString &)
-{
-    shown << QStringLiteral("(folder dialog)");
-    return QString();
-}
-
-QString RecordingDialogs::chooseSaveFile(QWidget *, const QString &, const QString &, const QString &,
-                                         const QString &, const QString &)
-{
-    shown << QStringLiteral("(file-save dialog)");
-    return QString();
-}
-
-void RecordingDialogs::openFolder(const QString &) {}
-void RecordingDialogs::openUrl(const QUrl &) {}
 
 static double seconds(const rusage &u)
 {
@@ -190,9 +109,9 @@ int openFdCount()
     return count - 1; // the directory being read
 }
 
-int liveChildCount()
+int liveChildCount(qint64 parentPid)
 {
-    const pid_t self = getpid();
+    const pid_t self = parentPid > 0 ? pid_t(parentPid) : getpid();
     int count = 0;
     DIR *d = opendir("/proc");
     if (!d)
@@ -232,16 +151,16 @@ ResourceSampler::~ResourceSampler()
     stop();
 }
 
-void ResourceSampler::start()
+void ResourceSampler::start(qint64 parentPid)
 {
     stop();
     m_maxChildren = 0;
     m_maxRss = 0;
     m_maxFds = 0;
     m_run = true;
-    m_thread = std::thread([this] {
+    m_thread = std::thread([this, parentPid] {
         while (m_run) {
-            m_maxChildren = std::max(m_maxChildren.load(), liveChildCount());
+            m_maxChildren = std::max(m_maxChildren.load(), liveChildCount(parentPid));
             m_maxRss = std::max(m_maxRss.load(), rssBytes());
             m_maxFds = std::max(m_maxFds.load(), openFdCount());
             std::this_thread::sleep_for(std::chrono::milliseconds(m_interval));
@@ -286,27 +205,6 @@ void settle(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     } while (!deadline.hasExpired());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-bool makeClip(const QString &path, int seconds, const QString &size, const QStringList &codecArgs)
-{
-    QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                     QStringLiteral("-nostdin"), QStringLiteral("-y"),
-                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                     QStringLiteral("testsrc2=size=%1:rate=25:duration=%2").arg(size).arg(seconds),
-                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                     QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds)};
-    args << codecArgs << QStringLiteral("-shortest") << path;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(QStringLiteral("ffmpeg"), args);
-    if (!p.waitForFinished(600000)) {
-        p.kill();
-        p.waitForFinished();
-        return false;
-    }
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && QFile::exists(path);
 }
 
 double median(QList<double> values)

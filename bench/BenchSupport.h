@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/Dialogs.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <atomic>
 #include <functional>
 #include <thread>
 
 namespace Bench {
+
+// For TestEnv::makeClip: a long 1280x720 clip takes ffmpeg minutes on a busy machine.
+constexpr int kClipTimeoutMs = 600000;
 
 // Sets QT_QPA_PLATFORM=offscreen unless the caller chose a platform; call before QApplication.
 void useOffscreen();
@@ -31,46 +31,6 @@ private:
     QStringList m_args;
 };
 
-// Own settings, presets and an empty tools' folder (so ffmpeg comes from PATH) for the life of
-// the object; the real user's configuration is never touched.
-class Sandbox
-{
-public:
-    Sandbox();
-    ~Sandbox();
-    QString configDir() const;
-    QString toolsDir() const;
-    QString workDir() const;
-    // Copies the starter presets where the program loads them from.
-    bool installStarterPresets() const;
-
-private:
-    QTemporaryDir m_root;
-};
-
-// Answers every question with OK/Yes and records what would have been shown.
-class RecordingDialogs final : public IDialogs
-{
-public:
-    RecordingDialogs();
-    ~RecordingDialogs() override;
-
-    QStringList shown;
-
-    bool askOkCancel(QWidget *parent, const QString &text, Icon icon) override;
-    bool askYesNo(QWidget *parent, const QString &text, Icon icon) override;
-    int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) override;
-    int chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items) override;
-    void message(QWidget *parent, const QString &text, Icon icon, Button button) override;
-    QString chooseOpenFile(QWidget *parent, const QString &folder) override;
-    QString chooseFolder(QWidget *parent, const QString &folder) override;
-    QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
-                           const QString &proposedName, const QString &filter,
-                           const QString &defaultSuffix) override;
-    void openFolder(const QString &folder) override;
-    void openUrl(const QUrl &url) override;
-};
-
 // CPU seconds (user + system) of this process, and of its children that have been waited for.
 double cpuSelfSeconds();
 double cpuChildrenSeconds();
@@ -79,8 +39,8 @@ double cpuChildrenSeconds();
 qint64 rssBytes();
 qint64 peakRssBytes();
 int openFdCount();
-// Processes whose parent is this process, counted from /proc.
-int liveChildCount();
+// Processes (zombies aside) whose parent is `parentPid`, this process by default, counted from /proc.
+int liveChildCount(qint64 parentPid = 0);
 
 // Samples children, resident memory and descriptors from a thread of its own, so that the
 // main thread being measured is never held up by the sampling.
@@ -89,7 +49,9 @@ class ResourceSampler
 public:
     explicit ResourceSampler(int intervalMs = 20);
     ~ResourceSampler();
-    void start();
+    // Children are counted under `parentPid` (this process by default); memory and descriptors
+    // are always this process's.
+    void start(qint64 parentPid = 0);
     void stop();
     int maxChildren() const { return m_maxChildren; }
     qint64 maxRss() const { return m_maxRss; }
@@ -108,9 +70,6 @@ private:
 bool waitUntil(const std::function<bool()> &done, int timeoutMs, int pollMs = 5);
 // Runs pending events, deferred deletions included.
 void settle(int ms = 50);
-
-// A clip from ffmpeg's lavfi sources; false when ffmpeg failed.
-bool makeClip(const QString &path, int seconds, const QString &size, const QStringList &codecArgs);
 
 double median(QList<double> values);
 // Nearest-rank percentile, p in 0..100.

@@ -2,6 +2,8 @@
 // alone, alternated; prints the median ratios of wall and CPU times.
 
 #include "BenchSupport.h"
+#include "FakeDialogs.h"
+#include "TestEnv.h"
 #include "PanelControls.h"
 
 #include "app/Main_Frm_Unit.h"
@@ -121,18 +123,19 @@ int main(int argc, char **argv)
     const QString size = opt.text(QStringLiteral("--size"), QStringLiteral("1280x720"));
     const QString presetStart = opt.text(QStringLiteral("--preset"), QStringLiteral("H.264"));
 
-    Sandbox sandbox;
-    RecordingDialogs dialogs;
+    TestEnv::Sandbox sandbox;
+    FakeDialogs dialogs;
     if (!sandbox.installStarterPresets()) {
         printLine(QStringLiteral("cannot copy the starter presets"));
         return 0;
     }
     const QString clip = QDir(sandbox.workDir()).filePath(QStringLiteral("clip.mp4"));
     printLine(QStringLiteral("Making a %1 s %2 clip...").arg(seconds).arg(size));
-    if (!makeClip(clip, seconds, size,
-                  {QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-                   QStringLiteral("veryfast"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                   QStringLiteral("-c:a"), QStringLiteral("aac")})) {
+    if (TestEnv::makeClip(clip, seconds, true, size,
+                          {QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                           QStringLiteral("veryfast"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                           QStringLiteral("-c:a"), QStringLiteral("aac")},
+                          QStringLiteral("testsrc2"), kClipTimeoutMs).isEmpty()) {
         printLine(QStringLiteral("ffmpeg could not make the clip"));
         return 0;
     }
@@ -209,6 +212,6 @@ int main(int argc, char **argv)
                 {QStringLiteral("program's own CPU s"), num(median(ownCpu), 3), QString(), QString()}});
     printLine(QStringLiteral("pairs completed: %1 of %2; dialogs shown: %3%4")
                   .arg(wallRatios.size()).arg(pairs).arg(dialogs.shown.size())
-                  .arg(dialogs.shown.isEmpty() ? QString() : QStringLiteral(" (") + dialogs.shown.join(QStringLiteral("; ")) + u')'));
+                  .arg(dialogs.shown.isEmpty() ? QString() : QStringLiteral(" (") + dialogs.texts().join(QStringLiteral("; ")) + u')'));
     return 0;
 }

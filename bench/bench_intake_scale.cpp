@@ -3,6 +3,8 @@
 // large one. Each drop runs in a fresh process of its own so that peaks do not carry over.
 
 #include "BenchSupport.h"
+#include "FakeDialogs.h"
+#include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
 
@@ -36,14 +38,15 @@ struct Phase
 // The measured side: one window, one drop.
 int runPhase(int files, int timeoutSeconds)
 {
-    Sandbox sandbox;
-    RecordingDialogs dialogs;
+    TestEnv::Sandbox sandbox;
+    FakeDialogs dialogs;
     sandbox.installStarterPresets();
     const QDir work(sandbox.workDir());
     const QString clip = work.filePath(QStringLiteral("tiny.mp4"));
-    if (!makeClip(clip, 1, QStringLiteral("160x120"),
-                  {QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-                   QStringLiteral("ultrafast"), QStringLiteral("-c:a"), QStringLiteral("aac")})) {
+    if (TestEnv::makeClip(clip, 1, true, QStringLiteral("160x120"),
+                          {QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                           QStringLiteral("ultrafast"), QStringLiteral("-c:a"), QStringLiteral("aac")},
+                          QStringLiteral("testsrc2"), kClipTimeoutMs).isEmpty()) {
         printLine(QStringLiteral("RESULT error=clip"));
         return 0;
     }
@@ -87,7 +90,7 @@ int runPhase(int files, int timeoutSeconds)
     r.maxChildren = sampler.maxChildren();
     r.maxFds = sampler.maxFds();
     r.dialogs = int(dialogs.shown.size());
-    QStringList distinct = dialogs.shown;
+    QStringList distinct = dialogs.texts();
     distinct.removeDuplicates();
     r.dialogTexts = distinct.join(QStringLiteral("; ")).replace(u'\n', u' ');
 

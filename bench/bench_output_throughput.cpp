@@ -2,6 +2,8 @@
 // plain pipe into /dev/null; then the same with the memo appends, and what the memo holds.
 
 #include "BenchSupport.h"
+#include "FakeDialogs.h"
+#include "TestEnv.h"
 #include "PanelControls.h"
 
 #include "conversion/OutputLines.h"
@@ -125,8 +127,8 @@ int main(int argc, char **argv)
     const int rounds = qMax(1, opt.integer(QStringLiteral("--rounds"), 3));
     const int memoTimeout = qMax(1, opt.integer(QStringLiteral("--memo-timeout"), 900));
 
-    Sandbox sandbox;
-    RecordingDialogs dialogs;
+    TestEnv::Sandbox sandbox;
+    FakeDialogs dialogs;
 
     // (a) and (b) alternate; each figure is the median of its rounds.
     QList<double> catS, runnerS, linesS;
@@ -192,6 +194,6 @@ int main(int argc, char **argv)
     printTable(QStringLiteral("Summary"),
                {QStringLiteral("figure"), QStringLiteral("value"), QStringLiteral("target"), QStringLiteral("result")}, summary);
     if (!dialogs.shown.isEmpty())
-        printLine(QStringLiteral("dialogs shown: %1").arg(dialogs.shown.join(QStringLiteral("; "))));
+        printLine(QStringLiteral("dialogs shown: %1").arg(dialogs.texts().join(QStringLiteral("; "))));
     return 0;
 }

@@ -2,6 +2,8 @@
 // program idle, then with 8 conversions running and one child flooding its panel with output.
 
 #include "BenchSupport.h"
+#include "FakeDialogs.h"
+#include "TestEnv.h"
 #include "PanelControls.h"
 
 #include "app/Main_Frm_Unit.h"
@@ -91,8 +93,8 @@ int main(int argc, char **argv)
     const bool fake = opt.flag(QStringLiteral("--fake"));
     const QString size = opt.text(QStringLiteral("--size"), QStringLiteral("640x360"));
 
-    Sandbox sandbox;
-    RecordingDialogs dialogs;
+    TestEnv::Sandbox sandbox;
+    FakeDialogs dialogs;
     const QDir work(sandbox.workDir());
     QString clip = work.filePath(QStringLiteral("clip.mp4"));
     if (fake) {
@@ -106,9 +108,10 @@ int main(int argc, char **argv)
         f.write(QByteArray(100000, 'x'));
     } else {
         printLine(QStringLiteral("Making a %1 s %2 clip...").arg(seconds + 15).arg(size));
-        if (!makeClip(clip, seconds + 15, size,
-                      {QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-                       QStringLiteral("ultrafast"), QStringLiteral("-c:a"), QStringLiteral("aac")})) {
+        if (TestEnv::makeClip(clip, seconds + 15, true, size,
+                              {QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                               QStringLiteral("ultrafast"), QStringLiteral("-c:a"), QStringLiteral("aac")},
+                              QStringLiteral("testsrc2"), kClipTimeoutMs).isEmpty()) {
             printLine(QStringLiteral("ffmpeg could not make the clip"));
             return 0;
         }
@@ -186,6 +189,6 @@ int main(int argc, char **argv)
                 {QStringLiteral("RSS at end MiB"), mib(rss), QString(), QString()}});
     printLine(QStringLiteral("dialogs shown: %1%2")
                   .arg(dialogs.shown.size())
-                  .arg(dialogs.shown.isEmpty() ? QString() : QStringLiteral(" (") + dialogs.shown.join(QStringLiteral("; ")) + u')'));
+                  .arg(dialogs.shown.isEmpty() ? QString() : QStringLiteral(" (") + dialogs.texts().join(QStringLiteral("; ")) + u')'));
     return 0;
 }

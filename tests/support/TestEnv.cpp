@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -47,6 +48,12 @@ QString Sandbox::settingsFile() const
     return configDir() + QStringLiteral("/Harvolt ffmpeg frontend/settings.json");
 }
 
+bool Sandbox::installStarterPresets() const
+{
+    QDir().mkpath(QFileInfo(presetsFile()).absolutePath());
+    return QFile::copy(QStringLiteral(HARVOLT_SOURCE_DIR "/data/presets.xml"), presetsFile());
+}
+
 QString writeScript(const QString &folder, const QString &name, const QString &body)
 {
     QDir().mkpath(folder);
@@ -79,12 +86,12 @@ QString runTool(const QString &program, const QStringList &args, int *exitCode, 
 }
 
 QString makeClip(const QString &path, int seconds, bool withAudio, const QString &size,
-                 const QStringList &extraArgs)
+                 const QStringList &extraArgs, const QString &videoSource, int timeoutMs)
 {
     QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
                      QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
                      QStringLiteral("-i"),
-                     QStringLiteral("testsrc=size=%1:rate=25:duration=%2").arg(size).arg(seconds)};
+                     QStringLiteral("%1=size=%2:rate=25:duration=%3").arg(videoSource, size).arg(seconds)};
     if (withAudio) {
         args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
              << QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds);
@@ -92,7 +99,7 @@ QString makeClip(const QString &path, int seconds, bool withAudio, const QString
     args << extraArgs;
     args << QStringLiteral("-shortest") << path;
     int rc = -1;
-    runTool(QStringLiteral("ffmpeg"), args, &rc);
+    runTool(QStringLiteral("ffmpeg"), args, &rc, timeoutMs);
     return rc == 0 && QFile::exists(path) ? path : QString();
 }
 

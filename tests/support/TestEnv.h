@@ -21,6 +21,8 @@ public:
     QString workDir() const;     // scratch space for media and output
     QString presetsFile() const; // configDir()/Harvolt Video Converter/presets.xml
     QString settingsFile() const;
+    // Copies the starter presets shipped with the program to presetsFile().
+    bool installStarterPresets() const;
 
 private:
     QTemporaryDir m_root;
@@ -32,10 +34,12 @@ private:
 QString writeScript(const QString &folder, const QString &name, const QString &body);
 
 // Makes a small clip with ffmpeg's lavfi sources; empty text when ffmpeg failed.
-// `extraArgs` go before the output path (codec choices and the like).
+// `extraArgs` go before the output path (codec choices and the like). `videoSource` is the lavfi
+// pattern (testsrc2 has more detail to encode); big clips need a longer `timeoutMs`.
 QString makeClip(const QString &path, int seconds, bool withAudio = true,
                  const QString &size = QStringLiteral("160x120"),
-                 const QStringList &extraArgs = {});
+                 const QStringList &extraArgs = {},
+                 const QString &videoSource = QStringLiteral("testsrc"), int timeoutMs = 60000);
 
 // Runs a program to its end and returns its merged output (and its exit code through `exitCode`).
 QString runTool(const QString &program, const QStringList &args, int *exitCode = nullptr,
