@@ -3,8 +3,8 @@
 
 #include "BenchSupport.h"
 #include "FakeDialogs.h"
-#include "TestEnv.h"
 #include "PanelControls.h"
+#include "TestEnv.h"
 
 #include "conversion/OutputLines.h"
 #include "conversion/ui/Frame.h"

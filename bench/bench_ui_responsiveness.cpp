@@ -3,8 +3,8 @@
 
 #include "BenchSupport.h"
 #include "FakeDialogs.h"
-#include "TestEnv.h"
 #include "PanelControls.h"
+#include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
 #include "conversion/ui/Frame.h"
