@@ -217,9 +217,9 @@ void tst_trim::recordedPreview_data()
     QTest::addColumn<qint32>("seconds");
     // Two seconds played; each starts with 'nan' status lines, and the audio-only and video-only
     // ones print M-A and M-V where A-V stands otherwise.
-    QTest::newRow("5.1 video and audio") << "data/ffplay-5.1/play-video-audio.txt" << 2; // 1.97
-    QTest::newRow("5.1 audio only") << "data/ffplay-5.1/play-audio-only.txt" << 2;     // 1.91
-    QTest::newRow("5.1 video only") << "data/ffplay-5.1/play-video-only.txt" << 2;     // 2.01
+    QTest::newRow("5.1 video and audio") << "../data/ffplay-5.1/play-video-audio.txt" << 2; // 1.97
+    QTest::newRow("5.1 audio only") << "../data/ffplay-5.1/play-audio-only.txt" << 2;     // 1.91
+    QTest::newRow("5.1 video only") << "../data/ffplay-5.1/play-video-only.txt" << 2;     // 2.01
 }
 
 void tst_trim::recordedPreview()

@@ -155,11 +155,11 @@ void tst_encoders::recordedListingFiles_data()
     QTest::addColumn<QStringList>("videoNames");
     QTest::addColumn<QStringList>("audioNames");
     const QStringList audio{"aac", "libmp3lame", "libopus", "flac", "pcm_s16le"};
-    QTest::newRow("5.1 encoders") << "data/ffmpeg-5.1/encoders.txt" << 122 << 84
+    QTest::newRow("5.1 encoders") << "../data/ffmpeg-5.1/encoders.txt" << 122 << 84
                                   << QStringList{"a64multi", "libx264", "libx265", "mpeg4", "libvpx-vp9", "libaom-av1",
                                                  "libsvtav1"}
                                   << audio;
-    QTest::newRow("4.1 encoders") << "data/ffmpeg-4.1/encoders.txt" << 98 << 73
+    QTest::newRow("4.1 encoders") << "../data/ffmpeg-4.1/encoders.txt" << 98 << 73
                                   << QStringList{"a64multi", "libx264", "libx265", "mpeg4", "libvpx-vp9", "libaom-av1"}
                                   << audio;
 }

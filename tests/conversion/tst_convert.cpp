@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 #include "PanelControls.h"
 #include "app/Main_Frm_Unit.h"
+#include "conversion/EncoderCatalog.h"
 #include "conversion/ui/Frame.h"
 #include "presets/presets_Unit.h"
 #include "process/DOSThread.h"
@@ -169,18 +170,37 @@ private slots:
         QCOMPARE(job->state(), QStringLiteral("Terminated"));
     }
 
-    void unknownEncoderFails()
+    // A command ffmpeg itself rejects ends Failed with its exit code.
+    void rejectedCommandFails()
     {
         AppFixture fx;
-        AppFixture::setPresets({"bad"}, "ffmpeg -i [InputFile] -c:v no_such_encoder [InpuFilePath]bad[InputFileName].mkv");
+        AppFixture::setPresets({"bad"}, "ffmpeg -i [InputFile] -no_such_option 1 [InpuFilePath]bad[InputFileName].mkv");
         fx.open();
         TVideoConversion *job = fx.addProbed(m_clip);
         QVERIFY(job);
         job->Convert_BtnClick();
         QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(job->state(), QStringLiteral("Failed"));
-        QVERIFY(panel(job)->FFmpeg_Memo->toPlainText().contains(QStringLiteral("no_such_encoder")));
-        QVERIFY(panel(job)->FFmpeg_Memo->toPlainText().endsWith(QStringLiteral("--> Conversion failed (exit code 1)")));
+        QVERIFY(panel(job)->FFmpeg_Memo->toPlainText().contains(QStringLiteral("no_such_option")));
+        QVERIFY(panel(job)->FFmpeg_Memo->toPlainText().contains(QStringLiteral("--> Conversion failed (exit code 1)")));
+    }
+
+    // An encoder this ffmpeg lacks is told before anything runs, once the listing is known.
+    void unknownEncoderRefused()
+    {
+        AppFixture fx;
+        AppFixture::setPresets({"bad"}, "ffmpeg -i [InputFile] -c:v no_such_encoder [InpuFilePath]bad[InputFileName].mkv");
+        fx.open();
+        TVideoConversion *job = fx.addProbed(m_clip);
+        QVERIFY(job);
+        EncoderCatalog::instance().start();
+        QTRY_VERIFY_WITH_TIMEOUT(EncoderCatalog::instance().isReady(), 60000);
+        job->Convert_BtnClick();
+        QCOMPARE(job->state(), QStringLiteral("Convert"));
+        QVERIFY(!job->thread()->started());
+        QCOMPARE(fx.dialogs.shown.size(), 1);
+        QVERIFY2(fx.dialogs.shown.constFirst().text.contains(QStringLiteral("'no_such_encoder'")),
+                 qPrintable(fx.dialogs.shown.constFirst().text));
     }
 
     void hostileNamesConvert_data()

@@ -2,6 +2,7 @@
 // reading of the options, of the listing, the words said, and the check in jobs and the queue
 // with the real ffmpeg. No widget.
 #include "TestEnv.h"
+#include "TestJobContext.h"
 
 #include "conversion/ConversionJob.h"
 #include "conversion/ConversionQueue.h"
@@ -16,13 +17,7 @@
 
 namespace {
 
-struct TestContext final : JobContext
-{
-    ProbeQueue queue;
-    ProbeQueue &probeQueue() override { return queue; }
-    bool outputInUse(const QString &, const ConversionJob *) const override { return false; }
-    quint64 totalMemory() const override { return 0; }
-};
+using TestContext = TestJobContext;
 
 using Requests = QList<EncoderRequest>;
 

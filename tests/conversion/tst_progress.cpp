@@ -181,13 +181,13 @@ void tst_progress::recordedConversion_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QList<int>>("bars"); // one per progress line, of the clip's 5 seconds
-    QTest::newRow("5.1 video and audio") << "data/ffmpeg-5.1/convert-video-audio.txt"
+    QTest::newRow("5.1 video and audio") << "../data/ffmpeg-5.1/convert-video-audio.txt"
                                          << QList<int>{0, 0, 20, 20, 40, 40, 60, 60, 80, 80, 100};
-    QTest::newRow("5.1 audio only") << "data/ffmpeg-5.1/convert-audio-only.txt"
+    QTest::newRow("5.1 audio only") << "../data/ffmpeg-5.1/convert-audio-only.txt"
                                     << QList<int>{0, 0, 0, 20, 20, 40, 40, 60, 60, 80, 100};
-    QTest::newRow("4.1 video and audio") << "data/ffmpeg-4.1/convert-video-audio.txt"
+    QTest::newRow("4.1 video and audio") << "../data/ffmpeg-4.1/convert-video-audio.txt"
                                          << QList<int>{0, 0, 20, 20, 40, 40, 60, 60, 80, 100};
-    QTest::newRow("4.1 audio only") << "data/ffmpeg-4.1/convert-audio-only.txt"
+    QTest::newRow("4.1 audio only") << "../data/ffmpeg-4.1/convert-audio-only.txt"
                                     << QList<int>{0, 0, 20, 20, 40, 40, 60, 60, 80, 100};
 }
 

@@ -176,55 +176,55 @@ void tst_probe::recordedProbe_data()
     const QString h264mp4_51 = QStringLiteral(
         "h264(ConstrainedBaseline)(avc1/0x31637661),yuv420p(progressive),160x120[SAR1:1DAR4:3],89kb/s,25fps,25tbr,"
         "12800tbn(default)");
-    QTest::newRow("5.1 audio only") << "data/ffmpeg-5.1/probe-audio-only.txt" << "00:00:05" << 5.0 << "?"
+    QTest::newRow("5.1 audio only") << "../data/ffmpeg-5.1/probe-audio-only.txt" << "00:00:05" << 5.0 << "?"
                                     << "mp3,44100Hz,mono,fltp,64kb/s" << qint64(64) << 0.0 << qint64(7) << qint64(320)
                                     << false;
-    QTest::newRow("5.1 video only") << "data/ffmpeg-5.1/probe-video-only.txt" << "00:00:05" << 5.0 << h264mp4_51 << "?"
+    QTest::newRow("5.1 video only") << "../data/ffmpeg-5.1/probe-video-only.txt" << "00:00:05" << 5.0 << h264mp4_51 << "?"
                                     << qint64(91) << 25.0 << qint64(125) << qint64(455) << false;
-    QTest::newRow("5.1 video and audio") << "data/ffmpeg-5.1/probe-video-audio.txt" << "00:00:05" << 5.0 << h264mp4_51
+    QTest::newRow("5.1 video and audio") << "../data/ffmpeg-5.1/probe-video-audio.txt" << "00:00:05" << 5.0 << h264mp4_51
                                          << aacMp4 << qint64(193) << 25.0 << qint64(125) << qint64(965) << false;
     // Matroska prints no stream bitrates, so no frame rate is read; the first audio stream shows.
     QTest::newRow("5.1 two audio streams and subtitles")
-        << "data/ffmpeg-5.1/probe-multi-stream.txt" << "00:00:04" << 4.0
+        << "../data/ffmpeg-5.1/probe-multi-stream.txt" << "00:00:04" << 4.0
         << "h264(ConstrainedBaseline),yuv420p(tv,progressive),160x120[SAR1:1DAR4:3],25fps,25tbr,1ktbn"
         << "aac(LC),44100Hz,mono,fltp(default)" << qint64(233) << 0.0 << qint64(7) << qint64(932) << false;
     QTest::newRow("5.1 unknown duration")
-        << "data/ffmpeg-5.1/probe-unknown-duration.txt" << "00:00:00" << 0.0
+        << "../data/ffmpeg-5.1/probe-unknown-duration.txt" << "00:00:00" << 0.0
         << "h264(ConstrainedBaseline),yuv420p(progressive),160x120[SAR1:1DAR4:3],25fps,25tbr,1200ktbn" << "?"
         << qint64(0) << 0.0 << qint64(7) << qint64(11) << false;
     QTest::newRow("5.1 long file")
-        << "data/ffmpeg-5.1/probe-long.txt" << "02:46:40" << 10000.0
+        << "../data/ffmpeg-5.1/probe-long.txt" << "02:46:40" << 10000.0
         << "h264(ConstrainedBaseline)(avc1/0x31637661),yuv420p(progressive),32x32[SAR1:1DAR1:1],1kb/s,1fps,1tbr,"
            "16384tbn(default)"
         << "?" << qint64(1) << 1.0 << qint64(10000) << qint64(10000) << false;
-    QTest::newRow("5.1 missing file") << "data/ffmpeg-5.1/probe-missing.txt" << "00:00:00" << 0.0 << "?" << "?"
+    QTest::newRow("5.1 missing file") << "../data/ffmpeg-5.1/probe-missing.txt" << "00:00:00" << 0.0 << "?" << "?"
                                       << qint64(0) << 0.0 << qint64(7) << qint64(11) << true;
 
     // 4.1 indents stream lines deeper and ends video descriptions with "tbc".
     const QString h264mp4_41 = QStringLiteral(
         "h264(ConstrainedBaseline)(avc1/0x31637661),yuv420p,160x120[SAR1:1DAR4:3],89kb/s,25fps,25tbr,12800tbn,50tbc"
         "(default)");
-    QTest::newRow("4.1 audio only") << "data/ffmpeg-4.1/probe-audio-only.txt" << "00:00:05" << 5.0 << "?"
+    QTest::newRow("4.1 audio only") << "../data/ffmpeg-4.1/probe-audio-only.txt" << "00:00:05" << 5.0 << "?"
                                     << "mp3,44100Hz,mono,fltp,64kb/s" << qint64(64) << 0.0 << qint64(7) << qint64(320)
                                     << false;
-    QTest::newRow("4.1 video only") << "data/ffmpeg-4.1/probe-video-only.txt" << "00:00:05" << 5.0 << h264mp4_41 << "?"
+    QTest::newRow("4.1 video only") << "../data/ffmpeg-4.1/probe-video-only.txt" << "00:00:05" << 5.0 << h264mp4_41 << "?"
                                     << qint64(91) << 25.0 << qint64(125) << qint64(455) << false;
-    QTest::newRow("4.1 video and audio") << "data/ffmpeg-4.1/probe-video-audio.txt" << "00:00:05" << 5.0 << h264mp4_41
+    QTest::newRow("4.1 video and audio") << "../data/ffmpeg-4.1/probe-video-audio.txt" << "00:00:05" << 5.0 << h264mp4_41
                                          << aacMp4 << qint64(193) << 25.0 << qint64(125) << qint64(965) << false;
     QTest::newRow("4.1 two audio streams and subtitles")
-        << "data/ffmpeg-4.1/probe-multi-stream.txt" << "00:00:04" << 4.0
+        << "../data/ffmpeg-4.1/probe-multi-stream.txt" << "00:00:04" << 4.0
         << "h264(ConstrainedBaseline),yuv420p(tv,progressive),160x120[SAR1:1DAR4:3],25fps,25tbr,1ktbn,50tbc"
         << "aac(LC),44100Hz,mono,fltp(default)" << qint64(233) << 0.0 << qint64(7) << qint64(932) << false;
     QTest::newRow("4.1 unknown duration")
-        << "data/ffmpeg-4.1/probe-unknown-duration.txt" << "00:00:00" << 0.0
+        << "../data/ffmpeg-4.1/probe-unknown-duration.txt" << "00:00:00" << 0.0
         << "h264(ConstrainedBaseline),yuv420p(progressive),160x120[SAR1:1DAR4:3],25fps,25tbr,1200ktbn,50tbc" << "?"
         << qint64(0) << 0.0 << qint64(7) << qint64(11) << false;
     QTest::newRow("4.1 long file")
-        << "data/ffmpeg-4.1/probe-long.txt" << "02:46:40" << 10000.0
+        << "../data/ffmpeg-4.1/probe-long.txt" << "02:46:40" << 10000.0
         << "h264(ConstrainedBaseline)(avc1/0x31637661),yuv420p,32x32[SAR1:1DAR1:1],1kb/s,1fps,1tbr,16384tbn,2tbc"
            "(default)"
         << "?" << qint64(1) << 1.0 << qint64(10000) << qint64(10000) << false;
-    QTest::newRow("4.1 missing file") << "data/ffmpeg-4.1/probe-missing.txt" << "00:00:00" << 0.0 << "?" << "?"
+    QTest::newRow("4.1 missing file") << "../data/ffmpeg-4.1/probe-missing.txt" << "00:00:00" << 0.0 << "?" << "?"
                                       << qint64(0) << 0.0 << qint64(7) << qint64(11) << true;
 }
 

@@ -1,5 +1,6 @@
 // The queue on its own: real ffmpeg, no widget. Everything is awaited through signals.
 #include "TestEnv.h"
+#include "TestJobContext.h"
 
 #include "conversion/ConversionQueue.h"
 
@@ -12,13 +13,7 @@
 
 namespace {
 
-struct TestContext final : JobContext
-{
-    ProbeQueue queue;
-    ProbeQueue &probeQueue() override { return queue; }
-    bool outputInUse(const QString &, const ConversionJob *) const override { return false; }
-    quint64 totalMemory() const override { return 0; }
-};
+using TestContext = TestJobContext;
 
 const QString kQuick = QStringLiteral("ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath][InputFileName].mkv");
 // Paced at the input's speed, so that a run is still going when the test acts.

@@ -1,6 +1,7 @@
 // The job engine on its own: no widget, no QApplication, the real ffmpeg. Everything is awaited
 // through the job's signals.
 #include "TestEnv.h"
+#include "TestJobContext.h"
 
 #include "conversion/ConversionJob.h"
 
@@ -11,21 +12,7 @@
 
 namespace {
 
-struct TestContext final : JobContext
-{
-    ProbeQueue queue;
-    QString busyOutput; // an identity another job is writing
-    ProbeQueue &probeQueue() override { return queue; }
-    bool outputInUse(const QString &identity, const ConversionJob *) const override { return identity == busyOutput; }
-    quint64 totalMemory() const override { return 0; }
-};
-
-// Waits for the job's end; false on timeout.
-bool waitEnded(ConversionJob &job, int timeoutMs = 120000)
-{
-    QSignalSpy ended(&job, &ConversionJob::ended);
-    return ended.count() > 0 || ended.wait(timeoutMs);
-}
+using TestContext = TestJobContext;
 
 QStringList joinedLines(const QSignalSpy &spy)
 {

@@ -1,6 +1,7 @@
 // Why a run failed: the last lines that are not progress, the one picked as the reason, and the
 // reason of real failing runs, all without a widget.
 #include "TestEnv.h"
+#include "TestJobContext.h"
 
 #include "conversion/ConversionJob.h"
 #include "conversion/FailureReason.h"
@@ -12,13 +13,7 @@
 
 namespace {
 
-struct TestContext final : JobContext
-{
-    ProbeQueue queue;
-    ProbeQueue &probeQueue() override { return queue; }
-    bool outputInUse(const QString &, const ConversionJob *) const override { return false; }
-    quint64 totalMemory() const override { return 0; }
-};
+using TestContext = TestJobContext;
 
 const QString kProgress = QStringLiteral("frame=   10 fps=0.0 q=28.0 size=       1kB time=00:00:01.00 bitrate=8.0kbits/s speed=2x");
 const QString kAudioProgress = QStringLiteral("size=     128kB time=00:00:04.00 bitrate= 262.1kbits/s speed=8x");

@@ -1,5 +1,6 @@
 // How the program's children end: with an abort, with the program, and with what they started.
 #include "ProcessWatch.h"
+#include "TestJobContext.h"
 #include "TestEnv.h"
 
 #include "conversion/ConversionJob.h"
@@ -47,13 +48,7 @@ int holdChild(int argc, char *argv[])
     return rc;
 }
 
-struct TestContext final : JobContext
-{
-    ProbeQueue queue;
-    ProbeQueue &probeQueue() override { return queue; }
-    bool outputInUse(const QString &, const ConversionJob *) const override { return false; }
-    quint64 totalMemory() const override { return 0; }
-};
+using TestContext = TestJobContext;
 
 // A tools' folder ffmpeg: probes describe a clip, conversions run `conversion`.
 QString fakeFfmpeg(const QString &folder, const QString &conversion)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "conversion/ConversionJob.h"
+
+#include <QSignalSpy>
+#include <QString>
+
+// What a job needs from its holder, for jobs made by a test: its own probe queue, no other job
+// writing anything but `busyOutput`, no memory figures.
+struct TestJobContext final : JobContext
+{
+    ProbeQueue queue;
+    QString busyOutput; // an output identity another job is writing
+    ProbeQueue &probeQueue() override { return queue; }
+    bool outputInUse(const QString &identity, const ConversionJob *) const override
+    {
+        return !busyOutput.isEmpty() && identity == busyOutput;
+    }
+    quint64 totalMemory() const override { return 0; }
+};
+
+// Waits for the job's probe; false on timeout.
+inline bool waitProbed(ConversionJob &job, int timeoutMs = 60000)
+{
+    QSignalSpy probed(&job, &ConversionJob::probed);
+    return job.probeEnded() || probed.wait(timeoutMs);
+}
+
+// Waits for the end of the job's run; false on timeout.
+inline bool waitEnded(ConversionJob &job, int timeoutMs = 120000)
+{
+    QSignalSpy ended(&job, &ConversionJob::ended);
+    return ended.count() > 0 || ended.wait(timeoutMs);
+}
