@@ -14,14 +14,6 @@ namespace {
 
 using TestContext = TestJobContext;
 
-QStringList joinedLines(const QSignalSpy &spy)
-{
-    QStringList lines;
-    for (const QList<QVariant> &args : spy)
-        lines += args.at(0).toString().split(u'\n');
-    return lines;
-}
-
 } // namespace
 
 class tst_conversion_job : public QObject
@@ -35,8 +27,7 @@ class tst_conversion_job : public QObject
     std::unique_ptr<ConversionJob> probedJob(TestContext &context, const QString &input = QString())
     {
         auto job = std::make_unique<ConversionJob>(input.isEmpty() ? m_clip : input, &context);
-        QSignalSpy probed(job.get(), &ConversionJob::probed);
-        if (!probed.wait(60000))
+        if (!waitProbed(*job))
             return nullptr;
         return job;
     }

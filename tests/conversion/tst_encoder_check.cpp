@@ -74,14 +74,6 @@ QStringList listingLines(const char *text)
     return EncoderListing::ListingLines({QString::fromUtf8(text)});
 }
 
-QStringList joinedLines(const QSignalSpy &spy)
-{
-    QStringList lines;
-    for (const QList<QVariant> &args : spy)
-        lines += args.at(0).toString().split(u'\n');
-    return lines;
-}
-
 bool waitReady(EncoderCatalog &catalog)
 {
     QSignalSpy ready(&catalog, &EncoderCatalog::ready);
@@ -100,8 +92,7 @@ class tst_encoder_check : public QObject
     std::unique_ptr<ConversionJob> probedJob(TestContext &context)
     {
         auto job = std::make_unique<ConversionJob>(m_clip, &context);
-        QSignalSpy probed(job.get(), &ConversionJob::probed);
-        if (!probed.wait(60000))
+        if (!waitProbed(*job))
             return nullptr;
         return job;
     }

@@ -18,14 +18,6 @@ using TestContext = TestJobContext;
 const QString kProgress = QStringLiteral("frame=   10 fps=0.0 q=28.0 size=       1kB time=00:00:01.00 bitrate=8.0kbits/s speed=2x");
 const QString kAudioProgress = QStringLiteral("size=     128kB time=00:00:04.00 bitrate= 262.1kbits/s speed=8x");
 
-QStringList joinedLines(const QSignalSpy &spy)
-{
-    QStringList lines;
-    for (const QList<QVariant> &args : spy)
-        lines += args.at(0).toString().split(u'\n');
-    return lines;
-}
-
 } // namespace
 
 class tst_failure_reason : public QObject

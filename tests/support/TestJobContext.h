@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QString>
+#include <QStringList>
 
 // What a job needs from its holder, for jobs made by a test: its own probe queue, no other job
 // writing anything but `busyOutput`, no memory figures.
@@ -31,4 +32,13 @@ inline bool waitEnded(ConversionJob &job, int timeoutMs = 120000)
 {
     QSignalSpy ended(&job, &ConversionJob::ended);
     return ended.count() > 0 || ended.wait(timeoutMs);
+}
+
+// Every line a job gave to an outputLines() spy, in order.
+inline QStringList joinedLines(const QSignalSpy &spy)
+{
+    QStringList lines;
+    for (const QList<QVariant> &args : spy)
+        lines += args.at(0).toString().split(u'\n');
+    return lines;
 }
