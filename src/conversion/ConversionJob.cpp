@@ -175,7 +175,6 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     }
 
     emitOutput(QStringLiteral("--> ") + m_command + QLatin1Char('\n'));
-    m_outputExistedBefore = !m_outputFilename.isEmpty() && QFileInfo::exists(m_outputFilename);
     m_conversion->Arguments = m_arguments;
     m_conversion->Command = m_command;
     m_conversion->Resume();
@@ -273,7 +272,8 @@ void ConversionJob::conversionEnded(bool received)
         if (!m_failureReason.isEmpty())
             emitOutput(QStringLiteral("--> Reason : ") + m_failureReason);
         // What a failed run leaves is unplayable, and would make a second try refused as existing.
-        if (m_outputIsFile && !m_outputExistedBefore && QFileInfo::exists(m_outputFilename)) {
+        // A run never starts over an existing output, so whatever is there now is its own.
+        if (m_outputIsFile && QFileInfo::exists(m_outputFilename)) {
             emitOutput((QFile::remove(m_outputFilename) ? QStringLiteral("--> Incomplete output file removed : ")
                                                         : QStringLiteral("--> Incomplete output file could not be removed : "))
                        + m_outputFilename);

@@ -149,7 +149,6 @@ private:
     QString m_command;
     QString m_outputFilename;
     bool m_outputIsFile = false;
-    bool m_outputExistedBefore = false;
     double m_outputDuration = 0;
     QString m_readableOutputDuration;
     OutputLines m_output;

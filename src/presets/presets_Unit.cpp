@@ -301,14 +301,4 @@ void SavePresets()
     PresetStore::instance().save();
 }
 
-bool PresetsFileChangedElsewhere()
-{
-    return PresetStore::instance().changedElsewhere();
-}
-
-QList<Tpreset> PresetsAddedElsewhere()
-{
-    return PresetStore::instance().addedElsewhere();
-}
-
 } // namespace presets_Unit

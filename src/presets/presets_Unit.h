@@ -25,10 +25,6 @@ void LoadPresets();
 // PresetStore::save(): writes PresetArray to PresetsFileName (nothing when the list is empty).
 void SavePresets();
 
-// PresetStore::changedElsewhere() and addedElsewhere().
-bool PresetsFileChangedElsewhere();
-QList<Tpreset> PresetsAddedElsewhere();
-
 // The tolerant reader on a whole file's bytes: the presets of the first top-level node's
 // children. Throws HarvoltError("Argument out of range") when the text holds no node.
 QList<Tpreset> ReadPresetsDocument(const QByteArray &bytes);

@@ -17,15 +17,6 @@ class QWidget;
 
 class TVideoConversion;
 
-// The captions of Convert_Btn, which show a job's state.
-namespace JobCaption {
-inline const QString Convert = QStringLiteral("Convert");
-inline const QString Abort = QStringLiteral("Abort");
-inline const QString Aborted = QStringLiteral("Aborted");
-inline const QString Terminated = QStringLiteral("Terminated");
-inline const QString Failed = QStringLiteral("Failed");
-} // namespace JobCaption
-
 // What a job's panel needs from the window that holds it, beside what the job itself needs.
 class JobHost : public JobContext
 {
