@@ -310,12 +310,15 @@ void TMain_Frm::AddFile(const QString &path)
     VideoConversions.Add(std::make_unique<TVideoConversion>(path, VideoConversionsCount, this));
 }
 
+QString TMain_Frm::lastFolder()
+{
+    const QString folder = Registry_Unit::ReadRegistryString(QStringLiteral("LastFolder"));
+    return folder.isEmpty() ? QDir::currentPath() : folder;
+}
+
 void TMain_Frm::Add1Click()
 {
-    QString folder = Registry_Unit::ReadRegistryString(QStringLiteral("LastFolder"));
-    if (folder.isEmpty())
-        folder = QDir::currentPath();
-    const QString chosen = dialogs().chooseOpenFile(this, folder);
+    const QString chosen = dialogs().chooseOpenFile(this, lastFolder());
     if (chosen.isEmpty())
         return;
     const QFileInfo fi(chosen);
@@ -385,6 +388,11 @@ void TMain_Frm::About1Click()
     showSecondary(new TAbout(this));
 }
 
+static QString countText(int n, const char *one, const char *many)
+{
+    return n == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(n);
+}
+
 void TMain_Frm::buildParallelMenu()
 {
     // Remembered between runs; anything else than the offered choices falls back to the default.
@@ -428,8 +436,9 @@ void TMain_Frm::ConvertAll1Click()
     }
     m_queue.enqueue(queued);
     if (noPreset > 0)
-        dialogs().message(this, noPreset == 1 ? QStringLiteral("1 file has no preset selected and was not queued.")
-                                              : QStringLiteral("%1 files have no preset selected and were not queued.").arg(noPreset),
+        dialogs().message(this,
+                          countText(noPreset, "1 file has no preset selected and was not queued.",
+                                    "%1 files have no preset selected and were not queued."),
                           IDialogs::Icon::Warning);
 }
 
@@ -467,17 +476,9 @@ void TMain_Frm::queueFinished(const ConversionQueue::Summary &summary)
                                                                                 : IDialogs::Icon::Information);
 }
 
-static QString countText(int n, const char *one, const char *many)
-{
-    return n == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(n);
-}
-
 void TMain_Frm::AddFolder1Click()
 {
-    QString start = Registry_Unit::ReadRegistryString(QStringLiteral("LastFolder"));
-    if (start.isEmpty())
-        start = QDir::currentPath();
-    const QString chosen = dialogs().chooseFolder(this, start);
+    const QString chosen = dialogs().chooseFolder(this, lastFolder());
     if (chosen.isEmpty())
         return;
     QString folder = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());

@@ -93,6 +93,8 @@ protected:
 private:
     void showSecondary(QWidget *window);
     void buildParallelMenu();
+    // Where the file and folder choosers start: the folder last used, else the current one.
+    static QString lastFolder();
     void queueFinished(const ConversionQueue::Summary &summary);
 
     ConversionQueue m_queue;

@@ -271,18 +271,21 @@ TFrame1::TFrame1(QWidget *parent)
         w->installEventFilter(this);
 }
 
-void TFrame1::Conversion_All_RadioBtnClick()
+void TFrame1::setTimeControlsEnabled(bool enabled)
 {
     for (QWidget *w : {static_cast<QWidget *>(Beginning_Time_Lbl), static_cast<QWidget *>(End_Time_Lbl),
                        static_cast<QWidget *>(Beginning_Time_Set_Btn), static_cast<QWidget *>(End_Time_Set_Btn)})
-        w->setEnabled(false);
+        w->setEnabled(enabled);
+}
+
+void TFrame1::Conversion_All_RadioBtnClick()
+{
+    setTimeControlsEnabled(false);
 }
 
 void TFrame1::Conversion_Time_RadioBtnClick()
 {
-    for (QWidget *w : {static_cast<QWidget *>(Beginning_Time_Lbl), static_cast<QWidget *>(End_Time_Lbl),
-                       static_cast<QWidget *>(Beginning_Time_Set_Btn), static_cast<QWidget *>(End_Time_Set_Btn)})
-        w->setEnabled(true);
+    setTimeControlsEnabled(true);
 }
 
 void TFrame1::Beginning_Time_LblExit()
@@ -353,10 +356,9 @@ void TFrame1::setConvertEnabled(bool enabled)
 
 void TFrame1::lockForConversion(bool preset)
 {
-    for (QWidget *w : {static_cast<QWidget *>(Conversion_All_RadioBtn), static_cast<QWidget *>(Conversion_Time_RadioBtn),
-                       static_cast<QWidget *>(Beginning_Time_Lbl), static_cast<QWidget *>(Beginning_Time_Set_Btn),
-                       static_cast<QWidget *>(End_Time_Set_Btn), static_cast<QWidget *>(End_Time_Lbl)})
-        w->setEnabled(false);
+    Conversion_All_RadioBtn->setEnabled(false);
+    Conversion_Time_RadioBtn->setEnabled(false);
+    setTimeControlsEnabled(false);
     Output_Folder_Btn->setEnabled(true);
     Save_Log_Btn->setEnabled(true);
     if (preset)
@@ -368,10 +370,7 @@ void TFrame1::setQueueLock(bool locked)
     preset_Combo->setEnabled(!locked);
     Conversion_All_RadioBtn->setEnabled(!locked);
     Conversion_Time_RadioBtn->setEnabled(!locked);
-    const bool times = !locked && Conversion_Time_RadioBtn->isChecked();
-    for (QWidget *w : {static_cast<QWidget *>(Beginning_Time_Lbl), static_cast<QWidget *>(End_Time_Lbl),
-                       static_cast<QWidget *>(Beginning_Time_Set_Btn), static_cast<QWidget *>(End_Time_Set_Btn)})
-        w->setEnabled(times);
+    setTimeControlsEnabled(!locked && Conversion_Time_RadioBtn->isChecked());
 }
 
 void TFrame1::setOutputFile(const QString &path)

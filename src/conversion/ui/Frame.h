@@ -79,6 +79,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The two time fields and their Set buttons, which only the range mode uses.
+    void setTimeControlsEnabled(bool enabled);
+
     QFrame *Panel2;
     QFrame *Panel1;
     QLabel *FileName_Lbl;

@@ -39,11 +39,14 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     wire(&TFrame1::presetPicked, &TVideoConversion::preset_ComboSelect);
 
     FillPresetCombo();
-    QStringList commands;
-    for (const Tpreset &p : PresetStore::instance().publishedPresets())
-        commands << p.Command;
     // Listed while the user is still choosing, so that the check is there when Convert is pressed.
-    EncoderCatalog::instance().startFor(commands);
+    // Once it has started, a drop of many files does not gather the commands again for each.
+    if (!EncoderCatalog::instance().started()) {
+        QStringList commands;
+        for (const Tpreset &p : PresetStore::instance().publishedPresets())
+            commands << p.Command;
+        EncoderCatalog::instance().startFor(commands);
+    }
 
     m_job = std::make_unique<ConversionJob>(videofilepath, m_host);
     ConversionJob *job = m_job.get();
@@ -180,10 +183,10 @@ void TVideoConversion::Convert_BtnClick()
         return;
     }
 
-    int presetIndex = -1;
+    std::optional<ConversionJob::Request> request;
     if (state == JobState::Waiting) {
-        presetIndex = selectedPresetIndex();
-        if (presetIndex < 0) {
+        request = conversionRequest();
+        if (!request) {
             dialogs().message(parent, QStringLiteral("No preset selected !"), IDialogs::Icon::Warning);
             return;
         }
@@ -192,7 +195,7 @@ void TVideoConversion::Convert_BtnClick()
     m_frame->lockForConversion(state == JobState::Waiting);
 
     if (state == JobState::Waiting) {
-        const ConversionJob::StartResult result = m_job->start(*conversionRequest());
+        const ConversionJob::StartResult result = m_job->start(*request);
         m_frame->setOutputFile(m_job->outputFilename());
         if (result == ConversionJob::StartResult::OutputExists) {
             dialogs().message(parent, QStringLiteral("Output file exists ! Conversion aborted !"),
