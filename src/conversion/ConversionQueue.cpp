@@ -135,14 +135,11 @@ void ConversionQueue::jobEnded(ConversionJob *job)
 
 void ConversionQueue::forget(ConversionJob *job)
 {
-    // The job is being destroyed: only its address is compared.
+    // The job is being destroyed: its guarded pointers are null already, its address is only
+    // a key.
     m_followed.remove(job);
     m_running.removeAll(nullptr);
     m_waiting.removeIf([](const Entry &e) { return e.job.isNull(); });
-    for (qsizetype i = m_running.size() - 1; i >= 0; --i) {
-        if (m_running.at(i).data() == job)
-            m_running.removeAt(i);
-    }
     emit changed();
     startNext();
     finishIfIdle();
