@@ -4,6 +4,8 @@
 #include "core/StartupArguments.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/QtDialogs.h"
+#include "presets/PresetStore.h"
+#include "presets/StarterPresets.h"
 #include "process/DOSThread.h"
 #include "process/QuitSignals.h"
 
@@ -15,6 +17,8 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include <cstdio>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -102,6 +106,12 @@ int harvoltMain(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         QLoggingCategory::setFilterRules(QStringLiteral("harvolt.debug.debug=false"));
     setApplicationIdentity();
+    QString presetsError;
+    if (StarterPresets::InstallIfMissing(StarterPresets::InstalledFile(QCoreApplication::applicationDirPath()),
+                                         PresetStore::defaultFileName(), &presetsError)
+        == StarterPresets::Result::Failed)
+        std::fprintf(stderr, "harvolt-video-converter: the starter presets were not installed: %s\n",
+                     qPrintable(presetsError));
     QtDialogs qtDialogs;
     setDialogs(&qtDialogs);
 
