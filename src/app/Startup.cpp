@@ -87,7 +87,7 @@ void setApplicationIdentity()
     QApplication::setApplicationVersion(QStringLiteral(HARVOLT_VERSION));
     // The desktop entry names the program. No display name: Qt would append it to every
     // window's title, and each window's caption is its own.
-    QApplication::setDesktopFileName(QStringLiteral("harvolt-video-converter"));
+    QApplication::setDesktopFileName(QStringLiteral(HARVOLT_APP_ID));
 }
 
 int harvoltMain(int argc, char *argv[])
