@@ -167,7 +167,9 @@ int convert(const Options &options)
     int rc = Success;
     {
         BatchRunner runner(settings);
-        ProgressPrinter printer(runner, stderr, ::isatty(STDERR_FILENO) == 1);
+        // A terminal that cannot move its cursor gets the plain lines.
+        const bool terminal = ::isatty(STDERR_FILENO) == 1 && qgetenv("TERM") != "dumb";
+        ProgressPrinter printer(runner, stderr, terminal);
         QuitSignals::Install(&runner, std::function<void(int)>([&runner, &signalled](int signo) {
                                  signalled = signo;
                                  runner.interrupt();
