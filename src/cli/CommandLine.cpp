@@ -177,7 +177,7 @@ int convert(const Options &options)
         QObject::connect(&runner, &BatchRunner::finished, &runner,
                          [&printer, &signalled](const BatchRunner::Summary &summary) {
                              printer.printSummary(summary);
-                             QCoreApplication::exit(signalled != 0  ? 128 + signalled
+                             QCoreApplication::exit(signalled != 0 ? 128 + signalled
                                                     : summary.allConverted() ? int(Success)
                                                                              : int(SomeFileNotConverted));
                          });
