@@ -4,6 +4,8 @@
 #include "core/StartupArguments.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/QtDialogs.h"
+#include "presets/PresetStore.h"
+#include "presets/StarterPresets.h"
 #include "process/DOSThread.h"
 #include "process/QuitSignals.h"
 
@@ -15,6 +17,8 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include <cstdio>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -83,7 +87,7 @@ void setApplicationIdentity()
     QApplication::setApplicationVersion(QStringLiteral(HARVOLT_VERSION));
     // The desktop entry names the program. No display name: Qt would append it to every
     // window's title, and each window's caption is its own.
-    QApplication::setDesktopFileName(QStringLiteral("harvolt-video-converter"));
+    QApplication::setDesktopFileName(QStringLiteral(HARVOLT_APP_ID));
 }
 
 int harvoltMain(int argc, char *argv[])
@@ -102,6 +106,12 @@ int harvoltMain(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         QLoggingCategory::setFilterRules(QStringLiteral("harvolt.debug.debug=false"));
     setApplicationIdentity();
+    QString presetsError;
+    if (StarterPresets::InstallIfMissing(StarterPresets::InstalledFile(QCoreApplication::applicationDirPath()),
+                                         PresetStore::defaultFileName(), &presetsError)
+        == StarterPresets::Result::Failed)
+        std::fprintf(stderr, "harvolt-video-converter: the starter presets were not installed: %s\n",
+                     qPrintable(presetsError));
     QtDialogs qtDialogs;
     setDialogs(&qtDialogs);
 

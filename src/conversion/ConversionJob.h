@@ -92,6 +92,8 @@ public:
     // The command as shown in the output and the log.
     const QString &command() const { return m_command; }
     const QString &outputFilename() const { return m_outputFilename; }
+    // The output is one ordinary file (not a pipe, a device or a pattern).
+    bool outputIsFile() const { return m_outputIsFile; }
     double outputDuration() const { return m_outputDuration; }
     const ProgressState &progress() const { return m_progress; }
     const QString &lastLine() const { return m_output.lastLine(); }

@@ -89,9 +89,19 @@ void PresetStore::setFileName(const QString &fileName)
     g_fileName = fileName;
 }
 
+QString PresetStore::defaultFileName()
+{
+    return presets_Unit::GetAppDataFolder() + kFolderAndFile;
+}
+
 void PresetStore::load()
 {
-    g_fileName = presets_Unit::GetAppDataFolder() + kFolderAndFile;
+    load(defaultFileName());
+}
+
+void PresetStore::load(const QString &fileName)
+{
+    g_fileName = fileName;
     // Whatever the file holds, the panels then show the list as it stands.
     try {
         const std::optional<QByteArray> bytes = readFileBytes(g_fileName);

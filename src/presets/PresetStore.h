@@ -29,6 +29,8 @@ public:
     // Makes the published list equal to the live one; emits aboutToPublish and published once each.
     void publish();
 
+    // The user's presets.xml, which load() reads.
+    static QString defaultFileName();
     // Full path of presets.xml; set by load(), used by save().
     QString fileName() const;
     void setFileName(const QString &fileName);
@@ -36,6 +38,8 @@ public:
     // Sets the path, appends the file's presets to the live list (never clears it) and publishes.
     // Throws HarvoltError: "Argument out of range" for a file with no node, or the open error.
     void load();
+    // The same with another file than the user's.
+    void load(const QString &fileName);
     // Writes the live list to the file (nothing when the list is empty); creates the folder.
     // Throws HarvoltError naming the path and the reason when the file cannot be written.
     void save();

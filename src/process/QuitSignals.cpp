@@ -32,6 +32,11 @@ void onSignal(int signo)
 
 void Install(QObject *context, std::function<void()> quit)
 {
+    Install(context, std::function<void(int)>([quit = std::move(quit)](int) { quit(); }));
+}
+
+void Install(QObject *context, std::function<void(int signo)> quit)
+{
     if (g_pipe[0] < 0) {
         if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
             return;
@@ -54,11 +59,15 @@ void Install(QObject *context, std::function<void()> quit)
                                     [receiver = QPointer<QObject>(context), quit = std::move(quit),
                                      done = false]() mutable {
                                         unsigned char bytes[64];
-                                        while (::read(g_pipe[0], bytes, sizeof bytes) > 0) {
+                                        int first = 0;
+                                        ssize_t n;
+                                        while ((n = ::read(g_pipe[0], bytes, sizeof bytes)) > 0) {
+                                            if (first == 0)
+                                                first = bytes[0];
                                         }
                                         // Later signals find the program already closing.
-                                        if (receiver && !std::exchange(done, true))
-                                            quit();
+                                        if (receiver && first != 0 && !std::exchange(done, true))
+                                            quit(first);
                                     });
 }
 

@@ -11,5 +11,7 @@ namespace QuitSignals {
 // and should close as it normally does, without asking anyone. Needs the application object.
 // Called again, it replaces the receiver.
 void Install(QObject *context, std::function<void()> quit);
+// The same, told which signal came first (SIGINT for Ctrl-C).
+void Install(QObject *context, std::function<void(int signo)> quit);
 
 } // namespace QuitSignals

@@ -46,7 +46,7 @@ QString titleBar(const QWindow *window)
 
 void tst_captions::identity()
 {
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("harvolt-video-converter"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(HARVOLT_APP_ID));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("harvolt-video-converter"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(HARVOLT_VERSION));
 }

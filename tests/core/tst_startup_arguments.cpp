@@ -81,6 +81,8 @@ void tst_startup_arguments::programTakesOptionNamesAsFiles()
     if (binary.isEmpty())
         QFAIL("build the target harvolt-video-converter first");
     TestEnv::Sandbox sandbox;
+    // No preset names an encoder: the fake ffmpeg is run for the probes alone.
+    QVERIFY(TestEnv::writePresets(sandbox.presetsFile(), {}));
     const QString probed = sandbox.workDir() + S("/probed");
     TestEnv::writeScript(sandbox.toolsDir(), S("ffmpeg"), S("echo \"$2\" >> '%1'").arg(probed));
     const QString folder = sandbox.workDir() + S("/media");

@@ -155,6 +155,8 @@ void tst_children::programEndsCleanlyOnTerm()
     const QString pids = m_sandbox->workDir() + S("/pids");
     TestEnv::writeScript(m_sandbox->toolsDir(), S("ffmpeg"),
                          S("echo $$ >> '%1'\nsleep 1000 &\necho $! >> '%1'\nwait").arg(pids));
+    // No preset names an encoder: the fake ffmpeg is run for the probe alone.
+    QVERIFY(TestEnv::writePresets(m_sandbox->presetsFile(), {}));
     const QString input = m_sandbox->workDir() + S("/clip.mp4");
     QVERIFY(QFile(input).open(QIODevice::WriteOnly));
 

@@ -1,5 +1,7 @@
 #include "TestEnv.h"
 
+#include "presets/presets_Unit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,6 +54,14 @@ bool Sandbox::installStarterPresets() const
 {
     QDir().mkpath(QFileInfo(presetsFile()).absolutePath());
     return QFile::copy(QStringLiteral(HARVOLT_SOURCE_DIR "/data/presets.xml"), presetsFile());
+}
+
+bool writePresets(const QString &path, const QList<Tpreset> &presets)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    const QByteArray bytes = presets_Unit::WritePresetsDocument(presets);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
 }
 
 QString writeScript(const QString &folder, const QString &name, const QString &body)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "presets/Types_Unit.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,6 +32,9 @@ private:
     QByteArray m_oldConfig, m_oldTools;
     bool m_hadConfig, m_hadTools;
 };
+
+// Writes a presets file holding `presets`, in the program's own format (folders made as needed).
+bool writePresets(const QString &path, const QList<Tpreset> &presets);
 
 // Writes an executable `sh` script `name` into `folder` and returns its path.
 QString writeScript(const QString &folder, const QString &name, const QString &body);

@@ -1,0 +1,340 @@
+#include "cli/CommandLine.h"
+
+#include "cli/ProgressPrinter.h"
+#include "conversion/BatchRunner.h"
+#include "core/HarvoltError.h"
+#include "core/Time_Unit.h"
+#include "presets/PresetStore.h"
+#include "presets/StarterPresets.h"
+#include "process/DOSThread.h"
+#include "process/QuitSignals.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+namespace CommandLine {
+
+namespace {
+
+const QString kConvert = QStringLiteral("convert");
+const QString kPreset = QStringLiteral("preset");
+const QString kPresets = QStringLiteral("presets");
+const QString kJobs = QStringLiteral("jobs");
+const QString kFrom = QStringLiteral("from");
+const QString kTo = QStringLiteral("to");
+const QString kListPresets = QStringLiteral("list-presets");
+constexpr int kMostJobs = 256;
+
+void setUpParser(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Converts video and audio files with ffmpeg presets.\n"
+        "\n"
+        "With FILEs alone, opens the window with a job for each. With --convert, converts\n"
+        "each FILE with the command of one preset, without a window: at most N files at\n"
+        "once, the progress of each on standard error (a bar per file on a terminal, plain\n"
+        "lines otherwise) and a summary at the end. Outputs go where the preset's command\n"
+        "puts them; a file whose output exists already is refused, never overwritten."));
+    parser.addOptions({
+        {kConvert, QStringLiteral("Convert the FILEs without a window.")},
+        {kPreset, QStringLiteral("The preset to convert with, by its title."), QStringLiteral("TITLE")},
+        {kJobs, QStringLiteral("Convert at most N files at once (default: half the cores, at least one)."),
+         QStringLiteral("N")},
+        {kFrom, QStringLiteral("Convert from this time of each file on (default: its beginning)."),
+         QStringLiteral("HH:MM:SS")},
+        {kTo, QStringLiteral("Convert up to this time of each file (default: its end)."), QStringLiteral("HH:MM:SS")},
+        {kListPresets, QStringLiteral("Print the title and command of every preset, one preset a line.")},
+        {kPresets, QStringLiteral("Read the presets from FILE instead of the user's presets.xml."),
+         QStringLiteral("FILE")},
+    });
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video or audio files."),
+                                 QStringLiteral("[FILE...]"));
+}
+
+const char kMoreHelp[] =
+    "\n"
+    "Exit status:\n"
+    "  0    every file was converted (or the help, version or list was printed)\n"
+    "  1    a file failed, or was refused because its output file exists\n"
+    "  2    usage error: unknown option or preset, bad time, no files, unreadable presets\n"
+    "  130  interrupted by Ctrl-C: every ffmpeg started was stopped and its incomplete\n"
+    "       output deleted (128 + the signal's number for SIGTERM and SIGHUP)\n"
+    "\n"
+    "Files:\n"
+    "  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml\n"
+    "       the presets; when it does not exist at start, the starter presets are\n"
+    "       copied there from share/harvolt-video-converter/presets.xml\n"
+    "\n"
+    "Examples:\n"
+    "  harvolt-video-converter --convert --preset \"H.264 / AAC MP4\" *.mov\n"
+    "       converts every .mov file of the folder, two at once on a four-core machine\n"
+    "  harvolt-video-converter --convert --preset \"Stream copy to MKV\" --from 00:01:00 --to 00:02:30 talk.mp4\n"
+    "       copies a minute and a half of talk.mp4 into copy_talk.mkv beside it\n";
+
+// "hh:nn:ss", hours 00 to 23 as everywhere in the program.
+bool isTime(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$"));
+    return pattern.match(text).hasMatch();
+}
+
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+QString oneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    text.replace(u'\t', u' ');
+    return text;
+}
+
+// The presets the options name, read into the store; an error text when they cannot be read.
+QString loadPresets(const Options &options)
+{
+    QString file = options.presetsFile;
+    if (file.isEmpty()) {
+        file = PresetStore::defaultFileName();
+        QString error;
+        if (StarterPresets::InstallIfMissing(StarterPresets::InstalledFile(QCoreApplication::applicationDirPath()), file,
+                                             &error)
+            == StarterPresets::Result::Failed)
+            print(stderr, QStringLiteral("harvolt-video-converter: the starter presets were not installed: %1\n").arg(error));
+    } else if (!QFileInfo(file).isFile()) {
+        return QStringLiteral("No presets file \"%1\"").arg(file);
+    }
+    try {
+        PresetStore::instance().load(QFileInfo(file).absoluteFilePath());
+    } catch (const HarvoltError &e) {
+        return QStringLiteral("Cannot read the presets of \"%1\" : %2").arg(file, e.text());
+    }
+    return QString();
+}
+
+int usageError(const QString &text)
+{
+    print(stderr, QStringLiteral("harvolt-video-converter: %1\nTry 'harvolt-video-converter --help'.\n").arg(text));
+    return UsageError;
+}
+
+int listPresets(const Options &options)
+{
+    const QString error = loadPresets(options);
+    if (!error.isEmpty())
+        return usageError(error);
+    QString text;
+    for (const Tpreset &preset : PresetStore::instance().publishedPresets())
+        text += oneLine(preset.Title) + u'\t' + oneLine(preset.Command) + u'\n';
+    print(stdout, text);
+    return Success;
+}
+
+int convert(const Options &options)
+{
+    const QString error = loadPresets(options);
+    if (!error.isEmpty())
+        return usageError(error);
+    const QList<Tpreset> &presets = PresetStore::instance().publishedPresets();
+    const auto preset = std::find_if(presets.cbegin(), presets.cend(),
+                                     [&options](const Tpreset &p) { return p.Title == options.presetTitle; });
+    if (preset == presets.cend())
+        return usageError(QStringLiteral("No preset is titled \"%1\" (--list-presets lists them)").arg(options.presetTitle));
+
+    BatchRunner::Settings settings;
+    settings.presetCommand = preset->Command;
+    settings.from = options.from;
+    settings.to = options.to;
+    settings.maxRunning = options.jobs > 0 ? options.jobs : ConversionQueue::defaultMaxRunning();
+    QStringList files;
+    for (const QString &file : options.files)
+        files << QFileInfo(file).absoluteFilePath();
+
+    int signalled = 0;
+    int rc = Success;
+    {
+        BatchRunner runner(settings);
+        // A terminal that cannot move its cursor gets the plain lines.
+        const bool terminal = ::isatty(STDERR_FILENO) == 1 && qgetenv("TERM") != "dumb";
+        ProgressPrinter printer(runner, stderr, terminal);
+        QuitSignals::Install(&runner, std::function<void(int)>([&runner, &signalled](int signo) {
+                                 signalled = signo;
+                                 runner.interrupt();
+                             }));
+        QObject::connect(&runner, &BatchRunner::finished, &runner,
+                         [&printer, &signalled](const BatchRunner::Summary &summary) {
+                             printer.printSummary(summary);
+                             QCoreApplication::exit(signalled != 0 ? 128 + signalled
+                                                    : summary.allConverted() ? int(Success)
+                                                                             : int(SomeFileNotConverted));
+                         });
+        runner.start(files);
+        rc = QCoreApplication::exec();
+    }
+    // Probes still running are not waited for: they are killed with all they started.
+    TDOSThread::KillAllRunning();
+    return rc;
+}
+
+} // namespace
+
+bool Requested(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return Requested(arguments);
+}
+
+bool Requested(const QStringList &arguments)
+{
+    static const QStringList flags{QStringLiteral("-h"),         QStringLiteral("-?"),       QStringLiteral("--help"),
+                                   QStringLiteral("--help-all"), QStringLiteral("-v"),       QStringLiteral("--version"),
+                                   QStringLiteral("--convert"),  QStringLiteral("--list-presets")};
+    static const QStringList valued{QStringLiteral("--preset"), QStringLiteral("--presets"), QStringLiteral("--jobs"),
+                                    QStringLiteral("--from"),   QStringLiteral("--to")};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (arg == QLatin1String("--"))
+            return false;
+        if (flags.contains(arg))
+            return true;
+        for (const QString &option : valued) {
+            if (arg == option || arg.startsWith(option + u'='))
+                return true;
+        }
+    }
+    return false;
+}
+
+Options Parse(const QStringList &arguments)
+{
+    Options options;
+    QCommandLineParser parser;
+    setUpParser(parser);
+    if (!parser.parse(arguments)) {
+        options.error = parser.errorText();
+        return options;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        options.mode = Options::Mode::Help;
+        return options;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        options.mode = Options::Mode::Version;
+        return options;
+    }
+    options.presetTitle = parser.value(kPreset);
+    options.presetsFile = parser.value(kPresets);
+    options.from = parser.value(kFrom);
+    options.to = parser.value(kTo);
+    options.files = parser.positionalArguments();
+    const bool list = parser.isSet(kListPresets);
+    const bool convert = parser.isSet(kConvert);
+    if (list && convert) {
+        options.error = QStringLiteral("--list-presets and --convert cannot go together");
+        return options;
+    }
+    if (list) {
+        options.mode = Options::Mode::ListPresets;
+        for (const QString &name : {kPreset, kJobs, kFrom, kTo}) {
+            if (parser.isSet(name))
+                options.error = QStringLiteral("--%1 goes with --convert, not --list-presets").arg(name);
+        }
+        if (options.error.isEmpty() && !options.files.isEmpty())
+            options.error = QStringLiteral("--list-presets takes no files");
+        return options;
+    }
+    options.mode = Options::Mode::Convert;
+    if (!convert) {
+        options.error = QStringLiteral("nothing to do: give --convert, --list-presets, --help or --version");
+        for (const QString &name : {kPreset, kJobs, kFrom, kTo}) {
+            if (parser.isSet(name))
+                options.error = QStringLiteral("--%1 goes with --convert").arg(name);
+        }
+        if (parser.isSet(kPresets) && !parser.isSet(kPreset))
+            options.error = QStringLiteral("--presets goes with --convert or --list-presets");
+        return options;
+    }
+    if (!parser.isSet(kPreset) || options.presetTitle.isEmpty()) {
+        options.error = QStringLiteral("--convert needs --preset TITLE");
+        return options;
+    }
+    if (parser.isSet(kJobs)) {
+        bool ok = false;
+        options.jobs = parser.value(kJobs).toInt(&ok);
+        if (!ok || options.jobs < 1 || options.jobs > kMostJobs) {
+            options.error = QStringLiteral("--jobs wants a number from 1 to %1, not \"%2\"").arg(kMostJobs).arg(parser.value(kJobs));
+            return options;
+        }
+    }
+    for (const QString &name : {kFrom, kTo}) {
+        if (parser.isSet(name) && !isTime(parser.value(name))) {
+            options.error = QStringLiteral("--%1 wants a time HH:MM:SS (00:00:00 to 23:59:59), not \"%2\"")
+                                .arg(name, parser.value(name));
+            return options;
+        }
+    }
+    if (!options.from.isEmpty() && !options.to.isEmpty()
+        && Time_Unit::ReadableTimeToSeconds(options.to) <= Time_Unit::ReadableTimeToSeconds(options.from)) {
+        options.error = QStringLiteral("--to %1 does not come after --from %2").arg(options.to, options.from);
+        return options;
+    }
+    if (options.files.isEmpty())
+        options.error = QStringLiteral("--convert needs at least one FILE");
+    return options;
+}
+
+QString HelpText()
+{
+    QCommandLineParser parser;
+    setUpParser(parser);
+    // The usage line names the program as it is installed, not by the path it was run from.
+    QString text = parser.helpText();
+    const qsizetype lineEnd = text.indexOf(u'\n');
+    text.replace(0, lineEnd, QStringLiteral("Usage: harvolt-video-converter [options] [FILE...]"));
+    return text + QString::fromLatin1(kMoreHelp);
+}
+
+int Run(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // Diagnostic lines stay quiet unless asked for (set after the application exists, which
+    // would otherwise reset the rules).
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("harvolt.debug.debug=false"));
+    QCoreApplication::setApplicationName(QStringLiteral("harvolt-video-converter"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HARVOLT_VERSION));
+
+    const Options options = Parse(QCoreApplication::arguments());
+    if (!options.error.isEmpty())
+        return usageError(options.error);
+    switch (options.mode) {
+    case Options::Mode::Help:
+        print(stdout, HelpText());
+        return Success;
+    case Options::Mode::Version:
+        print(stdout, QStringLiteral("harvolt-video-converter %1\n").arg(QCoreApplication::applicationVersion()));
+        return Success;
+    case Options::Mode::ListPresets:
+        return listPresets(options);
+    case Options::Mode::Convert:
+        return convert(options);
+    }
+    return Success;
+}
+
+} // namespace CommandLine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program without its window: help, version, the presets list and conversions of files
+// given on the command line, on the same jobs and queue as the window. Needs no display.
+namespace CommandLine {
+
+// Exit codes of the command-line mode.
+enum ExitCode { Success = 0, SomeFileNotConverted = 1, UsageError = 2 };
+
+// True when the arguments (the program's name first) hold one of the command-line mode's
+// options before any "--": then there is no window. Anything else (files, Qt's own options)
+// opens the window.
+bool Requested(const QStringList &arguments);
+bool Requested(int argc, char *argv[]);
+
+struct Options
+{
+    enum class Mode { Help, Version, ListPresets, Convert };
+    Mode mode = Mode::Help;
+    QString error; // why the arguments cannot be used; empty when they can
+    QString presetTitle;
+    QString presetsFile; // empty: the user's presets.xml
+    int jobs = 0;        // at most this many conversions at once; 0: the default
+    QString from;
+    QString to;
+    QStringList files; // as given
+};
+
+// Reads the arguments (the program's name first).
+Options Parse(const QStringList &arguments);
+
+// The help text, as --help prints it.
+QString HelpText();
+
+// Runs the command-line mode; returns the exit code (128 + the signal's number when a signal
+// such as Ctrl-C stopped it). Creates the application object itself.
+int Run(int argc, char *argv[]);
+
+} // namespace CommandLine

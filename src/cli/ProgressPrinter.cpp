@@ -1,0 +1,156 @@
+#include "cli/ProgressPrinter.h"
+
+#include <QFileInfo>
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kBarCells = 20;
+
+QString plural(int n, const char *one, const char *many)
+{
+    return QString::fromLatin1(n == 1 ? one : many).arg(n);
+}
+
+} // namespace
+
+ProgressPrinter::ProgressPrinter(const BatchRunner &runner, std::FILE *stream, bool terminal, QObject *parent)
+    : QObject(parent), m_runner(runner), m_stream(stream), m_terminal(terminal)
+{
+    connect(&runner, &BatchRunner::fileNote, this,
+            [this](int index, const QString &text) { emitLines({label(index) + QStringLiteral(" : ") + text}); });
+    connect(&runner, &BatchRunner::fileStarted, this, [this](int index) {
+        m_live.append(index);
+        m_shown.insert(index, 0);
+        emitLines({});
+    });
+    connect(&runner, &BatchRunner::fileProgress, this, &ProgressPrinter::fileProgress);
+    connect(&runner, &BatchRunner::fileEnded, this, &ProgressPrinter::fileEnded);
+}
+
+QString ProgressPrinter::label(int index) const
+{
+    return QStringLiteral("[%1/%2] %3")
+        .arg(index + 1)
+        .arg(m_runner.count())
+        .arg(QFileInfo(m_runner.job(index).inputPath()).fileName());
+}
+
+QString ProgressPrinter::OutcomeText(BatchRunner::Outcome outcome)
+{
+    switch (outcome) {
+    case BatchRunner::Outcome::Converted: return QStringLiteral("converted");
+    case BatchRunner::Outcome::Failed: return QStringLiteral("failed");
+    case BatchRunner::Outcome::Refused: return QStringLiteral("refused (output file exists)");
+    case BatchRunner::Outcome::Aborted: return QStringLiteral("aborted");
+    case BatchRunner::Outcome::NotStarted: return QStringLiteral("not started");
+    case BatchRunner::Outcome::Pending: break;
+    }
+    return QString();
+}
+
+void ProgressPrinter::fileEnded(int index, BatchRunner::Outcome outcome)
+{
+    m_live.removeAll(index);
+    QString line = label(index) + QStringLiteral(" : ") + OutcomeText(outcome);
+    if (outcome == BatchRunner::Outcome::Converted)
+        line += QStringLiteral(" -> ") + m_runner.job(index).outputFilename();
+    emitLines({line});
+}
+
+void ProgressPrinter::fileProgress(int index, int percent)
+{
+    const int shown = m_shown.value(index, 0);
+    if (m_terminal) {
+        m_shown.insert(index, percent);
+        emitLines({});
+    } else if (percent / 10 > shown / 10) {
+        m_shown.insert(index, percent);
+        emitLines({label(index) + QStringLiteral(" : %1 %").arg(percent / 10 * 10)});
+    }
+}
+
+QString ProgressPrinter::BarLine(const QString &name, int percent, const QString &elapsed, const QString &estimated,
+                                 int width)
+{
+    const int p = qBound(0, percent, 100);
+    const int filled = p * kBarCells / 100;
+    const QString tail = QStringLiteral(" [%1%2] %3 %  %4 / %5")
+                             .arg(QString(filled, u'#'), QString(kBarCells - filled, u'-'))
+                             .arg(p, 3)
+                             .arg(elapsed.isEmpty() ? QStringLiteral("00:00:00") : elapsed,
+                                  estimated.isEmpty() ? QStringLiteral("--:--:--") : estimated);
+    // A line longer than the terminal wraps, and the bars could no longer be drawn over.
+    const int room = width - 1 - int(tail.size());
+    if (room <= 0)
+        return tail.left(qMax(0, width - 1));
+    QString head = name;
+    if (head.size() > room)
+        head = room > 3 ? head.left(room - 3) + QStringLiteral("...") : head.left(room);
+    return head + tail;
+}
+
+void ProgressPrinter::emitLines(const QStringList &lines)
+{
+    QString text;
+    if (m_terminal) {
+        // Back to the first bar, then everything below is written anew.
+        if (m_drawn > 0)
+            text += QStringLiteral("\x1b[%1A").arg(m_drawn);
+        text += QStringLiteral("\r\x1b[J");
+        for (const QString &line : lines)
+            text += line + u'\n';
+        const int width = terminalWidth();
+        for (int index : std::as_const(m_live)) {
+            const ProgressState &progress = m_runner.job(index).progress();
+            // No estimate until ffmpeg has told how far it is.
+            text += BarLine(label(index), m_shown.value(index, 0), progress.FreadeableTimeElapsed,
+                            progress.FProgression > 0 ? progress.FreadeableEstimatedConversionTime : QString(), width)
+                    + u'\n';
+        }
+        m_drawn = int(m_live.size());
+    } else {
+        for (const QString &line : lines)
+            text += line + u'\n';
+    }
+    if (text.isEmpty())
+        return;
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_stream);
+    std::fflush(m_stream);
+}
+
+int ProgressPrinter::terminalWidth() const
+{
+    struct winsize size = {};
+    if (::ioctl(::fileno(m_stream), TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return 80;
+}
+
+QString ProgressPrinter::SummaryText(const BatchRunner::Summary &summary)
+{
+    QStringList parts;
+    parts << QStringLiteral("%1 converted").arg(summary.converted) << QStringLiteral("%1 failed").arg(summary.failed);
+    if (summary.refused > 0)
+        parts << QStringLiteral("%1 refused (output file exists)").arg(summary.refused);
+    if (summary.aborted > 0) {
+        QString aborted = QStringLiteral("%1 aborted").arg(summary.aborted);
+        if (summary.outputsRemoved > 0)
+            aborted += QStringLiteral(" (%1 deleted)")
+                           .arg(plural(summary.outputsRemoved, "%1 incomplete output file", "%1 incomplete output files"));
+        parts << aborted;
+    }
+    if (summary.notStarted > 0)
+        parts << QStringLiteral("%1 not started").arg(summary.notStarted);
+    return (summary.interrupted ? QStringLiteral("Interrupted : ") : QStringLiteral("Done : "))
+           + parts.join(QStringLiteral(", ")) + u'.';
+}
+
+void ProgressPrinter::printSummary(const BatchRunner::Summary &summary)
+{
+    m_live.clear();
+    emitLines({SummaryText(summary)});
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "conversion/BatchRunner.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <cstdio>
+
+// Tells how a batch goes, on a stream (standard error). On a terminal every running file has a
+// bar that is redrawn in place, with the finished lines scrolling above; elsewhere (a log, a
+// pipe) each event is one plain line, and progress is told in steps of ten percent.
+class ProgressPrinter : public QObject
+{
+    Q_OBJECT
+public:
+    ProgressPrinter(const BatchRunner &runner, std::FILE *stream, bool terminal, QObject *parent = nullptr);
+
+    void printSummary(const BatchRunner::Summary &summary);
+
+    // "[########------------]  40 %", cut to `width` columns together with the name and times.
+    static QString BarLine(const QString &name, int percent, const QString &elapsed, const QString &estimated,
+                           int width);
+    // The last words of a batch: how many files went which way.
+    static QString SummaryText(const BatchRunner::Summary &summary);
+    // "converted", "failed", … for a file's end.
+    static QString OutcomeText(BatchRunner::Outcome outcome);
+
+private:
+    QString label(int index) const;
+    void fileEnded(int index, BatchRunner::Outcome outcome);
+    void fileProgress(int index, int percent);
+    // Writes `lines` above the bars and draws the bars again (on a terminal).
+    void emitLines(const QStringList &lines);
+    int terminalWidth() const;
+
+    const BatchRunner &m_runner;
+    std::FILE *m_stream;
+    bool m_terminal;
+    QList<int> m_live;       // files converting, in the order they started
+    QHash<int, int> m_shown; // the percent last shown per file
+    int m_drawn = 0;         // bar lines on the screen below the cursor's line
+};

@@ -1,0 +1,533 @@
+// The command-line mode. The real program is run with QProcess on generated clips, in a sandbox,
+// with no display at all (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM); its argument
+// reading and its progress texts are checked in-process.
+#include "ProcessWatch.h"
+#include "TestEnv.h"
+
+#include "cli/CommandLine.h"
+#include "cli/ProgressPrinter.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+#include <signal.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWait = 120000;
+
+QString S(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const Tpreset kQuick{S("Quick MKV"), S("fast"), S("ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]quick[InputFileName].mkv")};
+// At the input's pace, so that a run is still going when the test acts.
+const Tpreset kPaced{S("Paced MKV"), QString(),
+                     S("ffmpeg -re -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]paced[InputFileName].mkv")};
+// ffmpeg itself refuses this one: there is no such filter.
+const Tpreset kBroken{S("Broken"), QString(),
+                      S("ffmpeg -i [InputFile] -vf nosuchfilter [InpuFilePath]broken[InputFileName].mkv")};
+
+struct Result
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// True while a process whose command line mentions `text` runs.
+bool processMentioning(const QString &text)
+{
+    const QByteArray needle = text.toUtf8();
+    QDirIterator it(S("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString dir = it.next();
+        bool numeric = false;
+        const quint32 pid = QFileInfo(dir).fileName().toUInt(&numeric);
+        if (numeric && pid != quint32(QCoreApplication::applicationPid()) && readAll(dir + S("/cmdline")).contains(needle)
+            && ProcessWatch::running(pid))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class tst_command_line : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv::Sandbox> m_sandbox;
+    QString m_binary;
+    QString m_presets; // holds kQuick, kPaced and kBroken
+
+    QString work(const QString &name) const { return m_sandbox->workDir() + u'/' + name; }
+
+    void prepare(QProcess &program, bool display = false) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(S(name));
+        if (display)
+            env.insert(S("QT_QPA_PLATFORM"), S("offscreen"));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(m_sandbox->workDir());
+        program.setStandardInputFile(QProcess::nullDevice());
+    }
+
+    Result run(const QStringList &args) const
+    {
+        QProcess program;
+        prepare(program);
+        program.start(m_binary, args);
+        Result r;
+        if (!program.waitForFinished(kWait)) {
+            program.kill();
+            program.waitForFinished();
+            r.err = S("(did not end)");
+            return r;
+        }
+        r.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+        r.out = QString::fromUtf8(program.readAllStandardOutput());
+        r.err = QString::fromUtf8(program.readAllStandardError());
+        return r;
+    }
+
+    QStringList convertArgs(const Tpreset &preset, const QStringList &files) const
+    {
+        return QStringList{S("--convert"), S("--presets"), m_presets, S("--preset"), preset.Title} + files;
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void requested_data();
+    void requested();
+    void parse_data();
+    void parse();
+    void barLine_data();
+    void barLine();
+    void summaryText_data();
+    void summaryText();
+
+    void helpAndVersion();
+    void listPresets();
+    void usageErrors_data();
+    void usageErrors();
+    void converts();
+    void convertsRange();
+    void notConverted_data();
+    void notConverted();
+    void interruptStopsEverything();
+    void windowInstallsStarterPresets();
+};
+
+void tst_command_line::initTestCase()
+{
+    m_binary = ProcessWatch::programBinary();
+    if (m_binary.isEmpty())
+        QFAIL("build the target harvolt-video-converter first");
+}
+
+void tst_command_line::init()
+{
+    m_sandbox = std::make_unique<TestEnv::Sandbox>();
+    m_presets = work(S("my presets.xml"));
+    QVERIFY(TestEnv::writePresets(m_presets, {kQuick, kPaced, kBroken}));
+}
+
+void tst_command_line::cleanup()
+{
+    m_sandbox.reset();
+}
+
+void tst_command_line::requested_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("files open the window") << QStringList{S("prog"), S("a.mp4"), S("b.mkv")} << false;
+    QTest::newRow("no arguments") << QStringList{S("prog")} << false;
+    QTest::newRow("Qt's options") << QStringList{S("prog"), S("-platform"), S("offscreen"), S("a.mp4")} << false;
+    QTest::newRow("--convert") << QStringList{S("prog"), S("--convert"), S("a.mp4")} << true;
+    QTest::newRow("--help") << QStringList{S("prog"), S("--help")} << true;
+    QTest::newRow("-v") << QStringList{S("prog"), S("-v")} << true;
+    QTest::newRow("--preset=TITLE") << QStringList{S("prog"), S("a.mp4"), S("--preset=x")} << true;
+    QTest::newRow("--list-presets") << QStringList{S("prog"), S("--list-presets")} << true;
+    QTest::newRow("after --, only files") << QStringList{S("prog"), S("--"), S("--convert")} << false;
+}
+
+void tst_command_line::requested()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, expected);
+    QCOMPARE(CommandLine::Requested(args), expected);
+}
+
+void tst_command_line::parse_data()
+{
+    using Mode = CommandLine::Options::Mode;
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("error"); // a piece of the error text; empty: none
+
+    const QString p = S("prog");
+    QTest::newRow("help") << QStringList{p, S("-h")} << int(Mode::Help) << QString();
+    QTest::newRow("version") << QStringList{p, S("--version")} << int(Mode::Version) << QString();
+    QTest::newRow("list") << QStringList{p, S("--list-presets"), S("--presets"), S("x.xml")} << int(Mode::ListPresets)
+                          << QString();
+    QTest::newRow("convert") << QStringList{p, S("--convert"), S("--preset"), S("T"), S("--jobs"), S("3"), S("--from"),
+                                            S("00:00:10"), S("--to"), S("23:59:59"), S("a"), S("b")}
+                             << int(Mode::Convert) << QString();
+    QTest::newRow("files after --") << QStringList{p, S("--convert"), S("--preset=T"), S("--"), S("--to")}
+                                    << int(Mode::Convert) << QString();
+    QTest::newRow("no files") << QStringList{p, S("--convert"), S("--preset"), S("T")} << int(Mode::Convert)
+                              << S("at least one FILE");
+    QTest::newRow("no preset") << QStringList{p, S("--convert"), S("a")} << int(Mode::Convert) << S("--preset TITLE");
+    QTest::newRow("preset without --convert") << QStringList{p, S("--preset"), S("T"), S("a")} << int(Mode::Convert)
+                                              << S("--preset goes with --convert");
+    QTest::newRow("hour 24") << QStringList{p, S("--convert"), S("--preset=T"), S("--from"), S("24:00:00"), S("a")}
+                             << int(Mode::Convert) << S("--from wants a time");
+    QTest::newRow("one-digit hour") << QStringList{p, S("--convert"), S("--preset=T"), S("--to"), S("1:00:00"), S("a")}
+                                    << int(Mode::Convert) << S("--to wants a time");
+    QTest::newRow("60 seconds") << QStringList{p, S("--convert"), S("--preset=T"), S("--to"), S("00:00:60"), S("a")}
+                                << int(Mode::Convert) << S("--to wants a time");
+    QTest::newRow("range backwards") << QStringList{p, S("--convert"), S("--preset=T"), S("--from"), S("00:00:05"),
+                                                    S("--to"), S("00:00:05"), S("a")}
+                                     << int(Mode::Convert) << S("does not come after");
+    QTest::newRow("no jobs") << QStringList{p, S("--convert"), S("--preset=T"), S("--jobs"), S("0"), S("a")}
+                             << int(Mode::Convert) << S("--jobs wants a number");
+    QTest::newRow("jobs not a number") << QStringList{p, S("--convert"), S("--preset=T"), S("--jobs"), S("two"), S("a")}
+                                       << int(Mode::Convert) << S("--jobs wants a number");
+    QTest::newRow("list and convert") << QStringList{p, S("--list-presets"), S("--convert")} << int(Mode::Help)
+                                      << S("cannot go together");
+    QTest::newRow("list with files") << QStringList{p, S("--list-presets"), S("a")} << int(Mode::ListPresets)
+                                     << S("takes no files");
+    QTest::newRow("unknown option") << QStringList{p, S("--convrt")} << int(Mode::Help) << S("Unknown option");
+}
+
+void tst_command_line::parse()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, mode);
+    QFETCH(QString, error);
+    const CommandLine::Options options = CommandLine::Parse(args);
+    if (error.isEmpty())
+        QCOMPARE(options.error, QString());
+    else
+        QVERIFY2(options.error.contains(error), qPrintable(options.error));
+    QCOMPARE(int(options.mode), mode);
+    if (QTest::currentDataTag() == QByteArray("convert")) {
+        QCOMPARE(options.presetTitle, S("T"));
+        QCOMPARE(options.jobs, 3);
+        QCOMPARE(options.from, S("00:00:10"));
+        QCOMPARE(options.to, S("23:59:59"));
+        QCOMPARE(options.files, QStringList({S("a"), S("b")}));
+    }
+}
+
+void tst_command_line::barLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("elapsed");
+    QTest::addColumn<QString>("estimated");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("room enough") << S("[1/2] a.mp4") << 40 << S("00:00:04") << S("00:00:10") << 80
+                                 << S("[1/2] a.mp4 [########------------]  40 %  00:00:04 / 00:00:10");
+    QTest::newRow("not begun") << S("[1/2] a.mp4") << 0 << QString() << QString() << 80
+                               << S("[1/2] a.mp4 [--------------------]   0 %  00:00:00 / --:--:--");
+    QTest::newRow("over 100") << S("x") << 130 << S("00:00:01") << S("00:00:01") << 80
+                              << S("x [####################] 100 %  00:00:01 / 00:00:01");
+    QTest::newRow("long name cut") << S("[1/2] a-very-long-file-name.mp4") << 50 << S("00:00:01") << S("00:00:02") << 70
+                                   << S("[1/2] a-very-lon... [##########----------]  50 %  00:00:01 / 00:00:02");
+    QTest::newRow("narrow terminal") << S("a.mp4") << 50 << S("00:00:01") << S("00:00:02") << 20
+                                     << S(" [##########-------");
+}
+
+void tst_command_line::barLine()
+{
+    QFETCH(QString, name);
+    QFETCH(int, percent);
+    QFETCH(QString, elapsed);
+    QFETCH(QString, estimated);
+    QFETCH(int, width);
+    QFETCH(QString, expected);
+    const QString line = ProgressPrinter::BarLine(name, percent, elapsed, estimated, width);
+    QCOMPARE(line, expected);
+    // A bar that filled its line would wrap on some terminals, and could not be drawn over.
+    QVERIFY(line.size() < width);
+}
+
+void tst_command_line::summaryText_data()
+{
+    QTest::addColumn<int>("converted");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<int>("aborted");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("notStarted");
+    QTest::addColumn<bool>("interrupted");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("all converted") << 3 << 0 << 0 << 0 << 0 << 0 << false << S("Done : 3 converted, 0 failed.");
+    QTest::newRow("refused") << 1 << 1 << 2 << 0 << 0 << 0 << false
+                             << S("Done : 1 converted, 1 failed, 2 refused (output file exists).");
+    QTest::newRow("interrupted") << 0 << 0 << 0 << 2 << 2 << 1 << true
+                                 << S("Interrupted : 0 converted, 0 failed, 2 aborted (2 incomplete output files "
+                                      "deleted), 1 not started.");
+    QTest::newRow("one output deleted") << 0 << 0 << 0 << 1 << 1 << 0 << true
+                                        << S("Interrupted : 0 converted, 0 failed, 1 aborted (1 incomplete output "
+                                             "file deleted).");
+}
+
+void tst_command_line::summaryText()
+{
+    BatchRunner::Summary summary;
+    QFETCH(int, converted);
+    QFETCH(int, failed);
+    QFETCH(int, refused);
+    QFETCH(int, aborted);
+    QFETCH(int, removed);
+    QFETCH(int, notStarted);
+    QFETCH(bool, interrupted);
+    QFETCH(QString, expected);
+    summary.converted = converted;
+    summary.failed = failed;
+    summary.refused = refused;
+    summary.aborted = aborted;
+    summary.outputsRemoved = removed;
+    summary.notStarted = notStarted;
+    summary.interrupted = interrupted;
+    QCOMPARE(ProgressPrinter::SummaryText(summary), expected);
+}
+
+void tst_command_line::helpAndVersion()
+{
+    const Result help = run({S("--help")});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.out.startsWith(S("Usage: harvolt-video-converter [options] [FILE...]\n")), qPrintable(help.out));
+    for (const char *piece : {"--convert", "--preset <TITLE>", "--list-presets", "Exit status:", "Examples:"})
+        QVERIFY2(help.out.contains(S(piece)), piece);
+    QCOMPARE(help.err, QString());
+
+    const Result version = run({S("--version")});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, S("harvolt-video-converter " HARVOLT_VERSION "\n"));
+    QCOMPARE(S(HARVOLT_VERSION), S("1.0.0.0"));
+
+    // The manual page is made from these at build time: they touch nothing of the user's.
+    QVERIFY(!QFileInfo::exists(m_sandbox->presetsFile()));
+}
+
+void tst_command_line::listPresets()
+{
+    // Another presets file: only its presets, and the user's file is not made.
+    const Result other = run({S("--list-presets"), S("--presets"), m_presets});
+    QCOMPARE(other.exitCode, 0);
+    QCOMPARE(other.out, kQuick.Title + u'\t' + kQuick.Command + u'\n' + kPaced.Title + u'\t' + kPaced.Command + u'\n'
+                            + kBroken.Title + u'\t' + kBroken.Command + u'\n');
+    QVERIFY(!QFileInfo::exists(m_sandbox->presetsFile()));
+
+    // A user without presets gets the starter presets, found beside the program.
+    const Result starter = run({S("--list-presets")});
+    QCOMPARE(starter.exitCode, 0);
+    const QStringList lines = starter.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 6);
+    QVERIFY2(lines.first().startsWith(S("H.264 / AAC MP4\tffmpeg -i [InputFile] ")), qPrintable(lines.first()));
+    const QByteArray shipped = readAll(S(HARVOLT_SOURCE_DIR "/data/presets.xml"));
+    QVERIFY(!shipped.isEmpty());
+    QCOMPARE(readAll(m_sandbox->presetsFile()), shipped);
+
+    // An empty file is the user's: nothing is listed, nothing replaces it.
+    QFile empty(m_sandbox->presetsFile());
+    QVERIFY(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    empty.close();
+    const Result none = run({S("--list-presets")});
+    QCOMPARE(none.exitCode, 2);
+    QVERIFY2(none.err.contains(S("Cannot read the presets")), qPrintable(none.err));
+    QCOMPARE(readAll(m_sandbox->presetsFile()), QByteArray());
+}
+
+void tst_command_line::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("args"); // "@presets" and "@clip" are filled in
+    QTest::addColumn<QString>("message");
+
+    const QStringList convert{S("--convert"), S("--presets"), S("@presets")};
+    QTest::newRow("unknown preset") << convert + QStringList{S("--preset"), S("Nope"), S("@clip")}
+                                    << S("No preset is titled \"Nope\"");
+    QTest::newRow("bad time") << convert + QStringList{S("--preset"), kQuick.Title, S("--from"), S("0:10"), S("@clip")}
+                              << S("--from wants a time HH:MM:SS");
+    QTest::newRow("no files") << convert + QStringList{S("--preset"), kQuick.Title} << S("at least one FILE");
+    QTest::newRow("unknown option") << QStringList{S("--convert"), S("--jbos"), S("2"), S("@clip")}
+                                    << S("Unknown option 'jbos'");
+    QTest::newRow("no such presets file") << QStringList{S("--convert"), S("--presets"), S("/nonexistent/p.xml"),
+                                                         S("--preset"), kQuick.Title, S("@clip")}
+                                          << S("No presets file");
+}
+
+void tst_command_line::usageErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const QString clip = TestEnv::makeClip(work(S("a.mp4")), 1, true, S("64x48"));
+    QVERIFY(!clip.isEmpty());
+    args.replaceInStrings(S("@presets"), m_presets);
+    args.replaceInStrings(S("@clip"), clip);
+
+    const Result r = run(args);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("Try 'harvolt-video-converter --help'.")), qPrintable(r.err));
+    QCOMPARE(QDir(m_sandbox->workDir()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+             QStringList({S("a.mp4"), S("my presets.xml")}));
+}
+
+void tst_command_line::converts()
+{
+    const QString a = TestEnv::makeClip(work(S("a.mp4")), 2, true, S("64x48"));
+    QVERIFY(!a.isEmpty());
+    QVERIFY(QFile::copy(a, work(S("b c.mp4"))));
+
+    // Relative paths, from the folder the program runs in.
+    const Result r = run(convertArgs(kQuick, {S("--jobs"), S("2"), S("a.mp4"), S("b c.mp4")}));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("[1/2] a.mp4 : converted -> ") + work(S("quick_a.mkv"))), qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("[2/2] b c.mp4 : converted -> ") + work(S("quick_b_c.mkv"))), qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(S("Done : 2 converted, 0 failed.\n")), qPrintable(r.err));
+    // Not a terminal: plain lines, no control sequences.
+    QVERIFY(!r.err.contains(u'\x1b'));
+    QCOMPARE(r.out, QString());
+    QVERIFY(TestEnv::probeDuration(work(S("quick_a.mkv"))) > 1.5);
+    QVERIFY(TestEnv::probeDuration(work(S("quick_b_c.mkv"))) > 1.5);
+}
+
+void tst_command_line::convertsRange()
+{
+    const QString clip = TestEnv::makeClip(work(S("long.mp4")), 6, true, S("64x48"));
+    QVERIFY(!clip.isEmpty());
+    const Result r = run(convertArgs(kQuick, {S("--from"), S("00:00:01"), S("--to"), S("00:00:03"), clip}));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    // The range goes in after the program's name, as in the window.
+    QVERIFY2(r.err.contains(S("[1/1] long.mp4 : ffmpeg -ss 00:00:01 -t 00:00:02 -i ")), qPrintable(r.err));
+    const double seconds = TestEnv::probeDuration(work(S("quick_long.mkv")));
+    QVERIFY2(seconds > 1.5 && seconds < 2.5, qPrintable(QString::number(seconds)));
+}
+
+void tst_command_line::notConverted_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("outputThere");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("ffmpeg fails") << kBroken.Title << QStringList{S("a.mp4")} << false
+                                  << S("Done : 0 converted, 1 failed.") << S("[1/1] a.mp4 : Conversion failed (exit code");
+    QTest::newRow("output exists") << kQuick.Title << QStringList{S("a.mp4")} << true
+                                   << S("Done : 0 converted, 0 failed, 1 refused (output file exists).")
+                                   << S("[1/1] a.mp4 : Output file exists ! Conversion aborted !");
+    QTest::newRow("the same file twice") << kQuick.Title << QStringList{S("a.mp4"), S("a.mp4")} << false
+                                         << S("Done : 1 converted, 0 failed, 1 refused (output file exists).")
+                                         << S(" : refused (output file exists)");
+    QTest::newRow("no such file") << kQuick.Title << QStringList{S("a.mp4"), S("gone.mp4")} << false
+                                  << S("Done : 1 converted, 1 failed.") << S("[2/2] gone.mp4 : failed");
+}
+
+void tst_command_line::notConverted()
+{
+    QFETCH(QString, preset);
+    QFETCH(QStringList, files);
+    QFETCH(bool, outputThere);
+    QFETCH(QString, summary);
+    QFETCH(QString, line);
+    QVERIFY(!TestEnv::makeClip(work(S("a.mp4")), 1, true, S("64x48")).isEmpty());
+    const QString existing = work(S("quick_a.mkv"));
+    if (outputThere) {
+        QFile f(existing);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write("mine"), qint64(4));
+    }
+
+    const Result r = run(QStringList{S("--convert"), S("--presets"), m_presets, S("--preset"), preset} + files);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.endsWith(summary + u'\n'), qPrintable(r.err));
+    QVERIFY2(r.err.contains(line), qPrintable(r.err));
+    if (outputThere)
+        QCOMPARE(readAll(existing), QByteArray("mine"));
+    // A failed run leaves nothing that looks like a result.
+    QVERIFY(!QFileInfo::exists(work(S("broken_a.mkv"))));
+}
+
+void tst_command_line::interruptStopsEverything()
+{
+    // Three long inputs, two at once: Ctrl-C comes while two convert and one waits.
+    const QString first = TestEnv::makeClip(work(S("l0.mp4")), 40, true, S("64x48"));
+    QVERIFY(!first.isEmpty());
+    QVERIFY(QFile::copy(first, work(S("l1.mp4"))));
+    QVERIFY(QFile::copy(first, work(S("l2.mp4"))));
+
+    QProcess program;
+    prepare(program);
+    program.start(m_binary, convertArgs(kPaced, {S("--jobs"), S("2"), S("l0.mp4"), S("l1.mp4"), S("l2.mp4")}));
+    QVERIFY(program.waitForStarted(kWait));
+    QString err;
+    const auto converting = [&] {
+        err += QString::fromUtf8(program.readAllStandardError());
+        // Both outputs are being written, and progress is being told.
+        return err.count(S(" : ffmpeg -re ")) == 2 && err.contains(S(" : 10 %"))
+               && QDir(m_sandbox->workDir()).entryList({S("paced_*.mkv")}, QDir::Files).size() == 2;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(converting() || program.state() == QProcess::NotRunning, kWait);
+    QVERIFY2(program.state() == QProcess::Running, qPrintable(err));
+    QVERIFY(processMentioning(work(S("paced_"))));
+
+    ::kill(pid_t(program.processId()), SIGINT);
+    QVERIFY(program.waitForFinished(kWait));
+    err += QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 130);
+    QVERIFY2(err.endsWith(S("Interrupted : 0 converted, 0 failed, 2 aborted (2 incomplete output files deleted), "
+                            "1 not started.\n")),
+             qPrintable(err));
+    QVERIFY2(err.contains(S(" : Incomplete output file removed : ") + work(S("paced_"))), qPrintable(err));
+    QCOMPARE(QDir(m_sandbox->workDir()).entryList({S("paced_*")}, QDir::Files), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(!processMentioning(work(S("paced_"))), kWait);
+}
+
+void tst_command_line::windowInstallsStarterPresets()
+{
+    // The window, as a desktop starts it for a new user: the starter presets come into place.
+    QProcess program;
+    prepare(program, true);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(m_binary, QStringList());
+    QVERIFY(program.waitForStarted(kWait));
+    const QByteArray shipped = readAll(S(HARVOLT_SOURCE_DIR "/data/presets.xml"));
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(m_sandbox->presetsFile()) == shipped || program.state() == QProcess::NotRunning,
+                             kWait);
+    QCOMPARE(readAll(m_sandbox->presetsFile()), shipped);
+    // It may still be building its window: the way it ends is not what this is about.
+    program.kill();
+    QVERIFY(program.waitForFinished(kWait));
+}
+
+QTEST_GUILESS_MAIN(tst_command_line)
+#include "tst_command_line.moc"
