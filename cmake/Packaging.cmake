@@ -32,6 +32,7 @@ if(HELP2MAN_PROGRAM)
                      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
                              ${HELP2MAN_PROGRAM} --no-info --section=1
                              "--name=convert video and audio files with ffmpeg presets"
+                             --version-string=${PROJECT_VERSION}
                              --output=${manpage} $<TARGET_FILE:harvolt-video-converter>
                      COMMAND ${GZIP_PROGRAM} -9nf ${manpage}
                      DEPENDS harvolt-video-converter

@@ -33,7 +33,7 @@ export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get install -y "./$deb"
 version=$(harvolt-video-converter --version)
 echo "$version"
-[ "$version" = "harvolt-video-converter 1.0.0.0" ] || { echo "unexpected version" >&2; exit 1; }
+[ "$version" = "1.0.0.0" ] || { echo "unexpected version" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

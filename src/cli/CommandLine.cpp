@@ -327,7 +327,7 @@ int Run(int argc, char *argv[])
         print(stdout, HelpText());
         return Success;
     case Options::Mode::Version:
-        print(stdout, QStringLiteral("harvolt-video-converter %1\n").arg(QCoreApplication::applicationVersion()));
+        print(stdout, QCoreApplication::applicationVersion() + u'\n');
         return Success;
     case Options::Mode::ListPresets:
         return listPresets(options);

@@ -329,7 +329,7 @@ void tst_command_line::helpAndVersion()
 
     const Result version = run({S("--version")});
     QCOMPARE(version.exitCode, 0);
-    QCOMPARE(version.out, S("harvolt-video-converter " HARVOLT_VERSION "\n"));
+    QCOMPARE(version.out, S(HARVOLT_VERSION "\n"));
     QCOMPARE(S(HARVOLT_VERSION), S("1.0.0.0"));
 
     // The manual page is made from these at build time: they touch nothing of the user's.
