@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/ConversionQueue.h"
+#include "conversion/DesktopLink.h"
 #include "conversion/ProbeQueue.h"
 #include "conversion/ui/TVideoConversion_Unit.h"
 
@@ -96,8 +97,11 @@ private:
     // Where the file and folder choosers start: the folder last used, else the current one.
     static QString lastFolder();
     void queueFinished(const ConversionQueue::Summary &summary);
+    void buildWhenDoneMenu();
 
     ConversionQueue m_queue;
+    DesktopLink m_desktop{m_queue};
+    QMenu *WhenDone1;
     QAction *AddFolder1;
     QAction *ConvertAll1;
     QAction *StopQueue1;
