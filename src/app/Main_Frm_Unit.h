@@ -59,6 +59,7 @@ public:
     // Gives every waiting job the same preset.
     void OnePreset1Click();
     ConversionQueue &conversionQueue() { return m_queue; }
+    DesktopLink &desktopLink() { return m_desktop; }
     void PresetManager1Click();
     void PrintEncodersClick();
     void About1Click();
