@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDBusMessage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -8,6 +7,7 @@
 
 #include <functional>
 
+class QDBusMessage;
 class QThread;
 
 // What the program tells the desktop over D-Bus: keep the system awake, show a notification, show

@@ -209,7 +209,8 @@ private slots:
         choose(w, "WhenDoneSuspend1");
         choose(w, "Parallel1");
         choose(w, "ConvertAll1");
-        QTRY_VERIFY_WITH_TIMEOUT(fake.lockHeld(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(w->desktopLink().session().inhibited(), kWait);
+        QVERIFY(fake.lockHeld());
         QCOMPARE(fake.callsOf("Inhibit"), QStringList{"sleep:idle|Harvolt Video Converter|Converting 2 files|block"});
         fx.dialogs.answers = {true};
         QVERIFY(w->close());

@@ -214,9 +214,11 @@ private slots:
         w.queue.setMaxRunning(1);
         QSignalSpy finished(&w.queue, &ConversionQueue::finished);
         w.enqueueAll(kPaced);
-        QTRY_VERIFY_WITH_TIMEOUT(w.fake->locksGiven() == 1 && w.fake->lockHeld(), kWait);
+        // The descriptor is in this process before the link has read the answer that carries it.
+        QTRY_VERIFY_WITH_TIMEOUT(w.link->session().inhibited(), kWait);
+        QCOMPARE(w.fake->locksGiven(), 1);
+        QVERIFY(w.fake->lockHeld());
         QCOMPARE(w.fake->callsOf("Inhibit"), QStringList{"sleep:idle|Harvolt Video Converter|Converting 2 files|block"});
-        QVERIFY(w.link->session().inhibited());
         // The second starts while the lock is held.
         w.jobs.at(0)->abort();
         QTRY_VERIFY_WITH_TIMEOUT(w.jobs.at(1)->conversionRunner()->ProcessId() != 0, kWait);
@@ -297,8 +299,10 @@ private slots:
         const QStringList lines = note.body.split(u'\n');
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(0), "1 converted, 1 failed, 1 skipped");
-        QVERIFY2(lines.at(1).startsWith(shownName + " : ") && lines.at(1).contains("No such file or directory"),
-                 qPrintable(lines.at(1)));
+        // What ffmpeg said about the missing folder, in brief.
+        const QString reason = w.jobs.at(2)->failureReason();
+        QVERIFY(reason.contains("No such file or directory"));
+        QVERIFY2(lines.at(1).startsWith(shownName + " : " + reason.left(60)), qPrintable(lines.at(1)));
         QCOMPARE(note.appName, "Harvolt Video Converter");
         QCOMPARE(note.icon, "harvolt-video-converter");
         QCOMPARE(note.hints.value("desktop-entry").toString(), "harvolt-video-converter");
@@ -439,7 +443,8 @@ private slots:
         w.queue.setMaxRunning(1);
         QSignalSpy finished(&w.queue, &ConversionQueue::finished);
         w.enqueueAll(kPaced);
-        QTRY_VERIFY_WITH_TIMEOUT(w.fake->lockHeld(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link->session().inhibited(), kWait);
+        QVERIFY(w.fake->lockHeld());
         // As the window does: the queue first, then the link, then the conversions.
         w.queue.stop();
         w.link->shutdown();
@@ -525,7 +530,8 @@ private slots:
         QVERIFY(w.addJobs(m_long, 1));
         QSignalSpy finished(&w.queue, &ConversionQueue::finished);
         w.enqueueAll(kPaced);
-        QTRY_VERIFY_WITH_TIMEOUT(w.fake->lockHeld(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link->session().inhibited(), kWait);
+        QVERIFY(w.fake->lockHeld());
         w.bus->stop();
         QVERIFY(finished.wait(kWait));
         QCOMPARE(w.jobs.at(0)->state(), JobState::Terminated);
