@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMap>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -127,6 +128,9 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     Parallel1 = Menu1->addMenu(QStringLiteral("Conversions At Once"));
     Parallel1->setObjectName(QStringLiteral("Parallel1"));
     buildParallelMenu();
+    WhenDone1 = Menu1->addMenu(QStringLiteral("When the queue ends"));
+    WhenDone1->setObjectName(QStringLiteral("WhenDone1"));
+    buildWhenDoneMenu();
     Menu1->addSeparator();
     PresetManager1 = Menu1->addAction(QStringLiteral("Preset Manager"));
     PresetManager1->setObjectName(QStringLiteral("PresetManager1"));
@@ -254,6 +258,8 @@ void TMain_Frm::stopConversionsAndSavePosition()
 {
     // First the queue: a conversion stopped here must not make room for the next one.
     m_queue.stop();
+    // Quitting is not the queue's end: nothing chosen for that happens, and the lock goes now.
+    m_desktop.shutdown();
     for (int i = 0; i < VideoConversions.Count(); ++i) {
         try {
             VideoConversions.Items(i)->StopConversion();
@@ -307,7 +313,8 @@ void TMain_Frm::AddFile(const QString &path)
         return;
     Label1->hide();
     ++VideoConversionsCount;
-    VideoConversions.Add(std::make_unique<TVideoConversion>(path, VideoConversionsCount, this));
+    const int at = VideoConversions.Add(std::make_unique<TVideoConversion>(path, VideoConversionsCount, this));
+    m_desktop.follow(VideoConversions.Items(at)->job());
 }
 
 QString TMain_Frm::lastFolder()
@@ -417,6 +424,45 @@ void TMain_Frm::buildParallelMenu()
             Registry_Unit::WriteRegistryInteger(QStringLiteral("ConversionsAtOnce"), n);
         });
     }
+}
+
+void TMain_Frm::buildWhenDoneMenu()
+{
+    using WhenDone = DesktopLink::WhenDone;
+    const struct
+    {
+        WhenDone action;
+        const char *caption;
+        const char *name;
+    } choices[] = {
+        {WhenDone::Nothing, "Do nothing", "WhenDoneNothing1"},
+        {WhenDone::Quit, "Quit the program", "WhenDoneQuit1"},
+        {WhenDone::Suspend, "Suspend", "WhenDoneSuspend1"},
+        {WhenDone::PowerOff, "Power off", "WhenDonePowerOff1"},
+    };
+    auto *group = new QActionGroup(WhenDone1);
+    QMap<WhenDone, QAction *> actions;
+    for (const auto &c : choices) {
+        QAction *a = WhenDone1->addAction(QString::fromLatin1(c.caption));
+        a->setObjectName(QString::fromLatin1(c.name));
+        a->setCheckable(true);
+        a->setChecked(c.action == m_desktop.whenDone());
+        // Suspend and power off wait until logind says they may be done.
+        a->setEnabled(m_desktop.available(c.action));
+        group->addAction(a);
+        actions.insert(c.action, a);
+        connect(a, &QAction::triggered, this, [this, action = c.action] { m_desktop.setWhenDone(action); });
+    }
+    connect(&m_desktop, &DesktopLink::whenDoneChanged, this, [actions](WhenDone action) {
+        actions.value(action)->setChecked(true);
+    });
+    connect(&m_desktop, &DesktopLink::availabilityChanged, this, [this, actions] {
+        for (auto it = actions.cbegin(); it != actions.cend(); ++it)
+            it.value()->setEnabled(m_desktop.available(it.key()));
+    });
+    connect(&m_desktop, &DesktopLink::quitRequested, this, [this] { quitWithoutAsking(); });
+    m_desktop.setAttended([this] { return isActiveWindow(); });
+    m_desktop.setDialogParent(this);
 }
 
 void TMain_Frm::ConvertAll1Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/ConversionQueue.h"
+#include "conversion/DesktopLink.h"
 #include "conversion/ProbeQueue.h"
 #include "conversion/ui/TVideoConversion_Unit.h"
 
@@ -58,6 +59,7 @@ public:
     // Gives every waiting job the same preset.
     void OnePreset1Click();
     ConversionQueue &conversionQueue() { return m_queue; }
+    DesktopLink &desktopLink() { return m_desktop; }
     void PresetManager1Click();
     void PrintEncodersClick();
     void About1Click();
@@ -96,8 +98,11 @@ private:
     // Where the file and folder choosers start: the folder last used, else the current one.
     static QString lastFolder();
     void queueFinished(const ConversionQueue::Summary &summary);
+    void buildWhenDoneMenu();
 
     ConversionQueue m_queue;
+    DesktopLink m_desktop{m_queue};
+    QMenu *WhenDone1;
     QAction *AddFolder1;
     QAction *ConvertAll1;
     QAction *StopQueue1;

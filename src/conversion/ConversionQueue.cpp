@@ -104,6 +104,7 @@ void ConversionQueue::startNext()
             job->note(QStringLiteral("--> ") + job->startRefusal());
             job->setUnattended(false);
             ++m_summary.failed;
+            m_summary.failures.append({job->inputPath(), job->startRefusal()});
             continue;
         }
         m_running.append(job);
@@ -123,7 +124,10 @@ void ConversionQueue::jobEnded(ConversionJob *job)
     m_running.removeAt(at);
     switch (job->state()) {
     case JobState::Terminated: ++m_summary.converted; break;
-    case JobState::Failed: ++m_summary.failed; break;
+    case JobState::Failed:
+        ++m_summary.failed;
+        m_summary.failures.append({job->inputPath(), job->failureReason()});
+        break;
     case JobState::Aborted: ++m_summary.aborted; break;
     default: break;
     }

@@ -14,13 +14,20 @@ class ConversionQueue : public QObject
 {
     Q_OBJECT
 public:
+    struct Failure
+    {
+        QString inputPath;
+        QString reason; // what ffmpeg said, or why the start was refused; may be empty
+    };
     struct Summary
     {
         int converted = 0; // ended Terminated
         int failed = 0;
         int aborted = 0;
         int skipped = 0;   // output file there already (or written by another job)
-        bool isEmpty() const { return converted + failed + aborted + skipped == 0; }
+        QList<Failure> failures; // in the order they came
+        int ended() const { return converted + failed + aborted + skipped; }
+        bool isEmpty() const { return ended() == 0; }
     };
 
     explicit ConversionQueue(QObject *parent = nullptr);
@@ -46,6 +53,8 @@ public:
     int runningCount() const { return int(m_running.size()); }
     // Anything queued or running.
     bool busy() const { return !m_waiting.isEmpty() || !m_running.isEmpty(); }
+    // What has ended (or was skipped) so far in the run that finished() will sum up.
+    const Summary &endedSoFar() const { return m_summary; }
 
 signals:
     void changed();

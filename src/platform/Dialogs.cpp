@@ -8,6 +8,7 @@ class SilentDialogs final : public IDialogs
 public:
     bool askOkCancel(QWidget *, const QString &, Icon) override { return false; }
     bool askYesNo(QWidget *, const QString &, Icon) override { return false; }
+    bool countdown(QWidget *, const QString &, int) override { return false; }
     int askChoice(QWidget *, const QString &, const QStringList &) override { return -1; }
     int chooseItem(QWidget *, const QString &, const QString &, const QStringList &) override { return -1; }
     void message(QWidget *, const QString &, Icon, Button) override {}

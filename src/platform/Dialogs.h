@@ -20,6 +20,9 @@ public:
     virtual bool askOkCancel(QWidget *parent, const QString &text, Icon icon = Icon::None) = 0;
     // True for Yes.
     virtual bool askYesNo(QWidget *parent, const QString &text, Icon icon = Icon::None) = 0;
+    // Counts `seconds` down with a Cancel button; `text` shows the seconds left in place of %1.
+    // True when it reached zero, false when cancelled.
+    virtual bool countdown(QWidget *parent, const QString &text, int seconds) = 0;
     // One of `buttons` (their captions, left to right); -1 when the dialog was closed without a choice.
     virtual int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) = 0;
     // One of `items` picked from a list (its position); -1 when cancelled.

@@ -56,6 +56,14 @@ bool FakeDialogs::askYesNo(QWidget *, const QString &text, Icon icon)
     return nextAnswer();
 }
 
+bool FakeDialogs::countdown(QWidget *, const QString &text, int seconds)
+{
+    shown.append({QStringLiteral("countdown"), text.arg(seconds), Icon::Warning, Button::Ok});
+    if (whileAsking)
+        whileAsking(text);
+    return nextAnswer();
+}
+
 int FakeDialogs::askChoice(QWidget *, const QString &text, const QStringList &buttons)
 {
     shown.append({QStringLiteral("choice"), text + u'|' + buttons.join(u'|'), Icon::None, Button::Ok});

@@ -15,7 +15,7 @@ class FakeDialogs final : public IDialogs
 public:
     struct Shown
     {
-        QString kind; // "okcancel", "yesno", "choice", "message"
+        QString kind; // "okcancel", "yesno", "countdown", "choice", "message"
         QString text;
         Icon icon;
         Button button;
@@ -50,6 +50,8 @@ public:
 
     bool askOkCancel(QWidget *parent, const QString &text, Icon icon) override;
     bool askYesNo(QWidget *parent, const QString &text, Icon icon) override;
+    // Answered from `answers` (true: it reached zero); recorded with the starting seconds in its text.
+    bool countdown(QWidget *parent, const QString &text, int seconds) override;
     int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) override;
     // Answered from `choices` as askChoice is.
     int chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items) override;

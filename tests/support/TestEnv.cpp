@@ -12,30 +12,45 @@
 
 namespace TestEnv {
 
+namespace {
+
+void restoreEnv(const char *name, bool had, const QByteArray &old)
+{
+    if (had)
+        qputenv(name, old);
+    else
+        qunsetenv(name);
+}
+
+} // namespace
+
 Sandbox::Sandbox()
 {
     m_hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     m_hadTools = qEnvironmentVariableIsSet("HARVOLT_TOOLS_DIR");
     m_oldConfig = qgetenv("XDG_CONFIG_HOME");
     m_oldTools = qgetenv("HARVOLT_TOOLS_DIR");
+    m_hadSessionBus = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
+    m_hadSystemBus = qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS");
+    m_oldSessionBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    m_oldSystemBus = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
     QDir root(m_root.path());
     root.mkpath(QStringLiteral("config"));
     root.mkpath(QStringLiteral("tools"));
     root.mkpath(QStringLiteral("work"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir()));
     qputenv("HARVOLT_TOOLS_DIR", QFile::encodeName(toolsDir()));
+    const QByteArray noBus = "unix:path=" + QFile::encodeName(m_root.filePath(QStringLiteral("no-bus")));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", noBus);
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", noBus);
 }
 
 Sandbox::~Sandbox()
 {
-    if (m_hadConfig)
-        qputenv("XDG_CONFIG_HOME", m_oldConfig);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
-    if (m_hadTools)
-        qputenv("HARVOLT_TOOLS_DIR", m_oldTools);
-    else
-        qunsetenv("HARVOLT_TOOLS_DIR");
+    restoreEnv("XDG_CONFIG_HOME", m_hadConfig, m_oldConfig);
+    restoreEnv("HARVOLT_TOOLS_DIR", m_hadTools, m_oldTools);
+    restoreEnv("DBUS_SESSION_BUS_ADDRESS", m_hadSessionBus, m_oldSessionBus);
+    restoreEnv("DBUS_SYSTEM_BUS_ADDRESS", m_hadSystemBus, m_oldSystemBus);
 }
 
 QString Sandbox::configDir() const { return m_root.filePath(QStringLiteral("config")); }

@@ -13,7 +13,8 @@
 namespace TestEnv {
 
 // Points $XDG_CONFIG_HOME (settings and presets) and $HARVOLT_TOOLS_DIR at fresh temporary
-// folders for the life of the returned object. Call before anything reads them.
+// folders for the life of the returned object, and both D-Bus addresses at a bus that is not there,
+// so that no test tells the real desktop anything. Call before anything reads them.
 class Sandbox
 {
 public:
@@ -29,8 +30,8 @@ public:
 
 private:
     QTemporaryDir m_root;
-    QByteArray m_oldConfig, m_oldTools;
-    bool m_hadConfig, m_hadTools;
+    QByteArray m_oldConfig, m_oldTools, m_oldSessionBus, m_oldSystemBus;
+    bool m_hadConfig, m_hadTools, m_hadSessionBus, m_hadSystemBus;
 };
 
 // Writes a presets file holding `presets`, in the program's own format (folders made as needed).

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -101,4 +102,27 @@ int QtDialogs::chooseItem(QWidget *parent, const QString &title, const QString &
     bool ok = false;
     const QString chosen = QInputDialog::getItem(parent, title, label, items, 0, false, &ok);
     return ok ? int(items.indexOf(chosen)) : -1;
+}
+
+bool QtDialogs::countdown(QWidget *parent, const QString &text, int seconds)
+{
+    QMessageBox box(QMessageBox::Warning, kCaption, text.arg(seconds), QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    int left = seconds;
+    bool reached = seconds <= 0;
+    QTimer tick;
+    tick.setInterval(1000);
+    QObject::connect(&tick, &QTimer::timeout, &box, [&] {
+        if (--left > 0) {
+            box.setText(text.arg(left));
+            return;
+        }
+        reached = true;
+        box.done(QMessageBox::Ok);
+    });
+    if (reached)
+        return true;
+    tick.start();
+    box.exec();
+    return reached;
 }

@@ -8,6 +8,7 @@ class QtDialogs final : public IDialogs
 public:
     bool askOkCancel(QWidget *parent, const QString &text, Icon icon) override;
     bool askYesNo(QWidget *parent, const QString &text, Icon icon) override;
+    bool countdown(QWidget *parent, const QString &text, int seconds) override;
     int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) override;
     int chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items) override;
     void message(QWidget *parent, const QString &text, Icon icon, Button button) override;

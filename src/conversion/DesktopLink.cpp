@@ -1,0 +1,202 @@
+#include "conversion/DesktopLink.h"
+
+#include "conversion/ConversionJob.h"
+#include "platform/Dialogs.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+constexpr int kReasonsShown = 5;
+constexpr qsizetype kReasonLength = 120;
+
+QString brief(const QString &reason)
+{
+    QString line = reason.section(u'\n', 0, 0).trimmed();
+    if (line.isEmpty())
+        return QStringLiteral("no reason given");
+    if (line.size() > kReasonLength)
+        line = line.left(kReasonLength - 3) + QStringLiteral("...");
+    return line;
+}
+
+} // namespace
+
+QString DesktopSummaryText(const ConversionQueue::Summary &summary)
+{
+    QString text = QStringLiteral("%1 converted, %2 failed, %3 skipped")
+                       .arg(summary.converted)
+                       .arg(summary.failed)
+                       .arg(summary.skipped);
+    if (summary.aborted > 0)
+        text += QStringLiteral(", %1 aborted").arg(summary.aborted);
+    for (qsizetype i = 0; i < summary.failures.size() && i < kReasonsShown; ++i) {
+        const ConversionQueue::Failure &f = summary.failures.at(i);
+        text += u'\n' + QFileInfo(f.inputPath).fileName() + QStringLiteral(" : ") + brief(f.reason);
+    }
+    if (summary.failures.size() > kReasonsShown)
+        text += QStringLiteral("\n... and %1 more").arg(summary.failures.size() - kReasonsShown);
+    return text;
+}
+
+DesktopLink::DesktopLink(ConversionQueue &queue, QObject *parent)
+    : QObject(parent), m_queue(queue)
+{
+    connect(&m_queue, &ConversionQueue::changed, this, &DesktopLink::scheduleUpdate);
+    connect(&m_queue, &ConversionQueue::finished, this, &DesktopLink::queueFinished);
+    connect(&m_session, &DesktopSession::powerActionsChanged, this, &DesktopLink::availabilityChanged);
+    connect(&m_session, &DesktopSession::powerActionFailed, this, [this](const QString &message) {
+        m_session.notify(m_lastAction == WhenDone::Suspend ? QStringLiteral("The computer could not be suspended")
+                                                           : QStringLiteral("The computer could not be powered off"),
+                         message);
+    });
+}
+
+DesktopLink::~DesktopLink() = default;
+
+void DesktopLink::follow(ConversionJob *job)
+{
+    connect(job, &ConversionJob::stateChanged, this, [this, job](JobState state) {
+        // The queue marks its jobs unattended before it starts them.
+        if (state == JobState::Converting)
+            m_running.insert(job, {job, job->unattended()});
+        scheduleUpdate();
+    });
+    connect(job, &ConversionJob::ended, this, [this, job] { jobEnded(job); });
+    connect(job, &ConversionJob::progressed, this, [this, job] {
+        if (m_running.value(job).fromQueue)
+            scheduleUpdate();
+    });
+    connect(job, &QObject::destroyed, this, [this, job] {
+        m_running.remove(job);
+        scheduleUpdate();
+    });
+}
+
+void DesktopLink::setWhenDone(WhenDone action)
+{
+    if (m_whenDone == action)
+        return;
+    m_whenDone = action;
+    emit whenDoneChanged(action);
+}
+
+bool DesktopLink::available(WhenDone action) const
+{
+    switch (action) {
+    case WhenDone::Suspend: return m_session.canSuspend();
+    case WhenDone::PowerOff: return m_session.canPowerOff();
+    case WhenDone::Nothing:
+    case WhenDone::Quit: break;
+    }
+    return true;
+}
+
+void DesktopLink::shutdown()
+{
+    m_shutdown = true;
+    m_actionDue = false;
+    m_session.shutdown();
+}
+
+void DesktopLink::jobEnded(ConversionJob *job)
+{
+    const auto it = m_running.constFind(job);
+    if (it == m_running.cend())
+        return;
+    const bool fromQueue = it->fromQueue;
+    m_running.erase(it);
+    scheduleUpdate();
+    // A queue's files are summed up when it ends.
+    if (fromQueue || m_shutdown || (m_attended && m_attended()))
+        return;
+    ConversionQueue::Summary summary;
+    switch (job->state()) {
+    case JobState::Terminated: summary.converted = 1; break;
+    case JobState::Aborted: summary.aborted = 1; break;
+    case JobState::Failed:
+        summary.failed = 1;
+        summary.failures.append({job->inputPath(), job->failureReason()});
+        break;
+    default: return;
+    }
+    m_session.notify(QStringLiteral("Conversion of %1 has ended").arg(QFileInfo(job->inputPath()).fileName()),
+                     DesktopSummaryText(summary));
+}
+
+void DesktopLink::queueFinished(const ConversionQueue::Summary &summary)
+{
+    if (m_shutdown)
+        return;
+    m_session.notify(QStringLiteral("Convert All has ended"), DesktopSummaryText(summary));
+    if (m_whenDone != WhenDone::Nothing)
+        m_actionDue = true;
+    scheduleUpdate();
+}
+
+void DesktopLink::scheduleUpdate()
+{
+    // Counts settle first: the queue starts the next job as the last one ends.
+    if (m_updateQueued)
+        return;
+    m_updateQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_updateQueued = false;
+        update();
+    });
+}
+
+void DesktopLink::update()
+{
+    if (m_shutdown)
+        return;
+    const int running = int(m_running.size());
+    const int left = running + m_queue.queuedCount();
+    m_session.setBusy(running > 0, left == 1 ? QStringLiteral("Converting 1 file")
+                                             : QStringLiteral("Converting %1 files").arg(left));
+    if (m_queue.busy()) {
+        const int ended = m_queue.endedSoFar().ended();
+        const int remaining = m_queue.runningCount() + m_queue.queuedCount();
+        double done = ended;
+        for (const Running &r : std::as_const(m_running)) {
+            if (r.fromQueue && r.job)
+                done += qBound(0.0, r.job->progress().FProgression, 100.0) / 100;
+        }
+        m_session.setProgress(true, done / (ended + remaining), remaining);
+    } else {
+        m_session.setProgress(false, 0, 0);
+    }
+    if (m_actionDue && m_running.isEmpty() && !m_queue.busy())
+        carryOut();
+}
+
+void DesktopLink::carryOut()
+{
+    m_actionDue = false;
+    const WhenDone action = m_whenDone;
+    // Done once: the next queue does nothing unless asked again.
+    setWhenDone(WhenDone::Nothing);
+    if (action == WhenDone::Quit) {
+        // The notification goes out first.
+        m_session.whenSettled([this] {
+            if (!m_shutdown)
+                emit quitRequested();
+        });
+        return;
+    }
+    if (action == WhenDone::Nothing || !available(action))
+        return;
+    const QString text = action == WhenDone::Suspend
+                             ? QStringLiteral("The queue has ended. The computer will be suspended in %1 seconds.")
+                             : QStringLiteral("The queue has ended. The computer will be powered off in %1 seconds.");
+    const QPointer<DesktopLink> self(this);
+    const bool go = dialogs().countdown(m_dialogParent, text, kCountdownSeconds);
+    if (!self || !go || m_shutdown)
+        return;
+    m_lastAction = action;
+    if (action == WhenDone::Suspend)
+        m_session.suspend();
+    else
+        m_session.powerOff();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "conversion/ConversionQueue.h"
+#include "platform/DesktopSession.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class ConversionJob;
+
+// The notification's text for what ended: how many converted, failed, were skipped (and aborted),
+// then the failures' reasons in brief, one file a line.
+QString DesktopSummaryText(const ConversionQueue::Summary &summary);
+
+// Keeps the desktop told about the conversions: no sleep while any runs, a notification when a
+// queue ends (or a lone conversion ends unseen), the queue's progress on the taskbar entry, and
+// what the user chose to happen once the queue is done.
+class DesktopLink : public QObject
+{
+    Q_OBJECT
+public:
+    enum class WhenDone { Nothing, Quit, Suspend, PowerOff };
+    static constexpr int kCountdownSeconds = 60;
+
+    explicit DesktopLink(ConversionQueue &queue, QObject *parent = nullptr);
+    ~DesktopLink() override;
+
+    DesktopSession &session() { return m_session; }
+    // Every job of the program, from its creation.
+    void follow(ConversionJob *job);
+    WhenDone whenDone() const { return m_whenDone; }
+    void setWhenDone(WhenDone action);
+    // Whether the user is looking at the program: a lone conversion's end is announced only when not.
+    void setAttended(std::function<bool()> attended) { m_attended = std::move(attended); }
+    void setDialogParent(QWidget *parent) { m_dialogParent = parent; }
+    // Whether that choice can be carried out here.
+    bool available(WhenDone action) const;
+    // The program is closing: the lock goes, and nothing of the choice happens any more.
+    void shutdown();
+
+signals:
+    void whenDoneChanged(DesktopLink::WhenDone action);
+    void availabilityChanged();
+    // The queue has ended and the user chose to quit then.
+    void quitRequested();
+
+private:
+    struct Running
+    {
+        QPointer<ConversionJob> job;
+        bool fromQueue = false;
+    };
+
+    void jobStateChanged(ConversionJob *job);
+    void jobEnded(ConversionJob *job);
+    void queueFinished(const ConversionQueue::Summary &summary);
+    void scheduleUpdate();
+    void update();
+    void carryOut();
+
+    ConversionQueue &m_queue;
+    DesktopSession m_session;
+    QHash<const ConversionJob *, Running> m_running;
+    WhenDone m_whenDone = WhenDone::Nothing;
+    WhenDone m_lastAction = WhenDone::Nothing; // the one carried out last
+    bool m_actionDue = false;
+    bool m_updateQueued = false;
+    bool m_shutdown = false;
+    std::function<bool()> m_attended;
+    QWidget *m_dialogParent = nullptr;
+};
