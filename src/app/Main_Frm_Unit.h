@@ -3,6 +3,7 @@
 #include "conversion/ConversionQueue.h"
 #include "conversion/ProbeQueue.h"
 #include "conversion/ui/TVideoConversion_Unit.h"
+#include "core/MediaScan.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,6 +20,7 @@ class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 class EncodersListing;
+class FileIntake;
 
 // The owning list of jobs, in the order they were added.
 class TVideoConversions
@@ -66,8 +68,11 @@ public:
     void quitWithoutAsking();
     void AddFile(const QString &path);
     bool IsFileLoaded(const QString &name) const;
-    // The local files of a drop, in order, each handed to AddFile.
+    // The local files of a drop, in order, each handed to AddFile: a few at once, the rest in
+    // slices between turns of the event loop, behind any still waiting.
     void WMDropFiles(const QMimeData *mime);
+    // Paths of drops, Add and Add Folder not taken in yet.
+    FileIntake &intake() { return *m_intake; }
     // Files named on the command line; added once the presets are loaded.
     void setStartupFiles(const QStringList &paths) { m_startupFiles = paths; }
     EncodersListing *encodersListing() const { return m_encoders; }
@@ -96,6 +101,10 @@ private:
     // Where the file and folder choosers start: the folder last used, else the current one.
     static QString lastFolder();
     void queueFinished(const ConversionQueue::Summary &summary);
+    // AddFile, true when it made a job.
+    bool takeIn(const QString &path);
+    // What Add Folder tells once its files have been taken in.
+    void folderAdded(const MediaScan::Result &found, int added);
 
     ConversionQueue m_queue;
     QAction *AddFolder1;
@@ -118,6 +127,7 @@ private:
 
     ProbeQueue m_probeQueue;
     QVBoxLayout *m_column = nullptr;
+    FileIntake *m_intake = nullptr;
     EncodersListing *m_encoders = nullptr;
     QPointer<QWidget> m_lastSecondary;
     QStringList m_startupFiles;

@@ -14,14 +14,18 @@ Sandbox::Sandbox()
 {
     m_hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     m_hadTools = qEnvironmentVariableIsSet("HARVOLT_TOOLS_DIR");
+    m_hadCache = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
     m_oldConfig = qgetenv("XDG_CONFIG_HOME");
     m_oldTools = qgetenv("HARVOLT_TOOLS_DIR");
+    m_oldCache = qgetenv("XDG_CACHE_HOME");
     QDir root(m_root.path());
     root.mkpath(QStringLiteral("config"));
+    root.mkpath(QStringLiteral("cache"));
     root.mkpath(QStringLiteral("tools"));
     root.mkpath(QStringLiteral("work"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir()));
     qputenv("HARVOLT_TOOLS_DIR", QFile::encodeName(toolsDir()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheDir()));
 }
 
 Sandbox::~Sandbox()
@@ -34,9 +38,14 @@ Sandbox::~Sandbox()
         qputenv("HARVOLT_TOOLS_DIR", m_oldTools);
     else
         qunsetenv("HARVOLT_TOOLS_DIR");
+    if (m_hadCache)
+        qputenv("XDG_CACHE_HOME", m_oldCache);
+    else
+        qunsetenv("XDG_CACHE_HOME");
 }
 
 QString Sandbox::configDir() const { return m_root.filePath(QStringLiteral("config")); }
+QString Sandbox::cacheDir() const { return m_root.filePath(QStringLiteral("cache")); }
 QString Sandbox::toolsDir() const { return m_root.filePath(QStringLiteral("tools")); }
 QString Sandbox::workDir() const { return m_root.filePath(QStringLiteral("work")); }
 QString Sandbox::presetsFile() const

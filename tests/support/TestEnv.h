@@ -9,14 +9,16 @@
 
 namespace TestEnv {
 
-// Points $XDG_CONFIG_HOME (settings and presets) and $HARVOLT_TOOLS_DIR at fresh temporary
-// folders for the life of the returned object. Call before anything reads them.
+// Points $XDG_CONFIG_HOME (settings and presets), $XDG_CACHE_HOME (jobs' output spools) and
+// $HARVOLT_TOOLS_DIR at fresh temporary folders for the life of the returned object. Call before
+// anything reads them.
 class Sandbox
 {
 public:
     Sandbox();
     ~Sandbox();
     QString configDir() const;   // plays the part of ~/.config
+    QString cacheDir() const;    // plays the part of ~/.cache
     QString toolsDir() const;    // empty tools' folder; ffmpeg/ffplay then come from PATH
     QString workDir() const;     // scratch space for media and output
     QString presetsFile() const; // configDir()/Harvolt Video Converter/presets.xml
@@ -26,8 +28,8 @@ public:
 
 private:
     QTemporaryDir m_root;
-    QByteArray m_oldConfig, m_oldTools;
-    bool m_hadConfig, m_hadTools;
+    QByteArray m_oldConfig, m_oldTools, m_oldCache;
+    bool m_hadConfig, m_hadTools, m_hadCache;
 };
 
 // Writes an executable `sh` script `name` into `folder` and returns its path.
