@@ -127,6 +127,8 @@ void ConversionJob::probeFinished(bool)
     QPointer<ConversionJob> self(this);
     // Chunks split lines anywhere: the text is read as the child wrote it.
     const ProbeInfo info = ParseProbe(m_probeOutput.join(QString()), m_probe);
+    // Read once: a panel that stays idle does not keep it.
+    m_probeOutput = QStringList();
     if (info.noOutput)
         tell(QStringLiteral("An Error occured"), IDialogs::Icon::None, IDialogs::Button::Ok);
     if (!self)

@@ -250,6 +250,14 @@ void TDOSThread::finishRun(EndKind kind, int exitCode)
     m_state = State::Ended;
     m_endKind = kind;
     m_exitCode = exitCode;
+    // The child is gone: its process object and buffers are not kept for as long as the owner
+    // keeps the runner (a panel keeps its probe's for its life).
+    if (m_process && m_process->state() == QProcess::NotRunning) {
+        forgetChild();
+        m_process->disconnect(this);
+        m_process->deleteLater();
+        m_process = nullptr;
+    }
     if (OnEnd && !m_released) {
         QPointer<TDOSThread> self(this);
         m_delivering = true;
