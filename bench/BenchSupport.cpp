@@ -175,6 +175,52 @@ void ResourceSampler::stop()
         m_thread.join();
 }
 
+LatenessMeter::LatenessMeter(int intervalMs)
+    : m_interval(intervalMs), m_timer(new QTimer)
+{
+    m_timer->setSingleShot(true);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    m_timer->setInterval(m_interval);
+    QObject::connect(m_timer, &QTimer::timeout, [this] {
+        m_samples << std::max(0.0, double(m_armed.nsecsElapsed()) / 1e6 - double(m_interval));
+        m_armed.start();
+        m_timer->start();
+    });
+}
+
+LatenessMeter::~LatenessMeter()
+{
+    delete m_timer;
+}
+
+void LatenessMeter::start()
+{
+    m_samples.clear();
+    m_armed.start();
+    m_timer->start();
+}
+
+void LatenessMeter::stop()
+{
+    // A delay still running when the meter stops counts too: it is the longest one may be.
+    if (m_timer->isActive()) {
+        const double late = double(m_armed.nsecsElapsed()) / 1e6 - double(m_interval);
+        if (late > 0)
+            m_samples << late;
+    }
+    m_timer->stop();
+}
+
+double LatenessMeter::max() const
+{
+    return m_samples.isEmpty() ? 0 : *std::max_element(m_samples.begin(), m_samples.end());
+}
+
+double LatenessMeter::p99() const
+{
+    return percentile(m_samples, 99);
+}
+
 bool waitUntil(const std::function<bool()> &done, int timeoutMs, int pollMs)
 {
     if (done())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -7,6 +8,8 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+
+class QTimer;
 
 namespace Bench {
 
@@ -64,6 +67,26 @@ private:
     std::atomic<qint64> m_maxRss{0};
     std::atomic<int> m_maxFds{0};
     std::thread m_thread;
+};
+
+// The main thread's event-loop delay: the lateness of a chain of single-shot timers, each armed
+// when the last one fired, recorded for as long as the meter runs and the event loop turns.
+class LatenessMeter
+{
+public:
+    explicit LatenessMeter(int intervalMs = 10);
+    ~LatenessMeter();
+    void start();
+    void stop();
+    const QList<double> &samples() const { return m_samples; }
+    double max() const;
+    double p99() const;
+
+private:
+    int m_interval;
+    QList<double> m_samples;
+    QTimer *m_timer;
+    QElapsedTimer m_armed;
 };
 
 // Runs the event loop until `done` holds (checked every `pollMs`) or the time runs out.

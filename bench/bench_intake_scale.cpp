@@ -1,6 +1,8 @@
 // A drop of many files at once: time until every panel exists and until every probe has ended,
-// peak memory, the most children alive at once, and how each grows from the small drop to the
-// large one. Each drop runs in a fresh process of its own so that peaks do not carry over.
+// the event loop's lateness while the drop is taken in, peak memory and what each idle probed
+// panel keeps, the most children alive at once, and how each grows from the small drop to the
+// large and the huge one. Each drop runs in a fresh process of its own so that peaks do not
+// carry over.
 
 #include "BenchSupport.h"
 #include "FakeDialogs.h"
@@ -14,7 +16,11 @@
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Bench;
 
@@ -25,6 +31,10 @@ struct Phase
     int files = 0;
     int jobs = 0;
     double panelsSeconds = 0;
+    double intakeMaxLate = 0; // ms, from the drop until every panel exists
+    double intakeP99Late = 0;
+    double probeMaxLate = 0; // ms, from then until every probe has ended
+    qint64 rssSettled = 0;   // once every probe has ended and the window has settled
     double probesSeconds = 0;
     bool probesEnded = false;
     qint64 rssBefore = 0;
@@ -69,11 +79,19 @@ int runPhase(int files, int timeoutSeconds)
     r.rssBefore = rssBytes();
     ResourceSampler sampler(10);
     sampler.start();
+    LatenessMeter late;
+    late.start();
     QElapsedTimer clock;
     clock.start();
-    window.WMDropFiles(&mime);
+    // The drop arrives from the event loop, as a real one does, while the meter's timer runs.
+    QTimer::singleShot(0, &window, [&] { window.WMDropFiles(&mime); });
+    waitUntil([&] { return window.VideoConversions.Count() >= files; }, timeoutSeconds * 1000, 1);
     r.panelsSeconds = double(clock.nsecsElapsed()) / 1e9;
+    late.stop();
+    r.intakeMaxLate = late.max();
+    r.intakeP99Late = late.p99();
     r.jobs = window.VideoConversions.Count();
+    late.start();
     r.probesEnded = waitUntil(
         [&] {
             for (int i = 0; i < window.VideoConversions.Count(); ++i) {
@@ -84,8 +102,12 @@ int runPhase(int files, int timeoutSeconds)
         },
         timeoutSeconds * 1000, 5);
     r.probesSeconds = double(clock.nsecsElapsed()) / 1e9;
+    late.stop();
+    r.probeMaxLate = late.max();
     settle(100); // panels painted with their probe results
     sampler.stop();
+    settle(400); // the probes' runners and children gone
+    r.rssSettled = rssBytes();
     r.peakRss = qMax(sampler.maxRss(), peakRssBytes());
     r.maxChildren = sampler.maxChildren();
     r.maxFds = sampler.maxFds();
@@ -98,7 +120,10 @@ int runPhase(int files, int timeoutSeconds)
                              "max_children=%8 max_fds=%9 dialogs=%10")
                   .arg(r.files).arg(r.jobs).arg(r.panelsSeconds, 0, 'f', 4).arg(r.probesSeconds, 0, 'f', 4)
                   .arg(r.probesEnded ? 1 : 0).arg(r.rssBefore).arg(r.peakRss).arg(r.maxChildren).arg(r.maxFds)
-                  .arg(r.dialogs));
+                  .arg(r.dialogs)
+              + QStringLiteral(" intake_max_late=%1 intake_p99_late=%2 probe_max_late=%3 rss_settled=%4")
+                    .arg(r.intakeMaxLate, 0, 'f', 3).arg(r.intakeP99Late, 0, 'f', 3).arg(r.probeMaxLate, 0, 'f', 3)
+                    .arg(r.rssSettled));
     if (!r.dialogTexts.isEmpty())
         printLine(QStringLiteral("DIALOGS ") + r.dialogTexts);
     return 0;
@@ -133,14 +158,20 @@ bool readPhase(const QString &self, int files, int timeoutSeconds, Phase *r)
         r->maxChildren = kv.value(QStringLiteral("max_children")).toInt();
         r->maxFds = kv.value(QStringLiteral("max_fds")).toInt();
         r->dialogs = kv.value(QStringLiteral("dialogs")).toInt();
+        r->intakeMaxLate = kv.value(QStringLiteral("intake_max_late")).toDouble();
+        r->intakeP99Late = kv.value(QStringLiteral("intake_p99_late")).toDouble();
+        r->probeMaxLate = kv.value(QStringLiteral("probe_max_late")).toDouble();
+        r->rssSettled = kv.value(QStringLiteral("rss_settled")).toLongLong();
         found = true;
     }
     return found;
 }
 
-QString growth(double small, double large)
+// Resident memory an idle probed panel keeps, KiB: what the window holds once every probe has
+// ended, over the empty window, shared out over the jobs.
+double perPanelKiB(const Phase &p)
 {
-    return small > 0 ? num(large / small, 2) : QStringLiteral("-");
+    return p.jobs > 0 ? double(p.rssSettled - p.rssBefore) / 1024.0 / double(p.jobs) : 0;
 }
 
 } // namespace
@@ -151,61 +182,107 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const Options opt(argc, argv);
     if (opt.help()) {
-        printLine(QStringLiteral("bench_intake_scale [--small N (200)] [--large N (1000)] [--timeout S (900)]"));
+        printLine(QStringLiteral("bench_intake_scale [--small N (200)] [--large N (1000)] [--huge N (5000; 0 skips it)]\n"
+                                 "  [--timeout S (1800)]"));
         return 0;
     }
-    const int timeoutSeconds = opt.integer(QStringLiteral("--timeout"), 900);
+    const int timeoutSeconds = opt.integer(QStringLiteral("--timeout"), 1800);
     if (opt.flag(QStringLiteral("--phase")))
         return runPhase(opt.integer(QStringLiteral("--phase"), 200), timeoutSeconds);
 
     const int small = qMax(1, opt.integer(QStringLiteral("--small"), 200));
     const int large = qMax(1, opt.integer(QStringLiteral("--large"), 1000));
+    const int huge = qMax(0, opt.integer(QStringLiteral("--huge"), 5000));
     const QString self = QCoreApplication::applicationFilePath();
-    Phase a, b;
+    Phase a, b, c;
     printLine(QStringLiteral("Dropping %1 files...").arg(small));
     const bool okA = readPhase(self, small, timeoutSeconds, &a);
     printLine(QStringLiteral("Dropping %1 files...").arg(large));
     const bool okB = readPhase(self, large, timeoutSeconds, &b);
+    bool okC = false;
+    if (huge > 0) {
+        printLine(QStringLiteral("Dropping %1 files...").arg(huge));
+        okC = readPhase(self, huge, timeoutSeconds, &c);
+    }
     if (!okA || !okB) {
         printLine(QStringLiteral("A drop could not be measured (ffmpeg missing?)."));
         return 0;
     }
 
-    const double files = double(large) / double(small);
-    auto row = [&](const QString &name, const QString &va, const QString &vb, const QString &g) {
-        return QStringList{name, va, vb, g};
+    QList<const Phase *> phases{&a, &b};
+    if (okC)
+        phases << &c;
+    auto row = [&](const QString &name, const std::function<double(const Phase &)> &value, int decimals,
+                   bool withGrowth = true) {
+        QStringList cells{name};
+        for (const Phase *p : phases)
+            cells << num(value(*p), decimals);
+        for (qsizetype i = 1; i < phases.size(); ++i) {
+            const double base = value(a);
+            cells << (withGrowth && base > 0 ? num(value(*phases.at(i)) / base, 2) : QString());
+        }
+        return cells;
     };
-    const qint64 growA = a.peakRss - a.rssBefore;
-    const qint64 growB = b.peakRss - b.rssBefore;
-    printTable(QStringLiteral("Intake at scale: one drop of %1 and of %2 files (linear growth = %3)")
-                   .arg(small).arg(large).arg(num(files, 2)),
-               {QStringLiteral("figure"), QStringLiteral("%1 files").arg(small), QStringLiteral("%1 files").arg(large),
-                QStringLiteral("growth")},
-               {row(QStringLiteral("jobs made"), QString::number(a.jobs), QString::number(b.jobs), growth(a.jobs, b.jobs)),
-                row(QStringLiteral("every panel exists, s"), num(a.panelsSeconds, 3), num(b.panelsSeconds, 3),
-                    growth(a.panelsSeconds, b.panelsSeconds)),
-                row(QStringLiteral("every probe ended, s"), num(a.probesSeconds, 3), num(b.probesSeconds, 3),
-                    growth(a.probesSeconds, b.probesSeconds)),
-                row(QStringLiteral("peak RSS MiB"), mib(a.peakRss), mib(b.peakRss), growth(double(a.peakRss), double(b.peakRss))),
-                row(QStringLiteral("RSS growth over the empty window MiB"), mib(growA), mib(growB), growth(double(growA), double(growB))),
-                row(QStringLiteral("most live children"), QString::number(a.maxChildren), QString::number(b.maxChildren),
-                    growth(a.maxChildren, b.maxChildren)),
-                row(QStringLiteral("most open descriptors"), QString::number(a.maxFds), QString::number(b.maxFds),
-                    growth(a.maxFds, b.maxFds)),
-                row(QStringLiteral("dialogs shown"), QString::number(a.dialogs), QString::number(b.dialogs), QString())});
+    QStringList header{QStringLiteral("figure")};
+    for (const Phase *p : phases)
+        header << QStringLiteral("%1 files").arg(p->files);
+    for (qsizetype i = 1; i < phases.size(); ++i)
+        header << QStringLiteral("growth %1/%2 (linear %3)")
+                      .arg(phases.at(i)->files).arg(small).arg(num(double(phases.at(i)->files) / small, 1));
+    const double mb = 1024.0 * 1024.0;
+    printTable(QStringLiteral("Intake at scale: one drop each"), header,
+               {row(QStringLiteral("jobs made"), [](const Phase &p) { return double(p.jobs); }, 0),
+                row(QStringLiteral("every panel exists, s"), [](const Phase &p) { return p.panelsSeconds; }, 3),
+                row(QStringLiteral("event loop max lateness during the intake, ms"), [](const Phase &p) { return p.intakeMaxLate; }, 1),
+                row(QStringLiteral("event loop p99 lateness during the intake, ms"), [](const Phase &p) { return p.intakeP99Late; }, 1),
+                row(QStringLiteral("every probe ended, s"), [](const Phase &p) { return p.probesSeconds; }, 3),
+                row(QStringLiteral("event loop max lateness while probing, ms"), [](const Phase &p) { return p.probeMaxLate; }, 1),
+                row(QStringLiteral("peak RSS MiB"), [mb](const Phase &p) { return double(p.peakRss) / mb; }, 1),
+                row(QStringLiteral("peak RSS growth over the empty window MiB"), [mb](const Phase &p) { return double(p.peakRss - p.rssBefore) / mb; }, 1),
+                row(QStringLiteral("RSS over the empty window, probes ended, MiB"), [mb](const Phase &p) { return double(p.rssSettled - p.rssBefore) / mb; }, 1),
+                row(QStringLiteral("RSS per idle probed panel, KiB"), perPanelKiB, 1),
+                row(QStringLiteral("most live children"), [](const Phase &p) { return double(p.maxChildren); }, 0),
+                row(QStringLiteral("most open descriptors"), [](const Phase &p) { return double(p.maxFds); }, 0),
+                row(QStringLiteral("dialogs shown"), [](const Phase &p) { return double(p.dialogs); }, 0, false)});
 
     // Close to linear: no figure grows by more than half as much again as the file count does.
-    const double limit = files * 1.5;
-    const bool linear = b.panelsSeconds <= limit * a.panelsSeconds && b.probesSeconds <= limit * a.probesSeconds
-                        && double(growB) <= limit * double(qMax<qint64>(growA, 1));
-    const bool noDialog = a.dialogs == 0 && b.dialogs == 0;
-    const bool allProbed = a.probesEnded && b.probesEnded && a.jobs == small && b.jobs == large;
+    auto linearTo = [&](const Phase &p) {
+        const double limit = double(p.files) / small * 1.5;
+        const qint64 growA = a.rssSettled - a.rssBefore;
+        const qint64 growP = p.rssSettled - p.rssBefore;
+        return p.panelsSeconds <= limit * a.panelsSeconds && p.probesSeconds <= limit * a.probesSeconds
+               && double(growP) <= limit * double(qMax<qint64>(growA, 1));
+    };
+    const bool noDialog = std::all_of(phases.begin(), phases.end(), [](const Phase *p) { return p->dialogs == 0; });
+    const bool allProbed = std::all_of(phases.begin(), phases.end(),
+                                       [](const Phase *p) { return p->probesEnded && p->jobs == p->files; });
+    QList<QStringList> targets{
+        {QStringLiteral("event loop max lateness during the intake of %1 files").arg(large), num(b.intakeMaxLate, 1) + QStringLiteral(" ms"),
+         QStringLiteral("< 100 ms"), verdict(b.intakeMaxLate < 100)},
+        {QStringLiteral("every panel of %1 files exists").arg(large), num(b.panelsSeconds, 3) + QStringLiteral(" s"),
+         QStringLiteral("<= 2 s"), verdict(b.panelsSeconds <= 2)},
+        {QStringLiteral("RSS per idle probed panel (%1 files)").arg(large), num(perPanelKiB(b), 1) + QStringLiteral(" KiB"),
+         QStringLiteral("<= 100 KiB"), verdict(perPanelKiB(b) <= 100)},
+        {QStringLiteral("%1 panels over the empty window").arg(large), mib(b.rssSettled - b.rssBefore) + QStringLiteral(" MiB"),
+         QStringLiteral("< %1 MiB").arg(num(100.0 * large / 1000, 0)), verdict(double(b.rssSettled - b.rssBefore) < 100.0 * large / 1000 * mb)},
+        {QStringLiteral("growth of times and memory, %1 to %2 files").arg(small).arg(large), num(double(large) / small, 1) + QStringLiteral("x files"),
+         QStringLiteral("<= %1x (1.5 x linear)").arg(num(double(large) / small * 1.5, 1)), verdict(linearTo(b))}};
+    if (okC) {
+        targets << QStringList{QStringLiteral("growth of times and memory, %1 to %2 files").arg(small).arg(huge),
+                               num(double(huge) / small, 1) + QStringLiteral("x files"),
+                               QStringLiteral("<= %1x (1.5 x linear)").arg(num(double(huge) / small * 1.5, 1)), verdict(linearTo(c))};
+        targets << QStringList{QStringLiteral("RSS per idle probed panel (%1 files)").arg(huge), num(perPanelKiB(c), 1) + QStringLiteral(" KiB"),
+                               QStringLiteral("<= 100 KiB"), verdict(perPanelKiB(c) <= 100)};
+        targets << QStringList{QStringLiteral("event loop max lateness during the intake of %1 files").arg(huge),
+                               num(c.intakeMaxLate, 1) + QStringLiteral(" ms"), QStringLiteral("< 100 ms"), verdict(c.intakeMaxLate < 100)};
+    } else if (huge > 0) {
+        targets << QStringList{QStringLiteral("drop of %1 files").arg(huge), QStringLiteral("not measured"), QString(), QString()};
+    }
+    targets << QStringList{QStringLiteral("dialogs shown"), QString(), QStringLiteral("none"), verdict(noDialog)};
+    targets << QStringList{QStringLiteral("every file a job, every probe ended"), QString(), QStringLiteral("yes"), verdict(allProbed)};
     printTable(QStringLiteral("Targets"),
-               {QStringLiteral("figure"), QStringLiteral("target"), QStringLiteral("result")},
-               {{QStringLiteral("growth of times and memory"), QStringLiteral("<= %1x (1.5 x linear)").arg(num(limit, 1)), verdict(linear)},
-                {QStringLiteral("dialogs shown"), QStringLiteral("none"), verdict(noDialog)},
-                {QStringLiteral("every file a job, every probe ended"), QStringLiteral("yes"), verdict(allProbed)}});
-    for (const Phase *p : {&a, &b}) {
+               {QStringLiteral("figure"), QStringLiteral("value"), QStringLiteral("target"), QStringLiteral("result")}, targets);
+    for (const Phase *p : phases) {
         if (!p->dialogTexts.isEmpty())
             printLine(QStringLiteral("dialogs with %1 files: %2").arg(p->files).arg(p->dialogTexts));
     }

@@ -3,7 +3,7 @@
 
 #include "BenchSupport.h"
 #include "FakeDialogs.h"
-#include "PanelControls.h"
+#include "Controls.h"
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
@@ -16,8 +16,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QPlainTextEdit>
-#include <QTextDocument>
+#include <QTabWidget>
 #include <QTimer>
 
 using namespace Bench;
@@ -84,14 +83,17 @@ int main(int argc, char **argv)
     const Options opt(argc, argv);
     if (opt.help()) {
         printLine(QStringLiteral("bench_ui_responsiveness [--seconds S (20)] [--jobs N (8)] [--fake] [--size WxH (640x360)]\n"
+                                 "  [--watch-flood]\n"
                                  "  --fake: the conversions are a script printing ffmpeg-like progress twice a second\n"
-                                 "  (default: real ffmpeg converting at the input's own pace, -re)"));
+                                 "  (default: real ffmpeg converting at the input's own pace, -re)\n"
+                                 "  --watch-flood: the flooding panel's \"Command Output\" page is open"));
         return 0;
     }
     const int seconds = qMax(1, opt.integer(QStringLiteral("--seconds"), 20));
     const int jobs = qMax(0, opt.integer(QStringLiteral("--jobs"), 8));
     const bool fake = opt.flag(QStringLiteral("--fake"));
     const QString size = opt.text(QStringLiteral("--size"), QStringLiteral("640x360"));
+    const bool watchFlood = opt.flag(QStringLiteral("--watch-flood"));
 
     TestEnv::Sandbox sandbox;
     FakeDialogs dialogs;
@@ -136,10 +138,21 @@ int main(int argc, char **argv)
         QFile::copy(clip, copy);
         window.AddFile(copy);
         TVideoConversion *job = window.VideoConversions.Items(window.VideoConversions.Count() - 1);
-        panel(job)->preset_Combo->setCurrentIndex(i == jobs ? 1 : 0);
+        job->selectPreset(i == jobs ? 1 : 0);
         all << job;
     }
     TVideoConversion *flood = all.last();
+    if (watchFlood) {
+        auto *tabs = ctl<QTabWidget>(flood->Frame(), "AboutForm");
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == QLatin1String("Command Output"))
+                tabs->setCurrentIndex(i);
+        }
+    }
+    // Lines as the flooding job hands them to its panel.
+    qint64 floodTaken = 0;
+    QObject::connect(flood->job(), &ConversionJob::outputLines,
+                     [&floodTaken](const QString &lines) { floodTaken += lines.count(u'\n') + 1; });
     waitUntil([&] { return std::all_of(all.begin(), all.end(), [](TVideoConversion *j) { return j->probeEnded(); }); },
               60000);
     settle(1500); // a few status ticks, nothing else running
@@ -154,14 +167,14 @@ int main(int argc, char **argv)
     for (TVideoConversion *job : all)
         converting += job->state() == QLatin1String("Abort") ? 1 : 0;
     const double cpu0 = cpuSelfSeconds();
-    const int lines0 = panel(flood)->FFmpeg_Memo->document()->blockCount();
+    const qint64 lines0 = floodTaken;
     printLine(QStringLiteral("Loaded for %1 s (%2 jobs converting)...").arg(seconds).arg(converting));
     QElapsedTimer loadClock;
     loadClock.start();
     const QList<double> loaded = measureLateness(seconds);
     const double loadSeconds = double(loadClock.nsecsElapsed()) / 1e9;
     const double cpuLoad = cpuSelfSeconds() - cpu0;
-    const int floodLines = panel(flood)->FFmpeg_Memo->document()->blockCount() - lines0;
+    const qint64 floodLines = floodTaken - lines0;
     int stillConverting = 0;
     for (TVideoConversion *job : all)
         stillConverting += job->state() == QLatin1String("Abort") ? 1 : 0;
@@ -174,8 +187,9 @@ int main(int argc, char **argv)
 
     const double p99 = percentile(loaded, 99);
     const double worst = loaded.isEmpty() ? 0 : *std::max_element(loaded.begin(), loaded.end());
-    printTable(QStringLiteral("Event-loop delay: lateness of a 10 ms timer, ms (%1 s each; %2 conversions, %3)")
-                   .arg(seconds).arg(jobs).arg(fake ? QStringLiteral("fake ffmpeg") : QStringLiteral("real ffmpeg -re")),
+    printTable(QStringLiteral("Event-loop delay: lateness of a 10 ms timer, ms (%1 s each; %2 conversions, %3%4)")
+                   .arg(seconds).arg(jobs).arg(fake ? QStringLiteral("fake ffmpeg") : QStringLiteral("real ffmpeg -re"))
+                   .arg(watchFlood ? QStringLiteral(", flood's output page open") : QString()),
                {QStringLiteral("phase"), QStringLiteral("samples"), QStringLiteral("p50 ms"), QStringLiteral("p99 ms"),
                 QStringLiteral("max ms")},
                {latenessRow(QStringLiteral("idle"), idle), latenessRow(QStringLiteral("under load"), loaded)});
@@ -184,7 +198,7 @@ int main(int argc, char **argv)
                {{QStringLiteral("p99 lateness ms"), num(p99, 3), QStringLiteral("< 16"), verdict(p99 < 16)},
                 {QStringLiteral("max lateness ms"), num(worst, 3), QStringLiteral("< 100"), verdict(worst < 100)},
                 {QStringLiteral("jobs converting at start / end"), QStringLiteral("%1 / %2").arg(converting).arg(stillConverting), QString(), QString()},
-                {QStringLiteral("flood lines taken per s"), num(floodLines / loadSeconds, 0), QString(), QString()},
+                {QStringLiteral("flood lines taken per s"), num(double(floodLines) / loadSeconds, 0), QString(), QString()},
                 {QStringLiteral("main process CPU %"), num(100 * cpuLoad / loadSeconds, 1), QString(), QString()},
                 {QStringLiteral("RSS at end MiB"), mib(rss), QString(), QString()}});
     printLine(QStringLiteral("dialogs shown: %1%2")

@@ -11,14 +11,14 @@ export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 b=build-bench/bench
 if [ "${1:-}" = "--quick" ]; then
   "$b/bench_conversion_overhead" --pairs 2 --seconds 4
-  "$b/bench_output_throughput" --mb 10 --rounds 2
+  "$b/bench_output_throughput" --mb 10 --rounds 2 --flood-seconds 5 --long-mb 20 --media-seconds 3
   "$b/bench_ui_responsiveness" --seconds 5
-  "$b/bench_intake_scale" --small 20 --large 100
+  "$b/bench_intake_scale" --small 20 --large 100 --huge 0
   "$b/bench_queue" --files 40 --rounds 2
 else
   "$b/bench_conversion_overhead" --pairs 5 --seconds 20
   "$b/bench_output_throughput" --mb 100 --rounds 3
   "$b/bench_ui_responsiveness" --seconds 20
-  "$b/bench_intake_scale" --small 200 --large 1000
+  "$b/bench_intake_scale" --small 200 --large 1000 --huge 5000
   "$b/bench_queue" --files 200 --rounds 2
 fi

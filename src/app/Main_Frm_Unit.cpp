@@ -4,6 +4,7 @@
 #include "Encoders_Unit.h"
 #include "conversion/OutputTarget.h"
 #include "conversion/ui/Frame.h"
+#include "core/FileIntake.h"
 #include "core/MediaScan.h"
 #include "core/Registry_Unit.h"
 #include "platform/Dialogs.h"
@@ -160,6 +161,14 @@ TMain_Frm::TMain_Frm(QWidget *parent)
 
     m_encoders = new EncodersListing(this, this);
 
+    m_intake = new FileIntake([this](const QString &path) { return takeIn(path); }, this);
+    // The column is laid out once per slice of panels, not once per panel.
+    connect(m_intake, &FileIntake::sliceStarted, this, [this] { m_column->setEnabled(false); });
+    connect(m_intake, &FileIntake::sliceEnded, this, [this] {
+        m_column->setEnabled(true);
+        m_column->activate();
+    });
+
     // FormCreate
     const int top = Registry_Unit::ReadRegistryInteger(QStringLiteral("Top"));
     const int left = Registry_Unit::ReadRegistryInteger(QStringLiteral("Left"));
@@ -175,7 +184,9 @@ TMain_Frm::TMain_Frm(QWidget *parent)
 TMain_Frm::~TMain_Frm()
 {
     // Nothing queued may start while the jobs go, and nobody hears of the queue meanwhile; jobs go
-    // before the panels' parent does.
+    // before the panels' parent does. No file waiting to be taken in becomes a job on the way.
+    m_intake->clear();
+    m_intake->disconnect(this);
     m_queue.stop();
     m_queue.disconnect();
     VideoConversions.Clear();
@@ -198,10 +209,7 @@ void TMain_Frm::FormActivate()
         dialogs().message(this, QStringLiteral("No \\exes dir in install Folder ?"));
     // Publishes what it read: the panels show it.
     guarded(this, [] { PresetStore::instance().load(); });
-    const QStringList files = std::exchange(m_startupFiles, {});
-    // A file that fails does not keep the others out.
-    for (const QString &f : files)
-        guarded(this, [this, &f] { AddFile(f); });
+    m_intake->append(std::exchange(m_startupFiles, {}));
 }
 
 void TMain_Frm::Timer1Timer()
@@ -235,19 +243,30 @@ void TMain_Frm::Timer1Timer()
 void TMain_Frm::closeEvent(QCloseEvent *event)
 {
     if (VideoConversions.Count() == 0) {
+        m_intake->clear();
         event->accept();
         return;
     }
-    if (!dialogs().askYesNo(this, QStringLiteral("Really close ?"), IDialogs::Icon::Warning)) {
+    // No panel comes while the question is open: the answer may be to close.
+    m_intake->setPaused(true);
+    QPointer<TMain_Frm> self(this);
+    const bool yes = dialogs().askYesNo(this, QStringLiteral("Really close ?"), IDialogs::Icon::Warning);
+    if (!self)
+        return;
+    if (!yes) {
+        m_intake->setPaused(false);
         event->ignore();
         return;
     }
+    m_intake->clear();
+    m_intake->setPaused(false);
     stopConversionsAndSavePosition();
     event->accept();
 }
 
 void TMain_Frm::quitWithoutAsking()
 {
+    m_intake->clear();
     if (VideoConversions.Count() > 0)
         stopConversionsAndSavePosition();
     // exit(), not quit(): quit() would close the windows, and the close would ask.
@@ -307,6 +326,14 @@ bool TMain_Frm::IsFileLoaded(const QString &name) const
     return false;
 }
 
+bool TMain_Frm::takeIn(const QString &path)
+{
+    const qint32 before = VideoConversionsCount;
+    // A file that fails does not keep the others out.
+    guarded(this, [this, &path] { AddFile(path); });
+    return VideoConversionsCount != before;
+}
+
 void TMain_Frm::AddFile(const QString &path)
 {
     if (IsFileLoaded(path))
@@ -330,7 +357,8 @@ void TMain_Frm::Add1Click()
         return;
     const QFileInfo fi(chosen);
     Registry_Unit::WriteRegistryString(QStringLiteral("LastFolder"), fi.absolutePath() + QLatin1Char('/'));
-    AddFile(fi.absoluteFilePath());
+    // Behind the files of a drop still being taken in.
+    m_intake->append({fi.absoluteFilePath()});
 }
 
 void TMain_Frm::WMDropFiles(const QMimeData *mime)
@@ -338,10 +366,12 @@ void TMain_Frm::WMDropFiles(const QMimeData *mime)
     if (!mime || !mime->hasUrls())
         return;
     const QList<QUrl> urls = mime->urls();
+    QStringList paths;
     for (const QUrl &url : urls) {
         if (url.isLocalFile())
-            guarded(this, [this, &url] { AddFile(QFileInfo(url.toLocalFile()).absoluteFilePath()); });
+            paths << QFileInfo(url.toLocalFile()).absoluteFilePath();
     }
+    m_intake->append(paths);
 }
 
 static bool hasLocalFile(const QMimeData *mime)
@@ -532,24 +562,20 @@ void TMain_Frm::AddFolder1Click()
         folder += u'/';
     Registry_Unit::WriteRegistryString(QStringLiteral("LastFolder"), folder);
 
-    int added = 0;
-    int alreadyLoaded = 0;
     MediaScan::Result found;
     {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         found = MediaScan::scanFolder(folder);
-        for (const QString &path : std::as_const(found.media)) {
-            // AddFile makes no job, and uses no number, for a file already loaded.
-            const qint32 before = VideoConversionsCount;
-            AddFile(path);
-            if (VideoConversionsCount == before)
-                ++alreadyLoaded;
-            else
-                ++added;
-        }
     }
+    // Told once the last of them has been taken in: AddFile makes no job, and uses no number,
+    // for a file already loaded.
+    m_intake->append(found.media, [this, found](int added) { folderAdded(found, added); });
+}
 
+void TMain_Frm::folderAdded(const MediaScan::Result &found, int added)
+{
+    const int alreadyLoaded = int(found.media.size()) - added;
     QString text = found.media.isEmpty() && found.notMedia == 0 ? QStringLiteral("No video or audio files found")
                    : added == 0 ? QStringLiteral("No files added")
                                 : countText(added, "1 file added", "%1 files added");

@@ -4,6 +4,7 @@
 #include "conversion/DesktopLink.h"
 #include "conversion/ProbeQueue.h"
 #include "conversion/ui/TVideoConversion_Unit.h"
+#include "core/MediaScan.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,6 +21,7 @@ class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 class EncodersListing;
+class FileIntake;
 
 // The owning list of jobs, in the order they were added.
 class TVideoConversions
@@ -68,8 +70,11 @@ public:
     void quitWithoutAsking();
     void AddFile(const QString &path);
     bool IsFileLoaded(const QString &name) const;
-    // The local files of a drop, in order, each handed to AddFile.
+    // The local files of a drop, in order, each handed to AddFile: a few at once, the rest in
+    // slices between turns of the event loop, behind any still waiting.
     void WMDropFiles(const QMimeData *mime);
+    // Paths of drops, Add and Add Folder not taken in yet.
+    FileIntake &intake() { return *m_intake; }
     // Files named on the command line; added once the presets are loaded.
     void setStartupFiles(const QStringList &paths) { m_startupFiles = paths; }
     EncodersListing *encodersListing() const { return m_encoders; }
@@ -99,6 +104,10 @@ private:
     static QString lastFolder();
     void queueFinished(const ConversionQueue::Summary &summary);
     void buildWhenDoneMenu();
+    // AddFile, true when it made a job.
+    bool takeIn(const QString &path);
+    // What Add Folder tells once its files have been taken in.
+    void folderAdded(const MediaScan::Result &found, int added);
 
     ConversionQueue m_queue;
     DesktopLink m_desktop{m_queue};
@@ -123,6 +132,7 @@ private:
 
     ProbeQueue m_probeQueue;
     QVBoxLayout *m_column = nullptr;
+    FileIntake *m_intake = nullptr;
     EncodersListing *m_encoders = nullptr;
     QPointer<QWidget> m_lastSecondary;
     QStringList m_startupFiles;

@@ -127,6 +127,8 @@ void ConversionJob::probeFinished(bool)
     QPointer<ConversionJob> self(this);
     // Chunks split lines anywhere: the text is read as the child wrote it.
     const ProbeInfo info = ParseProbe(m_probeOutput.join(QString()), m_probe);
+    // Read once: a panel that stays idle does not keep it.
+    m_probeOutput = QStringList();
     if (info.noOutput)
         tell(QStringLiteral("An Error occured"), IDialogs::Icon::None, IDialogs::Button::Ok);
     if (!self)
@@ -217,7 +219,7 @@ void ConversionJob::close()
 void ConversionJob::emitOutput(const QString &text)
 {
     flushOutput();
-    emit outputLines(text);
+    deliver(text);
 }
 
 void ConversionJob::flushOutput()
@@ -226,8 +228,31 @@ void ConversionJob::flushOutput()
     if (m_output.hasBatch()) {
         const QString batch = m_output.takeBatch();
         m_recent.addBatch(batch);
-        emit outputLines(batch);
+        deliver(batch);
     }
+}
+
+void ConversionJob::deliver(const QString &lines)
+{
+    const OutputSpool::Trouble trouble = m_spool.add(lines);
+    QPointer<ConversionJob> self(this);
+    emit outputLines(lines);
+    if (!self || trouble == OutputSpool::Trouble::None)
+        return;
+    // The run goes on whatever becomes of its log.
+    deliver(trouble == OutputSpool::Trouble::Unwritable
+                ? QStringLiteral("--> The log cannot be kept on disk (%1): only the newest lines are kept.")
+                      .arg(m_spool.troubleReason())
+                : QStringLiteral("--> The log could not be written to disk (%1): from here on only the newest lines "
+                                 "are kept. The conversion goes on.")
+                      .arg(m_spool.troubleReason()));
+}
+
+SafeSave::Result ConversionJob::saveLog(const QString &path) const
+{
+    return SafeSave::WriteWholeFileFrom(path, [this](const SafeSave::Put &put, QString *reason) {
+        return m_spool.writeLog(put, reason);
+    });
 }
 
 void ConversionJob::conversionChunk(const QString &chunk)

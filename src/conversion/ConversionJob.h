@@ -2,9 +2,11 @@
 
 #include "conversion/FailureReason.h"
 #include "conversion/OutputLines.h"
+#include "conversion/OutputSpool.h"
 #include "conversion/ProbeParser.h"
 #include "conversion/ProbeQueue.h"
 #include "conversion/ProgressTick.h"
+#include "core/SafeSave.h"
 #include "platform/Dialogs.h"
 #include "process/DOSThread.h"
 
@@ -79,6 +81,10 @@ public:
     void tick();
     // Hands the output lines still waiting to outputLines() now.
     void flushOutput();
+    // Everything outputLines() has handed on: its newest lines, and the whole of it on disk.
+    const OutputSpool &output() const { return m_spool; }
+    // Writes the whole output to `path` as a log.
+    SafeSave::Result saveLog(const QString &path) const;
 
     JobState state() const { return m_state; }
     // Converting, or aborted with the child still ending.
@@ -115,7 +121,7 @@ public:
 signals:
     // The probe has ended; probe() holds what it found.
     void probed();
-    // Lines for the output view, joined by LF.
+    // Lines for the output view, joined by LF; output() has them by then.
     void outputLines(const QString &lines);
     void progressed(const ProgressLabels &labels);
     void stateChanged(JobState state);
@@ -130,6 +136,7 @@ private:
     void startProbe();
     void giveUpProbePlace();
     void emitOutput(const QString &text);
+    void deliver(const QString &lines);
     void setState(JobState state);
     void tell(const QString &text, IDialogs::Icon icon, IDialogs::Button button);
 
@@ -154,6 +161,7 @@ private:
     double m_outputDuration = 0;
     QString m_readableOutputDuration;
     OutputLines m_output;
+    OutputSpool m_spool;
     RecentLines m_recent;
     QString m_failureReason;
     QString m_startRefusal;

@@ -21,6 +21,28 @@ Result WriteWholeFile(const QString &path, const QByteArray &bytes)
     return {};
 }
 
+Result WriteWholeFileFrom(const QString &path, const std::function<bool(const Put &put, QString *reason)> &produce)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {Outcome::CannotCreate, file.errorString()};
+    // Each piece is flushed at once, so that a failed write is seen where it happened.
+    const Put put = [&file](QByteArrayView piece) {
+        return file.write(piece.data(), piece.size()) == piece.size() && file.flush()
+               && file.error() == QFileDevice::NoError;
+    };
+    QString reason;
+    if (!produce(put, &reason) || file.error() != QFileDevice::NoError) {
+        if (file.error() != QFileDevice::NoError)
+            reason = file.errorString();
+        file.cancelWriting();
+        return {Outcome::CannotWrite, reason};
+    }
+    if (!file.commit())
+        return {Outcome::CannotWrite, file.errorString()};
+    return {};
+}
+
 QString ErrorText(const QString &path, const Result &result)
 {
     const QString format = result.outcome == Outcome::CannotCreate ? QStringLiteral("Cannot create file \"%1\". %2")

@@ -112,9 +112,10 @@ void TDOSThread::Close()
     if (m_state == State::Running || m_state == State::Ending) {
         // What Qt or this runner has already read stays undelivered.
         m_muted = true;
-        if (!m_pending.isEmpty())
+        if (m_pendingAt < m_pending.size())
             m_received = true;
         m_pending.clear();
+        m_pendingAt = 0;
     }
     if (m_state == State::Running && m_process && m_process->state() != QProcess::NotRunning)
         killChild();
@@ -209,19 +210,20 @@ void TDOSThread::drain()
         return; // a callback spun an event loop; the outer drain carries on
     QPointer<TDOSThread> self(this);
     m_delivering = true;
-    while (!m_pending.isEmpty()) {
+    // Chunks are taken from where the last one ended; the buffer is let go once all is taken.
+    while (m_pendingAt < m_pending.size()) {
         if (m_released || m_muted) {
             // Nobody listens any more: the output is only drained.
             m_received = true;
-            m_pending.clear();
             break;
         }
-        const qsizetype size = qMin<qsizetype>(kChunkSize, m_pending.size());
+        const qsizetype size = qMin<qsizetype>(kChunkSize, m_pending.size() - m_pendingAt);
+        const char *data = m_pending.constData() + m_pendingAt;
         m_received = true;
         // A zero byte ends the chunk's text; the decoder still sees every byte before it.
-        const char *nul = static_cast<const char *>(std::memchr(m_pending.constData(), 0, size_t(size)));
-        const QString text = m_decoder.decode(QByteArrayView(m_pending.constData(), nul ? nul - m_pending.constData() : size));
-        m_pending.remove(0, size);
+        const char *nul = static_cast<const char *>(std::memchr(data, 0, size_t(size)));
+        const QString text = m_decoder.decode(QByteArrayView(data, nul ? nul - data : size));
+        m_pendingAt += size;
         if (Callback) {
             TProcedureStr callback = Callback; // the owner may release us from inside
             callback(text);
@@ -229,6 +231,8 @@ void TDOSThread::drain()
         if (!self)
             return;
     }
+    m_pending.clear();
+    m_pendingAt = 0;
     m_delivering = false;
     if (m_endPending) {
         m_endPending = false;
@@ -246,6 +250,14 @@ void TDOSThread::finishRun(EndKind kind, int exitCode)
     m_state = State::Ended;
     m_endKind = kind;
     m_exitCode = exitCode;
+    // The child is gone: its process object and buffers are not kept for as long as the owner
+    // keeps the runner (a panel keeps its probe's for its life).
+    if (m_process && m_process->state() == QProcess::NotRunning) {
+        forgetChild();
+        m_process->disconnect(this);
+        m_process->deleteLater();
+        m_process = nullptr;
+    }
     if (OnEnd && !m_released) {
         QPointer<TDOSThread> self(this);
         m_delivering = true;

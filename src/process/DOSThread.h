@@ -77,6 +77,7 @@ private:
     QProcess *m_process = nullptr;
     QStringDecoder m_decoder{QStringDecoder::Utf8};
     QByteArray m_pending;
+    qsizetype m_pendingAt = 0; // where the next chunk starts in m_pending
     State m_state = State::Created;
     EndKind m_endKind = EndKind::NotEnded;
     int m_exitCode = 0;

@@ -7,6 +7,11 @@ QStringList LineAssembler::add(const QString &chunk)
     return lines;
 }
 
+qsizetype LineAssembler::pieceEnd(QStringView text)
+{
+    return text.at(kMaxLine - 1).isHighSurrogate() ? kMaxLine - 1 : kMaxLine;
+}
+
 QString LineAssembler::finish()
 {
     m_afterCr = false;

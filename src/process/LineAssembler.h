@@ -6,10 +6,14 @@
 
 // Turns output chunks, which split lines anywhere, into whole lines: a line ends at CR LF, at a
 // lone CR or at a lone LF, also when a chunk boundary falls between CR and LF; an unfinished
-// line waits for the next chunk; finish() hands over the last one.
+// line waits for the next chunk; finish() hands over the last one. A line longer than kMaxLine
+// is handed over in pieces of kMaxLine characters as it comes: a child writing media or one
+// endless line must not grow the buffer (nor a view) with it.
 class LineAssembler
 {
 public:
+    static constexpr qsizetype kMaxLine = 64 * 1024;
+
     // The lines completed by this chunk, empty ones included.
     QStringList add(const QString &chunk);
 
@@ -25,6 +29,12 @@ public:
     static QStringList lines(const QStringList &chunks);
 
 private:
+    // Where a piece of `text` (longer than kMaxLine) ends: never between the two halves of a
+    // surrogate pair.
+    static qsizetype pieceEnd(QStringView text);
+    template <typename OnLine>
+    static void handOver(QStringView line, OnLine &onLine);
+
     QString m_partial;
     bool m_afterCr = false; // the last chunk ended in CR: a LF opening the next one belongs to it
 };
@@ -44,10 +54,10 @@ void LineAssembler::add(QStringView chunk, OnLine &&onLine)
             continue;
         const QStringView piece = chunk.mid(start, i - start);
         if (m_partial.isEmpty()) {
-            onLine(piece);
+            handOver(piece, onLine);
         } else {
             m_partial += piece;
-            onLine(QStringView(m_partial));
+            handOver(QStringView(m_partial), onLine);
             m_partial.clear();
         }
         if (c == u'\r' && i + 1 < n && chunk[i + 1] == u'\n')
@@ -55,6 +65,24 @@ void LineAssembler::add(QStringView chunk, OnLine &&onLine)
         start = i + 1;
     }
     m_afterCr = chunk.back() == u'\r';
-    if (start < n)
+    if (start < n) {
         m_partial += chunk.mid(start);
+        // Only what is over the limit goes: a line of exactly kMaxLine stays whole if it ends next.
+        while (m_partial.size() > kMaxLine) {
+            const qsizetype end = pieceEnd(m_partial);
+            onLine(QStringView(m_partial).first(end));
+            m_partial.remove(0, end);
+        }
+    }
+}
+
+template <typename OnLine>
+void LineAssembler::handOver(QStringView line, OnLine &onLine)
+{
+    while (line.size() > kMaxLine) {
+        const qsizetype end = pieceEnd(line);
+        onLine(line.first(end));
+        line = line.sliced(end);
+    }
+    onLine(line);
 }

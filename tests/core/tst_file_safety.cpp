@@ -2,11 +2,9 @@
 // settings at once. Each case runs in a child process of this very program, so that the
 // child's file size limit makes write() fail for real (EFBIG) without touching the test's own.
 #include "AppFixture.h"
-#include "PanelControls.h"
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
-#include "conversion/ui/Frame.h"
 #include "conversion/ui/TVideoConversion_Unit.h"
 #include "core/HarvoltError.h"
 #include "core/Registry_Unit.h"
@@ -17,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QThread>
 #include <QtTest>
@@ -63,7 +60,8 @@ int runChild(const QString &mode, const QString &target)
             TVideoConversion *job = fx.addProbed(fx.makeFile(QStringLiteral("clip.mp4")));
             if (!job)
                 return 4;
-            panel(job)->FFmpeg_Memo->setPlainText(bulk);
+            // What the log holds is the job's output.
+            job->job()->note(bulk);
             fx.dialogs.saveFileAnswer = target;
             job->Save_Log_BtnClick();
         } else if (mode == QLatin1String("holdlock")) {

@@ -48,6 +48,8 @@ private slots:
     void everyCut();
     void lineCompletedAcrossChunks();
     void finishClearsBuffer();
+    void longLinesCut_data();
+    void longLinesCut();
 
     // Probe queue
     void limitAndOrder();
@@ -115,6 +117,52 @@ void tst_lines::lineCompletedAcrossChunks()
     QCOMPARE(a.add(S("\n")), QStringList());
     QCOMPARE(a.add(S("\n")), QStringList{QString()});
     QCOMPARE(a.finish(), QString());
+}
+
+void tst_lines::longLinesCut_data()
+{
+    const qsizetype max = LineAssembler::kMaxLine;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("chunkSize");
+    QTest::addColumn<QList<qsizetype>>("pieces"); // the lengths of the lines handed over
+    QTest::newRow("exactly the limit stays whole") << QString(max, u'x') + S("\n") << 255 << QList<qsizetype>{max};
+    QTest::newRow("one more is cut") << QString(max + 1, u'x') + S("\n") << 255 << QList<qsizetype>{max, 1};
+    QTest::newRow("whole inside one chunk") << QString(2 * max + 7, u'x') + S("\r\nnext\n") << int(3 * max)
+                                            << QList<qsizetype>{max, max, 7, 4};
+    QTest::newRow("no line break at all") << QString(3 * max + 5, u'y') << 255 << QList<qsizetype>{max, max, max, 5};
+    // A pair of UTF-16 halves is never split between two pieces.
+    QTest::newRow("surrogate pair at the cut") << QString(max - 1, u'z') + S("\U0001F600") + S("a\n") << 255
+                                               << QList<qsizetype>{max - 1, 3};
+}
+
+// However long a line, what waits for its end stays small: pieces go as soon as they are full.
+void tst_lines::longLinesCut()
+{
+    QFETCH(QString, text);
+    QFETCH(int, chunkSize);
+    QFETCH(QList<qsizetype>, pieces);
+    LineAssembler a;
+    QList<qsizetype> got;
+    QString joined;
+    qsizetype fed = 0;
+    for (qsizetype at = 0; at < text.size(); at += chunkSize) {
+        const QStringView chunk = QStringView(text).mid(at, chunkSize);
+        a.add(chunk, [&](QStringView line) {
+            got << line.size();
+            joined += line;
+        });
+        fed += chunk.size();
+        QVERIFY(fed - joined.size() <= LineAssembler::kMaxLine + 2);
+    }
+    const QString rest = a.finish();
+    if (!rest.isEmpty()) {
+        got << rest.size();
+        joined += rest;
+    }
+    QCOMPARE(got, pieces);
+    QString expected = text;
+    expected.remove(u'\r').remove(u'\n');
+    QCOMPARE(joined, expected);
 }
 
 void tst_lines::finishClearsBuffer()

@@ -6,6 +6,19 @@
 
 namespace {
 
+// A page is built when its tab is first opened: every tab is opened once, as a user would, and
+// the one that was open before is opened again.
+TFrame1 *withEveryPage(TFrame1 *panel)
+{
+    if (auto *tabs = panel ? panel->findChild<QTabWidget *>(QStringLiteral("AboutForm")) : nullptr) {
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setCurrentIndex(i);
+        tabs->setCurrentIndex(current);
+    }
+    return panel;
+}
+
 template <typename W>
 W *control(TFrame1 *panel, const char *name)
 {
@@ -18,7 +31,7 @@ W *control(TFrame1 *panel, const char *name)
 } // namespace
 
 PanelControls::PanelControls(TFrame1 *panel)
-    : frame(panel)
+    : frame(withEveryPage(panel))
     , Panel2(control<QFrame>(panel, "Panel2"))
     , Panel1(control<QFrame>(panel, "Panel1"))
     , FileName_Lbl(control<QLabel>(panel, "FileName_Lbl"))

@@ -15,8 +15,8 @@
 
 class TVideoConversion;
 
-// A panel's controls, found by their object names as a user's tools would find them. Reads like
-// the panel itself: panel(job)->Convert_Btn.
+// A panel's controls, found by their object names as a user's tools would find them, once every
+// tab has been opened (pages are built then). Reads like the panel itself: panel(job)->Convert_Btn.
 struct PanelControls
 {
     explicit PanelControls(TFrame1 *panel);

@@ -28,14 +28,17 @@ Sandbox::Sandbox()
 {
     m_hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     m_hadTools = qEnvironmentVariableIsSet("HARVOLT_TOOLS_DIR");
+    m_hadCache = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
     m_oldConfig = qgetenv("XDG_CONFIG_HOME");
     m_oldTools = qgetenv("HARVOLT_TOOLS_DIR");
     m_hadSessionBus = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
     m_hadSystemBus = qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS");
     m_oldSessionBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     m_oldSystemBus = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    m_oldCache = qgetenv("XDG_CACHE_HOME");
     QDir root(m_root.path());
     root.mkpath(QStringLiteral("config"));
+    root.mkpath(QStringLiteral("cache"));
     root.mkpath(QStringLiteral("tools"));
     root.mkpath(QStringLiteral("work"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir()));
@@ -43,6 +46,7 @@ Sandbox::Sandbox()
     const QByteArray noBus = "unix:path=" + QFile::encodeName(m_root.filePath(QStringLiteral("no-bus")));
     qputenv("DBUS_SESSION_BUS_ADDRESS", noBus);
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", noBus);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheDir()));
 }
 
 Sandbox::~Sandbox()
@@ -51,9 +55,11 @@ Sandbox::~Sandbox()
     restoreEnv("HARVOLT_TOOLS_DIR", m_hadTools, m_oldTools);
     restoreEnv("DBUS_SESSION_BUS_ADDRESS", m_hadSessionBus, m_oldSessionBus);
     restoreEnv("DBUS_SYSTEM_BUS_ADDRESS", m_hadSystemBus, m_oldSystemBus);
+    restoreEnv("XDG_CACHE_HOME", m_hadCache, m_oldCache);
 }
 
 QString Sandbox::configDir() const { return m_root.filePath(QStringLiteral("config")); }
+QString Sandbox::cacheDir() const { return m_root.filePath(QStringLiteral("cache")); }
 QString Sandbox::toolsDir() const { return m_root.filePath(QStringLiteral("tools")); }
 QString Sandbox::workDir() const { return m_root.filePath(QStringLiteral("work")); }
 QString Sandbox::presetsFile() const

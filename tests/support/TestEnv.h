@@ -12,15 +12,17 @@
 
 namespace TestEnv {
 
-// Points $XDG_CONFIG_HOME (settings and presets) and $HARVOLT_TOOLS_DIR at fresh temporary
-// folders for the life of the returned object, and both D-Bus addresses at a bus that is not there,
-// so that no test tells the real desktop anything. Call before anything reads them.
+// Points $XDG_CONFIG_HOME (settings and presets), $XDG_CACHE_HOME (jobs' output spools) and
+// $HARVOLT_TOOLS_DIR at fresh temporary folders for the life of the returned object, and both D-Bus
+// addresses at a bus that is not there, so that no test tells the real desktop anything. Call
+// before anything reads them.
 class Sandbox
 {
 public:
     Sandbox();
     ~Sandbox();
     QString configDir() const;   // plays the part of ~/.config
+    QString cacheDir() const;    // plays the part of ~/.cache
     QString toolsDir() const;    // empty tools' folder; ffmpeg/ffplay then come from PATH
     QString workDir() const;     // scratch space for media and output
     QString presetsFile() const; // configDir()/Harvolt Video Converter/presets.xml
@@ -30,8 +32,8 @@ public:
 
 private:
     QTemporaryDir m_root;
-    QByteArray m_oldConfig, m_oldTools, m_oldSessionBus, m_oldSystemBus;
-    bool m_hadConfig, m_hadTools, m_hadSessionBus, m_hadSystemBus;
+    QByteArray m_oldConfig, m_oldTools, m_oldCache, m_oldSessionBus, m_oldSystemBus;
+    bool m_hadConfig, m_hadTools, m_hadCache, m_hadSessionBus, m_hadSystemBus;
 };
 
 // Writes a presets file holding `presets`, in the program's own format (folders made as needed).

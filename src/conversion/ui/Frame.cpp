@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -138,8 +140,45 @@ TFrame1::TFrame1(QWidget *parent)
     Convert_Btn->setGeometry(11, 53, 87, 21);
     AboutForm->addTab(Convert, QStringLiteral("Progress"));
 
-    // Trim
+    // The other pages are built when their tabs are first opened.
     Trim = named(new QWidget, "Trim");
+    AboutForm->addTab(Trim, QStringLiteral("Trim"));
+    Input_Info = named(new QWidget, "Input_Info");
+    AboutForm->addTab(Input_Info, QStringLiteral("Input Info"));
+    Output_Info = named(new QWidget, "Output_Info");
+    AboutForm->addTab(Output_Info, QStringLiteral("Output Info"));
+    Command_Output = named(new QWidget, "Command_Output");
+    AboutForm->addTab(Command_Output, QStringLiteral("Command Output"));
+    Memory = named(new QWidget, "Memory");
+    AboutForm->addTab(Memory, QStringLiteral("Process"));
+    AboutForm->setCurrentIndex(0);
+    connect(AboutForm, &QTabWidget::currentChanged, this, &TFrame1::buildPage);
+
+    connect(Convert_Btn, &QPushButton::clicked, this, &TFrame1::convertClicked);
+    connect(Close_Btn, &QPushButton::clicked, this, &TFrame1::closeClicked);
+    connect(preset_Combo, &QComboBox::activated, this, &TFrame1::presetPicked);
+
+    // Files dropped on a text field become jobs (the main window takes them), never pasted text.
+    preset_Combo->lineEdit()->installEventFilter(this);
+}
+
+void TFrame1::buildPage(int index)
+{
+    QWidget *page = AboutForm->widget(index);
+    if (page == Trim && !COnversion_Pnl)
+        buildTrim();
+    else if (page == Input_Info && !Input_File_Lbl)
+        buildInputInfo();
+    else if (page == Output_Info && !Output_File_Lbl)
+        buildOutputInfo();
+    else if (page == Command_Output && !FFmpeg_Memo)
+        buildCommandOutput();
+    else if (page == Memory && !Process_ID_Lbl)
+        buildProcess();
+}
+
+void TFrame1::buildTrim()
+{
     COnversion_Pnl = named(new QFrame(Trim), "COnversion_Pnl");
     COnversion_Pnl->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     tightColumn(Trim)->addWidget(COnversion_Pnl);
@@ -147,10 +186,12 @@ TFrame1::TFrame1(QWidget *parent)
     Conversion_All_RadioBtn = named(new QRadioButton(QStringLiteral("Convert all Video"), COnversion_Pnl),
                                     "Conversion_All_RadioBtn");
     Conversion_All_RadioBtn->setFixedHeight(20);
-    Conversion_All_RadioBtn->setChecked(true);
     Conversion_Time_RadioBtn = named(new QRadioButton(QStringLiteral("Set Time to convert"), COnversion_Pnl),
                                      "Conversion_Time_RadioBtn");
     Conversion_Time_RadioBtn->setFixedHeight(17);
+    (m_rangeMode ? Conversion_Time_RadioBtn : Conversion_All_RadioBtn)->setChecked(true);
+    Conversion_All_RadioBtn->setEnabled(m_choicesEnabled);
+    Conversion_Time_RadioBtn->setEnabled(m_choicesEnabled);
     trim->addWidget(Conversion_All_RadioBtn);
     trim->addWidget(Conversion_Time_RadioBtn);
     auto timeRow = [this](const char *rowName, const char *labelName, const QString &caption, int labelWidth,
@@ -168,10 +209,8 @@ TFrame1::TFrame1(QWidget *parent)
         field->setFixedSize(121, 21);
         field->setMaxLength(8);
         field->setValidator(new TimeFieldValidator(field));
-        field->setEnabled(false);
         btn = named(new QPushButton(QStringLiteral("Set"), row), buttonName);
         btn->setFixedSize(75, 18);
-        btn->setEnabled(false);
         h->addWidget(lbl);
         h->addWidget(field);
         h->addSpacing(9);
@@ -187,92 +226,124 @@ TFrame1::TFrame1(QWidget *parent)
     const int column = qMax(78, qMax(Label2->sizeHint().width(), Label1->sizeHint().width()));
     Label2->setFixedWidth(column);
     Label1->setFixedWidth(column);
-    Beginning_Time_Lbl->setText(QStringLiteral("00:00:00"));
+    Beginning_Time_Lbl->setText(pendingText("Beginning_Time_Lbl", QStringLiteral("00:00:00")));
+    End_Time_Lbl->setText(pendingText("End_Time_Lbl", QString()));
+    setTimeControlsEnabled(m_timeControlsEnabled);
     trim->addWidget(Panel8);
     trim->addWidget(Panel7);
     trim->addStretch(1);
-    AboutForm->addTab(Trim, QStringLiteral("Trim"));
+    connect(Beginning_Time_Set_Btn, &QPushButton::clicked, this, &TFrame1::beginningSetClicked);
+    connect(End_Time_Set_Btn, &QPushButton::clicked, this, &TFrame1::endSetClicked);
+    connect(Conversion_All_RadioBtn, &QRadioButton::clicked, this, &TFrame1::Conversion_All_RadioBtnClick);
+    connect(Conversion_Time_RadioBtn, &QRadioButton::clicked, this, &TFrame1::Conversion_Time_RadioBtnClick);
+    Beginning_Time_Lbl->installEventFilter(this);
+    End_Time_Lbl->installEventFilter(this);
+}
 
-    // Input Info
-    Input_Info = named(new QWidget, "Input_Info");
-    Input_File_Lbl = label(Input_Info, "Input_File_Lbl", QStringLiteral("Input File path :"), 20);
-    VideoCodec_Lbl = label(Input_Info, "VideoCodec_Lbl", QStringLiteral("Video :"), 20);
-    AudioCodec_Lbl = label(Input_Info, "AudioCodec_Lbl", QStringLiteral("Audio :"), 20);
-    Duration_Lbl = label(Input_Info, "Duration_Lbl", QStringLiteral("Duration :"), 20);
-    FileSize_Lbl = label(Input_Info, "FileSize_Lbl", QStringLiteral("File size :"), 20);
+void TFrame1::buildInputInfo()
+{
+    Input_File_Lbl = label(Input_Info, "Input_File_Lbl", pendingText("Input_File_Lbl", QStringLiteral("Input File path :")), 20);
+    VideoCodec_Lbl = label(Input_Info, "VideoCodec_Lbl", pendingText("VideoCodec_Lbl", QStringLiteral("Video :")), 20);
+    AudioCodec_Lbl = label(Input_Info, "AudioCodec_Lbl", pendingText("AudioCodec_Lbl", QStringLiteral("Audio :")), 20);
+    Duration_Lbl = label(Input_Info, "Duration_Lbl", pendingText("Duration_Lbl", QStringLiteral("Duration :")), 20);
+    FileSize_Lbl = label(Input_Info, "FileSize_Lbl", pendingText("FileSize_Lbl", QStringLiteral("File size :")), 20);
     Input_Folder_Btn = named(new QPushButton(QStringLiteral("Folder"), Input_Info), "Input_Folder_Btn");
     Input_Folder_Btn->setFixedSize(51, 16);
     infoPage(Input_Info, {Input_File_Lbl, VideoCodec_Lbl, AudioCodec_Lbl, Duration_Lbl, FileSize_Lbl},
              Input_Folder_Btn);
-    AboutForm->addTab(Input_Info, QStringLiteral("Input Info"));
+    connect(Input_Folder_Btn, &QPushButton::clicked, this, &TFrame1::inputFolderClicked);
+}
 
-    // Output Info
-    Output_Info = named(new QWidget, "Output_Info");
-    Output_File_Lbl = label(Output_Info, "Output_File_Lbl", QStringLiteral("Output File path :"), 16);
-    Output_Duration_Lbl = label(Output_Info, "Output_Duration_Lbl", QStringLiteral("Duration : "), 14);
-    Estimated_Filesize_Lbl = label(Output_Info, "Estimated_Filesize_Lbl", QStringLiteral("Estimated File size :"), 14);
+void TFrame1::buildOutputInfo()
+{
+    Output_File_Lbl = label(Output_Info, "Output_File_Lbl", pendingText("Output_File_Lbl", QStringLiteral("Output File path :")), 16);
+    Output_Duration_Lbl = label(Output_Info, "Output_Duration_Lbl", pendingText("Output_Duration_Lbl", QStringLiteral("Duration : ")), 14);
+    Estimated_Filesize_Lbl = label(Output_Info, "Estimated_Filesize_Lbl",
+                                   pendingText("Estimated_Filesize_Lbl", QStringLiteral("Estimated File size :")), 14);
     Estimated_Conversion_Time_Lbl = label(Output_Info, "Estimated_Conversion_Time_Lbl",
-                                          QStringLiteral("Estimated Conversion Time : "), 14);
-    Progression2_Lbl = label(Output_Info, "Progression2_Lbl", QStringLiteral("Progression : "), 14);
+                                          pendingText("Estimated_Conversion_Time_Lbl", QStringLiteral("Estimated Conversion Time : ")), 14);
+    Progression2_Lbl = label(Output_Info, "Progression2_Lbl", pendingText("Progression2_Lbl", QStringLiteral("Progression : ")), 14);
     Output_Folder_Btn = named(new QPushButton(QStringLiteral("Folder"), Output_Info), "Output_Folder_Btn");
     Output_Folder_Btn->setFixedSize(51, 16);
-    Output_Folder_Btn->setEnabled(false);
+    Output_Folder_Btn->setEnabled(m_outputFolderEnabled);
     infoPage(Output_Info,
              {Output_File_Lbl, Output_Duration_Lbl, Estimated_Filesize_Lbl, Estimated_Conversion_Time_Lbl,
               Progression2_Lbl},
              Output_Folder_Btn);
-    AboutForm->addTab(Output_Info, QStringLiteral("Output Info"));
+    connect(Output_Folder_Btn, &QPushButton::clicked, this, &TFrame1::outputFolderClicked);
+}
 
-    // Command Output
-    Command_Output = named(new QWidget, "Command_Output");
+void TFrame1::buildCommandOutput()
+{
     auto *co = tightColumn(Command_Output);
     FFmpeg_Memo = named(new QPlainTextEdit(Command_Output), "FFmpeg_Memo");
     FFmpeg_Memo->setFrameShape(QFrame::NoFrame);
     FFmpeg_Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     FFmpeg_Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Appends and trims would otherwise pile up on the undo stack for the life of the job.
+    FFmpeg_Memo->setUndoRedoEnabled(false);
     Panel6 = plainFrame(Command_Output, "Panel6");
     Panel6->setFixedHeight(22);
     auto *p6 = new QHBoxLayout(Panel6);
     p6->setContentsMargins(0, 1, 7, 1);
     Save_Log_Btn = named(new QPushButton(QStringLiteral("Save Log"), Panel6), "Save_Log_Btn");
     Save_Log_Btn->setFixedSize(78, 19);
-    Save_Log_Btn->setEnabled(false);
+    Save_Log_Btn->setEnabled(m_saveLogEnabled);
     p6->addStretch(1);
     p6->addWidget(Save_Log_Btn);
     co->addWidget(FFmpeg_Memo, 1);
     co->addWidget(Panel6);
-    AboutForm->addTab(Command_Output, QStringLiteral("Command Output"));
+    connect(Save_Log_Btn, &QPushButton::clicked, this, &TFrame1::saveLogClicked);
+    FFmpeg_Memo->viewport()->installEventFilter(this);
+    emit memoBuilt();
+}
 
-    // Process
-    Memory = named(new QWidget, "Memory");
+void TFrame1::buildProcess()
+{
     auto *mem = tightColumn(Memory, 2);
-    Process_ID_Lbl = label(Memory, "Process_ID_Lbl", QStringLiteral("Process ID :"), 20);
-    MemoryUsage_Lbl = label(Memory, "MemoryUsage_Lbl", QStringLiteral("Memory Usage  :"), 20);
+    Process_ID_Lbl = label(Memory, "Process_ID_Lbl", pendingText("Process_ID_Lbl", QStringLiteral("Process ID :")), 20);
+    MemoryUsage_Lbl = label(Memory, "MemoryUsage_Lbl", pendingText("MemoryUsage_Lbl", QStringLiteral("Memory Usage  :")), 20);
     mem->addWidget(Process_ID_Lbl);
     mem->addWidget(MemoryUsage_Lbl);
     mem->addStretch(1);
-    AboutForm->addTab(Memory, QStringLiteral("Process"));
-    AboutForm->setCurrentIndex(0);
+}
 
-    connect(Convert_Btn, &QPushButton::clicked, this, &TFrame1::convertClicked);
-    connect(Close_Btn, &QPushButton::clicked, this, &TFrame1::closeClicked);
-    connect(Save_Log_Btn, &QPushButton::clicked, this, &TFrame1::saveLogClicked);
-    connect(Input_Folder_Btn, &QPushButton::clicked, this, &TFrame1::inputFolderClicked);
-    connect(Output_Folder_Btn, &QPushButton::clicked, this, &TFrame1::outputFolderClicked);
-    connect(Beginning_Time_Set_Btn, &QPushButton::clicked, this, &TFrame1::beginningSetClicked);
-    connect(End_Time_Set_Btn, &QPushButton::clicked, this, &TFrame1::endSetClicked);
-    connect(preset_Combo, &QComboBox::activated, this, &TFrame1::presetPicked);
-    connect(Conversion_All_RadioBtn, &QRadioButton::clicked, this, &TFrame1::Conversion_All_RadioBtnClick);
-    connect(Conversion_Time_RadioBtn, &QRadioButton::clicked, this, &TFrame1::Conversion_Time_RadioBtnClick);
+QString TFrame1::pendingText(const char *name, const QString &initial)
+{
+    const auto it = m_pendingTexts.constFind(QByteArray(name));
+    if (it == m_pendingTexts.constEnd())
+        return initial;
+    const QString text = *it;
+    m_pendingTexts.erase(it);
+    return text;
+}
 
-    // Files dropped on a text field become jobs (the main window takes them), never pasted text.
-    for (QWidget *w : {static_cast<QWidget *>(preset_Combo->lineEdit()), static_cast<QWidget *>(Beginning_Time_Lbl),
-                       static_cast<QWidget *>(End_Time_Lbl), FFmpeg_Memo->viewport()})
-        w->installEventFilter(this);
+void TFrame1::setText(QLabel *label, const char *name, const QString &text)
+{
+    if (label)
+        label->setText(text);
+    else
+        m_pendingTexts.insert(QByteArray(name), text);
+}
+
+void TFrame1::setText(QLineEdit *field, const char *name, const QString &text)
+{
+    if (field)
+        field->setText(text);
+    else
+        m_pendingTexts.insert(QByteArray(name), text);
+}
+
+QString TFrame1::text(const QLineEdit *field, const char *name, const QString &initial) const
+{
+    return field ? field->text() : m_pendingTexts.value(QByteArray(name), initial);
 }
 
 void TFrame1::setTimeControlsEnabled(bool enabled)
 {
+    m_timeControlsEnabled = enabled;
+    if (!COnversion_Pnl)
+        return;
     for (QWidget *w : {static_cast<QWidget *>(Beginning_Time_Lbl), static_cast<QWidget *>(End_Time_Lbl),
                        static_cast<QWidget *>(Beginning_Time_Set_Btn), static_cast<QWidget *>(End_Time_Set_Btn)})
         w->setEnabled(enabled);
@@ -280,54 +351,57 @@ void TFrame1::setTimeControlsEnabled(bool enabled)
 
 void TFrame1::Conversion_All_RadioBtnClick()
 {
+    m_rangeMode = false;
     setTimeControlsEnabled(false);
 }
 
 void TFrame1::Conversion_Time_RadioBtnClick()
 {
+    m_rangeMode = true;
     setTimeControlsEnabled(true);
 }
 
 void TFrame1::Beginning_Time_LblExit()
 {
-    Beginning_Time_Lbl->setText(Time_Unit::ReformatReadableTime(Beginning_Time_Lbl->text()));
+    setText(Beginning_Time_Lbl, "Beginning_Time_Lbl",
+            Time_Unit::ReformatReadableTime(text(Beginning_Time_Lbl, "Beginning_Time_Lbl", QStringLiteral("00:00:00"))));
 }
 
 void TFrame1::End_Time_LblExit()
 {
-    End_Time_Lbl->setText(Time_Unit::ReformatReadableTime(End_Time_Lbl->text()));
+    setText(End_Time_Lbl, "End_Time_Lbl", Time_Unit::ReformatReadableTime(text(End_Time_Lbl, "End_Time_Lbl", QString())));
 }
 
 void TFrame1::setInputFile(const QString &fileName, const QString &path)
 {
     FileName_Lbl->setText(QStringLiteral("File : ") + fileName);
-    Input_File_Lbl->setText(QStringLiteral("Input File path : ") + path);
+    setText(Input_File_Lbl, "Input_File_Lbl", QStringLiteral("Input File path : ") + path);
 }
 
 void TFrame1::showProbe(const ProbeInfo &probe, const QString &readableFileSize)
 {
-    End_Time_Lbl->setText(probe.FReadableInputDuration);
-    VideoCodec_Lbl->setText(QStringLiteral("Video Codec : ") + probe.FReadableVideoCodec);
-    AudioCodec_Lbl->setText(QStringLiteral("Audio Codec : ") + probe.FReadableAudioCodec);
-    Duration_Lbl->setText(QStringLiteral("Duration : ") + probe.FReadableInputDuration);
-    FileSize_Lbl->setText(QStringLiteral("File size : ") + readableFileSize);
+    setText(End_Time_Lbl, "End_Time_Lbl", probe.FReadableInputDuration);
+    setText(VideoCodec_Lbl, "VideoCodec_Lbl", QStringLiteral("Video Codec : ") + probe.FReadableVideoCodec);
+    setText(AudioCodec_Lbl, "AudioCodec_Lbl", QStringLiteral("Audio Codec : ") + probe.FReadableAudioCodec);
+    setText(Duration_Lbl, "Duration_Lbl", QStringLiteral("Duration : ") + probe.FReadableInputDuration);
+    setText(FileSize_Lbl, "FileSize_Lbl", QStringLiteral("File size : ") + readableFileSize);
 }
 
 void TFrame1::showProgress(const ProgressLabels &labels)
 {
     if (labels.progressBar)
         ProgressBar->setValue(qBound(0, *labels.progressBar, 100));
-    auto set = [](QLabel *l, const std::optional<QString> &text) {
+    auto set = [this](QLabel *l, const char *name, const std::optional<QString> &text) {
         if (text)
-            l->setText(*text);
+            setText(l, name, *text);
     };
-    set(Progression_Lbl, labels.progression);
-    set(Estimated_Filesize_Lbl, labels.estimatedFilesize);
-    set(MemoryUsage_Lbl, labels.memoryUsage);
-    set(Process_ID_Lbl, labels.processId);
-    set(Output_Duration_Lbl, labels.outputDuration);
-    set(Estimated_Conversion_Time_Lbl, labels.estimatedConversionTime);
-    set(Progression2_Lbl, labels.progression2);
+    set(Progression_Lbl, "Progression_Lbl", labels.progression);
+    set(Estimated_Filesize_Lbl, "Estimated_Filesize_Lbl", labels.estimatedFilesize);
+    set(MemoryUsage_Lbl, "MemoryUsage_Lbl", labels.memoryUsage);
+    set(Process_ID_Lbl, "Process_ID_Lbl", labels.processId);
+    set(Output_Duration_Lbl, "Output_Duration_Lbl", labels.outputDuration);
+    set(Estimated_Conversion_Time_Lbl, "Estimated_Conversion_Time_Lbl", labels.estimatedConversionTime);
+    set(Progression2_Lbl, "Progression2_Lbl", labels.progression2);
 }
 
 void TFrame1::setState(JobState state)
@@ -356,11 +430,18 @@ void TFrame1::setConvertEnabled(bool enabled)
 
 void TFrame1::lockForConversion(bool preset)
 {
-    Conversion_All_RadioBtn->setEnabled(false);
-    Conversion_Time_RadioBtn->setEnabled(false);
+    m_choicesEnabled = false;
+    if (COnversion_Pnl) {
+        Conversion_All_RadioBtn->setEnabled(false);
+        Conversion_Time_RadioBtn->setEnabled(false);
+    }
     setTimeControlsEnabled(false);
-    Output_Folder_Btn->setEnabled(true);
-    Save_Log_Btn->setEnabled(true);
+    m_outputFolderEnabled = true;
+    if (Output_Folder_Btn)
+        Output_Folder_Btn->setEnabled(true);
+    m_saveLogEnabled = true;
+    if (Save_Log_Btn)
+        Save_Log_Btn->setEnabled(true);
     if (preset)
         preset_Combo->setEnabled(false);
 }
@@ -368,42 +449,88 @@ void TFrame1::lockForConversion(bool preset)
 void TFrame1::setQueueLock(bool locked)
 {
     preset_Combo->setEnabled(!locked);
-    Conversion_All_RadioBtn->setEnabled(!locked);
-    Conversion_Time_RadioBtn->setEnabled(!locked);
-    setTimeControlsEnabled(!locked && Conversion_Time_RadioBtn->isChecked());
+    m_choicesEnabled = !locked;
+    if (COnversion_Pnl) {
+        Conversion_All_RadioBtn->setEnabled(!locked);
+        Conversion_Time_RadioBtn->setEnabled(!locked);
+    }
+    setTimeControlsEnabled(!locked && range().enabled);
 }
 
 void TFrame1::setOutputFile(const QString &path)
 {
-    Output_File_Lbl->setText(QStringLiteral("Output File path : ") + path);
+    setText(Output_File_Lbl, "Output_File_Lbl", QStringLiteral("Output File path : ") + path);
 }
 
 TFrame1::Range TFrame1::range() const
 {
-    return {Conversion_Time_RadioBtn->isChecked(), Beginning_Time_Lbl->text(), End_Time_Lbl->text()};
+    return {COnversion_Pnl ? Conversion_Time_RadioBtn->isChecked() : m_rangeMode,
+            text(Beginning_Time_Lbl, "Beginning_Time_Lbl", QStringLiteral("00:00:00")),
+            text(End_Time_Lbl, "End_Time_Lbl", QString())};
 }
 
 void TFrame1::setBeginningTime(const QString &text)
 {
-    Beginning_Time_Lbl->setText(text);
+    setText(Beginning_Time_Lbl, "Beginning_Time_Lbl", text);
 }
 
 void TFrame1::setEndTime(const QString &text)
 {
-    End_Time_Lbl->setText(text);
+    setText(End_Time_Lbl, "End_Time_Lbl", text);
 }
 
-QStringList TFrame1::memoLines() const
+void TFrame1::setMemoHeader(const QString &header)
 {
-    QStringList lines;
-    for (QTextBlock b = FFmpeg_Memo->document()->begin(); b.isValid(); b = b.next())
-        lines << b.text();
-    return lines;
+    QTextCursor cursor(FFmpeg_Memo->document());
+    if (m_memoHasHeader) {
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        if (header.isEmpty()) {
+            // The header's line break goes with it.
+            cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        } else if (cursor.selectedText() != header) {
+            cursor.insertText(header);
+        }
+    } else if (!header.isEmpty()) {
+        cursor.insertText(header + u'\n');
+    }
+    m_memoHasHeader = !header.isEmpty();
 }
 
-void TFrame1::appendMemo(const QString &text)
+void TFrame1::showMemo(const QString &lines, const QString &header)
 {
-    FFmpeg_Memo->appendPlainText(text);
+    if (!FFmpeg_Memo)
+        return;
+    m_memoHasHeader = false;
+    FFmpeg_Memo->setPlainText(lines);
+    setMemoHeader(header);
+    QScrollBar *bar = FFmpeg_Memo->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+void TFrame1::appendMemo(const QString &lines, int shown, const QString &header)
+{
+    if (!FFmpeg_Memo)
+        return;
+    const qsizetype count = lines.count(u'\n') + 1;
+    if (count >= shown) {
+        // Nothing there now stays: the newest of these lines replace it all.
+        qsizetype from = 0;
+        for (qsizetype skip = count - shown; skip > 0; --skip)
+            from = lines.indexOf(u'\n', from) + 1;
+        showMemo(lines.sliced(from), header);
+        return;
+    }
+    FFmpeg_Memo->appendPlainText(lines);
+    QTextDocument *doc = FFmpeg_Memo->document();
+    const int first = m_memoHasHeader ? 1 : 0;
+    const int excess = doc->blockCount() - first - shown;
+    if (excess > 0) {
+        QTextCursor cursor(doc->findBlockByNumber(first));
+        cursor.setPosition(doc->findBlockByNumber(first + excess).position(), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    setMemoHeader(header);
     QScrollBar *bar = FFmpeg_Memo->verticalScrollBar();
     bar->setValue(bar->maximum());
 }

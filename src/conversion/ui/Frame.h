@@ -4,7 +4,9 @@
 #include "conversion/ProbeParser.h"
 #include "conversion/ProgressTick.h"
 
+#include <QByteArray>
 #include <QFrame>
+#include <QHash>
 #include <QStringList>
 
 class QComboBox;
@@ -18,7 +20,9 @@ class QTabWidget;
 class QWidget;
 
 // One job's panel: a title line with a close button over six pages. A view only: it shows what it
-// is given and tells which button was pressed; its controls are its own.
+// is given and tells which button was pressed; its controls are its own. A page is built when
+// its tab is first opened (the first one at once): until then the panel keeps what the page is
+// to show, so that a panel nobody looks at costs little.
 class TFrame1 : public QFrame
 {
     Q_OBJECT
@@ -51,10 +55,11 @@ public:
     Range range() const;
     void setBeginningTime(const QString &text);
     void setEndTime(const QString &text);
-    // Appends lines to the memo and keeps its last line in view.
-    void appendMemo(const QString &text);
-    // The memo's lines as they stand, the user's own typing included.
-    QStringList memoLines() const;
+    // The output page's memo, once built: `header` (when not empty) over `lines`; the last line in view.
+    void showMemo(const QString &lines, const QString &header);
+    // Appends lines to the memo (once built), then keeps only the newest `shown` of the lines
+    // under the header, which becomes `header`; the last line stays in view.
+    void appendMemo(const QString &lines, int shown, const QString &header);
     // The preset list, which the presets follow by themselves.
     QComboBox *presetCombo() const { return preset_Combo; }
 
@@ -74,6 +79,8 @@ signals:
     void endSetClicked();
     // The user picked an entry of the preset list.
     void presetPicked();
+    // The output page has been built: its memo waits to be shown what there is.
+    void memoBuilt();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -81,67 +88,89 @@ protected:
 private:
     // The two time fields and their Set buttons, which only the range mode uses.
     void setTimeControlsEnabled(bool enabled);
+    void buildPage(int index);
+    void buildTrim();
+    void buildInputInfo();
+    void buildOutputInfo();
+    void buildCommandOutput();
+    void buildProcess();
+    // A control's text, or what it is to show once its page is built.
+    void setText(QLabel *label, const char *name, const QString &text);
+    void setText(QLineEdit *field, const char *name, const QString &text);
+    QString text(const QLineEdit *field, const char *name, const QString &initial) const;
+    // What a page built now starts with: the text kept for it, else its first text.
+    QString pendingText(const char *name, const QString &initial);
+    void setMemoHeader(const QString &header);
 
-    QFrame *Panel2;
-    QFrame *Panel1;
-    QLabel *FileName_Lbl;
-    QPushButton *Close_Btn;
-    QTabWidget *AboutForm;
+    QFrame *Panel2 = nullptr;
+    QFrame *Panel1 = nullptr;
+    QLabel *FileName_Lbl = nullptr;
+    QPushButton *Close_Btn = nullptr;
+    QTabWidget *AboutForm = nullptr;
 
     // "Progress"
-    QWidget *Convert;
-    QFrame *Panel3;
-    QFrame *Panel4;
-    QComboBox *preset_Combo;
-    QFrame *Panel5;
-    QLabel *Progression_Lbl;
-    QProgressBar *ProgressBar;
-    QLabel *Failure_Lbl;
-    QPushButton *Convert_Btn;
+    QWidget *Convert = nullptr;
+    QFrame *Panel3 = nullptr;
+    QFrame *Panel4 = nullptr;
+    QComboBox *preset_Combo = nullptr;
+    QFrame *Panel5 = nullptr;
+    QLabel *Progression_Lbl = nullptr;
+    QProgressBar *ProgressBar = nullptr;
+    QLabel *Failure_Lbl = nullptr;
+    QPushButton *Convert_Btn = nullptr;
 
     // "Trim"
-    QWidget *Trim;
-    QFrame *COnversion_Pnl;
-    QRadioButton *Conversion_All_RadioBtn;
-    QRadioButton *Conversion_Time_RadioBtn;
-    QFrame *Panel8;
-    QLabel *Label2;
-    QLineEdit *Beginning_Time_Lbl;
-    QPushButton *Beginning_Time_Set_Btn;
-    QFrame *Panel7;
-    QLabel *Label1;
-    QLineEdit *End_Time_Lbl;
-    QPushButton *End_Time_Set_Btn;
+    QWidget *Trim = nullptr;
+    QFrame *COnversion_Pnl = nullptr;
+    QRadioButton *Conversion_All_RadioBtn = nullptr;
+    QRadioButton *Conversion_Time_RadioBtn = nullptr;
+    QFrame *Panel8 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *Beginning_Time_Lbl = nullptr;
+    QPushButton *Beginning_Time_Set_Btn = nullptr;
+    QFrame *Panel7 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *End_Time_Lbl = nullptr;
+    QPushButton *End_Time_Set_Btn = nullptr;
 
     // "Input Info"
-    QWidget *Input_Info;
-    QLabel *Input_File_Lbl;
-    QLabel *VideoCodec_Lbl;
-    QLabel *AudioCodec_Lbl;
-    QLabel *Duration_Lbl;
-    QLabel *FileSize_Lbl;
-    QPushButton *Input_Folder_Btn;
+    QWidget *Input_Info = nullptr;
+    QLabel *Input_File_Lbl = nullptr;
+    QLabel *VideoCodec_Lbl = nullptr;
+    QLabel *AudioCodec_Lbl = nullptr;
+    QLabel *Duration_Lbl = nullptr;
+    QLabel *FileSize_Lbl = nullptr;
+    QPushButton *Input_Folder_Btn = nullptr;
 
     // "Output Info"
-    QWidget *Output_Info;
-    QLabel *Output_File_Lbl;
-    QLabel *Output_Duration_Lbl;
-    QLabel *Estimated_Filesize_Lbl;
-    QLabel *Estimated_Conversion_Time_Lbl;
-    QLabel *Progression2_Lbl;
-    QPushButton *Output_Folder_Btn;
+    QWidget *Output_Info = nullptr;
+    QLabel *Output_File_Lbl = nullptr;
+    QLabel *Output_Duration_Lbl = nullptr;
+    QLabel *Estimated_Filesize_Lbl = nullptr;
+    QLabel *Estimated_Conversion_Time_Lbl = nullptr;
+    QLabel *Progression2_Lbl = nullptr;
+    QPushButton *Output_Folder_Btn = nullptr;
 
     // "Command Output"
-    QWidget *Command_Output;
-    QPlainTextEdit *FFmpeg_Memo;
-    QFrame *Panel6;
-    QPushButton *Save_Log_Btn;
+    QWidget *Command_Output = nullptr;
+    QPlainTextEdit *FFmpeg_Memo = nullptr;
+    QFrame *Panel6 = nullptr;
+    QPushButton *Save_Log_Btn = nullptr;
 
     // "Process"
-    QWidget *Memory;
-    QLabel *Process_ID_Lbl;
-    QLabel *MemoryUsage_Lbl;
+    QWidget *Memory = nullptr;
+    QLabel *Process_ID_Lbl = nullptr;
+    QLabel *MemoryUsage_Lbl = nullptr;
 
     void elideFailure();
     QString m_failure;
+
+    // For the pages not built yet.
+    QHash<QByteArray, QString> m_pendingTexts;
+    bool m_rangeMode = false;
+    bool m_choicesEnabled = true;
+    bool m_timeControlsEnabled = false;
+    bool m_outputFolderEnabled = false;
+    bool m_saveLogEnabled = false;
+    bool m_memoHasHeader = false;
 };

@@ -51,9 +51,13 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     m_job = std::make_unique<ConversionJob>(videofilepath, m_host);
     ConversionJob *job = m_job.get();
     connect(job, &ConversionJob::probed, this, guard(parent, [this] { showProbe(); }));
+    // The memo, once its page has been opened, shows the newest lines the job keeps.
     connect(job, &ConversionJob::outputLines, this, [this](const QString &lines) {
         if (m_frame)
-            m_frame->appendMemo(lines);
+            m_frame->appendMemo(lines, m_job->output().shownCount(), m_job->output().earlierNote());
+    });
+    connect(m_frame, &TFrame1::memoBuilt, this, [this] {
+        m_frame->showMemo(m_job->output().shownText(), m_job->output().earlierNote());
     });
     connect(job, &ConversionJob::progressed, this, [this](const ProgressLabels &labels) {
         if (m_frame)
@@ -248,12 +252,7 @@ void TVideoConversion::Save_Log_BtnClick()
                                                   QStringLiteral("txt"));
     if (path.isEmpty())
         return;
-    QByteArray bytes;
-    for (const QString &line : m_frame->memoLines()) {
-        bytes += line.toUtf8();
-        bytes += "\r\n";
-    }
-    const SafeSave::Result saved = SafeSave::WriteWholeFile(path, bytes);
+    const SafeSave::Result saved = m_job->saveLog(path);
     if (!saved.ok())
         throw HarvoltError(SafeSave::ErrorText(path, saved));
 }

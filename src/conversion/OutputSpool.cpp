@@ -1,0 +1,219 @@
+#include "conversion/OutputSpool.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QStandardPaths>
+#include <QStringTokenizer>
+
+#include <cerrno>
+
+#include <signal.h>
+
+namespace {
+
+QString countedLines(qint64 n, const char *one, const char *many)
+{
+    return n == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(n);
+}
+
+// Files "<pid>-<n>.log" of a run that ended without removing them (it was killed, or crashed).
+void removeLeftovers(QDir folder)
+{
+    static QSet<QString> done;
+    if (done.contains(folder.path()))
+        return;
+    done.insert(folder.path());
+    const qint64 self = QCoreApplication::applicationPid();
+    const QStringList names = folder.entryList({QStringLiteral("*-*.log")}, QDir::Files);
+    for (const QString &name : names) {
+        bool ok = false;
+        const qint64 pid = name.section(u'-', 0, 0).toLongLong(&ok);
+        if (!ok || pid <= 0 || pid == self)
+            continue;
+        if (::kill(pid_t(pid), 0) == -1 && errno == ESRCH)
+            folder.remove(name);
+    }
+}
+
+} // namespace
+
+OutputSpool::OutputSpool(const QString &folder)
+    : m_folder(folder)
+{
+}
+
+OutputSpool::~OutputSpool()
+{
+    if (m_file) {
+        m_file->close();
+        m_file->remove();
+    }
+}
+
+QString OutputSpool::defaultFolder()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/output");
+}
+
+QString OutputSpool::fileName() const
+{
+    return m_file ? m_file->fileName() : QString();
+}
+
+bool OutputSpool::openFile()
+{
+    if (m_folder.isEmpty())
+        m_folder = defaultFolder();
+    if (m_folder.isEmpty()) {
+        m_reason = QStringLiteral("there is no cache folder");
+        return false;
+    }
+    const QDir folder(m_folder);
+    if (!folder.mkpath(QStringLiteral("."))) {
+        m_reason = QStringLiteral("cannot create the folder \"%1\"").arg(QDir::toNativeSeparators(m_folder));
+        return false;
+    }
+    removeLeftovers(folder);
+    static quint64 next = 0;
+    const qint64 pid = QCoreApplication::applicationPid();
+    // Another spool of this run may have left its name behind: the next number is tried.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto file = std::make_unique<QFile>(folder.filePath(QStringLiteral("%1-%2.log").arg(pid).arg(++next)));
+        // Unbuffered: a write that fails says so at once, with what reached the disk known.
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            m_file = std::move(file);
+            return true;
+        }
+        if (!file->exists()) {
+            m_reason = file->errorString();
+            return false;
+        }
+    }
+    m_reason = QStringLiteral("no free file name in \"%1\"").arg(QDir::toNativeSeparators(m_folder));
+    return false;
+}
+
+OutputSpool::Trouble OutputSpool::add(QStringView lines)
+{
+    const qint64 count = lines.count(u'\n') + 1;
+    m_lines += count;
+    keepNewest(lines, count);
+    if (m_failed)
+        return Trouble::None;
+    if (!m_file && !openFile()) {
+        m_failed = true;
+        return Trouble::Unwritable;
+    }
+    QString text = lines.toString();
+    text.replace(u'\n', QLatin1String("\r\n"));
+    text += QLatin1String("\r\n");
+    const QByteArray bytes = text.toUtf8();
+    qint64 written = 0;
+    // A write cut short says why only when tried again.
+    for (qint64 n = 0; written < bytes.size() && n >= 0;) {
+        n = m_file->write(bytes.constData() + written, bytes.size() - written);
+        if (n == 0)
+            break;
+        written += qMax<qint64>(0, n);
+    }
+    if (written == bytes.size()) {
+        m_fileBytes += bytes.size();
+        m_fileLines += count;
+        return Trouble::None;
+    }
+    // The file keeps whole lines only; what it holds stays in the log.
+    m_reason = m_file->error() != QFileDevice::NoError ? m_file->errorString() : QStringLiteral("the disk took no more");
+    m_failed = true;
+    m_file->resize(m_fileBytes);
+    return Trouble::WriteFailed;
+}
+
+void OutputSpool::keepNewest(QStringView lines, qint64 count)
+{
+    // Lines that would only be dropped again are skipped.
+    qint64 skip = qMax<qint64>(0, count - kShownLines);
+    for (QStringView line : QStringTokenizer(lines, u'\n')) {
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
+        m_tail.emplace_back(line.toString());
+        m_tailCharacters += line.size();
+    }
+    while (m_tail.size() > 1
+           && (m_tail.size() > size_t(kShownLines) || m_tailCharacters > kShownCharacters)) {
+        m_tailCharacters -= m_tail.front().size();
+        m_tail.pop_front();
+    }
+}
+
+QString OutputSpool::shownText() const
+{
+    QString text;
+    text.reserve(m_tailCharacters + qsizetype(m_tail.size()));
+    for (size_t i = 0; i < m_tail.size(); ++i) {
+        if (i > 0)
+            text += u'\n';
+        text += m_tail[i];
+    }
+    return text;
+}
+
+QString OutputSpool::earlierNote() const
+{
+    const qint64 earlier = m_lines - qint64(m_tail.size());
+    if (earlier <= 0)
+        return QString();
+    const qint64 lost = m_failed ? earlier - m_fileLines : 0;
+    if (lost <= 0)
+        return countedLines(earlier, "--> 1 earlier line is in the log (Save Log writes the whole log).",
+                            "--> %1 earlier lines are in the log (Save Log writes the whole log).");
+    return countedLines(earlier, "--> 1 earlier line is not shown", "--> %1 earlier lines are not shown")
+           + QStringLiteral(", and %1 of them could not be kept: the log could not be written to disk.").arg(lost);
+}
+
+bool OutputSpool::writeLog(const SafeSave::Put &put, QString *reason) const
+{
+    const qsizetype piece = 1024 * 1024;
+    if (m_fileLines > 0) {
+        QFile file(m_file->fileName());
+        if (!file.open(QIODevice::ReadOnly)) {
+            *reason = file.errorString();
+            return false;
+        }
+        for (qint64 done = 0; done < m_fileBytes;) {
+            const QByteArray bytes = file.read(qMin<qint64>(piece, m_fileBytes - done));
+            if (bytes.isEmpty()) {
+                *reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                : QStringLiteral("the log file is shorter than written");
+                return false;
+            }
+            if (!put(bytes))
+                return false;
+            done += bytes.size();
+        }
+    }
+    if (!m_failed)
+        return true;
+    const qint64 firstShown = m_lines - qint64(m_tail.size());
+    QByteArray bytes;
+    if (firstShown > m_fileLines) {
+        bytes += countedLines(firstShown - m_fileLines, "--> 1 line is missing here", "--> %1 lines are missing here")
+                     .toUtf8()
+                 + ": the log could not be written to disk (" + m_reason.toUtf8() + ").\r\n";
+    }
+    for (size_t i = size_t(qMax<qint64>(0, m_fileLines - firstShown)); i < m_tail.size(); ++i) {
+        bytes += m_tail[i].toUtf8();
+        bytes += "\r\n";
+        if (bytes.size() >= piece) {
+            if (!put(bytes))
+                return false;
+            bytes.clear();
+        }
+    }
+    return bytes.isEmpty() || put(bytes);
+}

@@ -1,0 +1,272 @@
+// A job's output kept whole on disk and bounded in memory: what the view is shown, what the log
+// holds, and what happens when the file cannot be made or the disk fills. The full disk is a
+// child process of this very program whose file size limit makes write() fail for real (EFBIG).
+#include "TestEnv.h"
+
+#include "conversion/OutputSpool.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+const char kChildVar[] = "HARVOLT_SPOOL_CHILD";
+constexpr rlim_t kFileSizeLimit = 64 * 1024;
+
+QString lineText(qint64 i)
+{
+    // Not only ASCII: the log is UTF-8.
+    return QStringLiteral("line %1 é 日本").arg(i);
+}
+
+// Lines first..last joined by LF.
+QString batchOf(qint64 first, qint64 last)
+{
+    QStringList lines;
+    for (qint64 i = first; i <= last; ++i)
+        lines << lineText(i);
+    return lines.join(u'\n');
+}
+
+QByteArray logOf(const OutputSpool &spool, bool *ok = nullptr)
+{
+    QByteArray log;
+    QString reason;
+    const bool written = spool.writeLog(
+        [&log](QByteArrayView piece) {
+            log += piece;
+            return true;
+        },
+        &reason);
+    if (ok)
+        *ok = written;
+    return log;
+}
+
+QByteArray crlfLines(qint64 first, qint64 last)
+{
+    QByteArray bytes;
+    for (qint64 i = first; i <= last; ++i)
+        bytes += lineText(i).toUtf8() + "\r\n";
+    return bytes;
+}
+
+// The child: lines into a spool until the disk takes no more, then more; prints what it saw.
+int runChild(const QString &folder)
+{
+    OutputSpool spool(folder);
+    qint64 next = 1;
+    int failedAt = -1;
+    for (int batch = 0; batch < 40; ++batch) {
+        const OutputSpool::Trouble t = spool.add(batchOf(next, next + 499));
+        next += 500;
+        if (t == OutputSpool::Trouble::WriteFailed)
+            failedAt = batch;
+        else if (t != OutputSpool::Trouble::None)
+            return 2;
+    }
+    const qint64 fileSize = QFileInfo(spool.fileName()).size();
+    bool ok = false;
+    const QByteArray log = logOf(spool, &ok);
+    std::printf("failedAt=%d file=%lld fileLines=%lld ok=%d reason=%s\n", failedAt, qint64(fileSize),
+                qint64(log.left(fileSize).count("\r\n")), ok ? 1 : 0, spool.troubleReason().toUtf8().constData());
+    std::printf("%s\n", spool.earlierNote().toUtf8().constData());
+    // The log itself, after a marker line.
+    std::printf("LOG\n");
+    std::fwrite(log.constData(), 1, size_t(log.size()), stdout);
+    return 0;
+}
+
+} // namespace
+
+class tst_output_spool : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Every line reaches the file; the view is shown the newest ones under a line that says how
+    // many came before; the log is every line, CR LF ended, in UTF-8.
+    void keepsEverythingShowsNewest_data()
+    {
+        QTest::addColumn<qint64>("lines");
+        QTest::addColumn<int>("batch");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("fewer than shown") << qint64(1200) << 100 << QString();
+        QTest::newRow("exactly as many as shown") << qint64(OutputSpool::kShownLines) << 1000 << QString();
+        QTest::newRow("one more") << qint64(OutputSpool::kShownLines + 1) << 1000
+                                  << "--> 1 earlier line is in the log (Save Log writes the whole log).";
+        QTest::newRow("many, in small batches") << qint64(12345) << 7
+                                                << "--> 7345 earlier lines are in the log (Save Log writes the whole log).";
+        QTest::newRow("many, in one batch") << qint64(12345) << 20000
+                                            << "--> 7345 earlier lines are in the log (Save Log writes the whole log).";
+    }
+
+    void keepsEverythingShowsNewest()
+    {
+        QFETCH(qint64, lines);
+        QFETCH(int, batch);
+        QFETCH(QString, note);
+        QTemporaryDir dir;
+        QString file;
+        {
+            OutputSpool spool(dir.filePath(QStringLiteral("spool")));
+            for (qint64 i = 1; i <= lines; i += batch)
+                QCOMPARE(spool.add(batchOf(i, qMin(lines, i + batch - 1))), OutputSpool::Trouble::None);
+            QCOMPARE(spool.lineCount(), lines);
+            const qint64 shown = qMin<qint64>(lines, OutputSpool::kShownLines);
+            QCOMPARE(spool.shownCount(), int(shown));
+            QCOMPARE(spool.shownText(), batchOf(lines - shown + 1, lines));
+            QCOMPARE(spool.earlierNote(), note);
+            QVERIFY(!spool.incomplete());
+            bool ok = false;
+            QCOMPARE(logOf(spool, &ok), crlfLines(1, lines));
+            QVERIFY(ok);
+            file = spool.fileName();
+            QVERIFY(file.startsWith(dir.filePath(QStringLiteral("spool/"))));
+            QVERIFY(QFile::exists(file));
+        }
+        // Gone with the spool.
+        QVERIFY(!QFile::exists(file));
+    }
+
+    // Long lines: the view gets the newest that fit in its character budget, at least one.
+    void characterBudget()
+    {
+        QTemporaryDir dir;
+        OutputSpool spool(dir.path());
+        const QString wide(64 * 1024, u'w');
+        for (int i = 0; i < 40; ++i)
+            spool.add(wide);
+        QCOMPARE(spool.shownCount(), int(OutputSpool::kShownCharacters / wide.size()));
+        QCOMPARE(spool.earlierNote(), QStringLiteral("--> %1 earlier lines are in the log (Save Log writes the whole log).")
+                                          .arg(40 - spool.shownCount()));
+        spool.add(QString(2 * OutputSpool::kShownCharacters, u'h'));
+        QCOMPARE(spool.shownCount(), 1);
+        QCOMPARE(spool.shownText(), QString(2 * OutputSpool::kShownCharacters, u'h'));
+        // An empty batch is one empty line, as the view shows it.
+        spool.add(QString());
+        QCOMPARE(spool.lineCount(), 42);
+        QCOMPARE(spool.shownCount(), 1);
+        QCOMPARE(spool.shownText(), QString());
+        QVERIFY(logOf(spool).endsWith("hh\r\n\r\n"));
+    }
+
+    // No file can be made: the newest lines are all there is, and both the view and the log say
+    // that the others are missing. The trouble is told once.
+    void unwritableFolder()
+    {
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(QStringLiteral("not a folder"));
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        OutputSpool spool(blocker + QStringLiteral("/spool"));
+        QCOMPARE(spool.add(batchOf(1, 10)), OutputSpool::Trouble::Unwritable);
+        QCOMPARE(spool.add(batchOf(11, 6010)), OutputSpool::Trouble::None);
+        QVERIFY(spool.incomplete());
+        QVERIFY(spool.fileName().isEmpty());
+        QVERIFY(spool.troubleReason().contains(QLatin1String("cannot create the folder")));
+        QCOMPARE(spool.earlierNote(), QStringLiteral("--> 1010 earlier lines are not shown, and 1010 of them could not be "
+                                                     "kept: the log could not be written to disk."));
+        bool ok = false;
+        const QByteArray log = logOf(spool, &ok);
+        QVERIFY(ok);
+        const QByteArray head = "--> 1010 lines are missing here: the log could not be written to disk ("
+                                + spool.troubleReason().toUtf8() + ").\r\n";
+        QCOMPARE(log, head + crlfLines(1011, 6010));
+    }
+
+    // The disk fills part-way: the file keeps whole lines only, the conversion's lines go on
+    // into memory, and the log is the file, then how many are missing, then the newest lines.
+    void diskFills()
+    {
+        QTemporaryDir dir;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildVar), dir.path());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.setChildProcessModifier([] {
+            const struct rlimit lim = {kFileSizeLimit, kFileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &lim);
+            ::signal(SIGXFSZ, SIG_IGN);
+        });
+        p.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+        const QByteArray out = p.readAllStandardOutput();
+        const qsizetype marker = out.indexOf("\nLOG\n");
+        QVERIFY(marker > 0);
+        const QList<QByteArray> head = out.left(marker).split('\n');
+        QVERIFY2(head.size() == 2, out.left(marker).constData());
+        QHash<QByteArray, QByteArray> kv;
+        for (const QByteArray &pair : head.at(0).split(' ')) {
+            const qsizetype eq = pair.indexOf('=');
+            kv.insert(pair.left(eq), pair.mid(eq + 1));
+        }
+        QVERIFY2(kv.value("failedAt").toInt() > 0, head.at(0).constData());
+        QCOMPARE(kv.value("ok"), QByteArray("1"));
+        const qint64 fileSize = kv.value("file").toLongLong();
+        QVERIFY(fileSize <= qint64(kFileSizeLimit));
+        const qint64 fileLines = kv.value("fileLines").toLongLong();
+        QVERIFY(fileLines > 0);
+
+        const QByteArray log = out.mid(marker + 5);
+        const qint64 total = 40 * 500;
+        const qint64 firstShown = total - OutputSpool::kShownLines + 1;
+        const QByteArray missing = QByteArray::number(firstShown - 1 - fileLines);
+        QCOMPARE(log.left(fileSize), crlfLines(1, fileLines));
+        QVERIFY(log.mid(fileSize).startsWith("--> " + missing + " lines are missing here: the log could not be written to disk ("));
+        QVERIFY(log.endsWith(crlfLines(firstShown, total)));
+        QCOMPARE(log.count("\r\n"), fileLines + 1 + OutputSpool::kShownLines);
+        QCOMPARE(head.at(1), "--> " + QByteArray::number(firstShown - 1) + " earlier lines are not shown, and " + missing
+                                 + " of them could not be kept: the log could not be written to disk.");
+        // The child's spool file went with it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // Files left by a run that was killed go when the next run first spools into the folder;
+    // those of a run still alive stay.
+    void leftoversOfDeadRuns()
+    {
+        QTemporaryDir dir;
+        QProcess gone;
+        gone.start(QStringLiteral("true"), {});
+        QVERIFY(gone.waitForStarted());
+        const qint64 deadPid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        const QString dead = dir.filePath(QStringLiteral("%1-3.log").arg(deadPid));
+        const QString alive = dir.filePath(QStringLiteral("%1-3.log").arg(qint64(::getppid())));
+        const QString other = dir.filePath(QStringLiteral("notes.txt"));
+        for (const QString &path : {dead, alive, other}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        OutputSpool spool(dir.path());
+        spool.add(QStringLiteral("first"));
+        QVERIFY(!QFile::exists(dead));
+        QVERIFY(QFile::exists(alive));
+        QVERIFY(QFile::exists(other));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    const QString child = qEnvironmentVariable(kChildVar);
+    QCoreApplication app(argc, argv);
+    if (!child.isEmpty())
+        return runChild(child);
+    tst_output_spool test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_output_spool.moc"
