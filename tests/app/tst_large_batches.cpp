@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QUrl>
 #include <QtTest>
@@ -73,9 +74,10 @@ QStringList makeFiles(AppFixture &fx, const QString &prefix, int n)
     return files;
 }
 
-// Opens a panel's tab as the user does, by its caption.
+// Opens a panel's tab as the user does, by its caption (the panel in view, so built).
 void openTab(TVideoConversion *job, const QString &caption)
 {
+    job->Frame()->ensureBuilt();
     auto *tabs = ctl<QTabWidget>(job->Frame(), "AboutForm");
     for (int i = 0; i < tabs->count(); ++i) {
         if (tabs->tabText(i) == caption)
@@ -267,16 +269,23 @@ private slots:
         QVERIFY(fx.waitProbes());
     }
 
-    // A page is built when its tab is first opened, and then shows what it would have shown had
-    // it been there all along.
+    // A panel is built when first painted and a page when its tab is first opened; each then
+    // shows what it would have shown had it been there all along.
     void pagesBuiltWhenOpened()
     {
         AppFixture fx;
         TVideoConversion *job = converted(fx, QStringLiteral("lines"), 3, false);
         QVERIFY(job);
         TFrame1 *frame = job->Frame();
+        // Never painted (the window is not shown): nothing built yet.
+        QVERIFY(frame->children().isEmpty());
+        frame->ensureBuilt();
         QVERIFY(frame->findChild<QPushButton *>(QStringLiteral("Convert_Btn")));
         QVERIFY(frame->findChild<QLabel *>(QStringLiteral("Failure_Lbl")));
+        QCOMPARE(ctl<QLabel>(frame, "FileName_Lbl")->text(), QStringLiteral("File : clip.mp4"));
+        QCOMPARE(ctl<QPushButton>(frame, "Convert_Btn")->text(), QStringLiteral("Terminated"));
+        QVERIFY(!ctl<QPushButton>(frame, "Convert_Btn")->isEnabled());
+        QVERIFY(!ctl<QWidget>(frame, "preset_Combo")->isEnabled());
         for (const char *name : {"COnversion_Pnl", "End_Time_Lbl", "Input_File_Lbl", "Output_File_Lbl", "FFmpeg_Memo",
                                  "Save_Log_Btn", "Process_ID_Lbl"})
             QVERIFY2(!frame->findChild<QWidget *>(QLatin1String(name)), name);
@@ -318,6 +327,25 @@ private slots:
         }
         openTab(job, QStringLiteral("Command Output"));
         QCOMPARE(memoLines(job), (QStringList{"--> " + job->Command(), QString(), "line 1", "line 2", "line 3"}));
+    }
+
+    // Panels are built as they come into view: those scrolled out of it cost nothing until then.
+    void panelsBuiltWhenScrolledIntoView()
+    {
+        AppFixture fx;
+        fx.installFakeTools();
+        TMain_Frm *w = fx.open();
+        w->WMDropFiles(urlsMime(makeFiles(fx, QStringLiteral("v"), 12)).get());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        TFrame1 *newest = fx.job(11)->Frame();
+        TFrame1 *oldest = fx.job(0)->Frame();
+        QTRY_VERIFY(newest->findChild<QPushButton *>(QStringLiteral("Convert_Btn")));
+        QVERIFY(oldest->children().isEmpty());
+        ctl<QScrollArea>(w, "ScrollBox1")->ensureWidgetVisible(oldest);
+        QTRY_VERIFY(oldest->findChild<QPushButton *>(QStringLiteral("Convert_Btn")));
+        QCOMPARE(ctl<QLabel>(oldest, "FileName_Lbl")->text(), QStringLiteral("File : v00000.mp4"));
+        QVERIFY(fx.waitProbes());
     }
 
     void memoShowsNewestLogHasAll_data()
