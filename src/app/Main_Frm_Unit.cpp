@@ -163,6 +163,7 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     connect(m_intake, &FileIntake::sliceEnded, this, [this] {
         m_column->setEnabled(true);
         m_column->activate();
+        holdPanelBuilding(m_intake->busy());
     });
 
     // FormCreate
@@ -183,6 +184,7 @@ TMain_Frm::~TMain_Frm()
     // before the panels' parent does. No file waiting to be taken in becomes a job on the way.
     m_intake->clear();
     m_intake->disconnect(this);
+    TFrame1::holdBuilding(false);
     m_queue.stop();
     m_queue.disconnect();
     VideoConversions.Clear();
@@ -240,6 +242,7 @@ void TMain_Frm::closeEvent(QCloseEvent *event)
 {
     if (VideoConversions.Count() == 0) {
         m_intake->clear();
+        holdPanelBuilding(false);
         event->accept();
         return;
     }
@@ -256,6 +259,7 @@ void TMain_Frm::closeEvent(QCloseEvent *event)
     }
     m_intake->clear();
     m_intake->setPaused(false);
+    holdPanelBuilding(false);
     stopConversionsAndSavePosition();
     event->accept();
 }
@@ -263,6 +267,7 @@ void TMain_Frm::closeEvent(QCloseEvent *event)
 void TMain_Frm::quitWithoutAsking()
 {
     m_intake->clear();
+    holdPanelBuilding(false);
     if (VideoConversions.Count() > 0)
         stopConversionsAndSavePosition();
     // exit(), not quit(): quit() would close the windows, and the close would ask.
@@ -282,6 +287,17 @@ void TMain_Frm::stopConversionsAndSavePosition()
     }
     Registry_Unit::WriteRegistryInteger(QStringLiteral("Left"), pos().x());
     Registry_Unit::WriteRegistryInteger(QStringLiteral("Top"), pos().y());
+}
+
+void TMain_Frm::holdPanelBuilding(bool hold)
+{
+    if (hold == m_panelBuildingHeld)
+        return;
+    m_panelBuildingHeld = hold;
+    TFrame1::holdBuilding(hold);
+    // The panels now in view are painted again, and built.
+    if (!hold)
+        ScrollBox1->viewport()->update();
 }
 
 void TMain_Frm::placePanel(TFrame1 *panel)

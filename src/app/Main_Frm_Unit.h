@@ -103,6 +103,8 @@ private:
     void queueFinished(const ConversionQueue::Summary &summary);
     // AddFile, true when it made a job.
     bool takeIn(const QString &path);
+    // Panels come into view faster than they are worth building while a drop is taken in.
+    void holdPanelBuilding(bool hold);
     // What Add Folder tells once its files have been taken in.
     void folderAdded(const MediaScan::Result &found, int added);
 
@@ -128,6 +130,7 @@ private:
     ProbeQueue m_probeQueue;
     QVBoxLayout *m_column = nullptr;
     FileIntake *m_intake = nullptr;
+    bool m_panelBuildingHeld = false;
     EncodersListing *m_encoders = nullptr;
     QPointer<QWidget> m_lastSecondary;
     QStringList m_startupFiles;

@@ -348,6 +348,35 @@ private slots:
         QVERIFY(fx.waitProbes());
     }
 
+    // While a drop is taken in, panels passing through the view show their outline and name only;
+    // once it is in, those then in view are built, and no others.
+    void panelsInViewBuiltOnceTakenIn()
+    {
+        AppFixture fx;
+        fx.installFakeTools();
+        TMain_Frm *w = fx.open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->intake().setSliceMs(0);
+        w->WMDropFiles(urlsMime(makeFiles(fx, QStringLiteral("t"), 40)).get());
+        auto built = [&] {
+            int n = 0;
+            for (int i = 0; i < w->VideoConversions.Count(); ++i)
+                n += fx.job(i)->Frame()->children().isEmpty() ? 0 : 1;
+            return n;
+        };
+        int builtWhileTakingIn = 0;
+        while (w->intake().busy()) {
+            QCoreApplication::processEvents();
+            builtWhileTakingIn = qMax(builtWhileTakingIn, built());
+        }
+        QCOMPARE(builtWhileTakingIn, 0);
+        TFrame1 *newest = fx.job(39)->Frame();
+        QTRY_VERIFY(newest->findChild<QPushButton *>(QStringLiteral("Convert_Btn")));
+        QVERIFY(built() <= 3);
+        QVERIFY(fx.waitProbes(120000));
+    }
+
     void memoShowsNewestLogHasAll_data()
     {
         QTest::addColumn<bool>("watched");
@@ -409,7 +438,8 @@ private slots:
         }
     }
 
-    // One line of 200,000 characters reaches the panel and the log in pieces of 64 KiB.
+    // One line of 200,000 characters reaches the log in pieces of 64 KiB; the panel shows each
+    // piece cut, with how much more the log holds.
     void longLineCut()
     {
         AppFixture fx;
@@ -417,17 +447,20 @@ private slots:
         QVERIFY(job);
         const qsizetype max = LineAssembler::kMaxLine;
         const QString piece(max, u'x');
-        const QStringList expected{"--> " + job->Command(), QString(), piece, piece, piece,
-                                   QString(200000 - 3 * max, u'x')};
-        QCOMPARE(memoLines(job), expected);
+        const QStringList logged{"--> " + job->Command(), QString(), piece, piece, piece, QString(200000 - 3 * max, u'x')};
+        const QString shown = QString(OutputSpool::kShownLineLength, u'x') + QStringLiteral(" ... (%1 more characters in the log)");
+        QCOMPARE(memoLines(job), (QStringList{logged.at(0), QString(), shown.arg(max - OutputSpool::kShownLineLength),
+                                              shown.arg(max - OutputSpool::kShownLineLength),
+                                              shown.arg(max - OutputSpool::kShownLineLength),
+                                              shown.arg(200000 - 3 * max - OutputSpool::kShownLineLength)}));
         const QString log = fx.sandbox.workDir() + "/long.txt";
         fx.dialogs.saveFileAnswer = log;
         job->Save_Log_BtnClick();
-        QCOMPARE(readAll(log), (expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        QCOMPARE(readAll(log), (logged.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
     }
 
     // Media written to standard output (a preset ending in "-f nut -") is output like any other:
-    // cut into lines no longer than 64 KiB, shown within the panel's bounds, logged whole.
+    // cut into lines no longer than 64 KiB, shown cut within the panel's bounds, logged whole.
     void mediaOnStandardOutput()
     {
         AppFixture fx;
@@ -447,7 +480,7 @@ private slots:
         QVERIFY(out.lineCount() > 10);
         qsizetype shown = 0;
         for (const QString &line : memoLines(job)) {
-            QVERIFY(line.size() <= LineAssembler::kMaxLine);
+            QVERIFY(line.size() <= OutputSpool::kShownLineLength + 50);
             shown += line.size();
         }
         QVERIFY(shown <= OutputSpool::kShownCharacters + 200);

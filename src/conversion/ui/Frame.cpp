@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <qdrawutil.h>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -84,15 +86,42 @@ TFrame1::TFrame1(QWidget *parent)
     });
 }
 
+namespace {
+bool g_buildingHeld = false;
+}
+
+void TFrame1::holdBuilding(bool hold)
+{
+    g_buildingHeld = hold;
+}
+
 bool TFrame1::event(QEvent *event)
 {
     // Painted for the first time: the controls come at the next turn of the event loop, not in
     // the middle of a paint.
-    if (event->type() == QEvent::Paint && !Panel2 && !m_buildQueued) {
+    if (event->type() == QEvent::Paint && !Panel2 && !m_buildQueued && !g_buildingHeld) {
         m_buildQueued = true;
         QMetaObject::invokeMethod(this, &TFrame1::ensureBuilt, Qt::QueuedConnection);
     }
     return QFrame::event(event);
+}
+
+void TFrame1::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (Panel2)
+        return;
+    // Until built: the outline and the file name where the built panel has them.
+    QPainter painter(this);
+    const QRect outline = rect().adjusted(6, 6, -6, -6);
+    qDrawShadePanel(&painter, outline, palette(), false, 1);
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    const QRect title(outline.left() + 1 + 9, outline.top() + 1 + 2, outline.width() - 2 - 9 - 2 - 20, 19);
+    painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(bold).elidedText(m_pendingTexts.value(QByteArrayLiteral("FileName_Lbl")),
+                                                   Qt::ElideRight, title.width()));
 }
 
 void TFrame1::ensureBuilt()

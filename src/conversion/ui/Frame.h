@@ -31,6 +31,10 @@ public:
 
     // Builds the controls now, as a first paint does (the pages but the first wait for their tabs).
     void ensureBuilt();
+    // While held, a panel painted for the first time shows only its outline and file name, and is
+    // built when painted again after the hold (a drop being taken in moves panels through the
+    // view faster than building them would be worth).
+    static void holdBuilding(bool hold);
 
     // What the user chose on the trim page.
     struct Range
@@ -95,6 +99,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -51,7 +51,7 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     // The memo, once its page has been opened, shows the newest lines the job keeps.
     connect(job, &ConversionJob::outputLines, this, [this](const QString &lines) {
         if (m_frame)
-            m_frame->appendMemo(lines, m_job->output().shownCount(), m_job->output().earlierNote());
+            m_frame->appendMemo(OutputSpool::viewText(lines), m_job->output().shownCount(), m_job->output().earlierNote());
     });
     connect(m_frame, &TFrame1::memoBuilt, this, [this] {
         m_frame->showMemo(m_job->output().shownText(), m_job->output().earlierNote());
