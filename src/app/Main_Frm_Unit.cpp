@@ -159,10 +159,9 @@ TMain_Frm::TMain_Frm(QWidget *parent)
 
     m_intake = new FileIntake([this](const QString &path) { return takeIn(path); }, this);
     // The column is laid out once per slice of panels, not once per panel.
-    connect(m_intake, &FileIntake::sliceStarted, this, [this] { m_column->setEnabled(false); });
+    connect(m_intake, &FileIntake::sliceStarted, this, [this] { layColumnOut(false); });
     connect(m_intake, &FileIntake::sliceEnded, this, [this] {
-        m_column->setEnabled(true);
-        m_column->activate();
+        layColumnOut(true);
         holdPanelBuilding(m_intake->busy());
     });
 
@@ -300,9 +299,44 @@ void TMain_Frm::holdPanelBuilding(bool hold)
         ScrollBox1->viewport()->update();
 }
 
+void TMain_Frm::layColumnOut(bool now)
+{
+    m_columnHeld = !now;
+    m_column->setEnabled(now);
+    if (!now) {
+        if (m_topGroup) {
+            m_topGroup->layout()->setEnabled(false);
+            m_groupsToLayOut.append(m_topGroup);
+        }
+        return;
+    }
+    for (const QPointer<QWidget> &group : std::exchange(m_groupsToLayOut, {})) {
+        if (group) {
+            group->layout()->setEnabled(true);
+            group->layout()->activate();
+        }
+    }
+    m_column->activate();
+}
+
 void TMain_Frm::placePanel(TFrame1 *panel)
 {
-    m_column->insertWidget(0, panel);
+    // Panels go in groups, newest group on top: a new panel moves the panels of its own group
+    // and the groups below, not every panel there is.
+    if (!m_topGroup || m_topGroup->layout()->count() >= kPanelsPerGroup) {
+        m_topGroup = new QWidget;
+        m_topGroup->setObjectName(QStringLiteral("PanelGroup"));
+        auto *v = new QVBoxLayout(m_topGroup);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        m_column->insertWidget(0, m_topGroup);
+        m_topGroup->show();
+        if (m_columnHeld) {
+            v->setEnabled(false);
+            m_groupsToLayOut.append(m_topGroup);
+        }
+    }
+    static_cast<QVBoxLayout *>(m_topGroup->layout())->insertWidget(0, panel);
     panel->show();
 }
 

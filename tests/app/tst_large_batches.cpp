@@ -177,7 +177,7 @@ private slots:
             QCOMPARE(fx.job(i)->InputFilename(), all.at(i));
             QCOMPARE(fx.job(i)->Number(), i + 1);
             if (i > 0)
-                QVERIFY(fx.job(i)->Frame()->y() < fx.job(i - 1)->Frame()->y());
+                QVERIFY(fx.job(i)->Frame()->mapTo(w, QPoint()).y() < fx.job(i - 1)->Frame()->mapTo(w, QPoint()).y());
         }
         QVERIFY(fx.waitProbes(120000));
     }
