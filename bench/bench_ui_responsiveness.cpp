@@ -142,13 +142,6 @@ int main(int argc, char **argv)
         all << job;
     }
     TVideoConversion *flood = all.last();
-    if (watchFlood) {
-        auto *tabs = ctl<QTabWidget>(flood->Frame(), "AboutForm");
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i) == QLatin1String("Command Output"))
-                tabs->setCurrentIndex(i);
-        }
-    }
     // Lines as the flooding job hands them to its panel.
     qint64 floodTaken = 0;
     QObject::connect(flood->job(), &ConversionJob::outputLines,
@@ -156,6 +149,14 @@ int main(int argc, char **argv)
     waitUntil([&] { return std::all_of(all.begin(), all.end(), [](TVideoConversion *j) { return j->probeEnded(); }); },
               60000);
     settle(1500); // a few status ticks, nothing else running
+    // The flooding panel is the newest, on top of the column, so in view (and built) by now.
+    if (watchFlood) {
+        auto *tabs = ctl<QTabWidget>(flood->Frame(), "AboutForm");
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == QLatin1String("Command Output"))
+                tabs->setCurrentIndex(i);
+        }
+    }
 
     printLine(QStringLiteral("Idle for %1 s...").arg(seconds));
     const QList<double> idle = measureLateness(seconds);

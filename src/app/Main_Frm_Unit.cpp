@@ -163,10 +163,10 @@ TMain_Frm::TMain_Frm(QWidget *parent)
 
     m_intake = new FileIntake([this](const QString &path) { return takeIn(path); }, this);
     // The column is laid out once per slice of panels, not once per panel.
-    connect(m_intake, &FileIntake::sliceStarted, this, [this] { m_column->setEnabled(false); });
+    connect(m_intake, &FileIntake::sliceStarted, this, [this] { layColumnOut(false); });
     connect(m_intake, &FileIntake::sliceEnded, this, [this] {
-        m_column->setEnabled(true);
-        m_column->activate();
+        layColumnOut(true);
+        holdPanelBuilding(m_intake->busy());
     });
 
     // FormCreate
@@ -187,6 +187,7 @@ TMain_Frm::~TMain_Frm()
     // before the panels' parent does. No file waiting to be taken in becomes a job on the way.
     m_intake->clear();
     m_intake->disconnect(this);
+    TFrame1::holdBuilding(false);
     m_queue.stop();
     m_queue.disconnect();
     VideoConversions.Clear();
@@ -244,6 +245,7 @@ void TMain_Frm::closeEvent(QCloseEvent *event)
 {
     if (VideoConversions.Count() == 0) {
         m_intake->clear();
+        holdPanelBuilding(false);
         event->accept();
         return;
     }
@@ -260,6 +262,7 @@ void TMain_Frm::closeEvent(QCloseEvent *event)
     }
     m_intake->clear();
     m_intake->setPaused(false);
+    holdPanelBuilding(false);
     stopConversionsAndSavePosition();
     event->accept();
 }
@@ -267,6 +270,7 @@ void TMain_Frm::closeEvent(QCloseEvent *event)
 void TMain_Frm::quitWithoutAsking()
 {
     m_intake->clear();
+    holdPanelBuilding(false);
     if (VideoConversions.Count() > 0)
         stopConversionsAndSavePosition();
     // exit(), not quit(): quit() would close the windows, and the close would ask.
@@ -290,9 +294,55 @@ void TMain_Frm::stopConversionsAndSavePosition()
     Registry_Unit::WriteRegistryInteger(QStringLiteral("Top"), pos().y());
 }
 
+void TMain_Frm::holdPanelBuilding(bool hold)
+{
+    if (hold == m_panelBuildingHeld)
+        return;
+    m_panelBuildingHeld = hold;
+    TFrame1::holdBuilding(hold);
+    // The panels now in view are painted again, and built.
+    if (!hold)
+        ScrollBox1->viewport()->update();
+}
+
+void TMain_Frm::layColumnOut(bool now)
+{
+    m_columnHeld = !now;
+    m_column->setEnabled(now);
+    if (!now) {
+        if (m_topGroup) {
+            m_topGroup->layout()->setEnabled(false);
+            m_groupsToLayOut.append(m_topGroup);
+        }
+        return;
+    }
+    for (const QPointer<QWidget> &group : std::exchange(m_groupsToLayOut, {})) {
+        if (group) {
+            group->layout()->setEnabled(true);
+            group->layout()->activate();
+        }
+    }
+    m_column->activate();
+}
+
 void TMain_Frm::placePanel(TFrame1 *panel)
 {
-    m_column->insertWidget(0, panel);
+    // Panels go in groups, newest group on top: a new panel moves the panels of its own group
+    // and the groups below, not every panel there is.
+    if (!m_topGroup || m_topGroup->layout()->count() >= kPanelsPerGroup) {
+        m_topGroup = new QWidget;
+        m_topGroup->setObjectName(QStringLiteral("PanelGroup"));
+        auto *v = new QVBoxLayout(m_topGroup);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        m_column->insertWidget(0, m_topGroup);
+        m_topGroup->show();
+        if (m_columnHeld) {
+            v->setEnabled(false);
+            m_groupsToLayOut.append(m_topGroup);
+        }
+    }
+    static_cast<QVBoxLayout *>(m_topGroup->layout())->insertWidget(0, panel);
     panel->show();
 }
 

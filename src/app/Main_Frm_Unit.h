@@ -106,6 +106,10 @@ private:
     void buildWhenDoneMenu();
     // AddFile, true when it made a job.
     bool takeIn(const QString &path);
+    // Panels come into view faster than they are worth building while a drop is taken in.
+    void holdPanelBuilding(bool hold);
+    // Holds the column's layout while a slice of panels comes in, or lays it out once for all.
+    void layColumnOut(bool now);
     // What Add Folder tells once its files have been taken in.
     void folderAdded(const MediaScan::Result &found, int added);
 
@@ -132,7 +136,12 @@ private:
 
     ProbeQueue m_probeQueue;
     QVBoxLayout *m_column = nullptr;
+    static constexpr int kPanelsPerGroup = 50;
+    QPointer<QWidget> m_topGroup;
+    QList<QPointer<QWidget>> m_groupsToLayOut;
+    bool m_columnHeld = false;
     FileIntake *m_intake = nullptr;
+    bool m_panelBuildingHeld = false;
     EncodersListing *m_encoders = nullptr;
     QPointer<QWidget> m_lastSecondary;
     QStringList m_startupFiles;

@@ -151,6 +151,33 @@ void OutputSpool::keepNewest(QStringView lines, qint64 count)
     }
 }
 
+QString OutputSpool::viewText(const QString &lines)
+{
+    // Most output has no such line: it goes as it is.
+    qsizetype start = 0;
+    bool any = false;
+    for (qsizetype end; start <= lines.size() && !any; start = end + 1) {
+        end = lines.indexOf(u'\n', start);
+        if (end < 0)
+            end = lines.size();
+        any = end - start > kShownLineLength;
+    }
+    if (!any)
+        return lines;
+    QString text;
+    for (QStringView line : QStringTokenizer(lines, u'\n')) {
+        if (!text.isEmpty() || line.data() != lines.constData())
+            text += u'\n';
+        if (line.size() > kShownLineLength) {
+            text += line.first(kShownLineLength);
+            text += QStringLiteral(" ... (%1 more characters in the log)").arg(line.size() - kShownLineLength);
+        } else {
+            text += line;
+        }
+    }
+    return text;
+}
+
 QString OutputSpool::shownText() const
 {
     QString text;
@@ -160,7 +187,7 @@ QString OutputSpool::shownText() const
             text += u'\n';
         text += m_tail[i];
     }
-    return text;
+    return viewText(text);
 }
 
 QString OutputSpool::earlierNote() const

@@ -21,6 +21,11 @@ public:
     // What the view shows at most: the newest lines within both bounds (at least one line).
     static constexpr int kShownLines = 5000;
     static constexpr qsizetype kShownCharacters = 1024 * 1024;
+    // A longer line is shown cut, with how much more the log holds: laying out tens of
+    // thousands of characters in one line takes a view far longer than a turn of the event loop.
+    static constexpr qsizetype kShownLineLength = 1000;
+    // `lines` (joined by LF) as the view shows them.
+    static QString viewText(const QString &lines);
 
     enum class Trouble { None, Unwritable, WriteFailed };
 
@@ -35,7 +40,7 @@ public:
     Trouble add(QStringView lines);
 
     qint64 lineCount() const { return m_lines; }
-    // The newest lines, as many as the view shows, and those lines joined by LF.
+    // The newest lines, as many as the view shows, and those lines joined by LF as it shows them.
     int shownCount() const { return int(m_tail.size()); }
     QString shownText() const;
     // The line the view shows above them when there are earlier lines; empty otherwise.

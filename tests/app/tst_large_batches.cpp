@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QUrl>
 #include <QtTest>
@@ -73,9 +74,10 @@ QStringList makeFiles(AppFixture &fx, const QString &prefix, int n)
     return files;
 }
 
-// Opens a panel's tab as the user does, by its caption.
+// Opens a panel's tab as the user does, by its caption (the panel in view, so built).
 void openTab(TVideoConversion *job, const QString &caption)
 {
+    job->Frame()->ensureBuilt();
     auto *tabs = ctl<QTabWidget>(job->Frame(), "AboutForm");
     for (int i = 0; i < tabs->count(); ++i) {
         if (tabs->tabText(i) == caption)
@@ -175,7 +177,7 @@ private slots:
             QCOMPARE(fx.job(i)->InputFilename(), all.at(i));
             QCOMPARE(fx.job(i)->Number(), i + 1);
             if (i > 0)
-                QVERIFY(fx.job(i)->Frame()->y() < fx.job(i - 1)->Frame()->y());
+                QVERIFY(fx.job(i)->Frame()->mapTo(w, QPoint()).y() < fx.job(i - 1)->Frame()->mapTo(w, QPoint()).y());
         }
         QVERIFY(fx.waitProbes(120000));
     }
@@ -267,16 +269,23 @@ private slots:
         QVERIFY(fx.waitProbes());
     }
 
-    // A page is built when its tab is first opened, and then shows what it would have shown had
-    // it been there all along.
+    // A panel is built when first painted and a page when its tab is first opened; each then
+    // shows what it would have shown had it been there all along.
     void pagesBuiltWhenOpened()
     {
         AppFixture fx;
         TVideoConversion *job = converted(fx, QStringLiteral("lines"), 3, false);
         QVERIFY(job);
         TFrame1 *frame = job->Frame();
+        // Never painted (the window is not shown): nothing built yet.
+        QVERIFY(frame->children().isEmpty());
+        frame->ensureBuilt();
         QVERIFY(frame->findChild<QPushButton *>(QStringLiteral("Convert_Btn")));
         QVERIFY(frame->findChild<QLabel *>(QStringLiteral("Failure_Lbl")));
+        QCOMPARE(ctl<QLabel>(frame, "FileName_Lbl")->text(), QStringLiteral("File : clip.mp4"));
+        QCOMPARE(ctl<QPushButton>(frame, "Convert_Btn")->text(), QStringLiteral("Terminated"));
+        QVERIFY(!ctl<QPushButton>(frame, "Convert_Btn")->isEnabled());
+        QVERIFY(!ctl<QWidget>(frame, "preset_Combo")->isEnabled());
         for (const char *name : {"COnversion_Pnl", "End_Time_Lbl", "Input_File_Lbl", "Output_File_Lbl", "FFmpeg_Memo",
                                  "Save_Log_Btn", "Process_ID_Lbl"})
             QVERIFY2(!frame->findChild<QWidget *>(QLatin1String(name)), name);
@@ -318,6 +327,54 @@ private slots:
         }
         openTab(job, QStringLiteral("Command Output"));
         QCOMPARE(memoLines(job), (QStringList{"--> " + job->Command(), QString(), "line 1", "line 2", "line 3"}));
+    }
+
+    // Panels are built as they come into view: those scrolled out of it cost nothing until then.
+    void panelsBuiltWhenScrolledIntoView()
+    {
+        AppFixture fx;
+        fx.installFakeTools();
+        TMain_Frm *w = fx.open();
+        w->WMDropFiles(urlsMime(makeFiles(fx, QStringLiteral("v"), 12)).get());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        TFrame1 *newest = fx.job(11)->Frame();
+        TFrame1 *oldest = fx.job(0)->Frame();
+        QTRY_VERIFY(newest->findChild<QPushButton *>(QStringLiteral("Convert_Btn")));
+        QVERIFY(oldest->children().isEmpty());
+        ctl<QScrollArea>(w, "ScrollBox1")->ensureWidgetVisible(oldest);
+        QTRY_VERIFY(oldest->findChild<QPushButton *>(QStringLiteral("Convert_Btn")));
+        QCOMPARE(ctl<QLabel>(oldest, "FileName_Lbl")->text(), QStringLiteral("File : v00000.mp4"));
+        QVERIFY(fx.waitProbes());
+    }
+
+    // While a drop is taken in, panels passing through the view show their outline and name only;
+    // once it is in, those then in view are built, and no others.
+    void panelsInViewBuiltOnceTakenIn()
+    {
+        AppFixture fx;
+        fx.installFakeTools();
+        TMain_Frm *w = fx.open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->intake().setSliceMs(0);
+        w->WMDropFiles(urlsMime(makeFiles(fx, QStringLiteral("t"), 40)).get());
+        auto built = [&] {
+            int n = 0;
+            for (int i = 0; i < w->VideoConversions.Count(); ++i)
+                n += fx.job(i)->Frame()->children().isEmpty() ? 0 : 1;
+            return n;
+        };
+        int builtWhileTakingIn = 0;
+        while (w->intake().busy()) {
+            QCoreApplication::processEvents();
+            builtWhileTakingIn = qMax(builtWhileTakingIn, built());
+        }
+        QCOMPARE(builtWhileTakingIn, 0);
+        TFrame1 *newest = fx.job(39)->Frame();
+        QTRY_VERIFY(newest->findChild<QPushButton *>(QStringLiteral("Convert_Btn")));
+        QVERIFY(built() <= 3);
+        QVERIFY(fx.waitProbes(120000));
     }
 
     void memoShowsNewestLogHasAll_data()
@@ -381,7 +438,8 @@ private slots:
         }
     }
 
-    // One line of 200,000 characters reaches the panel and the log in pieces of 64 KiB.
+    // One line of 200,000 characters reaches the log in pieces of 64 KiB; the panel shows each
+    // piece cut, with how much more the log holds.
     void longLineCut()
     {
         AppFixture fx;
@@ -389,17 +447,20 @@ private slots:
         QVERIFY(job);
         const qsizetype max = LineAssembler::kMaxLine;
         const QString piece(max, u'x');
-        const QStringList expected{"--> " + job->Command(), QString(), piece, piece, piece,
-                                   QString(200000 - 3 * max, u'x')};
-        QCOMPARE(memoLines(job), expected);
+        const QStringList logged{"--> " + job->Command(), QString(), piece, piece, piece, QString(200000 - 3 * max, u'x')};
+        const QString shown = QString(OutputSpool::kShownLineLength, u'x') + QStringLiteral(" ... (%1 more characters in the log)");
+        QCOMPARE(memoLines(job), (QStringList{logged.at(0), QString(), shown.arg(max - OutputSpool::kShownLineLength),
+                                              shown.arg(max - OutputSpool::kShownLineLength),
+                                              shown.arg(max - OutputSpool::kShownLineLength),
+                                              shown.arg(200000 - 3 * max - OutputSpool::kShownLineLength)}));
         const QString log = fx.sandbox.workDir() + "/long.txt";
         fx.dialogs.saveFileAnswer = log;
         job->Save_Log_BtnClick();
-        QCOMPARE(readAll(log), (expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        QCOMPARE(readAll(log), (logged.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
     }
 
     // Media written to standard output (a preset ending in "-f nut -") is output like any other:
-    // cut into lines no longer than 64 KiB, shown within the panel's bounds, logged whole.
+    // cut into lines no longer than 64 KiB, shown cut within the panel's bounds, logged whole.
     void mediaOnStandardOutput()
     {
         AppFixture fx;
@@ -419,7 +480,7 @@ private slots:
         QVERIFY(out.lineCount() > 10);
         qsizetype shown = 0;
         for (const QString &line : memoLines(job)) {
-            QVERIFY(line.size() <= LineAssembler::kMaxLine);
+            QVERIFY(line.size() <= OutputSpool::kShownLineLength + 50);
             shown += line.size();
         }
         QVERIFY(shown <= OutputSpool::kShownCharacters + 200);

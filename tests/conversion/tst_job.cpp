@@ -639,7 +639,7 @@ private slots:
         QVERIFY(job);
         fx.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
-        auto *reason = ctl<QLabel>(job->Frame(), "Failure_Lbl");
+        QLabel *reason = panel(job)->Failure_Lbl;
         QVERIFY(reason->isHidden());
         job->Convert_BtnClick();
         QTRY_COMPARE_WITH_TIMEOUT(job->state(), QStringLiteral("Failed"), 20000);

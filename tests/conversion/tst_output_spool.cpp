@@ -150,13 +150,40 @@ private slots:
                                           .arg(40 - spool.shownCount()));
         spool.add(QString(2 * OutputSpool::kShownCharacters, u'h'));
         QCOMPARE(spool.shownCount(), 1);
-        QCOMPARE(spool.shownText(), QString(2 * OutputSpool::kShownCharacters, u'h'));
+        QCOMPARE(spool.shownText(), OutputSpool::viewText(QString(2 * OutputSpool::kShownCharacters, u'h')));
         // An empty batch is one empty line, as the view shows it.
         spool.add(QString());
         QCOMPARE(spool.lineCount(), 42);
         QCOMPARE(spool.shownCount(), 1);
         QCOMPARE(spool.shownText(), QString());
         QVERIFY(logOf(spool).endsWith("hh\r\n\r\n"));
+    }
+
+    // A line too long to lay out quickly is shown cut, with how much more the log holds; other
+    // lines go as they are.
+    void viewText_data()
+    {
+        const qsizetype max = OutputSpool::kShownLineLength;
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("short lines") << "a\n\nb" << "a\n\nb";
+        QTest::newRow("exactly the most shown") << QString(max, u'y') << QString(max, u'y');
+        QTest::newRow("one more")
+            << QString(max + 1, u'y') + "\nz" << QString(max, u'y') + QStringLiteral(" ... (1 more characters in the log)\nz");
+        QTest::newRow("an empty line first") << "\n" + QString(max + 5, u'y')
+                                            << "\n" + QString(max, u'y') + QStringLiteral(" ... (5 more characters in the log)");
+    }
+
+    void viewText()
+    {
+        QFETCH(QString, lines);
+        QFETCH(QString, shown);
+        QCOMPARE(OutputSpool::viewText(lines), shown);
+        QTemporaryDir dir;
+        OutputSpool spool(dir.path());
+        spool.add(lines);
+        QCOMPARE(spool.shownText(), shown);
+        QCOMPARE(logOf(spool), QString(lines + u'\n').replace(u'\n', QStringLiteral("\r\n")).toUtf8());
     }
 
     // No file can be made: the newest lines are all there is, and both the view and the log say

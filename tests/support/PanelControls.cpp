@@ -6,10 +6,13 @@
 
 namespace {
 
-// A page is built when its tab is first opened: every tab is opened once, as a user would, and
-// the one that was open before is opened again.
+// A panel's controls are built when it is first painted, and a page's when its tab is first
+// opened: the panel is built as a look at it would, every tab is opened once, as a user would,
+// and the one that was open before is opened again.
 TFrame1 *withEveryPage(TFrame1 *panel)
 {
+    if (panel)
+        panel->ensureBuilt();
     if (auto *tabs = panel ? panel->findChild<QTabWidget *>(QStringLiteral("AboutForm")) : nullptr) {
         const int current = tabs->currentIndex();
         for (int i = 0; i < tabs->count(); ++i)
@@ -44,6 +47,7 @@ PanelControls::PanelControls(TFrame1 *panel)
     , Panel5(control<QFrame>(panel, "Panel5"))
     , Progression_Lbl(control<QLabel>(panel, "Progression_Lbl"))
     , ProgressBar(control<QProgressBar>(panel, "ProgressBar"))
+    , Failure_Lbl(control<QLabel>(panel, "Failure_Lbl"))
     , Convert_Btn(control<QPushButton>(panel, "Convert_Btn"))
     , Trim(control<QWidget>(panel, "Trim"))
     , COnversion_Pnl(control<QFrame>(panel, "COnversion_Pnl"))

@@ -15,8 +15,9 @@
 
 class TVideoConversion;
 
-// A panel's controls, found by their object names as a user's tools would find them, once every
-// tab has been opened (pages are built then). Reads like the panel itself: panel(job)->Convert_Btn.
+// A panel's controls, found by their object names as a user's tools would find them, once the
+// panel has been built (as its first paint does) and every tab opened (pages are built then).
+// Reads like the panel itself: panel(job)->Convert_Btn.
 struct PanelControls
 {
     explicit PanelControls(TFrame1 *panel);
@@ -35,6 +36,7 @@ struct PanelControls
     QFrame *Panel5;
     QLabel *Progression_Lbl;
     QProgressBar *ProgressBar;
+    QLabel *Failure_Lbl;
     QPushButton *Convert_Btn;
     QWidget *Trim;
     QFrame *COnversion_Pnl;

@@ -2,6 +2,9 @@
 
 #include "conversion/TimeField.h"
 #include "core/Time_Unit.h"
+#include "presets/PresetListModel.h"
+#include "presets/PresetStore.h"
+#include "presets/ui/PresetCombo.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -9,11 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <qdrawutil.h>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -73,6 +79,55 @@ TFrame1::TFrame1(QWidget *parent)
 {
     setMinimumWidth(530);
     setFixedHeight(157);
+    // While not built, the preset list keeps its position across a publish as the built one does.
+    connect(&PresetStore::instance(), &PresetStore::published, this, [this] {
+        if (!Panel2 && m_presetIndex >= PresetListModel::shared().rowCount())
+            m_presetIndex = -1;
+    });
+}
+
+namespace {
+bool g_buildingHeld = false;
+}
+
+void TFrame1::holdBuilding(bool hold)
+{
+    g_buildingHeld = hold;
+}
+
+bool TFrame1::event(QEvent *event)
+{
+    // Painted for the first time: the controls come at the next turn of the event loop, not in
+    // the middle of a paint.
+    if (event->type() == QEvent::Paint && !Panel2 && !m_buildQueued && !g_buildingHeld) {
+        m_buildQueued = true;
+        QMetaObject::invokeMethod(this, &TFrame1::ensureBuilt, Qt::QueuedConnection);
+    }
+    return QFrame::event(event);
+}
+
+void TFrame1::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (Panel2)
+        return;
+    // Until built: the outline and the file name where the built panel has them.
+    QPainter painter(this);
+    const QRect outline = rect().adjusted(6, 6, -6, -6);
+    qDrawShadePanel(&painter, outline, palette(), false, 1);
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    const QRect title(outline.left() + 1 + 9, outline.top() + 1 + 2, outline.width() - 2 - 9 - 2 - 20, 19);
+    painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(bold).elidedText(m_pendingTexts.value(QByteArrayLiteral("FileName_Lbl")),
+                                                   Qt::ElideRight, title.width()));
+}
+
+void TFrame1::ensureBuilt()
+{
+    if (Panel2)
+        return;
     auto *outer = tightColumn(this, 6);
 
     Panel2 = named(new QFrame(this), "Panel2");
@@ -84,7 +139,7 @@ TFrame1::TFrame1(QWidget *parent)
     auto *p1 = tightColumn(Panel1);
     auto *title = new QHBoxLayout;
     title->setContentsMargins(9, 2, 2, 0);
-    FileName_Lbl = label(Panel1, "FileName_Lbl", QString(), 19);
+    FileName_Lbl = label(Panel1, "FileName_Lbl", pendingText("FileName_Lbl", QString()), 19);
     QFont titleFont = FileName_Lbl->font();
     titleFont.setBold(true);
     FileName_Lbl->setFont(titleFont);
@@ -114,13 +169,20 @@ TFrame1::TFrame1(QWidget *parent)
     preset_Combo->setInsertPolicy(QComboBox::NoInsert);
     preset_Combo->setFixedHeight(22);
     preset_Combo->addItem(QString());
+    // From here on the store's publishes keep the list up to date.
+    PresetCombo::bind(preset_Combo);
+    {
+        const QSignalBlocker block(preset_Combo);
+        preset_Combo->setCurrentIndex(m_presetIndex);
+    }
+    preset_Combo->setEnabled(m_presetEnabled);
     Panel5 = plainFrame(Panel4, "Panel5");
     Panel5->setFixedHeight(12);
-    Progression_Lbl = label(Panel4, "Progression_Lbl", QStringLiteral("0 %"), 19);
+    Progression_Lbl = label(Panel4, "Progression_Lbl", pendingText("Progression_Lbl", QStringLiteral("0 %")), 19);
     Progression_Lbl->setAlignment(Qt::AlignCenter);
     ProgressBar = named(new QProgressBar(Panel4), "ProgressBar");
     ProgressBar->setRange(0, 100);
-    ProgressBar->setValue(0);
+    ProgressBar->setValue(m_progress);
     ProgressBar->setTextVisible(false);
     ProgressBar->setFixedHeight(20);
     // One line in the room left under the bar: a long reason is cut there and whole in the tooltip.
@@ -136,9 +198,12 @@ TFrame1::TFrame1(QWidget *parent)
     p4->addWidget(ProgressBar);
     p4->addWidget(Failure_Lbl);
     p4->addStretch(1);
-    Convert_Btn = named(new QPushButton(QStringLiteral("Convert"), Panel3), "Convert_Btn");
+    Convert_Btn = named(new QPushButton(pendingText("Convert_Btn", QStringLiteral("Convert")), Panel3), "Convert_Btn");
     Convert_Btn->setGeometry(11, 53, 87, 21);
+    Convert_Btn->setEnabled(m_convertEnabled);
     AboutForm->addTab(Convert, QStringLiteral("Progress"));
+    if (!m_failure.isEmpty())
+        showFailure(m_failure);
 
     // The other pages are built when their tabs are first opened.
     Trim = named(new QWidget, "Trim");
@@ -160,6 +225,8 @@ TFrame1::TFrame1(QWidget *parent)
 
     // Files dropped on a text field become jobs (the main window takes them), never pasted text.
     preset_Combo->lineEdit()->installEventFilter(this);
+    // Shown with everything in it at once (when the panel itself is).
+    Panel2->show();
 }
 
 void TFrame1::buildPage(int index)
@@ -374,7 +441,7 @@ void TFrame1::End_Time_LblExit()
 
 void TFrame1::setInputFile(const QString &fileName, const QString &path)
 {
-    FileName_Lbl->setText(QStringLiteral("File : ") + fileName);
+    setText(FileName_Lbl, "FileName_Lbl", QStringLiteral("File : ") + fileName);
     setText(Input_File_Lbl, "Input_File_Lbl", QStringLiteral("Input File path : ") + path);
 }
 
@@ -389,8 +456,11 @@ void TFrame1::showProbe(const ProbeInfo &probe, const QString &readableFileSize)
 
 void TFrame1::showProgress(const ProgressLabels &labels)
 {
-    if (labels.progressBar)
-        ProgressBar->setValue(qBound(0, *labels.progressBar, 100));
+    if (labels.progressBar) {
+        m_progress = qBound(0, *labels.progressBar, 100);
+        if (ProgressBar)
+            ProgressBar->setValue(m_progress);
+    }
     auto set = [this](QLabel *l, const char *name, const std::optional<QString> &text) {
         if (text)
             setText(l, name, *text);
@@ -406,12 +476,17 @@ void TFrame1::showProgress(const ProgressLabels &labels)
 
 void TFrame1::setState(JobState state)
 {
-    Convert_Btn->setText(JobStateCaption(state));
+    if (Convert_Btn)
+        Convert_Btn->setText(JobStateCaption(state));
+    else
+        m_pendingTexts.insert(QByteArrayLiteral("Convert_Btn"), JobStateCaption(state));
 }
 
 void TFrame1::showFailure(const QString &reason)
 {
     m_failure = reason;
+    if (!Failure_Lbl)
+        return;
     Failure_Lbl->setToolTip(reason);
     elideFailure();
     Failure_Lbl->setVisible(!reason.isEmpty());
@@ -425,7 +500,33 @@ void TFrame1::elideFailure()
 
 void TFrame1::setConvertEnabled(bool enabled)
 {
-    Convert_Btn->setEnabled(enabled);
+    m_convertEnabled = enabled;
+    if (Convert_Btn)
+        Convert_Btn->setEnabled(enabled);
+}
+
+void TFrame1::setPresetEnabled(bool enabled)
+{
+    m_presetEnabled = enabled;
+    if (preset_Combo)
+        preset_Combo->setEnabled(enabled);
+}
+
+void TFrame1::selectPreset(int position)
+{
+    m_presetIndex = position;
+    if (preset_Combo) {
+        const QSignalBlocker block(preset_Combo);
+        preset_Combo->setCurrentIndex(position);
+    }
+}
+
+TFrame1::PresetChoice TFrame1::presetChoice() const
+{
+    if (preset_Combo)
+        return {preset_Combo->currentIndex(), preset_Combo->currentText()};
+    const QModelIndex row = PresetListModel::shared().index(m_presetIndex);
+    return {m_presetIndex, row.isValid() ? row.data().toString() : QString()};
 }
 
 void TFrame1::lockForConversion(bool preset)
@@ -443,12 +544,12 @@ void TFrame1::lockForConversion(bool preset)
     if (Save_Log_Btn)
         Save_Log_Btn->setEnabled(true);
     if (preset)
-        preset_Combo->setEnabled(false);
+        setPresetEnabled(false);
 }
 
 void TFrame1::setQueueLock(bool locked)
 {
-    preset_Combo->setEnabled(!locked);
+    setPresetEnabled(!locked);
     m_choicesEnabled = !locked;
     if (COnversion_Pnl) {
         Conversion_All_RadioBtn->setEnabled(!locked);

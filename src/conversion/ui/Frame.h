@@ -20,14 +20,21 @@ class QTabWidget;
 class QWidget;
 
 // One job's panel: a title line with a close button over six pages. A view only: it shows what it
-// is given and tells which button was pressed; its controls are its own. A page is built when
-// its tab is first opened (the first one at once): until then the panel keeps what the page is
-// to show, so that a panel nobody looks at costs little.
+// is given and tells which button was pressed; its controls are its own. Its controls are built
+// when it is first painted (scrolled into view), and a page's when its tab is first opened: until
+// then the panel keeps what they are to show, so that a panel nobody looks at costs little.
 class TFrame1 : public QFrame
 {
     Q_OBJECT
 public:
     explicit TFrame1(QWidget *parent = nullptr);
+
+    // Builds the controls now, as a first paint does (the pages but the first wait for their tabs).
+    void ensureBuilt();
+    // While held, a panel painted for the first time shows only its outline and file name, and is
+    // built when painted again after the hold (a drop being taken in moves panels through the
+    // view faster than building them would be worth).
+    static void holdBuilding(bool hold);
 
     // What the user chose on the trim page.
     struct Range
@@ -46,6 +53,16 @@ public:
     // Why the conversion failed, under the progress bar; an empty text hides it.
     void showFailure(const QString &reason);
     void setConvertEnabled(bool enabled);
+    void setPresetEnabled(bool enabled);
+    // The preset list's selection: the program's choice (no pick is signalled), and what it
+    // shows, the user's typing included.
+    void selectPreset(int position);
+    struct PresetChoice
+    {
+        int index = -1;
+        QString text;
+    };
+    PresetChoice presetChoice() const;
     // Convert was pressed: the range is fixed from now on, the output's folder and log are there.
     // `preset` also fixes the preset list (a conversion starts).
     void lockForConversion(bool preset);
@@ -60,8 +77,6 @@ public:
     // Appends lines to the memo (once built), then keeps only the newest `shown` of the lines
     // under the header, which becomes `header`; the last line stays in view.
     void appendMemo(const QString &lines, int shown, const QString &header);
-    // The preset list, which the presets follow by themselves.
-    QComboBox *presetCombo() const { return preset_Combo; }
 
     // Whole-input or range mode of the trim page.
     void Conversion_All_RadioBtnClick();
@@ -83,6 +98,8 @@ signals:
     void memoBuilt();
 
 protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -165,8 +182,13 @@ private:
     void elideFailure();
     QString m_failure;
 
-    // For the pages not built yet.
+    // For the controls not built yet.
+    bool m_buildQueued = false;
     QHash<QByteArray, QString> m_pendingTexts;
+    int m_progress = 0;
+    bool m_convertEnabled = true;
+    bool m_presetEnabled = true;
+    int m_presetIndex = 0;
     bool m_rangeMode = false;
     bool m_choicesEnabled = true;
     bool m_timeControlsEnabled = false;

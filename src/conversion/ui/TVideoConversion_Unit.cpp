@@ -9,11 +9,8 @@
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "presets/PresetStore.h"
-#include "presets/ui/PresetCombo.h"
 
-#include <QComboBox>
 #include <QFileInfo>
-#include <QSignalBlocker>
 #include <QTimer>
 
 TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, JobHost *host)
@@ -54,7 +51,7 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     // The memo, once its page has been opened, shows the newest lines the job keeps.
     connect(job, &ConversionJob::outputLines, this, [this](const QString &lines) {
         if (m_frame)
-            m_frame->appendMemo(lines, m_job->output().shownCount(), m_job->output().earlierNote());
+            m_frame->appendMemo(OutputSpool::viewText(lines), m_job->output().shownCount(), m_job->output().earlierNote());
     });
     connect(m_frame, &TFrame1::memoBuilt, this, [this] {
         m_frame->showMemo(m_job->output().shownText(), m_job->output().earlierNote());
@@ -98,27 +95,31 @@ TVideoConversion::~TVideoConversion()
 
 void TVideoConversion::FillPresetCombo()
 {
-    QComboBox *combo = m_frame->presetCombo();
-    // From here on the store's publishes keep the list up to date.
-    PresetCombo::bind(combo);
-    const QSignalBlocker block(combo);
-    combo->setCurrentIndex(0);
-    const QString last = Registry_Unit::ReadRegistryString(QStringLiteral("LastPreset"));
     const QList<Tpreset> &presets = PresetStore::instance().publishedPresets();
+    int index = presets.isEmpty() ? -1 : 0;
+    const QString last = Registry_Unit::ReadRegistryString(QStringLiteral("LastPreset"));
     for (int i = 0; i < presets.size(); ++i) {
         if (presets.at(i).Title == last)
-            combo->setCurrentIndex(i);
+            index = i;
     }
+    m_frame->selectPreset(index);
 }
 
 int TVideoConversion::selectedPresetIndex() const
 {
-    const QComboBox *combo = m_frame->presetCombo();
-    int index = combo->currentIndex();
+    const TFrame1::PresetChoice choice = m_frame->presetChoice();
+    const QList<Tpreset> &presets = PresetStore::instance().publishedPresets();
+    auto title = [&presets](int i) { return i >= 0 && i < presets.size() ? presets.at(i).Title : QString(); };
+    int index = choice.index;
     // A typed text that names no preset selects nothing.
-    if (index < 0 || combo->itemText(index) != combo->currentText())
-        index = combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0 || index >= PresetStore::instance().publishedPresets().size())
+    if (index < 0 || title(index) != choice.text) {
+        index = -1;
+        for (int i = 0; i < presets.size() && index < 0; ++i) {
+            if (presets.at(i).Title == choice.text)
+                index = i;
+        }
+    }
+    if (index < 0 || index >= presets.size())
         return -1;
     return index;
 }
@@ -171,9 +172,7 @@ std::optional<ConversionJob::Request> TVideoConversion::conversionRequest() cons
 
 void TVideoConversion::selectPreset(int position)
 {
-    QComboBox *combo = m_frame->presetCombo();
-    const QSignalBlocker block(combo);
-    combo->setCurrentIndex(position);
+    m_frame->selectPreset(position);
 }
 
 void TVideoConversion::Convert_BtnClick()
@@ -238,7 +237,7 @@ void TVideoConversion::Close_BtnClick()
 
 void TVideoConversion::preset_ComboSelect()
 {
-    Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), m_frame->presetCombo()->currentText());
+    Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), m_frame->presetChoice().text);
 }
 
 void TVideoConversion::Save_Log_BtnClick()
