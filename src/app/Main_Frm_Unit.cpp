@@ -35,6 +35,7 @@
 
 int TVideoConversions::Add(std::unique_ptr<TVideoConversion> job)
 {
+    ++m_inputs[job->InputFilename()];
     m_items.push_back(std::move(job));
     return int(m_items.size()) - 1;
 }
@@ -46,6 +47,8 @@ void TVideoConversions::Remove(TVideoConversion *job)
             // The job may be inside one of its own handlers: it goes when that has returned.
             TVideoConversion *removed = it->release();
             m_items.erase(it);
+            if (--m_inputs[removed->InputFilename()] <= 0)
+                m_inputs.remove(removed->InputFilename());
             m_removed.removeAll(nullptr);
             m_removed.append(removed);
             removed->deleteLater();
@@ -57,6 +60,7 @@ void TVideoConversions::Remove(TVideoConversion *job)
 void TVideoConversions::Clear()
 {
     m_items.clear();
+    m_inputs.clear();
     // A job whose deferred deletion has not run yet must not outlive its host.
     for (const QPointer<TVideoConversion> &job : std::exchange(m_removed, {}))
         delete job.data();
@@ -369,11 +373,7 @@ bool TMain_Frm::outputInUse(const QString &outputIdentity, const ConversionJob *
 
 bool TMain_Frm::IsFileLoaded(const QString &name) const
 {
-    for (int i = 0; i < VideoConversions.Count(); ++i) {
-        if (VideoConversions.Items(i)->InputFilename() == name)
-            return true;
-    }
-    return false;
+    return VideoConversions.HasInput(name);
 }
 
 bool TMain_Frm::takeIn(const QString &path)

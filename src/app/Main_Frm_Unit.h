@@ -6,6 +6,7 @@
 #include "conversion/ui/TVideoConversion_Unit.h"
 #include "core/MediaScan.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -33,9 +34,12 @@ public:
     // Takes the job out of the list and destroys it once control returns to the event loop.
     void Remove(TVideoConversion *job);
     void Clear();
+    // Whether a job has this input file; asked once per file of a drop of thousands.
+    bool HasInput(const QString &path) const { return m_inputs.contains(path); }
 
 private:
     std::vector<std::unique_ptr<TVideoConversion>> m_items;
+    QHash<QString, int> m_inputs;
     // Removed jobs waiting for their deferred deletion; Clear() finishes them off.
     QList<QPointer<TVideoConversion>> m_removed;
 };
