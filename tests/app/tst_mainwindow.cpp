@@ -123,6 +123,14 @@ void tst_mainwindow::duplicateAndFolderDrops()
     QCOMPARE(fx.job(1)->Number(), 2);
     QVERIFY(fx.dialogs.shown.isEmpty());
     QVERIFY(fx.waitProbes());
+    // Once its job is closed, the file can come in again, once.
+    fx.job(0)->Close_BtnClick();
+    QCOMPARE(w->VideoConversions.Count(), 1);
+    w->WMDropFiles(mime.get());
+    w->WMDropFiles(mime.get());
+    QCOMPARE(w->VideoConversions.Count(), 2);
+    QCOMPARE(fx.job(1)->InputFilename(), file);
+    QVERIFY(fx.waitProbes());
 }
 
 void tst_mainwindow::numbersAreNeverReused()
