@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -483,14 +482,7 @@ private slots:
         QFETCH(int, answer);
         const bool withBus = address.isEmpty();
         QTemporaryDir runtime;
-        const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-        const auto restore = qScopeGuard([&] {
-            if (hadRuntime)
-                qputenv("XDG_RUNTIME_DIR", oldRuntime);
-            else
-                qunsetenv("XDG_RUNTIME_DIR");
-        });
+        const TestEnv::SavedVariable runtimeDir("XDG_RUNTIME_DIR");
         // The sandbox puts its own addresses back afterwards.
         World w(withBus, FakeDesktop::All, [&] {
             if (address == "unset") {

@@ -24,22 +24,13 @@ class EnvOverride
 {
 public:
     EnvOverride(const char *name, const QByteArray &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+        : m_saved(name)
     {
         qputenv(name, value);
     }
-    ~EnvOverride()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
 
 private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
+    TestEnv::SavedVariable m_saved;
 };
 
 } // namespace

@@ -36,22 +36,10 @@ const char *const kConfig =
     "  </policy>\n"
     "</busconfig>\n";
 
-void restoreEnv(const char *name, bool had, const QByteArray &old)
-{
-    if (had)
-        qputenv(name, old);
-    else
-        qunsetenv(name);
-}
-
 } // namespace
 
 PrivateBus::PrivateBus()
 {
-    m_hadSession = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
-    m_hadSystem = qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS");
-    m_oldSession = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    m_oldSystem = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty() || !m_dir.isValid())
         return;
@@ -82,8 +70,6 @@ PrivateBus::PrivateBus()
 PrivateBus::~PrivateBus()
 {
     stop();
-    restoreEnv("DBUS_SESSION_BUS_ADDRESS", m_hadSession, m_oldSession);
-    restoreEnv("DBUS_SYSTEM_BUS_ADDRESS", m_hadSystem, m_oldSystem);
 }
 
 bool PrivateBus::daemonInstalled()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestEnv.h"
+
 #include <QList>
 #include <QObject>
 #include <QProcess>
@@ -28,8 +30,8 @@ private:
     QTemporaryDir m_dir;
     QProcess m_daemon;
     QString m_address;
-    QByteArray m_oldSession, m_oldSystem;
-    bool m_hadSession = false, m_hadSystem = false;
+    TestEnv::SavedVariable m_session{"DBUS_SESSION_BUS_ADDRESS"};
+    TestEnv::SavedVariable m_system{"DBUS_SYSTEM_BUS_ADDRESS"};
 };
 
 // Desktop services that record what they are asked: logind's manager, the session's screen saver

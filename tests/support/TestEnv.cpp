@@ -12,30 +12,23 @@
 
 namespace TestEnv {
 
-namespace {
-
-void restoreEnv(const char *name, bool had, const QByteArray &old)
+SavedVariable::SavedVariable(const char *name)
+    : m_name(name)
+    , m_had(qEnvironmentVariableIsSet(name))
+    , m_old(qgetenv(name))
 {
-    if (had)
-        qputenv(name, old);
-    else
-        qunsetenv(name);
 }
 
-} // namespace
+SavedVariable::~SavedVariable()
+{
+    if (m_had)
+        qputenv(m_name, m_old);
+    else
+        qunsetenv(m_name);
+}
 
 Sandbox::Sandbox()
 {
-    m_hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    m_hadTools = qEnvironmentVariableIsSet("HARVOLT_TOOLS_DIR");
-    m_hadCache = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
-    m_oldConfig = qgetenv("XDG_CONFIG_HOME");
-    m_oldTools = qgetenv("HARVOLT_TOOLS_DIR");
-    m_hadSessionBus = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
-    m_hadSystemBus = qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS");
-    m_oldSessionBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    m_oldSystemBus = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
-    m_oldCache = qgetenv("XDG_CACHE_HOME");
     QDir root(m_root.path());
     root.mkpath(QStringLiteral("config"));
     root.mkpath(QStringLiteral("cache"));
@@ -47,15 +40,6 @@ Sandbox::Sandbox()
     qputenv("DBUS_SESSION_BUS_ADDRESS", noBus);
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", noBus);
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheDir()));
-}
-
-Sandbox::~Sandbox()
-{
-    restoreEnv("XDG_CONFIG_HOME", m_hadConfig, m_oldConfig);
-    restoreEnv("HARVOLT_TOOLS_DIR", m_hadTools, m_oldTools);
-    restoreEnv("DBUS_SESSION_BUS_ADDRESS", m_hadSessionBus, m_oldSessionBus);
-    restoreEnv("DBUS_SYSTEM_BUS_ADDRESS", m_hadSystemBus, m_oldSystemBus);
-    restoreEnv("XDG_CACHE_HOME", m_hadCache, m_oldCache);
 }
 
 QString Sandbox::configDir() const { return m_root.filePath(QStringLiteral("config")); }

@@ -12,6 +12,21 @@
 
 namespace TestEnv {
 
+// An environment variable as it was (set or not) when made, and as it is again once it goes.
+class SavedVariable
+{
+public:
+    explicit SavedVariable(const char *name);
+    ~SavedVariable();
+    SavedVariable(const SavedVariable &) = delete;
+    SavedVariable &operator=(const SavedVariable &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
 // Points $XDG_CONFIG_HOME (settings and presets), $XDG_CACHE_HOME (jobs' output spools) and
 // $HARVOLT_TOOLS_DIR at fresh temporary folders for the life of the returned object, and both D-Bus
 // addresses at a bus that is not there, so that no test tells the real desktop anything. Call
@@ -20,7 +35,6 @@ class Sandbox
 {
 public:
     Sandbox();
-    ~Sandbox();
     QString configDir() const;   // plays the part of ~/.config
     QString cacheDir() const;    // plays the part of ~/.cache
     QString toolsDir() const;    // empty tools' folder; ffmpeg/ffplay then come from PATH
@@ -32,8 +46,11 @@ public:
 
 private:
     QTemporaryDir m_root;
-    QByteArray m_oldConfig, m_oldTools, m_oldCache, m_oldSessionBus, m_oldSystemBus;
-    bool m_hadConfig, m_hadTools, m_hadCache, m_hadSessionBus, m_hadSystemBus;
+    SavedVariable m_config{"XDG_CONFIG_HOME"};
+    SavedVariable m_tools{"HARVOLT_TOOLS_DIR"};
+    SavedVariable m_cache{"XDG_CACHE_HOME"};
+    SavedVariable m_sessionBus{"DBUS_SESSION_BUS_ADDRESS"};
+    SavedVariable m_systemBus{"DBUS_SYSTEM_BUS_ADDRESS"};
 };
 
 // Writes a presets file holding `presets`, in the program's own format (folders made as needed).
