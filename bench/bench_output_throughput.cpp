@@ -5,7 +5,7 @@
 // written to standard output (a preset ending in "-f nut -").
 
 #include "BenchSupport.h"
-#include "Controls.h"
+#include "PanelControls.h"
 #include "FakeDialogs.h"
 #include "TestEnv.h"
 
@@ -21,7 +21,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTabWidget>
 #include <QTimer>
 
 using namespace Bench;
@@ -136,13 +135,8 @@ PanelRun viaPanel(const QString &input, const QString &command, int stopAfter, b
     TVideoConversion *job = window.VideoConversions.Items(0);
     waitUntil([&] { return job->probeEnded(); }, 60000);
     job->selectPreset(0);
-    if (openPage) {
-        auto *tabs = ctl<QTabWidget>(job->Frame(), "AboutForm");
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i) == QLatin1String("Command Output"))
-                tabs->setCurrentIndex(i);
-        }
-    }
+    if (openPage)
+        openTab(job, QStringLiteral("Command Output"));
     QObject::connect(job->job(), &ConversionJob::outputLines, [&r](const QString &lines) {
         r.out.bytes += lines.size();
         r.out.lines += lines.count(u'\n') + 1;

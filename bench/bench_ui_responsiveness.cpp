@@ -3,7 +3,7 @@
 
 #include "BenchSupport.h"
 #include "FakeDialogs.h"
-#include "Controls.h"
+#include "PanelControls.h"
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
@@ -16,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QTabWidget>
 #include <QTimer>
 
 using namespace Bench;
@@ -150,13 +149,8 @@ int main(int argc, char **argv)
               60000);
     settle(1500); // a few status ticks, nothing else running
     // The flooding panel is the newest, on top of the column, so in view (and built) by now.
-    if (watchFlood) {
-        auto *tabs = ctl<QTabWidget>(flood->Frame(), "AboutForm");
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i) == QLatin1String("Command Output"))
-                tabs->setCurrentIndex(i);
-        }
-    }
+    if (watchFlood)
+        openTab(flood, QStringLiteral("Command Output"));
 
     printLine(QStringLiteral("Idle for %1 s...").arg(seconds));
     const QList<double> idle = measureLateness(seconds);

@@ -3,6 +3,7 @@
 // process of this very program whose file size limit makes write() fail for real (EFBIG).
 #include "AppFixture.h"
 #include "Controls.h"
+#include "PanelControls.h"
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTabWidget>
 #include <QUrl>
 #include <QtTest>
 
@@ -72,17 +72,6 @@ QStringList makeFiles(AppFixture &fx, const QString &prefix, int n)
     for (int i = 0; i < n; ++i)
         files << fx.makeFile(QStringLiteral("%1%2.mp4").arg(prefix).arg(i, 5, 10, QLatin1Char('0')), 10);
     return files;
-}
-
-// Opens a panel's tab as the user does, by its caption (the panel in view, so built).
-void openTab(TVideoConversion *job, const QString &caption)
-{
-    job->Frame()->ensureBuilt();
-    auto *tabs = ctl<QTabWidget>(job->Frame(), "AboutForm");
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == caption)
-            tabs->setCurrentIndex(i);
-    }
 }
 
 QStringList memoLines(TVideoConversion *job)

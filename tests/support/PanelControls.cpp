@@ -89,3 +89,13 @@ PanelControls panel(const TVideoConversion *job)
 {
     return PanelControls(job->Frame());
 }
+
+void openTab(const TVideoConversion *job, const QString &caption)
+{
+    job->Frame()->ensureBuilt();
+    auto *tabs = job->Frame()->findChild<QTabWidget *>(QStringLiteral("AboutForm"));
+    for (int i = 0; tabs && i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == caption)
+            tabs->setCurrentIndex(i);
+    }
+}

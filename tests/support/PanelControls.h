@@ -74,3 +74,6 @@ struct PanelControls
 };
 
 PanelControls panel(const TVideoConversion *job);
+
+// Opens a panel's tab by its caption, as the user does once the panel is in view (so built).
+void openTab(const TVideoConversion *job, const QString &caption);
