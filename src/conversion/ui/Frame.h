@@ -74,6 +74,7 @@ public:
     void setEndTime(const QString &text);
     // The output page's memo, once built: `header` (when not empty) over `lines`; the last line in view.
     void showMemo(const QString &lines, const QString &header);
+    bool hasMemo() const { return FFmpeg_Memo != nullptr; }
     // Appends lines to the memo (once built), then keeps only the newest `shown` of the lines
     // under the header, which becomes `header`; the last line stays in view.
     void appendMemo(const QString &lines, int shown, const QString &header);

@@ -48,9 +48,10 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     m_job = std::make_unique<ConversionJob>(videofilepath, m_host);
     ConversionJob *job = m_job.get();
     connect(job, &ConversionJob::probed, this, guard(parent, [this] { showProbe(); }));
-    // The memo, once its page has been opened, shows the newest lines the job keeps.
+    // The memo, once its page has been opened, shows the newest lines the job keeps; until then
+    // a flood's batches cost the view nothing.
     connect(job, &ConversionJob::outputLines, this, [this](const QString &lines) {
-        if (m_frame)
+        if (m_frame && m_frame->hasMemo())
             m_frame->appendMemo(OutputSpool::viewText(lines), m_job->output().shownCount(), m_job->output().earlierNote());
     });
     connect(m_frame, &TFrame1::memoBuilt, this, [this] {
