@@ -1,6 +1,7 @@
 #include "conversion/DesktopLink.h"
 
 #include "conversion/ConversionJob.h"
+#include "conversion/FailureReason.h"
 #include "platform/Dialogs.h"
 
 #include <QFileInfo>
@@ -10,14 +11,38 @@ namespace {
 
 constexpr int kReasonsShown = 5;
 constexpr qsizetype kReasonLength = 120;
+// A longer name is cut in its middle: its start and its extension still tell which file it is, and
+// the reason keeps its room.
+constexpr qsizetype kNameLength = 40;
+const QLatin1String kCut("...");
 
-QString brief(const QString &reason)
+// Where a cut before `at` falls without splitting a surrogate pair: one back, or with `forward` on.
+qsizetype cutAt(const QString &text, qsizetype at, bool forward = false)
 {
-    QString line = reason.section(u'\n', 0, 0).trimmed();
+    if (at > 0 && at < text.size() && text.at(at).isLowSurrogate())
+        return forward ? at + 1 : at - 1;
+    return at;
+}
+
+QString briefName(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (name.size() <= kNameLength)
+        return name;
+    const qsizetype kept = kNameLength - kCut.size();
+    const qsizetype head = cutAt(name, kept / 2);
+    const qsizetype tail = cutAt(name, name.size() - (kept - kept / 2), true);
+    return name.left(head) + kCut + name.mid(tail);
+}
+
+// The reason's first line, without the path the line already names.
+QString brief(const QString &reason, const QString &path)
+{
+    QString line = WithoutInputPath(reason.section(u'\n', 0, 0).trimmed(), path);
     if (line.isEmpty())
         return QStringLiteral("no reason given");
     if (line.size() > kReasonLength)
-        line = line.left(kReasonLength - 3) + QStringLiteral("...");
+        line = line.left(cutAt(line, kReasonLength - kCut.size())) + kCut;
     return line;
 }
 
@@ -33,7 +58,7 @@ QString DesktopSummaryText(const ConversionQueue::Summary &summary)
         text += QStringLiteral(", %1 aborted").arg(summary.aborted);
     for (qsizetype i = 0; i < summary.failures.size() && i < kReasonsShown; ++i) {
         const ConversionQueue::Failure &f = summary.failures.at(i);
-        text += u'\n' + QFileInfo(f.inputPath).fileName() + QStringLiteral(" : ") + brief(f.reason);
+        text += u'\n' + briefName(f.inputPath) + QStringLiteral(" : ") + brief(f.reason, f.inputPath);
     }
     if (summary.failures.size() > kReasonsShown)
         text += QStringLiteral("\n... and %1 more").arg(summary.failures.size() - kReasonsShown);

@@ -14,7 +14,8 @@ class QWidget;
 class ConversionJob;
 
 // The notification's text for what ended: how many converted, failed, were skipped (and aborted),
-// then the failures' reasons in brief, one file a line.
+// then the failures in brief, one file a line: its name (a long one cut in the middle) and its
+// reason without the file's path (cut only past 120 characters).
 QString DesktopSummaryText(const ConversionQueue::Summary &summary);
 
 // Keeps the desktop told about the conversions: no sleep while any runs, a notification when a

@@ -2,7 +2,12 @@
 
 #include "conversion/ProgressTick.h"
 
+#include <algorithm>
+
 namespace {
+
+constexpr qsizetype kReasonLines = 3;
+constexpr QLatin1String kJoin("; ");
 
 bool looksLikeError(QStringView line)
 {
@@ -11,13 +16,57 @@ bool looksLikeError(QStringView line)
         QLatin1String("No such file"), QLatin1String("Unknown"),    QLatin1String("not found"),
         QLatin1String("failed"),    QLatin1String("Permission denied"), QLatin1String("No space left"),
         QLatin1String("Could not"), QLatin1String("could not"),     QLatin1String("Cannot"),
-        QLatin1String("cannot"),
+        QLatin1String("cannot"),    QLatin1String("Can't"),         QLatin1String("can't"),
+        QLatin1String("Unable"),    QLatin1String("unable"),
     };
     for (QLatin1String w : words) {
         if (line.contains(w))
             return true;
     }
     return false;
+}
+
+// ffmpeg's wrappers around a failure: they name the step that failed and pass on a short error
+// text, while the line that says what went wrong in that step comes before them.
+bool isWrapper(QStringView line)
+{
+    static const QLatin1String starts[] = {
+        QLatin1String("av_interleaved_write_frame()"),
+        QLatin1String("Error writing trailer"),
+        QLatin1String("Error closing file"),
+        QLatin1String("Error initializing output stream"),
+        QLatin1String("Error while decoding stream"),
+        QLatin1String("Error while filtering"),
+        QLatin1String("Error while processing the decoded data"),
+        QLatin1String("Error submitting"),
+        QLatin1String("Error muxing a packet"),
+        QLatin1String("Error opening input file"),
+        QLatin1String("Error opening output file"),
+        QLatin1String("Task finished with error code"),
+        QLatin1String("Terminating thread with return code"),
+    };
+    for (QLatin1String s : starts) {
+        if (line.startsWith(s))
+            return true;
+    }
+    return false;
+}
+
+// One line without the input's path; `name` is the file's name.
+QString withoutPath(const QString &line, const QString &path, const QString &name)
+{
+    QString out = line.trimmed();
+    if (path.isEmpty())
+        return out;
+    if (out.startsWith(path) && QStringView(out).mid(path.size()).startsWith(QLatin1String(": ")))
+        out = out.mid(path.size() + 2).trimmed();
+    return out.replace(path, name);
+}
+
+QString fileName(const QString &path)
+{
+    // On Linux only '/' ends a folder.
+    return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
 // ffmpeg's own summary of a failed run, printed after the line that says why.
@@ -89,12 +138,13 @@ void RecentLines::clear()
     m_count = 0;
 }
 
-QString PickFailureReason(const QStringList &lines, bool errorsOnly)
+QString PickFailureReason(const QStringList &lines, bool errorsOnly, const QString &inputPath)
 {
+    const QString name = fileName(inputPath);
     QStringList candidates;
     bool summary = false;
     for (const QString &line : lines) {
-        const QString t = line.trimmed();
+        const QString t = withoutPath(line, inputPath, name);
         if (t.isEmpty() || isRepeatNote(t))
             continue;
         if (isSummary(t))
@@ -102,11 +152,33 @@ QString PickFailureReason(const QStringList &lines, bool errorsOnly)
         else
             candidates << t;
     }
+    // Newest first, each once; a wrapper makes room for a line that says more.
+    QStringList telling;
+    QStringList wrappers;
     for (qsizetype i = candidates.size() - 1; i >= 0; --i) {
-        if (looksLikeError(candidates.at(i)))
-            return candidates.at(i);
+        const QString &c = candidates.at(i);
+        if (looksLikeError(c) && !telling.contains(c) && !wrappers.contains(c))
+            (isWrapper(c) ? wrappers : telling) << c;
+    }
+    if (!telling.isEmpty() || !wrappers.isEmpty()) {
+        telling = telling.mid(0, kReasonLines);
+        wrappers = wrappers.mid(0, kReasonLines - telling.size());
+        std::reverse(telling.begin(), telling.end());
+        std::reverse(wrappers.begin(), wrappers.end());
+        return (telling + wrappers).join(kJoin);
     }
     if (!errorsOnly && !candidates.isEmpty())
         return candidates.constLast();
     return summary ? QStringLiteral("Conversion failed!") : QString();
+}
+
+QString WithoutInputPath(const QString &reason, const QString &inputPath)
+{
+    if (inputPath.isEmpty() || !reason.contains(inputPath))
+        return reason;
+    const QString name = fileName(inputPath);
+    QStringList parts = reason.split(kJoin);
+    for (QString &part : parts)
+        part = withoutPath(part, inputPath, name);
+    return parts.join(kJoin);
 }

@@ -31,7 +31,16 @@ private:
     int m_count = 0;
 };
 
-// The line of `lines` (oldest first) that best tells why a run failed, trimmed: the last one
-// that reads as an error, else (unless `errorsOnly`) the last one at all; ffmpeg's closing
-// "Conversion failed!" only when nothing says more. Empty when no line will do.
-QString PickFailureReason(const QStringList &lines, bool errorsOnly = false);
+// Why a run failed, from `lines` (oldest first), on one line as every place shows it (the output's
+// "--> Reason" line, the command line's notes, the panel's label, the notification): the newest
+// distinct lines that read as errors, three at most, those that say what went wrong ("[matroska @
+// 0x…] …", "FILE: Invalid data found when processing input") before ffmpeg's generic wrappers around
+// them ("av_interleaved_write_frame(): …", "Error writing trailer of …"), each group oldest first,
+// joined by "; ". With none, the last line unless `errorsOnly`; ffmpeg's closing "Conversion failed!"
+// only when nothing says more. Empty when no line will do. `inputPath` (as ffmpeg was given it) is
+// left out: wherever the reason shows, the file is named already.
+QString PickFailureReason(const QStringList &lines, bool errorsOnly = false, const QString &inputPath = {});
+
+// `reason` (one line or several joined as PickFailureReason joins them) without `inputPath`: a part
+// that starts with "PATH: " loses it, the path anywhere else becomes the file's name.
+QString WithoutInputPath(const QString &reason, const QString &inputPath);

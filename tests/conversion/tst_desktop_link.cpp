@@ -12,6 +12,7 @@
 #include "conversion/DesktopLink.h"
 #include "process/DOSThread.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -206,6 +207,50 @@ private slots:
         QCOMPARE(DesktopSummaryText(s), expected);
     }
 
+    void failureLine_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("line");
+
+        const QString deep = QStringLiteral(
+            "/home/ann/Videos/Footage/2023 Road trip to the coast/Camera of the second car (raw, unedited)/corpus.mp4");
+        const QString told = QStringLiteral(
+            "[mov,mp4,m4a,3gp,3g2,mj2 @ 0x55e66e2e7840] moov atom not found; Invalid data found when processing input");
+        QTest::newRow("deep folder: the path goes, the reason stays whole")
+            << deep << deep + ": Invalid data found when processing input"
+            << "corpus.mp4 : Invalid data found when processing input";
+        QTest::newRow("a joined reason: its part's path goes")
+            << deep << "[mov,mp4,m4a,3gp,3g2,mj2 @ 0x55e66e2e7840] moov atom not found; " + deep
+                           + ": Invalid data found when processing input"
+            << "corpus.mp4 : " + told;
+        QTest::newRow("a reason without the path") << deep << told << "corpus.mp4 : " + told;
+        const QString longName = QStringLiteral("Camera of the second car, raw and unedited, day 2 - clip 0001.mp4");
+        QTest::newRow("a long name is cut in its middle")
+            << "/home/ann/" + longName << "/home/ann/" + longName + ": Invalid data found when processing input"
+            << "Camera of the seco...y 2 - clip 0001.mp4 : Invalid data found when processing input";
+        QTest::newRow("a long name and a long reason, both cut")
+            << "/home/ann/" + longName << QString(200, u'r')
+            << "Camera of the seco...y 2 - clip 0001.mp4 : " + QString(117, u'r') + "...";
+        // A character of two UTF-16 units across each place of a cut.
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QString odd = QString(17, u'a') + smile + QString(30, u'b') + smile + QString(14, u'c') + ".mp4";
+        QTest::newRow("a cut never splits a character")
+            << "/home/ann/" + odd << "why" << QString(17, u'a') + "..." + QString(14, u'c') + ".mp4 : why";
+    }
+
+    // A failed file's line: its name, and as much of the reason as there is room for.
+    void failureLine()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        QFETCH(QString, line);
+        ConversionQueue::Summary s;
+        s.failed = 1;
+        s.failures.append({path, reason});
+        QCOMPARE(DesktopSummaryText(s), "0 converted, 1 failed, 0 skipped\n" + line);
+    }
+
     // One lock for the whole queue, from its first conversion to its last, that no ffmpeg started
     // meanwhile inherits.
     void lockFollowsConversions()
@@ -336,6 +381,41 @@ private slots:
         QCOMPARE(summaries.size(), attended ? 1 : 2);
         if (!attended)
             QCOMPARE(summaries.at(0), "Conversion of c0.mp4 has ended/1 converted, 0 failed, 0 skipped");
+    }
+
+    // A file deep in folders that ffmpeg cannot read: the notification names it once and says why.
+    void deepPathNotified()
+    {
+        World w;
+        QVERIFY(w.ready());
+        w.link->setAttended([] { return false; });
+        const QString folder = w.sandbox.workDir()
+                               + "/Footage/2023 Road trip to the coast/Camera of the second car (raw, unedited)/day 2";
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/corpus.mp4";
+        QFile notes(path);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("These are notes, not a video.\n");
+        notes.close();
+        w.jobs.push_back(std::make_unique<ConversionJob>(path, &w.context));
+        ConversionJob *job = w.jobs.back().get();
+        w.link->follow(job);
+        QVERIFY(waitProbed(*job));
+        QCOMPARE(job->start(request(kQuick)), ConversionJob::StartResult::Started);
+        QVERIFY(waitEnded(*job));
+        QCOMPARE(job->state(), JobState::Failed);
+        QVERIFY(w.roundTrip());
+        QCOMPARE(w.fake->notes.size(), 2);
+        const FakeDesktop::Note note = w.fake->notes.constFirst();
+        QCOMPARE(note.summary, "Conversion of corpus.mp4 has ended");
+        const QStringList lines = note.body.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), "0 converted, 1 failed, 0 skipped");
+        const QString line = lines.at(1);
+        QVERIFY2(line.startsWith("corpus.mp4 : "), qPrintable(line));
+        QVERIFY2(line.endsWith("Invalid data found when processing input"), qPrintable(line));
+        QCOMPARE(line.count("corpus.mp4"), 1);
+        QVERIFY2(!line.contains("Camera of the second car"), qPrintable(line));
     }
 
     void taskbarProgress()
