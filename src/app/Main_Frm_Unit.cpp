@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -391,7 +392,27 @@ void TMain_Frm::AddFile(const QString &path)
     Label1->hide();
     ++VideoConversionsCount;
     const int at = VideoConversions.Add(std::make_unique<TVideoConversion>(path, VideoConversionsCount, this));
-    m_desktop.follow(VideoConversions.Items(at)->job());
+    ConversionJob *job = VideoConversions.Items(at)->job();
+    if (m_namePaths.contains(path))
+        job->setNamePath(m_namePaths.value(path));
+    m_desktop.follow(job);
+}
+
+QString TMain_Frm::pathForName(const QByteArray &rawPath)
+{
+    const QString decoded = QFileInfo(QFile::decodeName(rawPath)).absoluteFilePath();
+    if (!NameAliases::NeedsAlias(rawPath))
+        return decoded;
+    QString error;
+    const QString alias = m_aliases.aliasFor(rawPath, &error);
+    if (alias.isEmpty()) {
+        dialogs().message(this, QStringLiteral("The name of \"%1\" is not UTF-8 text and no link to it could be made "
+                                               "(%2): rename it to convert it.").arg(decoded, error),
+                          IDialogs::Icon::Warning);
+        return QString();
+    }
+    m_namePaths.insert(alias, decoded);
+    return alias;
 }
 
 QString TMain_Frm::lastFolder()
@@ -418,8 +439,12 @@ void TMain_Frm::WMDropFiles(const QMimeData *mime)
     const QList<QUrl> urls = mime->urls();
     QStringList paths;
     for (const QUrl &url : urls) {
-        if (url.isLocalFile())
-            paths << QFileInfo(url.toLocalFile()).absoluteFilePath();
+        // The URL keeps the name's bytes, which its text may not.
+        if (url.isLocalFile()) {
+            const QString path = pathForName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+            if (!path.isEmpty())
+                paths << path;
+        }
     }
     m_intake->append(paths);
 }

@@ -5,6 +5,7 @@
 #include "conversion/ProbeQueue.h"
 #include "conversion/ui/TVideoConversion_Unit.h"
 #include "core/MediaScan.h"
+#include "core/NameAliases.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -81,6 +82,9 @@ public:
     FileIntake &intake() { return *m_intake; }
     // Files named on the command line; added once the presets are loaded.
     void setStartupFiles(const QStringList &paths) { m_startupFiles = paths; }
+    // The path to take a file in by, given its name as the system's bytes: a name that is not
+    // UTF-8 is reached through a link; empty when none could be made.
+    QString pathForName(const QByteArray &rawPath);
     EncodersListing *encodersListing() const { return m_encoders; }
     // The Presets Manager or About window last opened (for tests).
     QWidget *lastSecondaryWindow() const { return m_lastSecondary; }
@@ -145,6 +149,8 @@ private:
     QList<QPointer<QWidget>> m_groupsToLayOut;
     bool m_columnHeld = false;
     FileIntake *m_intake = nullptr;
+    NameAliases m_aliases;
+    QHash<QString, QString> m_namePaths; // a link standing for a name that is not UTF-8 -> that name
     bool m_panelBuildingHeld = false;
     EncodersListing *m_encoders = nullptr;
     QPointer<QWidget> m_lastSecondary;

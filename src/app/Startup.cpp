@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QPalette>
 #include <QStyle>
@@ -123,9 +124,20 @@ int harvoltMain(int argc, char *argv[])
     {
         TMain_Frm mainForm;
         QuitSignals::Install(&mainForm, [&mainForm] { mainForm.quitWithoutAsking(); });
+        // Qt's text for a name that is not UTF-8 has lost its bytes: they are taken from the
+        // arguments given.
+        QHash<QString, QByteArray> rawNames;
+        for (const QByteArray &raw : arguments.mid(1)) {
+            if (NameAliases::NeedsAlias(raw))
+                rawNames.insert(QFile::decodeName(raw), raw);
+        }
         QStringList files;
-        for (const QString &arg : QApplication::arguments().mid(1))
-            files << QFileInfo(arg).absoluteFilePath();
+        for (const QString &arg : QApplication::arguments().mid(1)) {
+            const QString path = rawNames.contains(arg) ? mainForm.pathForName(rawNames.value(arg))
+                                                        : QFileInfo(arg).absoluteFilePath();
+            if (!path.isEmpty())
+                files << path;
+        }
         mainForm.setStartupFiles(files);
         mainForm.show();
         rc = app.exec();

@@ -3,19 +3,23 @@
 #include "cli/ProgressPrinter.h"
 #include "conversion/BatchRunner.h"
 #include "core/HarvoltError.h"
+#include "core/NameAliases.h"
 #include "core/Time_Unit.h"
 #include "presets/PresetStore.h"
+#include "presets/PresetsFileCheck.h"
 #include "presets/StarterPresets.h"
 #include "process/DOSThread.h"
 #include "process/QuitSignals.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -47,9 +51,14 @@ void setUpParser(QCommandLineParser &parser)
         {kPreset, QStringLiteral("The preset to convert with, by its title."), QStringLiteral("TITLE")},
         {kJobs, QStringLiteral("Convert at most N files at once (default: half the cores, at least one)."),
          QStringLiteral("N")},
-        {kFrom, QStringLiteral("Convert from this time of each file on (default: its beginning)."),
-         QStringLiteral("HH:MM:SS")},
-        {kTo, QStringLiteral("Convert up to this time of each file (default: its end)."), QStringLiteral("HH:MM:SS")},
+        {kFrom,
+         QStringLiteral("Convert from this time of each file on (default: its beginning). TIME is "
+                        "seconds (90, 90.5), MM:SS or HH:MM:SS, with an optional fraction (00:01:30.5)."),
+         QStringLiteral("TIME")},
+        {kTo,
+         QStringLiteral("Convert up to this time of each file (default: its end); at or past the end, up "
+                        "to the very end."),
+         QStringLiteral("TIME")},
         {kListPresets, QStringLiteral("Print the title and command of every preset, one preset a line.")},
         {kPresets, QStringLiteral("Read the presets from FILE instead of the user's presets.xml."),
          QStringLiteral("FILE")},
@@ -80,11 +89,14 @@ const char kMoreHelp[] =
     "  harvolt-video-converter --convert --preset \"Stream copy to MKV\" --from 00:01:00 --to 00:02:30 talk.mp4\n"
     "       copies a minute and a half of talk.mp4 into copy_talk.mkv beside it\n";
 
-// "hh:nn:ss", hours 00 to 23 as everywhere in the program.
-bool isTime(const QString &text)
+// A time as ffmpeg reads one ("90", "1:30", "00:01:30.5"), under a day as everywhere in the
+// program, written "hh:nn:ss[.fff]"; empty when the text is none.
+QString clockTime(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$"));
-    return pattern.match(text).hasMatch();
+    const std::optional<double> seconds = Time_Unit::ParseClockTime(text);
+    if (!seconds || *seconds >= 24 * 3600)
+        return QString();
+    return Time_Unit::SecondsToClockTime(*seconds);
 }
 
 void print(std::FILE *stream, const QString &text)
@@ -103,6 +115,76 @@ QString oneLine(QString text)
     return text;
 }
 
+// What a presets file holds where it goes wrong.
+QString foundText(const PresetsFileCheck::Result &check)
+{
+    using PresetsFileCheck::Found;
+    switch (check.found) {
+    case Found::Element:
+        return QStringLiteral("<%1>").arg(check.name);
+    case Found::Text:
+        return QStringLiteral("text");
+    case Found::Cdata:
+        return QStringLiteral("a CDATA section");
+    case Found::Comment:
+        return QStringLiteral("a comment");
+    case Found::Declaration:
+        return QStringLiteral("an XML declaration");
+    case Found::DocumentType:
+        return QStringLiteral("a document type");
+    case Found::ProcessingInstruction:
+        return QStringLiteral("<?%1?>").arg(check.name);
+    case Found::Nothing:
+        break;
+    }
+    return QString();
+}
+
+// Why a presets file is refused, after "Cannot read the presets of FILE : ".
+QString presetsFault(const PresetsFileCheck::Result &check)
+{
+    using PresetsFileCheck::Fault;
+    const QString at = QStringLiteral("line %1, column %2").arg(check.line).arg(check.column);
+    const QString preset = QString::number(check.preset);
+    switch (check.fault) {
+    case Fault::None:
+        break;
+    case Fault::Empty:
+        return QStringLiteral("the file is empty");
+    case Fault::NotXml:
+        return QStringLiteral("not well-formed XML at %1: %2").arg(at, check.xmlError);
+    case Fault::NotPresets:
+        if (check.found == PresetsFileCheck::Found::Element)
+            return QStringLiteral("not a presets file: it begins with %1 (%2), not <Presets>").arg(foundText(check), at);
+        return QStringLiteral("<Presets> must begin the file, not %1 (%2)").arg(foundText(check), at);
+    case Fault::Unexpected:
+        if (!check.field.isEmpty())
+            return QStringLiteral("%1 in the <%2> of preset %3 (%4), which holds only text")
+                .arg(foundText(check), check.field, preset, at);
+        if (check.preset > 0)
+            return QStringLiteral("%1 in preset %2 (%3), which holds only <Title>, <Description> and <Command>")
+                .arg(foundText(check), preset, at);
+        return QStringLiteral("%1 between the presets (%2), where only <Preset> entries go").arg(foundText(check), at);
+    case Fault::FieldTwice:
+        return QStringLiteral("preset %1 has a second <%2> (%3)").arg(preset, check.name, at);
+    case Fault::NoPresets:
+        return QStringLiteral("the file holds no presets");
+    case Fault::NoTitle:
+        return QStringLiteral("preset %1 (%2) has no title").arg(preset, at);
+    case Fault::NoCommand:
+        return QStringLiteral("preset %1 (%2) has no command").arg(preset, at);
+    case Fault::CutOff:
+        if (check.preset > 0)
+            return QStringLiteral("the file is cut off in preset %1 (it ends at %2)").arg(preset, at);
+        return QStringLiteral("the file is cut off before </Presets> (it ends at %1)").arg(at);
+    case Fault::Misread:
+        return QStringLiteral("preset %1 (%2) would not be read as written: keep its title and command plain text, "
+                              "with &amp; &lt; &gt; &quot; &apos; for those characters")
+            .arg(preset, at);
+    }
+    return QString();
+}
+
 // The presets the options name, read into the store; an error text when they cannot be read.
 QString loadPresets(const Options &options)
 {
@@ -116,6 +198,19 @@ QString loadPresets(const Options &options)
             print(stderr, QStringLiteral("harvolt-video-converter: the starter presets were not installed: %1\n").arg(error));
     } else if (!QFileInfo(file).isFile()) {
         return QStringLiteral("No presets file \"%1\"").arg(file);
+    }
+    // The commands found are run: a file the tolerant reader would take only in part is refused.
+    // A file that cannot be opened or read is left to the loader, which says why.
+    QFile in(file);
+    if (in.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = in.readAll();
+        if (in.error() == QFileDevice::NoError) {
+            const PresetsFileCheck::Result check = PresetsFileCheck::Check(bytes);
+            // The user's own list may be empty; a file given for its presets may not.
+            const bool emptyOwnList = check.fault == PresetsFileCheck::Fault::NoPresets && options.presetsFile.isEmpty();
+            if (!check.ok() && !emptyOwnList)
+                return QStringLiteral("Cannot read the presets of \"%1\" : %2").arg(file, presetsFault(check));
+        }
     }
     try {
         PresetStore::instance().load(QFileInfo(file).absoluteFilePath());
@@ -143,25 +238,50 @@ int listPresets(const Options &options)
     return Success;
 }
 
-int convert(const Options &options)
+int convert(const Options &options, const QList<QByteArray> &rawArguments)
 {
     const QString error = loadPresets(options);
     if (!error.isEmpty())
         return usageError(error);
     const QList<Tpreset> &presets = PresetStore::instance().publishedPresets();
-    const auto preset = std::find_if(presets.cbegin(), presets.cend(),
-                                     [&options](const Tpreset &p) { return p.Title == options.presetTitle; });
+    const auto titled = [&options](const Tpreset &p) { return p.Title == options.presetTitle; };
+    const auto preset = std::find_if(presets.cbegin(), presets.cend(), titled);
     if (preset == presets.cend())
         return usageError(QStringLiteral("No preset is titled \"%1\" (--list-presets lists them)").arg(options.presetTitle));
+    // The title alone cannot tell them apart: the one run is named, not left to be guessed.
+    if (const auto same = std::count_if(presets.cbegin(), presets.cend(), titled); same > 1) {
+        const QString file = options.presetsFile.isEmpty() ? PresetStore::defaultFileName() : options.presetsFile;
+        print(stderr, QStringLiteral("harvolt-video-converter: %1 presets are titled \"%2\" in \"%3\"; the first (preset %4 of "
+                                     "%5) is used\n")
+                          .arg(QString::number(same), options.presetTitle, file,
+                               QString::number(preset - presets.cbegin() + 1), QString::number(presets.size())));
+    }
 
     BatchRunner::Settings settings;
     settings.presetCommand = preset->Command;
     settings.from = options.from;
     settings.to = options.to;
     settings.maxRunning = options.jobs > 0 ? options.jobs : ConversionQueue::defaultMaxRunning();
+    // A name that is not UTF-8 came in as bytes that its text no longer names.
+    QHash<QString, QByteArray> rawNames;
+    for (const QByteArray &raw : rawArguments) {
+        if (NameAliases::NeedsAlias(raw))
+            rawNames.insert(QFile::decodeName(raw), raw);
+    }
+    NameAliases aliases;
     QStringList files;
-    for (const QString &file : options.files)
-        files << QFileInfo(file).absoluteFilePath();
+    QHash<QString, QString> namePaths;
+    for (const QString &file : options.files) {
+        const QString path = QFileInfo(file).absoluteFilePath();
+        QString error;
+        const QString alias = rawNames.contains(file) ? aliases.aliasFor(rawNames.value(file), &error) : QString();
+        if (!error.isEmpty())
+            print(stderr, QStringLiteral("harvolt-video-converter: %1: its name is not UTF-8 and no link to it could "
+                                         "be made (%2)\n").arg(path, error));
+        files << (alias.isEmpty() ? path : alias);
+        if (!alias.isEmpty())
+            namePaths.insert(alias, path);
+    }
 
     int signalled = 0;
     int rc = Success;
@@ -181,7 +301,7 @@ int convert(const Options &options)
                                                     : summary.allConverted() ? int(Success)
                                                                              : int(SomeFileNotConverted));
                          });
-        runner.start(files);
+        runner.start(files, namePaths);
         rc = QCoreApplication::exec();
     }
     // Probes still running are not waited for: they are killed with all they started.
@@ -282,14 +402,18 @@ Options Parse(const QStringList &arguments)
         }
     }
     for (const QString &name : {kFrom, kTo}) {
-        if (parser.isSet(name) && !isTime(parser.value(name))) {
-            options.error = QStringLiteral("--%1 wants a time HH:MM:SS (00:00:00 to 23:59:59), not \"%2\"")
+        if (!parser.isSet(name))
+            continue;
+        const QString time = clockTime(parser.value(name));
+        if (time.isEmpty()) {
+            options.error = QStringLiteral("--%1 wants a time such as 90, 1:30 or 00:01:30.5 (under 24 hours), not \"%2\"")
                                 .arg(name, parser.value(name));
             return options;
         }
+        (name == kFrom ? options.from : options.to) = time;
     }
     if (!options.from.isEmpty() && !options.to.isEmpty()
-        && Time_Unit::ReadableTimeToSeconds(options.to) <= Time_Unit::ReadableTimeToSeconds(options.from)) {
+        && Time_Unit::ParseClockTime(options.to) <= Time_Unit::ParseClockTime(options.from)) {
         options.error = QStringLiteral("--to %1 does not come after --from %2").arg(options.to, options.from);
         return options;
     }
@@ -311,6 +435,8 @@ QString HelpText()
 
 int Run(int argc, char *argv[])
 {
+    // A reader that goes away (`| head`) must not end the batch mid-way: writes to it just fail.
+    ::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     // Diagnostic lines stay quiet unless asked for (set after the application exists, which
     // would otherwise reset the rules).
@@ -319,6 +445,9 @@ int Run(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("harvolt-video-converter"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HARVOLT_VERSION));
 
+    QList<QByteArray> rawArguments;
+    for (int i = 1; i < argc; ++i)
+        rawArguments << QByteArray(argv[i]);
     const Options options = Parse(QCoreApplication::arguments());
     if (!options.error.isEmpty())
         return usageError(options.error);
@@ -332,7 +461,7 @@ int Run(int argc, char *argv[])
     case Options::Mode::ListPresets:
         return listPresets(options);
     case Options::Mode::Convert:
-        return convert(options);
+        return convert(options, rawArguments);
     }
     return Success;
 }

@@ -3,8 +3,6 @@
 #include "conversion/EncoderCatalog.h"
 #include "conversion/OutputTarget.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
 BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
@@ -23,7 +21,7 @@ BatchRunner::~BatchRunner()
     m_items.clear();
 }
 
-void BatchRunner::start(const QStringList &files)
+void BatchRunner::start(const QStringList &files, const QHash<QString, QString> &namePaths)
 {
     // Told before anything starts, like the window: a preset asking for an encoder this ffmpeg
     // lacks is refused with the encoders it has, instead of failing in ffmpeg's words.
@@ -38,6 +36,8 @@ void BatchRunner::start(const QStringList &files)
         Item item;
         item.job = std::make_unique<ConversionJob>(file, this);
         ConversionJob *job = item.job.get();
+        if (namePaths.contains(file))
+            job->setNamePath(namePaths.value(file));
         // Nobody is there to answer: what it would ask or tell goes to its output.
         job->setUnattended(true);
         m_items.push_back(std::move(item));
@@ -74,6 +74,11 @@ void BatchRunner::enqueueReady()
         Item &item = m_items[i];
         if (item.enqueued || item.outcome != Outcome::Pending || !item.job->probeEnded())
             continue;
+        // The job has said why already.
+        if (!item.job->inputRefusal().isEmpty()) {
+            settle(int(i), Outcome::Failed);
+            continue;
+        }
         ConversionJob::Request request;
         request.presetCommand = m_settings.presetCommand;
         if (m_settings.hasRange()) {
@@ -117,22 +122,24 @@ void BatchRunner::jobStateChanged(int index, JobState state)
 
 void BatchRunner::jobEnded(int index)
 {
-    const ConversionJob &job = *m_items.at(size_t(index)).job;
+    ConversionJob &job = *m_items.at(size_t(index)).job;
     switch (job.state()) {
     case JobState::Terminated:
         settle(index, Outcome::Converted);
         break;
     case JobState::Aborted:
-        // A run never starts over an existing file, so what is there is this run's, and half
-        // written: it must not pass for a finished conversion.
-        if (job.outputIsFile() && QFileInfo::exists(job.outputFilename())) {
-            if (QFile::remove(job.outputFilename())) {
-                emit fileNote(index, QStringLiteral("Incomplete output file removed : ") + job.outputFilename());
-                ++m_removed;
-            } else {
-                emit fileNote(index, QStringLiteral("Incomplete output file could not be removed : ")
-                                         + job.outputFilename());
-            }
+        // Half written: it must not pass for a finished conversion.
+        switch (job.removeOwnOutput()) {
+        case ConversionJob::Removal::Removed:
+            emit fileNote(index, QStringLiteral("Incomplete output file removed : ") + job.outputFilename());
+            ++m_removed;
+            break;
+        case ConversionJob::Removal::CouldNotRemove:
+            emit fileNote(index, QStringLiteral("Incomplete output file could not be removed : ") + job.outputFilename());
+            break;
+        case ConversionJob::Removal::NotOwn:
+        case ConversionJob::Removal::NothingThere:
+            break;
         }
         settle(index, Outcome::Aborted);
         break;

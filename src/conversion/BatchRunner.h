@@ -4,6 +4,7 @@
 #include "conversion/ConversionQueue.h"
 #include "conversion/ProbeQueue.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -51,8 +52,9 @@ public:
     explicit BatchRunner(const Settings &settings, QObject *parent = nullptr);
     ~BatchRunner() override;
 
-    // Starts the batch; finished() comes once every file has its outcome. Paths are absolute.
-    void start(const QStringList &files);
+    // Starts the batch; finished() comes once every file has its outcome. Paths are absolute;
+    // `namePaths` maps a file that is a link standing for another name to that name.
+    void start(const QStringList &files, const QHash<QString, QString> &namePaths = {});
     // Stops everything: no new run starts, running ones are aborted and their incomplete
     // outputs deleted. finished() follows once they have ended.
     void interrupt();

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <optional>
+
 using namespace String_Unit;
 
 namespace {
@@ -52,14 +54,23 @@ bool namesFfmpeg(const QString &arg)
 
 } // namespace
 
+QString FileNameWithoutExt(const QString &path)
+{
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot >= 0 ? ReplaceAllNoCase(name, name.mid(dot), QString()) : name;
+}
+
 QString InputFileNameValue(const QString &longFileName)
 {
-    // On Linux only '/' ends a folder; ':' and '\' belong to the name.
-    QString name = longFileName.mid(longFileName.lastIndexOf(u'/') + 1);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot >= 0)
-        name = ReplaceAllNoCase(name, name.mid(dot), QString());
-    return u'_' + name.replace(u' ', u'_');
+    return u'_' + FileNameWithoutExt(longFileName).replace(u' ', u'_');
+}
+
+double RangeSeconds(const QString &text)
+{
+    if (const std::optional<double> seconds = Time_Unit::ParseClockTime(text))
+        return *seconds;
+    return Time_Unit::ReadableTimeToSeconds(text);
 }
 
 ConversionCommand BuildConversionCommand(const CommandRequest &request)
@@ -69,7 +80,7 @@ ConversionCommand BuildConversionCommand(const CommandRequest &request)
     // The user's own double quotes still group words.
     const QStringList words = QProcess::splitCommand(line);
 
-    const QFileInfo input(request.inputPath);
+    const QFileInfo input(request.namePath.isEmpty() ? request.inputPath : request.namePath);
     QString folder = input.absolutePath();
     if (!folder.endsWith(u'/'))
         folder += u'/';
@@ -84,10 +95,19 @@ ConversionCommand BuildConversionCommand(const CommandRequest &request)
     cmd.outputDuration = request.inputDuration;
     cmd.readableOutputDuration = request.readableInputDuration;
     if (request.range) {
-        const qint32 length =
-            Time_Unit::ReadableTimeToSeconds(request.endText) - Time_Unit::ReadableTimeToSeconds(request.beginText);
-        cmd.readableOutputDuration = Time_Unit::SecondsToReadableTime(length);
-        cmd.outputDuration = Time_Unit::ReadableTimeToSeconds(cmd.readableOutputDuration);
+        const double begin = RangeSeconds(request.beginText);
+        // The field shows the duration in whole seconds: taken as a length it would cut off the
+        // input's last fraction of a second.
+        const bool toTheEnd = request.inputDuration > 0 && RangeSeconds(request.endText) >= request.inputDuration;
+        if (toTheEnd) {
+            const double whole = request.exactInputDuration > 0 ? request.exactInputDuration : request.inputDuration;
+            cmd.outputDuration = qMax(0.0, whole - begin);
+            cmd.readableOutputDuration = Time_Unit::SecondsToReadableTime(qint64(cmd.outputDuration));
+        } else {
+            const double length = RangeSeconds(request.endText) - begin;
+            cmd.readableOutputDuration = Time_Unit::SecondsToClockTime(length);
+            cmd.outputDuration = qAbs(length);
+        }
         if (!cmd.args.isEmpty()) {
             // Once, after the program: a path that merely contains "ffmpeg" is left alone.
             qsizetype at = 1;
@@ -97,8 +117,9 @@ ConversionCommand BuildConversionCommand(const CommandRequest &request)
                     break;
                 }
             }
-            const QStringList range = {QStringLiteral("-ss"), request.beginText, QStringLiteral("-t"),
-                                       cmd.readableOutputDuration};
+            QStringList range = {QStringLiteral("-ss"), request.beginText};
+            if (!toTheEnd)
+                range << QStringLiteral("-t") << cmd.readableOutputDuration;
             for (qsizetype k = 0; k < range.size(); ++k)
                 cmd.args.insert(at + k, range.at(k));
         }

@@ -14,7 +14,29 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <memory>
+
+#include <sys/stat.h>
+
+namespace {
+
+// ffmpeg's words when it will not overwrite a file that appeared after the run's own check.
+bool refusedOverwrite(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1String("' already exists.")) && line.startsWith(QLatin1String("File '"))
+            && (line.contains(QLatin1String("Not overwriting")) || line.contains(QLatin1String("Exiting."))))
+            return true;
+    }
+    return false;
+}
+
+// Printed last, after a run that exits 0 having encoded nothing (a range past the end, say).
+const QLatin1String kEmptyOutput("Output file is empty, nothing was encoded");
+
+} // namespace
 
 QString JobStateCaption(JobState state)
 {
@@ -98,8 +120,33 @@ void ConversionJob::tell(const QString &text, IDialogs::Icon icon, IDialogs::But
 void ConversionJob::startProbe()
 {
     m_probeHoldsPlace = true;
+    // A FIFO, a socket or a device never ends like a file and may never answer at all.
+    switch (File_Unit::KindOf(m_inputPath)) {
+    case File_Unit::FileKind::Fifo:
+        m_inputRefusal = QStringLiteral("This is a FIFO (named pipe), not a file: it cannot be converted.");
+        break;
+    case File_Unit::FileKind::Socket:
+        m_inputRefusal = QStringLiteral("This is a socket, not a file: it cannot be converted.");
+        break;
+    case File_Unit::FileKind::Device:
+        m_inputRefusal = QStringLiteral("This is a device, not a file: it cannot be converted.");
+        break;
+    default:
+        break;
+    }
+    if (!m_inputRefusal.isEmpty()) {
+        QMetaObject::invokeMethod(this, [this] { probeFinished(false); }, Qt::QueuedConnection);
+        return;
+    }
     // A probe that takes long (a slow or stalled source) lets the next files be probed meanwhile.
     QTimer::singleShot(m_context->probeQueue().slowAfterMs(), this, [this] { giveUpProbePlace(); });
+    // One that never ends is given up: the file does not answer.
+    QTimer::singleShot(m_context->probeQueue().noAnswerAfterMs(), this, [this] {
+        if (m_probeRunner && m_probeRunner->running()) {
+            m_inputRefusal = QStringLiteral("No answer while reading the file.");
+            m_probeRunner->Close();
+        }
+    });
     m_probeRunner.reset(new TDOSThread);
     m_probeRunner->Callback = [this](const QString &chunk) { probeChunk(chunk); };
     m_probeRunner->OnEnd = [this](bool received) { probeFinished(received); };
@@ -125,6 +172,13 @@ void ConversionJob::probeFinished(bool)
     m_probeEnded = true;
     giveUpProbePlace();
     QPointer<ConversionJob> self(this);
+    if (!m_inputRefusal.isEmpty()) {
+        m_probeOutput = QStringList();
+        tell(m_inputRefusal, IDialogs::Icon::Warning, IDialogs::Button::Ok);
+        if (self)
+            emit probed();
+        return;
+    }
     // Chunks split lines anywhere: the text is read as the child wrote it.
     const ProbeInfo info = ParseProbe(m_probeOutput.join(QString()), m_probe);
     // Read once: a panel that stays idle does not keep it.
@@ -145,11 +199,24 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
 {
     if ((m_state != JobState::Waiting && m_state != JobState::Queued) || m_conversion->started())
         return StartResult::Started;
+    if (!m_inputRefusal.isEmpty()) {
+        m_startRefusal = m_inputRefusal;
+        setQueued(false);
+        return StartResult::BadInput;
+    }
+    // Checked before ffmpeg runs: a range past the end exits 0 with an output that holds nothing.
+    m_startRefusal = request.range ? rangeRefusal(request) : QString();
+    if (!m_startRefusal.isEmpty()) {
+        setQueued(false);
+        return StartResult::BadRange;
+    }
     CommandRequest req;
     req.templ = request.presetCommand;
     req.inputPath = m_inputPath;
+    req.namePath = m_namePath;
     req.inputDuration = m_probe.FInputDuration;
     req.readableInputDuration = m_probe.FReadableInputDuration;
+    req.exactInputDuration = m_probe.exactDuration;
     req.range = request.range;
     req.beginText = request.beginText;
     req.endText = request.endText;
@@ -169,12 +236,20 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
         setQueued(false);
         return StartResult::MissingEncoder;
     }
-    // Another job of this run writing the same file counts as the file being there already.
-    const bool taken = m_outputIsFile && m_context->outputInUse(OutputTarget::Identity(m_outputFilename), this);
+    // Another job writing the same file, here or in another instance of the program, counts as
+    // the file being there already. The lock comes before the look, so that no other instance
+    // can make the file between the two.
+    const QString identity = m_outputIsFile ? OutputTarget::Identity(m_outputFilename) : QString();
+    const bool taken = m_outputIsFile
+                       && (m_context->outputInUse(identity, this) || !m_outputLock.tryLock(identity));
     if (!m_outputFilename.isEmpty() && (taken || QFileInfo::exists(m_outputFilename))) {
+        if (!taken)
+            m_outputLock.unlock();
         setQueued(false);
         return StartResult::OutputExists;
     }
+    m_outputSeen.reset();
+    m_overwriteRefused = false;
 
     emitOutput(QStringLiteral("--> ") + m_command + QLatin1Char('\n'));
     m_conversion->Arguments = m_arguments;
@@ -185,11 +260,53 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     return StartResult::Started;
 }
 
+QString ConversionJob::rangeRefusal(const Request &request) const
+{
+    const double begin = RangeSeconds(request.beginText);
+    const double whole = m_probe.exactDuration > 0 ? m_probe.exactDuration : m_probe.FInputDuration;
+    if (whole > 0 && begin >= whole)
+        return QStringLiteral("The range starts at %1, at or after the end of the file (%2).")
+            .arg(Time_Unit::SecondsToClockTime(begin), Time_Unit::SecondsToClockTime(whole));
+    double end = RangeSeconds(request.endText);
+    // The end field shows the duration in whole seconds: that, or later, is the very end.
+    if (m_probe.FInputDuration > 0 && end >= m_probe.FInputDuration)
+        end = whole;
+    if (end <= begin)
+        return QStringLiteral("The range ends at %1, not after its beginning at %2.")
+            .arg(Time_Unit::SecondsToClockTime(end), Time_Unit::SecondsToClockTime(begin));
+    return QString();
+}
+
+std::optional<ConversionJob::FileId> ConversionJob::fileId(const QString &path)
+{
+    struct stat st = {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileId{quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+void ConversionJob::observeOutput()
+{
+    if (!m_outputSeen && m_outputIsFile && m_conversion->started())
+        m_outputSeen = fileId(m_outputFilename);
+}
+
+ConversionJob::Removal ConversionJob::removeOwnOutput()
+{
+    const std::optional<FileId> now = m_outputIsFile ? fileId(m_outputFilename) : std::nullopt;
+    if (!now)
+        return Removal::NothingThere;
+    if (m_overwriteRefused || !m_outputSeen || *m_outputSeen != *now)
+        return Removal::NotOwn;
+    return QFile::remove(m_outputFilename) ? Removal::Removed : Removal::CouldNotRemove;
+}
+
 void ConversionJob::abort()
 {
     // The run may have ended meanwhile (while the user was asked): then there is nothing to stop.
     if (m_state != JobState::Converting || !m_conversion->running())
         return;
+    observeOutput();
     m_conversion->Close();
     emitOutput(QStringLiteral("--> Aborted by user !\n"));
     m_updateTimer->stop();
@@ -202,8 +319,10 @@ void ConversionJob::abort()
 
 void ConversionJob::stop()
 {
-    if (m_conversion && m_conversion->running())
+    if (m_conversion && m_conversion->running()) {
+        observeOutput();
         m_conversion->Close();
+    }
 }
 
 void ConversionJob::close()
@@ -211,6 +330,8 @@ void ConversionJob::close()
     const bool converting = m_updateTimer->isActive();
     m_updateTimer->stop();
     const bool childRunning = m_conversion->running();
+    if (childRunning)
+        observeOutput();
     m_conversion->Close();
     if (converting && childRunning && m_conversion->running())
         Process_Unit::KillProcess(m_conversion->ProcessId());
@@ -257,6 +378,11 @@ SafeSave::Result ConversionJob::saveLog(const QString &path) const
 
 void ConversionJob::conversionChunk(const QString &chunk)
 {
+    // Whatever is at the output's path while ffmpeg prints is the file it writes: no other
+    // instance of the program can write there (the lock), and one that was there first is
+    // refused by ffmpeg in words the end looks for.
+    if (!m_outputSeen)
+        observeOutput();
     // Lines go out in batches: one view update per line stalls the UI under a flood of output.
     if (m_output.add(chunk) && !m_flushQueued) {
         m_flushQueued = true;
@@ -276,6 +402,8 @@ void ConversionJob::conversionEnded(bool received)
             return;
     }
     const bool aborted = m_state == JobState::Aborted;
+    const QStringList recent = m_recent.lines();
+    m_overwriteRefused = refusedOverwrite(recent);
     const TDOSThread::EndKind kind = m_conversion->endKind();
     QString why;
     if (!aborted) {
@@ -288,20 +416,31 @@ void ConversionJob::conversionEnded(bool received)
         else if (m_outputIsFile && !QFileInfo::exists(m_outputFilename))
             why = QStringLiteral("exit code 0, but no output file was written");
     }
+    const auto empty = std::find_if(recent.cbegin(), recent.cend(), [](const QString &l) { return l.contains(kEmptyOutput); });
+    if (!aborted && why.isEmpty() && empty != recent.cend())
+        why = QStringLiteral("exit code 0, but the output is empty");
     m_updateTimer->stop();
     if (!why.isEmpty()) {
         // A killed run, or one that claims success, printed nothing meant as its reason: only a
         // line that reads as an error counts then.
         const bool ffmpegFailed = kind == TDOSThread::EndKind::Exited && m_conversion->exitCode() != 0;
-        m_failureReason = PickFailureReason(m_recent.lines(), !ffmpegFailed);
+        m_failureReason = empty != recent.cend() ? empty->trimmed() : PickFailureReason(recent, !ffmpegFailed, m_inputPath);
         if (!m_failureReason.isEmpty())
             emitOutput(QStringLiteral("--> Reason : ") + m_failureReason);
-        // What a failed run leaves is unplayable, and would make a second try refused as existing.
-        // A run never starts over an existing output, so whatever is there now is its own.
-        if (m_outputIsFile && QFileInfo::exists(m_outputFilename)) {
-            emitOutput((QFile::remove(m_outputFilename) ? QStringLiteral("--> Incomplete output file removed : ")
-                                                        : QStringLiteral("--> Incomplete output file could not be removed : "))
-                       + m_outputFilename);
+        // What a failed run leaves is unplayable, and would make a second try refused as existing;
+        // a file this run did not make is never touched.
+        switch (removeOwnOutput()) {
+        case Removal::Removed:
+            emitOutput(QStringLiteral("--> Incomplete output file removed : ") + m_outputFilename);
+            break;
+        case Removal::CouldNotRemove:
+            emitOutput(QStringLiteral("--> Incomplete output file could not be removed : ") + m_outputFilename);
+            break;
+        case Removal::NotOwn:
+            emitOutput(QStringLiteral("--> Output file left in place, this run did not write it : ") + m_outputFilename);
+            break;
+        case Removal::NothingThere:
+            break;
         }
         emitOutput(QStringLiteral("--> Conversion failed (%1)").arg(why));
         m_state = JobState::Failed;
@@ -326,10 +465,15 @@ void ConversionJob::conversionEnded(bool received)
     if (!self)
         return;
     emit ended();
+    // Whoever hears of the end may still remove an aborted run's output under the lock.
+    if (self)
+        m_outputLock.unlock();
 }
 
 void ConversionJob::tick()
 {
+    if (!m_outputSeen)
+        observeOutput();
     ProgressInputs in;
     in.lastLine = m_output.lastLine();
     in.outputDuration = m_outputDuration;

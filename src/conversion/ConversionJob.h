@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/FailureReason.h"
+#include "conversion/OutputLock.h"
 #include "conversion/OutputLines.h"
 #include "conversion/OutputSpool.h"
 #include "conversion/ProbeParser.h"
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -53,15 +55,22 @@ public:
         QString beginText;
         QString endText;
     };
-    enum class StartResult { Started, OutputExists, MissingEncoder };
+    enum class StartResult { Started, OutputExists, MissingEncoder, BadRange, BadInput };
 
     // Builds the command and starts the conversion (from Waiting or Queued). OutputExists: the
-    // output file is there already, or another job is writing it. MissingEncoder: the command
-    // asks for an encoder that ffmpeg lacks (startRefusal() says which). Either way nothing runs
-    // and the state goes back to Waiting.
+    // output file is there already, or another job (of this or another instance of the program)
+    // is writing it. MissingEncoder: the command asks for an encoder that ffmpeg lacks. BadRange:
+    // the range starts at or after the input's end, or does not end after it starts. BadInput:
+    // the input is no file (a FIFO, a device) or did not answer the probe (inputRefusal()).
+    // startRefusal() says why for all but OutputExists. Whatever the refusal, nothing runs and the state
+    // goes back to Waiting.
     StartResult start(const Request &request);
-    // Words for the user about the last refused start (MissingEncoder); empty otherwise.
+    // Words for the user about the last refused start; empty otherwise.
     const QString &startRefusal() const { return m_startRefusal; }
+    // The input's path as the user knows it, where inputPath() is a link standing for it: the
+    // output's folder and name come from it.
+    void setNamePath(const QString &path) { m_namePath = path; }
+    const QString &namePath() const { return m_namePath.isEmpty() ? m_inputPath : m_namePath; }
     // A waiting job waits its turn in a queue (Queued), or is taken out again (Waiting).
     void setQueued(bool queued);
     // Nobody is there to answer: what the job would tell the user goes to its output instead.
@@ -83,6 +92,11 @@ public:
     void flushOutput();
     // Everything outputLines() has handed on: its newest lines, and the whole of it on disk.
     const OutputSpool &output() const { return m_spool; }
+    enum class Removal { NothingThere, Removed, CouldNotRemove, NotOwn };
+    // Removes what the run left of its output, only when this run is proven to have made that
+    // file: it was not there at the start, ffmpeg did not refuse to overwrite it, and it is
+    // still the file seen while ffmpeg was writing.
+    Removal removeOwnOutput();
     // Writes the whole output to `path` as a log.
     SafeSave::Result saveLog(const QString &path) const;
 
@@ -93,6 +107,8 @@ public:
     qint64 inputFileSize() const { return m_inputFileSize; }
     QString readableInputFileSize() const;
     bool probeEnded() const { return m_probeEnded; }
+    // Why the input cannot be converted at all, found by the probe; empty when it can.
+    const QString &inputRefusal() const { return m_inputRefusal; }
     const ProbeInfo &probe() const { return m_probe; }
     const QStringList &arguments() const { return m_arguments; }
     // The command as shown in the output and the log.
@@ -139,6 +155,8 @@ private:
     void deliver(const QString &lines);
     void setState(JobState state);
     void tell(const QString &text, IDialogs::Icon icon, IDialogs::Button button);
+    void observeOutput();
+    QString rangeRefusal(const Request &request) const;
 
     JobContext *m_context;
     QTimer *m_updateTimer = nullptr;
@@ -146,6 +164,7 @@ private:
     bool m_unattended = false;
 
     QString m_inputPath;
+    QString m_namePath;
     qint64 m_inputFileSize = -1;
 
     QStringList m_probeOutput;
@@ -159,12 +178,24 @@ private:
     QString m_outputFilename;
     bool m_outputIsFile = false;
     double m_outputDuration = 0;
+    OutputLock m_outputLock;
+    // The output file's device and inode as first seen while this run's ffmpeg wrote it.
+    struct FileId
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const FileId &) const = default;
+    };
+    std::optional<FileId> m_outputSeen;
+    bool m_overwriteRefused = false;
+    static std::optional<FileId> fileId(const QString &path);
     QString m_readableOutputDuration;
     OutputLines m_output;
     OutputSpool m_spool;
     RecentLines m_recent;
     QString m_failureReason;
     QString m_startRefusal;
+    QString m_inputRefusal;
     bool m_flushQueued = false;
     ProgressState m_progress;
 

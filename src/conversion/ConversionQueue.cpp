@@ -100,7 +100,7 @@ void ConversionQueue::startNext()
             ++m_summary.skipped;
             continue;
         }
-        if (result == ConversionJob::StartResult::MissingEncoder) {
+        if (result != ConversionJob::StartResult::Started) {
             job->note(QStringLiteral("--> ") + job->startRefusal());
             job->setUnattended(false);
             ++m_summary.failed;

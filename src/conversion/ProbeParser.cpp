@@ -38,6 +38,11 @@ ProbeInfo ParseProbe(const QString &probeText, const ProbeInfo &previous)
 
     const qint32 seconds = Time_Unit::ReadableTimeToSeconds(info.FReadableInputDuration);
     info.FInputDuration = seconds;
+    // Where the range ends matters to the hundredth: the last second is often a part of one.
+    if (seconds > 0) {
+        const std::optional<double> exact = Time_Unit::ParseClockTime(ExtractAfter(probeText, QStringLiteral("Duration: "), 11));
+        info.exactDuration = exact && qint64(*exact) == seconds ? *exact : double(seconds);
+    }
     info.FReadableInputDuration = Time_Unit::SecondsToReadableTime(seconds);
 
     // Only a stream printed with its own bitrate has "kb/s," right before its frame rate.

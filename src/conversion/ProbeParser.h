@@ -7,6 +7,7 @@ struct ProbeInfo
 {
     QString FReadableInputDuration; // "hh:nn:ss", "00:00:00" when none was found
     double FInputDuration = 0;      // whole seconds
+    double exactDuration = 0;       // with ffmpeg's fraction ("00:03:00.76" is 180.76); 0 when none
     QString FReadableVideoCodec;    // spaces removed, "?" when none
     QString FReadableAudioCodec;    // spaces removed, "?" when none
     qint64 FBitrate = 0;            // kb/s

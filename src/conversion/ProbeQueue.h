@@ -31,6 +31,9 @@ public:
     // that one hanging source (a FIFO, a stalled mount) cannot hold back every later file.
     int slowAfterMs() const { return m_slowAfterMs; }
     void setSlowAfterMs(int ms) { m_slowAfterMs = qMax(0, ms); }
+    // How long a probe may run at all before the file counts as not answering.
+    int noAnswerAfterMs() const { return m_noAnswerAfterMs; }
+    void setNoAnswerAfterMs(int ms) { m_noAnswerAfterMs = qMax(0, ms); }
 
 public slots:
     // A started probe has ended: its place goes to the next waiting one.
@@ -48,5 +51,6 @@ private:
     int m_max;
     int m_running = 0;
     int m_slowAfterMs = 10000;
+    int m_noAnswerAfterMs = 60000;
     Ticket m_next = 1;
 };

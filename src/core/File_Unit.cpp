@@ -1,5 +1,6 @@
 #include "File_Unit.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -41,6 +42,24 @@ QString BytesToReadableSize(qint64 count)
         }
     }
     return (count == 0 ? QString() : QString::number(count)) + QStringLiteral(" bytes");
+}
+
+FileKind KindOf(const QString &path)
+{
+    struct stat st = {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return FileKind::Missing;
+    if (S_ISREG(st.st_mode))
+        return FileKind::Regular;
+    if (S_ISDIR(st.st_mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(st.st_mode))
+        return FileKind::Fifo;
+    if (S_ISSOCK(st.st_mode))
+        return FileKind::Socket;
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return FileKind::Device;
+    return FileKind::Other;
 }
 
 } // namespace File_Unit

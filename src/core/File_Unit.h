@@ -9,4 +9,8 @@ qint64 FileSizeOf(const QString &path);
 // "#.## KB" and the like, stepping by 1024; the boundaries belong to the smaller unit.
 QString BytesToReadableSize(qint64 count);
 
+enum class FileKind { Regular, Missing, Folder, Fifo, Socket, Device, Other };
+// What is at `path`, links followed: only a Regular file can be read to its end and seeked.
+FileKind KindOf(const QString &path);
+
 } // namespace File_Unit

@@ -3,6 +3,8 @@
 #include "String_Unit.h"
 #include "myDebug.h"
 
+#include <QRegularExpression>
+
 #include <cstdlib>
 #include <optional>
 
@@ -75,6 +77,36 @@ QString ReformatReadableTime(const QString &aTimeString)
 {
     const QString completed = String_Unit::PadFromTemplate(aTimeString, QStringLiteral("00:00:00"));
     return SecondsToReadableTime(ReadableTimeToSeconds(completed));
+}
+
+std::optional<double> ParseClockTime(const QString &text)
+{
+    // [0-9], not \\d: other scripts' digits are no time to ffmpeg.
+    static const QRegularExpression pattern(
+        QStringLiteral("^ *(?:(?:([0-9]{1,6}):)?([0-9]{1,2}):)?([0-9]{1,9})(\\.[0-9]{0,6})? *$"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const qint64 hours = m.captured(1).toLongLong();
+    const qint64 minutes = m.captured(2).toLongLong();
+    const qint64 seconds = m.captured(3).toLongLong();
+    // Seconds alone may run on ("90"); on a clock, minutes and seconds stay below 60.
+    if (m.hasCaptured(2) && (minutes >= 60 || seconds >= 60))
+        return std::nullopt;
+    const double fraction = (QStringLiteral("0") + m.captured(4)).toDouble();
+    return double(hours * 3600 + minutes * 60 + seconds) + fraction;
+}
+
+QString SecondsToClockTime(double seconds)
+{
+    const qint64 millis = qRound64(qAbs(seconds) * 1000);
+    QString text = SecondsToReadableTime(millis / 1000);
+    if (millis % 1000 != 0) {
+        text += QStringLiteral(".%1").arg(millis % 1000, 3, 10, QLatin1Char('0'));
+        while (text.endsWith(u'0'))
+            text.chop(1);
+    }
+    return text;
 }
 
 } // namespace Time_Unit

@@ -54,6 +54,9 @@ void PrepareChild(QProcess &process)
     process.setChildProcessModifier([parent] {
         // Only async-signal-safe calls here: this runs in the child between fork and exec.
         ::setpgid(0, 0);
+        // An ignored SIGPIPE is inherited through exec: ffmpeg writing to a closed pipe must end
+        // as it would anywhere else.
+        ::signal(SIGPIPE, SIG_DFL);
         // The signal comes when the thread that started the child ends.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         // The program died before the line above: nobody would ever stop this child.

@@ -118,6 +118,8 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(panel(job)->Beginning_Time_Lbl->text(), QStringLiteral("00:00:01"));
 
+        // No duration came: the range is given an end after its beginning.
+        panel(job)->End_Time_Lbl->setText("00:00:02");
         job->Convert_BtnClick();
         QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(fx.dialogs.texts(), QStringList{"No conversion done ! No output for this command."});
@@ -274,11 +276,20 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir::homePath() + "/pwned"));
     }
 
-    // A name whose bytes are not UTF-8 cannot be spelt back exactly: the job still comes,
-    // the probe says what ffmpeg says, nothing crashes.
+    // A name whose bytes are not UTF-8, dropped or given on the command line (both keep its
+    // bytes): the file converts, its output goes beside it, and nothing calls it missing.
+    void nonUtf8FileName_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("dropped") << true;
+        QTest::newRow("command line") << false;
+    }
+
     void nonUtf8FileName()
     {
+        QFETCH(bool, dropped);
         AppFixture fx;
+        AppFixture::setPresets({"copy"}, "ffmpeg -i [InputFile] -c copy [InpuFilePath]c[InputFileName].mkv");
         const QByteArray raw = QFile::encodeName(fx.sandbox.workDir()) + "/bad\xff\xfe name.mp4";
         const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
         QVERIFY(fd >= 0);
@@ -286,12 +297,21 @@ private slots:
         QCOMPARE(::write(fd, data.constData(), size_t(data.size())), ssize_t(data.size()));
         ::close(fd);
         TMain_Frm *w = fx.open();
-        w->AddFile(QFile::decodeName(raw));
-        QCOMPARE(w->VideoConversions.Count(), 1);
+        if (dropped) {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromEncoded("file://" + raw.toPercentEncoding("/"))});
+            w->WMDropFiles(&mime);
+        } else {
+            w->AddFile(w->pathForName(raw));
+        }
+        QTRY_COMPARE(w->VideoConversions.Count(), 1);
         QVERIFY(fx.waitProbes());
-        QVERIFY(panel(fx.job(0))->Duration_Lbl->text().startsWith(QStringLiteral("Duration : ")));
-        for (const QString &t : fx.dialogs.texts())
-            QVERIFY2(t == QStringLiteral("No such file or directory") || t == QStringLiteral("An Error occured"), qPrintable(t));
+        QCOMPARE(panel(fx.job(0))->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:02"));
+        fx.job(0)->Convert_BtnClick();
+        QVERIFY(AppFixture::waitEnd(fx.job(0)));
+        QVERIFY2(fx.job(0)->state() == QStringLiteral("Terminated"), qPrintable(panel(fx.job(0))->FFmpeg_Memo->toPlainText()));
+        QCOMPARE(QDir(fx.sandbox.workDir()).entryList({"c_bad*name.mkv"}, QDir::Files).size(), 1);
+        QVERIFY2(fx.dialogs.shown.isEmpty(), qPrintable(fx.dialogs.texts().join('|')));
     }
 
     void hugeSparseInput()

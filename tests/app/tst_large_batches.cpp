@@ -428,7 +428,7 @@ private slots:
     }
 
     // One line of 200,000 characters reaches the log in pieces of 64 KiB; the panel shows each
-    // piece cut, with how much more the log holds.
+    // piece longer than its bound cut, with how much more the log holds.
     void longLineCut()
     {
         AppFixture fx;
@@ -437,11 +437,14 @@ private slots:
         const qsizetype max = LineAssembler::kMaxLine;
         const QString piece(max, u'x');
         const QStringList logged{"--> " + job->Command(), QString(), piece, piece, piece, QString(200000 - 3 * max, u'x')};
-        const QString shown = QString(OutputSpool::kShownLineLength, u'x') + QStringLiteral(" ... (%1 more characters in the log)");
-        QCOMPARE(memoLines(job), (QStringList{logged.at(0), QString(), shown.arg(max - OutputSpool::kShownLineLength),
-                                              shown.arg(max - OutputSpool::kShownLineLength),
-                                              shown.arg(max - OutputSpool::kShownLineLength),
-                                              shown.arg(200000 - 3 * max - OutputSpool::kShownLineLength)}));
+        const qsizetype most = OutputSpool::kShownLineLength;
+        QStringList shown;
+        for (const QString &line : logged) {
+            shown << (line.size() <= most ? line
+                                          : QString(most, u'x')
+                                                + QStringLiteral(" ... (%1 more characters in the log)").arg(line.size() - most));
+        }
+        QCOMPARE(memoLines(job), shown);
         const QString log = fx.sandbox.workDir() + "/long.txt";
         fx.dialogs.saveFileAnswer = log;
         job->Save_Log_BtnClick();

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -134,6 +135,15 @@ private slots:
     void notConverted_data();
     void notConverted();
     void interruptStopsEverything();
+    void timeForms_data();
+    void timeForms();
+    void twoProgramsOneOutput();
+    void rangePastTheEnd();
+    void fromToTheEnd_data();
+    void fromToTheEnd();
+    void nameNotUtf8();
+    void closedPipe();
+    void fifoAmongFiles();
     void windowInstallsStarterPresets();
 };
 
@@ -202,8 +212,8 @@ void tst_command_line::parse_data()
                                               << S("--preset goes with --convert");
     QTest::newRow("hour 24") << QStringList{p, S("--convert"), S("--preset=T"), S("--from"), S("24:00:00"), S("a")}
                              << int(Mode::Convert) << S("--from wants a time");
-    QTest::newRow("one-digit hour") << QStringList{p, S("--convert"), S("--preset=T"), S("--to"), S("1:00:00"), S("a")}
-                                    << int(Mode::Convert) << S("--to wants a time");
+    QTest::newRow("minutes past 59") << QStringList{p, S("--convert"), S("--preset=T"), S("--to"), S("00:75:00"), S("a")}
+                                     << int(Mode::Convert) << S("--to wants a time");
     QTest::newRow("60 seconds") << QStringList{p, S("--convert"), S("--preset=T"), S("--to"), S("00:00:60"), S("a")}
                                 << int(Mode::Convert) << S("--to wants a time");
     QTest::newRow("range backwards") << QStringList{p, S("--convert"), S("--preset=T"), S("--from"), S("00:00:05"),
@@ -373,8 +383,8 @@ void tst_command_line::usageErrors_data()
     const QStringList convert{S("--convert"), S("--presets"), S("@presets")};
     QTest::newRow("unknown preset") << convert + QStringList{S("--preset"), S("Nope"), S("@clip")}
                                     << S("No preset is titled \"Nope\"");
-    QTest::newRow("bad time") << convert + QStringList{S("--preset"), kQuick.Title, S("--from"), S("0:10"), S("@clip")}
-                              << S("--from wants a time HH:MM:SS");
+    QTest::newRow("bad time") << convert + QStringList{S("--preset"), kQuick.Title, S("--from"), S("ten"), S("@clip")}
+                              << S("--from wants a time such as 90, 1:30 or 00:01:30.5");
     QTest::newRow("no files") << convert + QStringList{S("--preset"), kQuick.Title} << S("at least one FILE");
     QTest::newRow("unknown option") << QStringList{S("--convert"), S("--jbos"), S("2"), S("@clip")}
                                     << S("Unknown option 'jbos'");
@@ -510,6 +520,155 @@ void tst_command_line::interruptStopsEverything()
     QVERIFY2(err.contains(S(" : Incomplete output file removed : ") + work(S("paced_"))), qPrintable(err));
     QCOMPARE(QDir(m_sandbox->workDir()).entryList({S("paced_*")}, QDir::Files), QStringList());
     QTRY_VERIFY_WITH_TIMEOUT(!processMentioning(work(S("paced_"))), kWait);
+}
+
+// The times people type, as ffmpeg reads them, go to ffmpeg in one form.
+void tst_command_line::timeForms_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("given"); // empty: refused
+    QTest::newRow("seconds") << S("90") << S("00:01:30");
+    QTest::newRow("minutes and seconds") << S("1:30") << S("00:01:30");
+    QTest::newRow("a fraction") << S("00:01:30.5") << S("00:01:30.5");
+    QTest::newRow("one-digit hour") << S("1:00:00") << S("01:00:00");
+    QTest::newRow("a day or more") << S("24:00:00") << QString();
+    QTest::newRow("60 seconds on a clock") << S("00:00:60") << QString();
+}
+
+void tst_command_line::timeForms()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, given);
+    const CommandLine::Options options =
+        CommandLine::Parse({S("prog"), S("--convert"), S("--preset=T"), S("--from"), typed, S("a")});
+    QCOMPARE(options.error.isEmpty(), !given.isEmpty());
+    QCOMPARE(options.from, given.isEmpty() ? typed : given);
+    QVERIFY(CommandLine::HelpText().contains(S("00:01:30.5")));
+}
+
+// Two programs converting the same file at once: one converts, the other is refused as inside one
+// program, and nothing deletes the file the first one wrote.
+void tst_command_line::twoProgramsOneOutput()
+{
+    QVERIFY(!TestEnv::makeClip(work(S("a.mp4")), 3, true, S("64x48")).isEmpty());
+    QProcess first, second;
+    for (QProcess *p : {&first, &second}) {
+        prepare(*p);
+        p->start(m_binary, convertArgs(kPaced, {S("a.mp4")}));
+    }
+    for (QProcess *p : {&first, &second})
+        QVERIFY(p->waitForFinished(kWait));
+    const QString err = QString::fromUtf8(first.readAllStandardError() + "\n----\n" + second.readAllStandardError());
+    QCOMPARE(QList<int>({first.exitCode(), second.exitCode()}).count(0), 1);
+    QCOMPARE(QList<int>({first.exitCode(), second.exitCode()}).count(1), 1);
+    QVERIFY2(err.contains(S("[1/1] a.mp4 : refused (output file exists)")), qPrintable(err));
+    QVERIFY2(!err.contains(S("removed")), qPrintable(err));
+    const double seconds = TestEnv::probeDuration(work(S("paced_a.mkv")));
+    QVERIFY2(qAbs(seconds - 3.0) < 0.2, qPrintable(QString::number(seconds) + u'\n' + err));
+}
+
+// A range that starts past the file's end is refused before ffmpeg runs: an output holding
+// nothing is no conversion.
+void tst_command_line::rangePastTheEnd()
+{
+    QVERIFY(!TestEnv::makeClip(work(S("a.mp4")), 3, true, S("64x48")).isEmpty());
+    const Result r = run(convertArgs(kQuick, {S("--from"), S("00:10:00"), S("a.mp4")}));
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(S("[1/1] a.mp4 : The range starts at 00:10:00, at or after the end of the file (00:00:03")),
+             qPrintable(r.err));
+    QVERIFY2(!r.err.contains(S(" : ffmpeg ")), qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(S("Done : 0 converted, 1 failed.\n")), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(work(S("quick_a.mkv"))));
+}
+
+// From a time to the end is as long as plain ffmpeg makes it: the input's last fraction of a
+// second is not lost.
+void tst_command_line::fromToTheEnd_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("ss"); // what plain ffmpeg is given
+    QTest::newRow("seconds") << S("2") << S("2");
+    QTest::newRow("a fraction") << S("00:00:01.5") << S("1.5");
+    QTest::newRow("the last whole second") << S("0:03") << S("3");
+}
+
+void tst_command_line::fromToTheEnd()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, ss);
+    const QString clip = work(S("tone.wav"));
+    QProcess make;
+    make.start(S("ffmpeg"), {S("-v"), S("error"), S("-f"), S("lavfi"), S("-i"), S("sine=d=3.76"), clip});
+    QVERIFY(make.waitForFinished(kWait) && make.exitCode() == 0);
+    const Tpreset wav{S("WAV"), QString(), S("ffmpeg -i [InputFile] -c:a pcm_s16le [InpuFilePath]w[InputFileName].wav")};
+    QVERIFY(TestEnv::writePresets(m_presets, {wav}));
+    const Result r = run(QStringList{S("--convert"), S("--presets"), m_presets, S("--preset"), wav.Title, S("--from"), from,
+                                     clip});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(!r.err.contains(S(" -t ")), qPrintable(r.err));
+    QProcess plain;
+    plain.start(S("ffmpeg"), {S("-v"), S("error"), S("-ss"), ss, S("-i"), clip, work(S("plain.wav"))});
+    QVERIFY(plain.waitForFinished(kWait) && plain.exitCode() == 0);
+    const double ours = TestEnv::probeDuration(work(S("w_tone.wav")));
+    const double theirs = TestEnv::probeDuration(work(S("plain.wav")));
+    QVERIFY2(theirs > 0.5 && qAbs(ours - theirs) < 0.01, qPrintable(S("%1 against %2").arg(ours).arg(theirs)));
+}
+
+// Linux names are bytes: a name that is not UTF-8 is converted, never called missing.
+void tst_command_line::nameNotUtf8()
+{
+    const QByteArray name = QByteArrayLiteral("n\xff\xfeo.mp4");
+    QVERIFY(!TestEnv::makeClip(work(S("plain.mp4")), 1, true, S("64x48")).isEmpty());
+    QVERIFY(::rename(QFile::encodeName(work(S("plain.mp4"))).constData(),
+                     (QFile::encodeName(m_sandbox->workDir()) + '/' + name).constData())
+            == 0);
+    // QProcess would make the arguments UTF-8: a shell hands the bytes over as they are.
+    QProcess program;
+    prepare(program);
+    program.start(S("/bin/sh"), {S("-c"), S("exec \"$0\" --convert --presets \"$1\" --preset \"$2\" \"$(printf 'n\\377\\376o.mp4')\""),
+                                 m_binary, m_presets, kQuick.Title});
+    QVERIFY(program.waitForFinished(kWait));
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(program.exitCode() == 0, qPrintable(err));
+    QVERIFY2(!err.contains(S("No such file")), qPrintable(err));
+    const QStringList outputs = QDir(m_sandbox->workDir()).entryList({S("quick_*.mkv")}, QDir::Files);
+    QCOMPARE(outputs.size(), 1);
+    QVERIFY(TestEnv::probeDuration(work(outputs.at(0))) > 0.5);
+    // The link that stood for the name is gone with the run.
+    QCOMPARE(QDir(m_sandbox->runtimeDir() + S("/harvolt-video-converter")).entryList({S("names-*")}, QDir::Dirs),
+             QStringList());
+}
+
+// A reader that goes away mid-batch (`| head -1`) stops nothing: every file converts and the
+// exit status says so.
+void tst_command_line::closedPipe()
+{
+    const QString first = TestEnv::makeClip(work(S("f0.mp4")), 1, true, S("64x48"));
+    QVERIFY(!first.isEmpty());
+    for (int i = 1; i < 4; ++i)
+        QVERIFY(QFile::copy(first, work(S("f%1.mp4").arg(i))));
+    QProcess program;
+    prepare(program);
+    program.start(S("/bin/bash"),
+                  {S("-c"), S("\"$0\" --convert --presets \"$1\" --preset \"$2\" --jobs 1 f0.mp4 f1.mp4 f2.mp4 f3.mp4 "
+                              "2>&1 >/dev/null | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}"),
+                   m_binary, m_presets, kQuick.Title});
+    QVERIFY(program.waitForFinished(kWait));
+    QCOMPARE(program.exitCode(), 0);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(TestEnv::probeDuration(work(S("quick_f%1.mkv").arg(i))) > 0.5);
+}
+
+// A FIFO among the files is refused at once with its reason; the others convert and the run ends.
+void tst_command_line::fifoAmongFiles()
+{
+    QVERIFY(!TestEnv::makeClip(work(S("a.mp4")), 1, true, S("64x48")).isEmpty());
+    QCOMPARE(::mkfifo(QFile::encodeName(work(S("in.mp4"))).constData(), 0600), 0);
+    const Result r = run(convertArgs(kQuick, {S("a.mp4"), S("in.mp4")}));
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(S("[2/2] in.mp4 : This is a FIFO (named pipe), not a file")), qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(S("Done : 1 converted, 1 failed.\n")), qPrintable(r.err));
+    QVERIFY(TestEnv::probeDuration(work(S("quick_a.mkv"))) > 0.5);
 }
 
 void tst_command_line::windowInstallsStarterPresets()

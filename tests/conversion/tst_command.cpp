@@ -20,6 +20,10 @@ private slots:
     void build();
     void rangeDurations_data();
     void rangeDurations();
+    void rangeToTheEnd_data();
+    void rangeToTheEnd();
+    void fileNameWithoutExt_data();
+    void fileNameWithoutExt();
 };
 
 void tst_command::inputFileName_data()
@@ -132,8 +136,9 @@ void tst_command::build()
     CommandRequest req;
     req.templ = templ;
     req.inputPath = input;
-    req.inputDuration = 83;
-    req.readableInputDuration = QStringLiteral("00:01:23");
+    // Longer than every range below, which thus ends inside it.
+    req.inputDuration = 10800;
+    req.readableInputDuration = QStringLiteral("03:00:00");
     req.range = range;
     req.beginText = begin;
     req.endText = end;
@@ -145,8 +150,8 @@ void tst_command::build()
     QCOMPARE(cmd.text, Tools::JoinCommand(args));
     QCOMPARE(QProcess::splitCommand(cmd.text), args);
     if (!range) {
-        QCOMPARE(cmd.outputDuration, 83.0);
-        QCOMPARE(cmd.readableOutputDuration, QStringLiteral("00:01:23"));
+        QCOMPARE(cmd.outputDuration, 10800.0);
+        QCOMPARE(cmd.readableOutputDuration, QStringLiteral("03:00:00"));
     }
 }
 
@@ -170,8 +175,7 @@ void tst_command::rangeDurations()
     CommandRequest req;
     req.templ = QStringLiteral("ffmpeg -i [InputFile] /tmp/o.mkv");
     req.inputPath = kInput;
-    req.inputDuration = 83;
-    req.readableInputDuration = QStringLiteral("00:01:23");
+    // No duration known: the two texts alone make the length.
     req.range = true;
     req.beginText = begin;
     req.endText = end;
@@ -180,6 +184,63 @@ void tst_command::rangeDurations()
     QTEST(cmd.readableOutputDuration, "readable");
     // The beginning goes in as typed.
     QCOMPARE(cmd.args.mid(1, 4), (QStringList{"-ss", begin, "-t", cmd.readableOutputDuration}));
+}
+
+// An end at or past the input's whole seconds (what the end field shows once probed) goes to the
+// very end: no length, so that the last fraction of a second is not lost.
+void tst_command::rangeToTheEnd_data()
+{
+    QTest::addColumn<double>("exact");
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QStringList>("range");
+    QTest::addColumn<double>("duration");
+    QTest::newRow("end field untouched") << 180.76 << "00:02:50" << "00:03:00" << QStringList{"-ss", "00:02:50"} << 10.76;
+    QTest::newRow("end past the input") << 180.76 << "00:02:50" << "00:09:00" << QStringList{"-ss", "00:02:50"} << 10.76;
+    QTest::newRow("fraction unknown") << 0.0 << "00:02:50" << "00:03:00" << QStringList{"-ss", "00:02:50"} << 10.0;
+    QTest::newRow("end a second earlier")
+        << 180.76 << "00:02:50" << "00:02:59" << QStringList{"-ss", "00:02:50", "-t", "00:00:09"} << 9.0;
+    QTest::newRow("fractions as ffmpeg reads them")
+        << 180.76 << "00:02:50.5" << "00:02:55.25" << QStringList{"-ss", "00:02:50.5", "-t", "00:00:04.75"} << 4.75;
+}
+
+void tst_command::rangeToTheEnd()
+{
+    QFETCH(double, exact);
+    QFETCH(QString, begin);
+    QFETCH(QString, end);
+    QFETCH(QStringList, range);
+    CommandRequest req;
+    req.templ = QStringLiteral("ffmpeg -i [InputFile] /tmp/o.mkv");
+    req.inputPath = kInput;
+    req.inputDuration = 180;
+    req.exactInputDuration = exact;
+    req.readableInputDuration = QStringLiteral("00:03:00");
+    req.range = true;
+    req.beginText = begin;
+    req.endText = end;
+    const ConversionCommand cmd = BuildConversionCommand(req);
+    QCOMPARE(cmd.args, (QStringList{"ffmpeg"} + range + QStringList{"-i", kInput, "/tmp/o.mkv"}));
+    QFETCH(double, duration);
+    QVERIFY2(qAbs(cmd.outputDuration - duration) < 1e-9, qPrintable(QString::number(cmd.outputDuration)));
+}
+
+void tst_command::fileNameWithoutExt_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a name") << "Beach Day.mp4" << "Beach Day";
+    QTest::newRow("a path") << "/srv/clips/Beach Day.mp4" << "Beach Day";
+    QTest::newRow("every occurrence, any case") << "/x/clip.mp4.MP4" << "clip";
+    QTest::newRow("a dot in a folder only") << "/srv/v1.2/README" << "README";
+    QTest::newRow("backslash and colon are no folder") << "C:\\clips\\a.avi" << "C:\\clips\\a";
+    QTest::newRow("a path ending in a folder") << "/srv/clips/" << "";
+}
+
+void tst_command::fileNameWithoutExt()
+{
+    QFETCH(QString, path);
+    QTEST(FileNameWithoutExt(path), "expected");
 }
 
 QTEST_GUILESS_MAIN(tst_command)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -126,6 +127,74 @@ private slots:
         QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(job->state(), QStringLiteral("Terminated"));
         QVERIFY(qAbs(TestEnv::probeDuration(job->OutputFilename()) - 2.0) <= 0.04 + 1e-9);
+    }
+
+    // The end field as the probe left it (the duration in whole seconds) means the very end: the
+    // output is as long as plain ffmpeg makes it from that time.
+    void untouchedEndGoesToTheEnd()
+    {
+        AppFixture fx;
+        const QString input = fx.sandbox.workDir() + "/tone.wav";
+        QProcess make;
+        make.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "sine=d=3.76", input});
+        QVERIFY(make.waitForFinished(60000) && make.exitCode() == 0);
+        AppFixture::setPresets({"wav"}, "ffmpeg -i [InputFile] -c:a pcm_s16le [InpuFilePath]cut[InputFileName].wav");
+        fx.open();
+        TVideoConversion *job = fx.addProbed(input);
+        QVERIFY(job);
+        PanelControls f = panel(job);
+        QCOMPARE(f->End_Time_Lbl->text(), QStringLiteral("00:00:03"));
+        f->Conversion_Time_RadioBtn->click();
+        f->Beginning_Time_Lbl->setText("00:00:01");
+        job->Convert_BtnClick();
+        QVERIFY2(job->Command().contains(QStringLiteral("ffmpeg -ss 00:00:01 -i")), qPrintable(job->Command()));
+        QVERIFY(!job->Command().contains(QStringLiteral(" -t ")));
+        QVERIFY(AppFixture::waitEnd(job));
+        QCOMPARE(job->state(), QStringLiteral("Terminated"));
+        QVERIFY(qAbs(TestEnv::probeDuration(job->OutputFilename()) - 2.76) < 0.01);
+    }
+
+    // A range past the end, or ending before it starts, is refused before ffmpeg runs, and the
+    // range can be set again.
+    void badRangeRefused_data()
+    {
+        QTest::addColumn<QString>("begin");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("starts past the end") << "00:00:10" << "00:00:12"
+                                             << "The range starts at 00:00:10, at or after the end of the file (00:00:02).";
+        QTest::newRow("ends before it starts") << "00:00:01" << "00:00:00"
+                                               << "The range ends at 00:00:00, not after its beginning at 00:00:01.";
+    }
+
+    void badRangeRefused()
+    {
+        QFETCH(QString, begin);
+        QFETCH(QString, end);
+        AppFixture fx;
+        AppFixture::setPresets({"copy"}, "ffmpeg -i [InputFile] -c copy [InpuFilePath]cut[InputFileName].mkv");
+        fx.open();
+        const QString input = fx.sandbox.workDir() + "/clip.mp4";
+        QVERIFY(QFile::copy(m_clip, input));
+        TVideoConversion *job = fx.addProbed(input);
+        QVERIFY(job);
+        PanelControls f = panel(job);
+        f->Conversion_Time_RadioBtn->click();
+        f->Beginning_Time_Lbl->setText(begin);
+        f->End_Time_Lbl->setText(end);
+        job->Convert_BtnClick();
+        QCOMPARE(fx.dialogs.shown.size(), 1);
+        QTEST(fx.dialogs.shown.at(0).text, "message");
+        QCOMPARE(fx.dialogs.shown.at(0).kind, QStringLiteral("message"));
+        QCOMPARE(job->state(), QStringLiteral("Convert"));
+        QVERIFY(!job->job()->conversionRunner()->started());
+        QVERIFY(f->Beginning_Time_Lbl->isEnabled() && f->End_Time_Lbl->isEnabled() && f->preset_Combo->isEnabled());
+        // Set right, it converts.
+        f->End_Time_Lbl->setText("00:00:02");
+        f->Beginning_Time_Lbl->setText("00:00:01");
+        job->Convert_BtnClick();
+        QVERIFY(AppFixture::waitEnd(job));
+        QCOMPARE(job->state(), QStringLiteral("Terminated"));
     }
 
     void abortMidRun()

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -360,18 +361,25 @@ private slots:
         }
     }
 
-    // Probes that never end (a FIFO waits for a writer) neither hold back the files after them
-    // nor outlive their panels.
+    // Probes that never end (a stalled mount) neither hold back the files after them nor outlive
+    // their panels.
     void hungProbes()
     {
         AppFixture fx;
+        // ffmpeg hangs on the files named so, as on a source that never answers.
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        QVERIFY(!ffmpeg.isEmpty());
+        TestEnv::writeScript(fx.sandbox.toolsDir(), QStringLiteral("ffmpeg"),
+                             QStringLiteral("case \"$*\" in *stalled*) exec sleep 120 ;; esac\nexec '%1' \"$@\"\n").arg(ffmpeg));
         TMain_Frm *w = fx.open();
         w->probeQueue().setSlowAfterMs(200);
         const int hung = w->probeQueue().maxRunning() + 1;
         for (int i = 0; i < hung; ++i) {
-            const QString fifo = fx.sandbox.workDir() + QStringLiteral("/fifo%1.mp4").arg(i);
-            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-            w->AddFile(fifo);
+            const QString stalled = fx.sandbox.workDir() + QStringLiteral("/stalled%1.mp4").arg(i);
+            QFile f(stalled);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            w->AddFile(stalled);
         }
         const QString clip = TestEnv::makeClip(fx.sandbox.workDir() + "/clip.mkv", 1, false);
         QVERIFY(!clip.isEmpty());

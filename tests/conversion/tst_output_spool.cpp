@@ -172,6 +172,12 @@ private slots:
             << QString(max + 1, u'y') + "\nz" << QString(max, u'y') + QStringLiteral(" ... (1 more characters in the log)\nz");
         QTest::newRow("an empty line first") << "\n" + QString(max + 5, u'y')
                                             << "\n" + QString(max, u'y') + QStringLiteral(" ... (5 more characters in the log)");
+        // ffmpeg's own lines are shown as it prints them, its long "configuration:" line included.
+        QFile recorded(QStringLiteral(HARVOLT_TEST_DATA_DIR "/ffmpeg-5.1/convert-video-audio.txt"));
+        QVERIFY(recorded.open(QIODevice::ReadOnly));
+        const QString run = QString::fromUtf8(recorded.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QVERIFY(run.contains(QStringLiteral("configuration:")));
+        QTest::newRow("a run of ffmpeg") << run << run;
     }
 
     void viewText()

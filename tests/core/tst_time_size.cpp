@@ -29,6 +29,8 @@ private slots:
     void secondsToReadableTime();
     void reformatReadableTime_data();
     void reformatReadableTime();
+    void clockTime_data();
+    void clockTime();
 
     // Size texts
     void bytesToReadableSize_data();
@@ -153,6 +155,39 @@ void tst_time_size::reformatReadableTime()
     TestEnv::LogCapture log;
     QCOMPARE(ReformatReadableTime(text), expected);
     QCOMPARE(log.lines(), diagnostic ? QStringList{kParseError} : QStringList());
+}
+
+// The times people type, read as ffmpeg reads them, and written back for ffmpeg.
+void tst_time_size::clockTime_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("seconds"); // -1: no time
+    QTest::addColumn<QString>("written");
+    QTest::newRow("seconds") << "90" << 90.0 << "00:01:30";
+    QTest::newRow("seconds with a fraction") << "90.5" << 90.5 << "00:01:30.5";
+    QTest::newRow("minutes and seconds") << "1:30" << 90.0 << "00:01:30";
+    QTest::newRow("the full form") << "00:01:30.5" << 90.5 << "00:01:30.5";
+    QTest::newRow("hours, one digit") << "2:00:00" << 7200.0 << "02:00:00";
+    QTest::newRow("milliseconds") << "0.125" << 0.125 << "00:00:00.125";
+    QTest::newRow("spaces around") << " 00:00:07 " << 7.0 << "00:00:07";
+    QTest::newRow("minutes past 59") << "00:75:00" << -1.0 << "";
+    QTest::newRow("seconds past 59 on a clock") << "1:75" << -1.0 << "";
+    QTest::newRow("a sign") << "-5" << -1.0 << "";
+    QTest::newRow("a unit") << "5s" << -1.0 << "";
+    QTest::newRow("other digits") << QStringLiteral("\u0661\u0662") << -1.0 << "";
+    QTest::newRow("empty") << "" << -1.0 << "";
+}
+
+void tst_time_size::clockTime()
+{
+    QFETCH(QString, text);
+    QFETCH(double, seconds);
+    const std::optional<double> read = Time_Unit::ParseClockTime(text);
+    QCOMPARE(read.has_value(), seconds >= 0);
+    if (read) {
+        QCOMPARE(*read, seconds);
+        QTEST(Time_Unit::SecondsToClockTime(*read), "written");
+    }
 }
 
 void tst_time_size::bytesToReadableSize_data()

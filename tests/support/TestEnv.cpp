@@ -34,6 +34,9 @@ Sandbox::Sandbox()
     root.mkpath(QStringLiteral("cache"));
     root.mkpath(QStringLiteral("tools"));
     root.mkpath(QStringLiteral("work"));
+    root.mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir()));
     qputenv("HARVOLT_TOOLS_DIR", QFile::encodeName(toolsDir()));
     const QByteArray noBus = "unix:path=" + QFile::encodeName(m_root.filePath(QStringLiteral("no-bus")));
@@ -46,6 +49,7 @@ QString Sandbox::configDir() const { return m_root.filePath(QStringLiteral("conf
 QString Sandbox::cacheDir() const { return m_root.filePath(QStringLiteral("cache")); }
 QString Sandbox::toolsDir() const { return m_root.filePath(QStringLiteral("tools")); }
 QString Sandbox::workDir() const { return m_root.filePath(QStringLiteral("work")); }
+QString Sandbox::runtimeDir() const { return m_root.filePath(QStringLiteral("runtime")); }
 QString Sandbox::presetsFile() const
 {
     return configDir() + QStringLiteral("/Harvolt Video Converter/presets.xml");

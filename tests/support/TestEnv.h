@@ -27,8 +27,8 @@ private:
     QByteArray m_old;
 };
 
-// Points $XDG_CONFIG_HOME (settings and presets), $XDG_CACHE_HOME (jobs' output spools) and
-// $HARVOLT_TOOLS_DIR at fresh temporary folders for the life of the returned object, and both D-Bus
+// Points $XDG_CONFIG_HOME (settings and presets), $XDG_CACHE_HOME (jobs' output spools),
+// $XDG_RUNTIME_DIR and $HARVOLT_TOOLS_DIR at fresh temporary folders for the life of the returned object, and both D-Bus
 // addresses at a bus that is not there, so that no test tells the real desktop anything. Call
 // before anything reads them.
 class Sandbox
@@ -39,6 +39,7 @@ public:
     QString cacheDir() const;    // plays the part of ~/.cache
     QString toolsDir() const;    // empty tools' folder; ffmpeg/ffplay then come from PATH
     QString workDir() const;     // scratch space for media and output
+    QString runtimeDir() const;  // plays the part of $XDG_RUNTIME_DIR (output locks, name links)
     QString presetsFile() const; // configDir()/Harvolt Video Converter/presets.xml
     QString settingsFile() const;
     // Copies the starter presets shipped with the program to presetsFile().
@@ -49,6 +50,7 @@ private:
     SavedVariable m_config{"XDG_CONFIG_HOME"};
     SavedVariable m_tools{"HARVOLT_TOOLS_DIR"};
     SavedVariable m_cache{"XDG_CACHE_HOME"};
+    SavedVariable m_runtime{"XDG_RUNTIME_DIR"};
     SavedVariable m_sessionBus{"DBUS_SESSION_BUS_ADDRESS"};
     SavedVariable m_systemBus{"DBUS_SYSTEM_BUS_ADDRESS"};
 };

@@ -206,8 +206,8 @@ void TVideoConversion::Convert_BtnClick()
                               IDialogs::Icon::Warning, IDialogs::Button::Yes);
             return;
         }
-        if (result == ConversionJob::StartResult::MissingEncoder) {
-            // Only another preset helps: the choices open again.
+        if (result != ConversionJob::StartResult::Started) {
+            // Another preset or another range helps: the choices open again.
             m_frame->setQueueLock(false);
             dialogs().message(parent, m_job->startRefusal(), IDialogs::Icon::Warning);
             return;
@@ -259,7 +259,7 @@ void TVideoConversion::Save_Log_BtnClick()
 
 void TVideoConversion::Input_Folder_BtnClick()
 {
-    dialogs().openFolder(QFileInfo(InputFilename()).absolutePath() + QLatin1Char('/'));
+    dialogs().openFolder(QFileInfo(m_job->namePath()).absolutePath() + QLatin1Char('/'));
 }
 
 void TVideoConversion::Output_Folder_BtnClick()

@@ -1,0 +1,45 @@
+#include "conversion/OutputLock.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QStandardPaths>
+
+OutputLock::OutputLock() = default;
+
+OutputLock::~OutputLock() = default;
+
+QString OutputLock::folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+           + QStringLiteral("/harvolt-video-converter/outputs");
+}
+
+bool OutputLock::tryLock(const QString &outputIdentity)
+{
+    unlock();
+    const QString dir = folder();
+    if (!QDir().mkpath(dir))
+        return true;
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray name = QCryptographicHash::hash(outputIdentity.toUtf8(), QCryptographicHash::Sha1).toHex();
+    auto lock = std::make_unique<QLockFile>(dir + u'/' + QString::fromLatin1(name) + QStringLiteral(".lock"));
+    // A conversion may run for hours: only a dead holder makes a lock stale, never its age.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        m_lock = std::move(lock);
+        return true;
+    }
+    return lock->error() != QLockFile::LockFailedError;
+}
+
+void OutputLock::unlock()
+{
+    m_lock.reset();
+}
+
+bool OutputLock::isLocked() const
+{
+    return m_lock && m_lock->isLocked();
+}

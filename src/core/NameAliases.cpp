@@ -1,0 +1,75 @@
+#include "core/NameAliases.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("names-");
+
+QString root()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/harvolt-video-converter");
+}
+
+// Folders whose run has ended without removing them.
+void removeLeftovers(const QString &rootPath)
+{
+    const QStringList folders = QDir(rootPath).entryList({kPrefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : folders) {
+        bool ok = false;
+        const qint64 pid = name.mid(kPrefix.size()).toLongLong(&ok);
+        if (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QDir(rootPath + u'/' + name).removeRecursively();
+    }
+}
+
+} // namespace
+
+NameAliases::~NameAliases()
+{
+    // Only the links go: removeRecursively() does not follow them to the files.
+    if (!m_folder.isEmpty())
+        QDir(m_folder).removeRecursively();
+}
+
+bool NameAliases::NeedsAlias(const QByteArray &rawPath)
+{
+    return QFile::encodeName(QFile::decodeName(rawPath)) != rawPath;
+}
+
+QString NameAliases::aliasFor(const QByteArray &rawPath, QString *error)
+{
+    const QByteArray absolute = rawPath.startsWith('/')
+                                    ? rawPath
+                                    : QFile::encodeName(QDir::currentPath()) + '/' + rawPath;
+    if (m_folder.isEmpty()) {
+        const QString base = root();
+        removeLeftovers(base);
+        const QString folder = base + u'/' + kPrefix + QString::number(QCoreApplication::applicationPid());
+        if (!QDir().mkpath(folder)) {
+            *error = QStringLiteral("cannot make the folder %1").arg(folder);
+            return QString();
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_folder = folder;
+    }
+    // A folder each: two such names may read alike once made text.
+    const QString folder = m_folder + u'/' + QString::number(++m_count);
+    QDir().mkpath(folder);
+    const qsizetype slash = absolute.lastIndexOf('/');
+    const QString link = folder + u'/' + QFile::decodeName(absolute.mid(slash + 1));
+    if (::symlink(absolute.constData(), QFile::encodeName(link).constData()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return QString();
+    }
+    return link;
+}
