@@ -23,8 +23,9 @@ public:
     static constexpr qsizetype kShownCharacters = 1024 * 1024;
     // A longer line is shown cut, with how much more the log holds: laying out tens of
     // thousands of characters in one line takes a view far longer than a turn of the event loop.
-    // ffmpeg's own lines stay whole: its longest, "configuration:", runs to about 1,400.
-    static constexpr qsizetype kShownLineLength = 16 * 1024;
+    // ffmpeg's own lines stay whole: its longest, "configuration:", runs to about 1,400. At
+    // 16 KiB a view lays out one such line in over 100 ms; at 4 KiB in about 20.
+    static constexpr qsizetype kShownLineLength = 4 * 1024;
     // `lines` (joined by LF) as the view shows them.
     static QString viewText(const QString &lines);
 
