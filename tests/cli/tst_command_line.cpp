@@ -42,12 +42,7 @@ const Tpreset kPaced{S("Paced MKV"), QString(),
 const Tpreset kBroken{S("Broken"), QString(),
                       S("ffmpeg -i [InputFile] -vf nosuchfilter [InpuFilePath]broken[InputFileName].mkv")};
 
-struct Result
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Result = ProcessWatch::ProgramRun;
 
 // True while a process whose command line mentions `text` runs.
 bool processMentioning(const QString &text)
@@ -79,33 +74,10 @@ class tst_command_line : public QObject
 
     void prepare(QProcess &program, bool display = false) const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(S(name));
-        if (display)
-            env.insert(S("QT_QPA_PLATFORM"), S("offscreen"));
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(m_sandbox->workDir());
-        program.setStandardInputFile(QProcess::nullDevice());
+        ProcessWatch::prepareHeadless(program, m_sandbox->workDir(), display);
     }
 
-    Result run(const QStringList &args) const
-    {
-        QProcess program;
-        prepare(program);
-        program.start(m_binary, args);
-        Result r;
-        if (!program.waitForFinished(kWait)) {
-            program.kill();
-            program.waitForFinished();
-            r.err = S("(did not end)");
-            return r;
-        }
-        r.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-        r.out = QString::fromUtf8(program.readAllStandardOutput());
-        r.err = QString::fromUtf8(program.readAllStandardError());
-        return r;
-    }
+    Result run(const QStringList &args) const { return ProcessWatch::runProgram(m_binary, args, m_sandbox->workDir(), kWait); }
 
     QStringList convertArgs(const Tpreset &preset, const QStringList &files) const
     {

@@ -50,12 +50,7 @@ QByteArray entry(const QByteArray &title, const QByteArray &command)
     return "<Preset><Title>" + title + "</Title><Command>" + command + "</Command></Preset>";
 }
 
-struct Result
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Result = ProcessWatch::ProgramRun;
 
 } // namespace
 
@@ -73,28 +68,7 @@ class tst_presets_file : public QObject
         return QDir(m_sandbox->workDir()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     }
 
-    Result run(const QStringList &args) const
-    {
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(S(name));
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(m_sandbox->workDir());
-        program.setStandardInputFile(QProcess::nullDevice());
-        program.start(m_binary, args);
-        Result r;
-        if (!program.waitForFinished(kWait)) {
-            program.kill();
-            program.waitForFinished();
-            r.err = S("(did not end)");
-            return r;
-        }
-        r.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-        r.out = QString::fromUtf8(program.readAllStandardOutput());
-        r.err = QString::fromUtf8(program.readAllStandardError());
-        return r;
-    }
+    Result run(const QStringList &args) const { return ProcessWatch::runProgram(m_binary, args, m_sandbox->workDir(), kWait); }
 
 private slots:
     void initTestCase();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <signal.h>
@@ -38,6 +39,36 @@ QString programBinary()
     const QString path = QDir(QCoreApplication::applicationDirPath())
                              .absoluteFilePath(QStringLiteral("../src/harvolt-video-converter"));
     return QFileInfo(path).isExecutable() ? QDir::cleanPath(path) : QString();
+}
+
+void prepareHeadless(QProcess &program, const QString &workDir, bool display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    if (display)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(workDir);
+    program.setStandardInputFile(QProcess::nullDevice());
+}
+
+ProgramRun runProgram(const QString &binary, const QStringList &args, const QString &workDir, int timeoutMs)
+{
+    QProcess program;
+    prepareHeadless(program, workDir);
+    program.start(binary, args);
+    ProgramRun r;
+    if (!program.waitForFinished(timeoutMs)) {
+        program.kill();
+        program.waitForFinished();
+        r.err = QStringLiteral("(did not end)");
+        return r;
+    }
+    r.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    r.out = QString::fromUtf8(program.readAllStandardOutput());
+    r.err = QString::fromUtf8(program.readAllStandardError());
+    return r;
 }
 
 Reaper::~Reaper()

@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+class QProcess;
 
 // Looking at processes from outside, for tests of what outlives what.
 namespace ProcessWatch {
@@ -15,6 +18,20 @@ quint32 announced(const QString &output, const QString &name);
 
 // The program itself, as built beside the tests; empty when it has not been built.
 QString programBinary();
+
+// How a run of the program ended and what it printed.
+struct ProgramRun
+{
+    int exitCode = -1; // -1: it crashed, or did not end in time (err says so)
+    QString out;
+    QString err;
+};
+
+// `program` set up as a user would run the command line: no display (unless `display`, then the
+// offscreen one), in `workDir`, nothing on standard input.
+void prepareHeadless(QProcess &program, const QString &workDir, bool display = false);
+// Runs the program to its end; killed after `timeoutMs`.
+ProgramRun runProgram(const QString &binary, const QStringList &args, const QString &workDir, int timeoutMs);
 
 // Kills what a test started and may have left behind, whatever the test's outcome.
 class Reaper
