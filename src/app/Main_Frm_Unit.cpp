@@ -393,8 +393,7 @@ void TMain_Frm::AddFile(const QString &path)
     ++VideoConversionsCount;
     const int at = VideoConversions.Add(std::make_unique<TVideoConversion>(path, VideoConversionsCount, this));
     ConversionJob *job = VideoConversions.Items(at)->job();
-    if (m_namePaths.contains(path))
-        job->setNamePath(m_namePaths.value(path));
+    job->setNamePath(m_aliases.nameFor(path));
     m_desktop.follow(job);
 }
 
@@ -411,7 +410,6 @@ QString TMain_Frm::pathForName(const QByteArray &rawPath)
                           IDialogs::Icon::Warning);
         return QString();
     }
-    m_namePaths.insert(alias, decoded);
     return alias;
 }
 

@@ -150,7 +150,6 @@ private:
     bool m_columnHeld = false;
     FileIntake *m_intake = nullptr;
     NameAliases m_aliases;
-    QHash<QString, QString> m_namePaths; // a link standing for a name that is not UTF-8 -> that name
     bool m_panelBuildingHeld = false;
     EncodersListing *m_encoders = nullptr;
     QPointer<QWidget> m_lastSecondary;

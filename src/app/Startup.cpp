@@ -126,11 +126,7 @@ int harvoltMain(int argc, char *argv[])
         QuitSignals::Install(&mainForm, [&mainForm] { mainForm.quitWithoutAsking(); });
         // Qt's text for a name that is not UTF-8 has lost its bytes: they are taken from the
         // arguments given.
-        QHash<QString, QByteArray> rawNames;
-        for (const QByteArray &raw : arguments.mid(1)) {
-            if (NameAliases::NeedsAlias(raw))
-                rawNames.insert(QFile::decodeName(raw), raw);
-        }
+        const QHash<QString, QByteArray> rawNames = NameAliases::RawNames(arguments.mid(1));
         QStringList files;
         for (const QString &arg : QApplication::arguments().mid(1)) {
             const QString path = rawNames.contains(arg) ? mainForm.pathForName(rawNames.value(arg))

@@ -263,14 +263,9 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
     settings.to = options.to;
     settings.maxRunning = options.jobs > 0 ? options.jobs : ConversionQueue::defaultMaxRunning();
     // A name that is not UTF-8 came in as bytes that its text no longer names.
-    QHash<QString, QByteArray> rawNames;
-    for (const QByteArray &raw : rawArguments) {
-        if (NameAliases::NeedsAlias(raw))
-            rawNames.insert(QFile::decodeName(raw), raw);
-    }
+    const QHash<QString, QByteArray> rawNames = NameAliases::RawNames(rawArguments);
     NameAliases aliases;
     QStringList files;
-    QHash<QString, QString> namePaths;
     for (const QString &file : options.files) {
         const QString path = QFileInfo(file).absoluteFilePath();
         QString error;
@@ -279,8 +274,6 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
             print(stderr, QStringLiteral("harvolt-video-converter: %1: its name is not UTF-8 and no link to it could "
                                          "be made (%2)\n").arg(path, error));
         files << (alias.isEmpty() ? path : alias);
-        if (!alias.isEmpty())
-            namePaths.insert(alias, path);
     }
 
     int signalled = 0;
@@ -301,7 +294,7 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
                                                     : summary.allConverted() ? int(Success)
                                                                              : int(SomeFileNotConverted));
                          });
-        runner.start(files, namePaths);
+        runner.start(files, &aliases);
         rc = QCoreApplication::exec();
     }
     // Probes still running are not waited for: they are killed with all they started.

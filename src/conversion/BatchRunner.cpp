@@ -21,7 +21,7 @@ BatchRunner::~BatchRunner()
     m_items.clear();
 }
 
-void BatchRunner::start(const QStringList &files, const QHash<QString, QString> &namePaths)
+void BatchRunner::start(const QStringList &files, const NameAliases *aliases)
 {
     // Told before anything starts, like the window: a preset asking for an encoder this ffmpeg
     // lacks is refused with the encoders it has, instead of failing in ffmpeg's words.
@@ -36,8 +36,8 @@ void BatchRunner::start(const QStringList &files, const QHash<QString, QString> 
         Item item;
         item.job = std::make_unique<ConversionJob>(file, this);
         ConversionJob *job = item.job.get();
-        if (namePaths.contains(file))
-            job->setNamePath(namePaths.value(file));
+        if (aliases)
+            job->setNamePath(aliases->nameFor(file));
         // Nobody is there to answer: what it would ask or tell goes to its output.
         job->setUnattended(true);
         m_items.push_back(std::move(item));
@@ -127,22 +127,16 @@ void BatchRunner::jobEnded(int index)
     case JobState::Terminated:
         settle(index, Outcome::Converted);
         break;
-    case JobState::Aborted:
-        // Half written: it must not pass for a finished conversion.
-        switch (job.removeOwnOutput()) {
-        case ConversionJob::Removal::Removed:
-            emit fileNote(index, QStringLiteral("Incomplete output file removed : ") + job.outputFilename());
+    case JobState::Aborted: {
+        // Half written: it must not pass for a finished conversion. Another's file is not told of.
+        const ConversionJob::Removal removal = job.removeOwnOutput();
+        if (removal == ConversionJob::Removal::Removed || removal == ConversionJob::Removal::CouldNotRemove)
+            emit fileNote(index, job.removalNote(removal));
+        if (removal == ConversionJob::Removal::Removed)
             ++m_removed;
-            break;
-        case ConversionJob::Removal::CouldNotRemove:
-            emit fileNote(index, QStringLiteral("Incomplete output file could not be removed : ") + job.outputFilename());
-            break;
-        case ConversionJob::Removal::NotOwn:
-        case ConversionJob::Removal::NothingThere:
-            break;
-        }
         settle(index, Outcome::Aborted);
         break;
+    }
     default:
         settle(index, Outcome::Failed);
         break;

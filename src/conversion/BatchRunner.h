@@ -3,8 +3,8 @@
 #include "conversion/ConversionJob.h"
 #include "conversion/ConversionQueue.h"
 #include "conversion/ProbeQueue.h"
+#include "core/NameAliases.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -53,8 +53,8 @@ public:
     ~BatchRunner() override;
 
     // Starts the batch; finished() comes once every file has its outcome. Paths are absolute;
-    // `namePaths` maps a file that is a link standing for another name to that name.
-    void start(const QStringList &files, const QHash<QString, QString> &namePaths = {});
+    // those among `aliases`' links stand for the names it knows them by.
+    void start(const QStringList &files, const NameAliases *aliases = nullptr);
     // Stops everything: no new run starts, running ones are aborted and their incomplete
     // outputs deleted. finished() follows once they have ended.
     void interrupt();

@@ -73,6 +73,17 @@ double RangeSeconds(const QString &text)
     return Time_Unit::ReadableTimeToSeconds(text);
 }
 
+double RangeEndSeconds(const QString &endText, double inputDuration, double exactInputDuration, bool *toTheEnd)
+{
+    const double end = RangeSeconds(endText);
+    const bool past = inputDuration > 0 && end >= inputDuration;
+    if (toTheEnd)
+        *toTheEnd = past;
+    if (!past)
+        return end;
+    return exactInputDuration > 0 ? exactInputDuration : inputDuration;
+}
+
 ConversionCommand BuildConversionCommand(const CommandRequest &request)
 {
     ConversionCommand cmd;
@@ -96,15 +107,16 @@ ConversionCommand BuildConversionCommand(const CommandRequest &request)
     cmd.readableOutputDuration = request.readableInputDuration;
     if (request.range) {
         const double begin = RangeSeconds(request.beginText);
-        // The field shows the duration in whole seconds: taken as a length it would cut off the
+        // To the very end there is no length: the whole seconds the field shows would cut off the
         // input's last fraction of a second.
-        const bool toTheEnd = request.inputDuration > 0 && RangeSeconds(request.endText) >= request.inputDuration;
+        bool toTheEnd = false;
+        const double end =
+            RangeEndSeconds(request.endText, request.inputDuration, request.exactInputDuration, &toTheEnd);
         if (toTheEnd) {
-            const double whole = request.exactInputDuration > 0 ? request.exactInputDuration : request.inputDuration;
-            cmd.outputDuration = qMax(0.0, whole - begin);
+            cmd.outputDuration = qMax(0.0, end - begin);
             cmd.readableOutputDuration = Time_Unit::SecondsToReadableTime(qint64(cmd.outputDuration));
         } else {
-            const double length = RangeSeconds(request.endText) - begin;
+            const double length = end - begin;
             cmd.readableOutputDuration = Time_Unit::SecondsToClockTime(length);
             cmd.outputDuration = qAbs(length);
         }

@@ -14,6 +14,12 @@ QString InputFileNameValue(const QString &longFileName);
 // ("90", "1:30.5"); 0 when it is none.
 double RangeSeconds(const QString &text);
 
+// Where a range ends, in seconds. The end field shows the input's duration in whole seconds: an
+// end there or later is the input's very end (`exactInputDuration` when known), and `toTheEnd`
+// says so.
+double RangeEndSeconds(const QString &endText, double inputDuration, double exactInputDuration,
+                       bool *toTheEnd = nullptr);
+
 struct CommandRequest
 {
     QString templ;                 // the preset's Command

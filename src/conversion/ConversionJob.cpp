@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
 #include <memory>
 
 #include <sys/stat.h>
@@ -267,10 +266,7 @@ QString ConversionJob::rangeRefusal(const Request &request) const
     if (whole > 0 && begin >= whole)
         return QStringLiteral("The range starts at %1, at or after the end of the file (%2).")
             .arg(Time_Unit::SecondsToClockTime(begin), Time_Unit::SecondsToClockTime(whole));
-    double end = RangeSeconds(request.endText);
-    // The end field shows the duration in whole seconds: that, or later, is the very end.
-    if (m_probe.FInputDuration > 0 && end >= m_probe.FInputDuration)
-        end = whole;
+    const double end = RangeEndSeconds(request.endText, m_probe.FInputDuration, whole);
     if (end <= begin)
         return QStringLiteral("The range ends at %1, not after its beginning at %2.")
             .arg(Time_Unit::SecondsToClockTime(end), Time_Unit::SecondsToClockTime(begin));
@@ -299,6 +295,17 @@ ConversionJob::Removal ConversionJob::removeOwnOutput()
     if (m_overwriteRefused || !m_outputSeen || *m_outputSeen != *now)
         return Removal::NotOwn;
     return QFile::remove(m_outputFilename) ? Removal::Removed : Removal::CouldNotRemove;
+}
+
+QString ConversionJob::removalNote(Removal removal) const
+{
+    switch (removal) {
+    case Removal::Removed: return QStringLiteral("Incomplete output file removed : ") + m_outputFilename;
+    case Removal::CouldNotRemove: return QStringLiteral("Incomplete output file could not be removed : ") + m_outputFilename;
+    case Removal::NotOwn: return QStringLiteral("Output file left in place, this run did not write it : ") + m_outputFilename;
+    case Removal::NothingThere: break;
+    }
+    return QString();
 }
 
 void ConversionJob::abort()
@@ -381,8 +388,7 @@ void ConversionJob::conversionChunk(const QString &chunk)
     // Whatever is at the output's path while ffmpeg prints is the file it writes: no other
     // instance of the program can write there (the lock), and one that was there first is
     // refused by ffmpeg in words the end looks for.
-    if (!m_outputSeen)
-        observeOutput();
+    observeOutput();
     // Lines go out in batches: one view update per line stalls the UI under a flood of output.
     if (m_output.add(chunk) && !m_flushQueued) {
         m_flushQueued = true;
@@ -429,19 +435,9 @@ void ConversionJob::conversionEnded(bool received)
             emitOutput(QStringLiteral("--> Reason : ") + m_failureReason);
         // What a failed run leaves is unplayable, and would make a second try refused as existing;
         // a file this run did not make is never touched.
-        switch (removeOwnOutput()) {
-        case Removal::Removed:
-            emitOutput(QStringLiteral("--> Incomplete output file removed : ") + m_outputFilename);
-            break;
-        case Removal::CouldNotRemove:
-            emitOutput(QStringLiteral("--> Incomplete output file could not be removed : ") + m_outputFilename);
-            break;
-        case Removal::NotOwn:
-            emitOutput(QStringLiteral("--> Output file left in place, this run did not write it : ") + m_outputFilename);
-            break;
-        case Removal::NothingThere:
-            break;
-        }
+        const QString removed = removalNote(removeOwnOutput());
+        if (!removed.isEmpty())
+            emitOutput(QStringLiteral("--> ") + removed);
         emitOutput(QStringLiteral("--> Conversion failed (%1)").arg(why));
         m_state = JobState::Failed;
     } else if (!aborted) {
@@ -472,8 +468,7 @@ void ConversionJob::conversionEnded(bool received)
 
 void ConversionJob::tick()
 {
-    if (!m_outputSeen)
-        observeOutput();
+    observeOutput();
     ProgressInputs in;
     in.lastLine = m_output.lastLine();
     in.outputDuration = m_outputDuration;

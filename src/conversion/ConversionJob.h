@@ -97,6 +97,8 @@ public:
     // file: it was not there at the start, ffmpeg did not refuse to overwrite it, and it is
     // still the file seen while ffmpeg was writing.
     Removal removeOwnOutput();
+    // What the job's output says of a removal; empty when there was nothing to remove.
+    QString removalNote(Removal removal) const;
     // Writes the whole output to `path` as a log.
     SafeSave::Result saveLog(const QString &path) const;
 

@@ -1,28 +1,31 @@
 #include "conversion/OutputLock.h"
 
+#include "core/RuntimeFolder.h"
+
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QLockFile>
-#include <QStandardPaths>
 
 OutputLock::OutputLock() = default;
 
 OutputLock::~OutputLock() = default;
 
+namespace {
+
+const QString kOutputs = QStringLiteral("outputs");
+
+} // namespace
+
 QString OutputLock::folder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-           + QStringLiteral("/harvolt-video-converter/outputs");
+    return RuntimeFolder::Path(kOutputs);
 }
 
 bool OutputLock::tryLock(const QString &outputIdentity)
 {
     unlock();
-    const QString dir = folder();
-    if (!QDir().mkpath(dir))
+    const QString dir = RuntimeFolder::Make(kOutputs);
+    if (dir.isEmpty())
         return true;
-    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray name = QCryptographicHash::hash(outputIdentity.toUtf8(), QCryptographicHash::Sha1).toHex();
     auto lock = std::make_unique<QLockFile>(dir + u'/' + QString::fromLatin1(name) + QStringLiteral(".lock"));
     // A conversion may run for hours: only a dead holder makes a lock stale, never its age.

@@ -1,10 +1,11 @@
 #include "core/NameAliases.h"
 
+#include "core/RuntimeFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -14,11 +15,6 @@
 namespace {
 
 const QString kPrefix = QStringLiteral("names-");
-
-QString root()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/harvolt-video-converter");
-}
 
 // Folders whose run has ended without removing them.
 void removeLeftovers(const QString &rootPath)
@@ -46,21 +42,29 @@ bool NameAliases::NeedsAlias(const QByteArray &rawPath)
     return QFile::encodeName(QFile::decodeName(rawPath)) != rawPath;
 }
 
+QHash<QString, QByteArray> NameAliases::RawNames(const QList<QByteArray> &arguments)
+{
+    QHash<QString, QByteArray> names;
+    for (const QByteArray &raw : arguments) {
+        if (NeedsAlias(raw))
+            names.insert(QFile::decodeName(raw), raw);
+    }
+    return names;
+}
+
 QString NameAliases::aliasFor(const QByteArray &rawPath, QString *error)
 {
     const QByteArray absolute = rawPath.startsWith('/')
                                     ? rawPath
                                     : QFile::encodeName(QDir::currentPath()) + '/' + rawPath;
     if (m_folder.isEmpty()) {
-        const QString base = root();
-        removeLeftovers(base);
-        const QString folder = base + u'/' + kPrefix + QString::number(QCoreApplication::applicationPid());
-        if (!QDir().mkpath(folder)) {
-            *error = QStringLiteral("cannot make the folder %1").arg(folder);
+        removeLeftovers(RuntimeFolder::Path());
+        const QString sub = kPrefix + QString::number(QCoreApplication::applicationPid());
+        m_folder = RuntimeFolder::Make(sub);
+        if (m_folder.isEmpty()) {
+            *error = QStringLiteral("cannot make the folder %1").arg(RuntimeFolder::Path(sub));
             return QString();
         }
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_folder = folder;
     }
     // A folder each: two such names may read alike once made text.
     const QString folder = m_folder + u'/' + QString::number(++m_count);
@@ -71,5 +75,6 @@ QString NameAliases::aliasFor(const QByteArray &rawPath, QString *error)
         *error = QString::fromLocal8Bit(std::strerror(errno));
         return QString();
     }
+    m_names.insert(link, QFile::decodeName(absolute));
     return link;
 }

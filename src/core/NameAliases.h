@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
 
 // Linux names are bytes; Qt holds names as text and cannot hold bytes that are not UTF-8. Such a
@@ -16,10 +18,15 @@ public:
 
     // True when Qt's text for `rawPath` names another file than the bytes do.
     static bool NeedsAlias(const QByteArray &rawPath);
+    // Of `arguments` as the system gave them, those that need a link, by the text Qt made of them.
+    static QHash<QString, QByteArray> RawNames(const QList<QByteArray> &arguments);
     // A path that opens what `rawPath` names; empty with `error` set when no link could be made.
     QString aliasFor(const QByteArray &rawPath, QString *error);
+    // The absolute path, as text, that a link made here stands for; empty for any other path.
+    QString nameFor(const QString &alias) const { return m_names.value(alias); }
 
 private:
     QString m_folder;
     int m_count = 0;
+    QHash<QString, QString> m_names; // link -> the name it stands for
 };
