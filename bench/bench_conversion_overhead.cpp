@@ -48,7 +48,7 @@ Run runProgram(TMain_Frm &window, const QString &clip, int presetIndex, const QS
     QFile::remove(output);
     window.AddFile(clip);
     TVideoConversion *job = window.VideoConversions.Items(window.VideoConversions.Count() - 1);
-    if (!waitUntil([job] { return job->probeEnded(); }, 60000)) {
+    if (!waitUntil([job] { return job->job()->probeEnded(); }, 60000)) {
         *why = QStringLiteral("probe did not end");
         return r;
     }

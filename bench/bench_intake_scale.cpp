@@ -95,7 +95,7 @@ int runPhase(int files, int timeoutSeconds)
     r.probesEnded = waitUntil(
         [&] {
             for (int i = 0; i < window.VideoConversions.Count(); ++i) {
-                if (!window.VideoConversions.Items(i)->probeEnded())
+                if (!window.VideoConversions.Items(i)->job()->probeEnded())
                     return false;
             }
             return true;

@@ -133,7 +133,7 @@ PanelRun viaPanel(const QString &input, const QString &command, int stopAfter, b
     if (window.VideoConversions.Count() != 1)
         return r;
     TVideoConversion *job = window.VideoConversions.Items(0);
-    waitUntil([&] { return job->probeEnded(); }, 60000);
+    waitUntil([&] { return job->job()->probeEnded(); }, 60000);
     job->selectPreset(0);
     if (openPage)
         openTab(job, QStringLiteral("Command Output"));

@@ -152,7 +152,7 @@ int writingNow(const TMain_Frm &window)
 {
     int n = 0;
     for (int i = 0; i < window.VideoConversions.Count(); ++i)
-        n += window.VideoConversions.Items(i)->writingOutput() ? 1 : 0;
+        n += window.VideoConversions.Items(i)->job()->writingOutput() ? 1 : 0;
     return n;
 }
 
@@ -172,7 +172,7 @@ Side runProgram(const Plan &plan, int atOnce, int timeoutSeconds)
     const bool probed = waitUntil(
         [&] {
             for (int i = 0; i < window->VideoConversions.Count(); ++i) {
-                if (!window->VideoConversions.Items(i)->probeEnded())
+                if (!window->VideoConversions.Items(i)->job()->probeEnded())
                     return false;
             }
             return true;
@@ -229,7 +229,7 @@ Side runProgram(const Plan &plan, int atOnce, int timeoutSeconds)
     int terminated = 0, asPlanned = 0;
     for (int i = 0; i < window->VideoConversions.Count(); ++i) {
         const TVideoConversion *job = window->VideoConversions.Items(i);
-        terminated += job->jobState() == JobState::Terminated ? 1 : 0;
+        terminated += job->job()->state() == JobState::Terminated ? 1 : 0;
         asPlanned += job->job()->arguments() == plan.programArgs.at(i) ? 1 : 0;
     }
     s.converted = qMin(terminated, countExisting(plan.programArgs));

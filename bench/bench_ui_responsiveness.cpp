@@ -145,7 +145,7 @@ int main(int argc, char **argv)
     qint64 floodTaken = 0;
     QObject::connect(flood->job(), &ConversionJob::outputLines,
                      [&floodTaken](const QString &lines) { floodTaken += lines.count(u'\n') + 1; });
-    waitUntil([&] { return std::all_of(all.begin(), all.end(), [](TVideoConversion *j) { return j->probeEnded(); }); },
+    waitUntil([&] { return std::all_of(all.begin(), all.end(), [](TVideoConversion *j) { return j->job()->probeEnded(); }); },
               60000);
     settle(1500); // a few status ticks, nothing else running
     // The flooding panel is the newest, on top of the column, so in view (and built) by now.

@@ -2,7 +2,6 @@
 
 #include "About_Frm.h"
 #include "Encoders_Unit.h"
-#include "conversion/OutputTarget.h"
 #include "conversion/ui/Frame.h"
 #include "core/FileIntake.h"
 #include "core/MediaScan.h"
@@ -74,8 +73,10 @@ static void initResources()
 }
 
 TMain_Frm::TMain_Frm(QWidget *parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent), m_presets(PresetStore::instance())
 {
+    m_panels.presets = &m_presets;
+    m_panels.presetList = &m_presetList;
     initResources();
     setObjectName(QStringLiteral("Main_Frm"));
     setWindowTitle(QStringLiteral("Harvolt Video Converter"));
@@ -149,12 +150,12 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     connect(Add1, &QAction::triggered, this, guard(this, [this] { Add1Click(); }));
     connect(AddFolder1, &QAction::triggered, this, guard(this, [this] { AddFolder1Click(); }));
     connect(ConvertAll1, &QAction::triggered, this, guard(this, [this] { ConvertAll1Click(); }));
-    connect(StopQueue1, &QAction::triggered, this, guard(this, [this] { m_queue.stop(); }));
+    connect(StopQueue1, &QAction::triggered, this, guard(this, [this] { conversionQueue().stop(); }));
     connect(OnePreset1, &QAction::triggered, this, guard(this, [this] { OnePreset1Click(); }));
-    connect(&m_queue, &ConversionQueue::changed, this, [this] { StopQueue1->setEnabled(m_queue.queuedCount() > 0); });
-    connect(&m_queue, &ConversionQueue::finished, this, [this](const ConversionQueue::Summary &summary) {
-        guarded(this, [&] { queueFinished(summary); });
-    });
+    connect(&conversionQueue(), &ConversionQueue::changed, this,
+            [this] { StopQueue1->setEnabled(conversionQueue().queuedCount() > 0); });
+    connect(&m_session, &ConversionSession::queueFinished, this,
+            [this](const JobTally &summary) { guarded(this, [&] { queueFinished(summary); }); });
     connect(PresetManager1, &QAction::triggered, this, guard(this, [this] { PresetManager1Click(); }));
     connect(PrintEncoders, &QAction::triggered, this, guard(this, [this] { PrintEncodersClick(); }));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { close(); }));
@@ -192,9 +193,10 @@ TMain_Frm::~TMain_Frm()
     // before the panels' parent does. No file waiting to be taken in becomes a job on the way.
     m_intake->clear();
     m_intake->disconnect(this);
-    TFrame1::holdBuilding(false);
-    m_queue.stop();
-    m_queue.disconnect();
+    m_panels.buildingHeld = false;
+    conversionQueue().stop();
+    m_session.disconnect(this);
+    conversionQueue().disconnect(this);
     VideoConversions.Clear();
 }
 
@@ -214,27 +216,16 @@ void TMain_Frm::FormActivate()
     if (Tools::ToolsFolder().isEmpty() && !Tools::FfmpegAvailable())
         dialogs().message(this, QStringLiteral("No \\exes dir in install Folder ?"));
     // Publishes what it read: the panels show it.
-    guarded(this, [] { PresetStore::instance().load(); });
+    guarded(this, [this] { m_presets.load(); });
     m_intake->append(std::exchange(m_startupFiles, {}));
 }
 
 void TMain_Frm::Timer1Timer()
 {
-    int waiting = 0, queued = 0, converting = 0, aborted = 0, terminated = 0, failed = 0;
-    quint64 memory = 0;
-    for (int i = 0; i < VideoConversions.Count(); ++i) {
-        TVideoConversion *job = VideoConversions.Items(i);
-        memory += job->thread()->MemoryUsage();
-        switch (job->jobState()) {
-        case JobState::Waiting: ++waiting; break;
-        case JobState::Queued: ++queued; break;
-        case JobState::Converting: ++converting; break;
-        case JobState::Aborted: ++aborted; break;
-        case JobState::Terminated: ++terminated; break;
-        case JobState::Failed: ++failed; break;
-        }
-    }
-    FTotalMemory = memory;
+    const ConversionSession::StateCounts counts = m_session.countStates();
+    const int waiting = counts.waiting, queued = counts.queued, converting = counts.converting,
+              aborted = counts.aborted, terminated = counts.terminated, failed = counts.failed;
+    FTotalMemory = m_session.totalMemory();
     // Queued jobs are counted only while there are some: otherwise the line reads as it always has.
     const QString queuedPart = queued > 0 ? QStringLiteral("   Queued : %1").arg(queued) : QString();
     Status_Lbl->setText(QStringLiteral("Waiting : %1%2   Converting : %3   Aborted : %4   Terminated : %5   Failed : %6")
@@ -284,17 +275,9 @@ void TMain_Frm::quitWithoutAsking()
 
 void TMain_Frm::stopConversionsAndSavePosition()
 {
-    // First the queue: a conversion stopped here must not make room for the next one.
-    m_queue.stop();
     // Quitting is not the queue's end: nothing chosen for that happens, and the lock goes now.
     m_desktop.shutdown();
-    for (int i = 0; i < VideoConversions.Count(); ++i) {
-        try {
-            VideoConversions.Items(i)->StopConversion();
-        } catch (...) {
-            // a job that cannot be stopped does not keep the others running
-        }
-    }
+    m_session.stopAll();
     Registry_Unit::WriteRegistryInteger(QStringLiteral("Left"), pos().x());
     Registry_Unit::WriteRegistryInteger(QStringLiteral("Top"), pos().y());
 }
@@ -304,7 +287,7 @@ void TMain_Frm::holdPanelBuilding(bool hold)
     if (hold == m_panelBuildingHeld)
         return;
     m_panelBuildingHeld = hold;
-    TFrame1::holdBuilding(hold);
+    m_panels.buildingHeld = hold;
     // The panels now in view are painted again, and built.
     if (!hold)
         ScrollBox1->viewport()->update();
@@ -353,23 +336,9 @@ void TMain_Frm::placePanel(TFrame1 *panel)
 
 void TMain_Frm::removeJob(TVideoConversion *job)
 {
+    // Out of the counts at once, though its objects go only once its handler has returned.
+    m_session.removeJob(job->job());
     VideoConversions.Remove(job);
-}
-
-bool TMain_Frm::takeOutOfQueue(ConversionJob *job)
-{
-    return m_queue.remove(job);
-}
-
-bool TMain_Frm::outputInUse(const QString &outputIdentity, const ConversionJob *asker) const
-{
-    for (int i = 0; i < VideoConversions.Count(); ++i) {
-        const TVideoConversion *job = VideoConversions.Items(i);
-        if (job->job() != asker && job->writingOutput()
-            && OutputTarget::Identity(job->OutputFilename()) == outputIdentity)
-            return true;
-    }
-    return false;
 }
 
 bool TMain_Frm::IsFileLoaded(const QString &name) const
@@ -392,9 +361,7 @@ void TMain_Frm::AddFile(const QString &path)
     Label1->hide();
     ++VideoConversionsCount;
     const int at = VideoConversions.Add(std::make_unique<TVideoConversion>(path, VideoConversionsCount, this));
-    ConversionJob *job = VideoConversions.Items(at)->job();
-    job->setNamePath(m_aliases.nameFor(path));
-    m_desktop.follow(job);
+    VideoConversions.Items(at)->job()->setNamePath(m_aliases.nameFor(path));
 }
 
 QString TMain_Frm::pathForName(const QByteArray &rawPath)
@@ -514,7 +481,7 @@ void TMain_Frm::buildParallelMenu()
     int chosen = Registry_Unit::ReadRegistryInteger(QStringLiteral("ConversionsAtOnce"));
     if (!choices.contains(chosen))
         chosen = ConversionQueue::defaultMaxRunning();
-    m_queue.setMaxRunning(chosen);
+    conversionQueue().setMaxRunning(chosen);
     auto *group = new QActionGroup(Parallel1);
     for (int n : std::as_const(choices)) {
         QAction *a = Parallel1->addAction(n == cores ? QStringLiteral("%1 (one per core)").arg(n) : QString::number(n));
@@ -523,7 +490,7 @@ void TMain_Frm::buildParallelMenu()
         a->setChecked(n == chosen);
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, n] {
-            m_queue.setMaxRunning(n);
+            conversionQueue().setMaxRunning(n);
             Registry_Unit::WriteRegistryInteger(QStringLiteral("ConversionsAtOnce"), n);
         });
     }
@@ -574,7 +541,7 @@ void TMain_Frm::ConvertAll1Click()
     QList<QPair<ConversionJob *, ConversionJob::Request>> queued;
     for (int i = 0; i < VideoConversions.Count(); ++i) {
         TVideoConversion *job = VideoConversions.Items(i);
-        if (job->jobState() != JobState::Waiting)
+        if (job->job()->state() != JobState::Waiting)
             continue;
         const std::optional<ConversionJob::Request> request = job->conversionRequest();
         if (!request) {
@@ -583,7 +550,7 @@ void TMain_Frm::ConvertAll1Click()
         }
         queued.append({job->job(), *request});
     }
-    m_queue.enqueue(queued);
+    conversionQueue().enqueue(queued);
     if (noPreset > 0)
         dialogs().message(this,
                           countText(noPreset, "1 file has no preset selected and was not queued.",
@@ -593,7 +560,7 @@ void TMain_Frm::ConvertAll1Click()
 
 void TMain_Frm::OnePreset1Click()
 {
-    const QList<Tpreset> &presets = PresetStore::instance().publishedPresets();
+    const QList<Tpreset> &presets = m_presets.publishedPresets();
     if (presets.isEmpty()) {
         dialogs().message(this, QStringLiteral("No preset selected !"), IDialogs::Icon::Warning);
         return;
@@ -609,12 +576,12 @@ void TMain_Frm::OnePreset1Click()
     Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), titles.at(chosen));
     for (int i = 0; i < VideoConversions.Count(); ++i) {
         TVideoConversion *job = VideoConversions.Items(i);
-        if (job->jobState() == JobState::Waiting)
+        if (job->job()->state() == JobState::Waiting)
             job->selectPreset(chosen);
     }
 }
 
-void TMain_Frm::queueFinished(const ConversionQueue::Summary &summary)
+void TMain_Frm::queueFinished(const JobTally &summary)
 {
     QString text = QStringLiteral("Convert All has ended : %1 converted, %2 failed").arg(summary.converted).arg(summary.failed);
     if (summary.aborted > 0)

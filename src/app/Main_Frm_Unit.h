@@ -1,11 +1,11 @@
 #pragma once
 
-#include "conversion/ConversionQueue.h"
-#include "conversion/DesktopLink.h"
-#include "conversion/ProbeQueue.h"
+#include "app/DesktopLink.h"
+#include "conversion/ConversionSession.h"
 #include "conversion/ui/TVideoConversion_Unit.h"
 #include "core/MediaScan.h"
 #include "core/NameAliases.h"
+#include "presets/PresetListModel.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -65,7 +65,7 @@ public:
     void ConvertAll1Click();
     // Gives every waiting job the same preset.
     void OnePreset1Click();
-    ConversionQueue &conversionQueue() { return m_queue; }
+    ConversionQueue &conversionQueue() { return m_session.queue(); }
     DesktopLink &desktopLink() { return m_desktop; }
     void PresetManager1Click();
     void PrintEncodersClick();
@@ -90,12 +90,10 @@ public:
     QWidget *lastSecondaryWindow() const { return m_lastSecondary; }
 
     // JobHost
+    ConversionSession &session() override { return m_session; }
+    const PanelsShared &panelsShared() const override { return m_panels; }
     void placePanel(TFrame1 *panel) override;
     void removeJob(TVideoConversion *job) override;
-    quint64 totalMemory() const override { return FTotalMemory; }
-    ProbeQueue &probeQueue() override { return m_probeQueue; }
-    bool outputInUse(const QString &outputIdentity, const ConversionJob *asker) const override;
-    bool takeOutOfQueue(ConversionJob *job) override;
     QWidget *dialogParent() override { return this; }
 
 protected:
@@ -110,7 +108,7 @@ private:
     void buildParallelMenu();
     // Where the file and folder choosers start: the folder last used, else the current one.
     static QString lastFolder();
-    void queueFinished(const ConversionQueue::Summary &summary);
+    void queueFinished(const JobTally &summary);
     void buildWhenDoneMenu();
     // AddFile, true when it made a job.
     bool takeIn(const QString &path);
@@ -121,8 +119,11 @@ private:
     // What Add Folder tells once its files have been taken in.
     void folderAdded(const MediaScan::Result &found, int added);
 
-    ConversionQueue m_queue;
-    DesktopLink m_desktop{m_queue};
+    ConversionSession m_session;
+    DesktopLink m_desktop{m_session};
+    PresetStore &m_presets;
+    PresetListModel m_presetList{m_presets};
+    PanelsShared m_panels;
     QMenu *WhenDone1;
     QAction *AddFolder1;
     QAction *ConvertAll1;
@@ -142,7 +143,6 @@ private:
     QAction *About1;
     void stopConversionsAndSavePosition();
 
-    ProbeQueue m_probeQueue;
     QVBoxLayout *m_column = nullptr;
     static constexpr int kPanelsPerGroup = 50;
     QPointer<QWidget> m_topGroup;

@@ -244,17 +244,17 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
     if (!error.isEmpty())
         return usageError(error);
     const QList<Tpreset> &presets = PresetStore::instance().publishedPresets();
-    const auto titled = [&options](const Tpreset &p) { return p.Title == options.presetTitle; };
-    const auto preset = std::find_if(presets.cbegin(), presets.cend(), titled);
-    if (preset == presets.cend())
+    const QList<int> titled = PresetStore::PositionsOf(presets, options.presetTitle);
+    if (titled.isEmpty())
         return usageError(QStringLiteral("No preset is titled \"%1\" (--list-presets lists them)").arg(options.presetTitle));
+    const Tpreset *preset = &presets.at(titled.constFirst());
     // The title alone cannot tell them apart: the one run is named, not left to be guessed.
-    if (const auto same = std::count_if(presets.cbegin(), presets.cend(), titled); same > 1) {
+    if (titled.size() > 1) {
         const QString file = options.presetsFile.isEmpty() ? PresetStore::defaultFileName() : options.presetsFile;
         print(stderr, QStringLiteral("harvolt-video-converter: %1 presets are titled \"%2\" in \"%3\"; the first (preset %4 of "
                                      "%5) is used\n")
-                          .arg(QString::number(same), options.presetTitle, file,
-                               QString::number(preset - presets.cbegin() + 1), QString::number(presets.size())));
+                          .arg(QString::number(titled.size()), options.presetTitle, file,
+                               QString::number(titled.constFirst() + 1), QString::number(presets.size())));
     }
 
     BatchRunner::Settings settings;

@@ -1,5 +1,8 @@
 #include "cli/ProgressPrinter.h"
 
+#include "conversion/NumberFormat.h"
+#include "core/Time_Unit.h"
+
 #include <QFileInfo>
 
 #include <sys/ioctl.h>
@@ -26,7 +29,8 @@ ProgressPrinter::ProgressPrinter(const BatchRunner &runner, std::FILE *stream, b
         m_shown.insert(index, 0);
         emitLines({});
     });
-    connect(&runner, &BatchRunner::fileProgress, this, &ProgressPrinter::fileProgress);
+    connect(&runner, &BatchRunner::fileProgress, this,
+            [this](int index, const ProgressFigures &figures) { fileProgress(index, figures.percent); });
     connect(&runner, &BatchRunner::fileEnded, this, &ProgressPrinter::fileEnded);
 }
 
@@ -38,25 +42,25 @@ QString ProgressPrinter::label(int index) const
         .arg(QFileInfo(m_runner.job(index).inputPath()).fileName());
 }
 
-QString ProgressPrinter::OutcomeText(BatchRunner::Outcome outcome)
+QString ProgressPrinter::OutcomeText(const JobOutcome &outcome)
 {
-    switch (outcome) {
-    case BatchRunner::Outcome::Converted: return QStringLiteral("converted");
-    case BatchRunner::Outcome::Failed: return QStringLiteral("failed");
-    case BatchRunner::Outcome::Refused: return QStringLiteral("refused (output file exists)");
-    case BatchRunner::Outcome::Aborted: return QStringLiteral("aborted");
-    case BatchRunner::Outcome::NotStarted: return QStringLiteral("not started");
-    case BatchRunner::Outcome::Pending: break;
+    switch (outcome.kind) {
+    case JobOutcome::Kind::Converted: return QStringLiteral("converted");
+    case JobOutcome::Kind::Failed: return QStringLiteral("failed");
+    case JobOutcome::Kind::Refused:
+        return outcome.skipped() ? QStringLiteral("refused (output file exists)") : QStringLiteral("failed");
+    case JobOutcome::Kind::Aborted: return QStringLiteral("aborted");
+    case JobOutcome::Kind::NotStarted: return QStringLiteral("not started");
     }
     return QString();
 }
 
-void ProgressPrinter::fileEnded(int index, BatchRunner::Outcome outcome)
+void ProgressPrinter::fileEnded(int index, const JobOutcome &outcome)
 {
     m_live.removeAll(index);
     QString line = label(index) + QStringLiteral(" : ") + OutcomeText(outcome);
-    if (outcome == BatchRunner::Outcome::Converted)
-        line += QStringLiteral(" -> ") + m_runner.job(index).outputFilename();
+    if (outcome.kind == JobOutcome::Kind::Converted)
+        line += QStringLiteral(" -> ") + outcome.outputPath;
     emitLines({line});
 }
 
@@ -106,8 +110,11 @@ void ProgressPrinter::emitLines(const QStringList &lines)
         for (int index : std::as_const(m_live)) {
             const ProgressState &progress = m_runner.job(index).progress();
             // No estimate until ffmpeg has told how far it is.
-            text += BarLine(label(index), m_shown.value(index, 0), progress.FreadeableTimeElapsed,
-                            progress.FProgression > 0 ? progress.FreadeableEstimatedConversionTime : QString(), width)
+            text += BarLine(label(index), m_shown.value(index, 0), Time_Unit::SecondsToReadableTime(progress.FTimeElapsed),
+                            progress.measured && progress.FProgression > 0
+                                ? Time_Unit::SecondsToReadableTime(RoundHalfEven(progress.FestimatedTime))
+                                : QString(),
+                            width)
                     + u'\n';
         }
         m_drawn = int(m_live.size());
@@ -134,8 +141,8 @@ QString ProgressPrinter::SummaryText(const BatchRunner::Summary &summary)
 {
     QStringList parts;
     parts << QStringLiteral("%1 converted").arg(summary.converted) << QStringLiteral("%1 failed").arg(summary.failed);
-    if (summary.refused > 0)
-        parts << QStringLiteral("%1 refused (output file exists)").arg(summary.refused);
+    if (summary.skipped > 0)
+        parts << QStringLiteral("%1 refused (output file exists)").arg(summary.skipped);
     if (summary.aborted > 0) {
         QString aborted = QStringLiteral("%1 aborted").arg(summary.aborted);
         if (summary.outputsRemoved > 0)

@@ -26,11 +26,11 @@ public:
     // The last words of a batch: how many files went which way.
     static QString SummaryText(const BatchRunner::Summary &summary);
     // "converted", "failed", … for a file's end.
-    static QString OutcomeText(BatchRunner::Outcome outcome);
+    static QString OutcomeText(const JobOutcome &outcome);
 
 private:
     QString label(int index) const;
-    void fileEnded(int index, BatchRunner::Outcome outcome);
+    void fileEnded(int index, const JobOutcome &outcome);
     void fileProgress(int index, int percent);
     // Writes `lines` above the bars and draws the bars again (on a terminal).
     void emitLines(const QStringList &lines);

@@ -37,19 +37,6 @@ const QLatin1String kEmptyOutput("Output file is empty, nothing was encoded");
 
 } // namespace
 
-QString JobStateCaption(JobState state)
-{
-    switch (state) {
-    case JobState::Waiting: return QStringLiteral("Convert");
-    case JobState::Queued: return QStringLiteral("Queued");
-    case JobState::Converting: return QStringLiteral("Abort");
-    case JobState::Aborted: return QStringLiteral("Aborted");
-    case JobState::Terminated: return QStringLiteral("Terminated");
-    case JobState::Failed: return QStringLiteral("Failed");
-    }
-    return QString();
-}
-
 ConversionJob::ConversionJob(const QString &inputPath, JobContext *context, QObject *parent)
     : QObject(parent), m_context(context), m_inputPath(inputPath)
 {
@@ -105,15 +92,23 @@ void ConversionJob::setQueued(bool queued)
 
 void ConversionJob::note(const QString &text)
 {
-    emitOutput(text);
+    QPointer<ConversionJob> self(this);
+    emitOutput(QStringLiteral("--> ") + text);
+    if (self)
+        emit noted(text.trimmed());
 }
 
-void ConversionJob::tell(const QString &text, IDialogs::Icon icon, IDialogs::Button button)
+void ConversionJob::tell(const QString &text, JobWarning kind)
 {
     if (m_unattended)
-        emitOutput(QStringLiteral("--> ") + text);
+        note(text);
     else
-        emit warning(text, icon, button);
+        emit warning(text, kind);
+}
+
+bool ConversionJob::ticking() const
+{
+    return m_updateTimer->isActive();
 }
 
 void ConversionJob::startProbe()
@@ -173,7 +168,7 @@ void ConversionJob::probeFinished(bool)
     QPointer<ConversionJob> self(this);
     if (!m_inputRefusal.isEmpty()) {
         m_probeOutput = QStringList();
-        tell(m_inputRefusal, IDialogs::Icon::Warning, IDialogs::Button::Ok);
+        tell(m_inputRefusal, JobWarning::InputRefused);
         if (self)
             emit probed();
         return;
@@ -183,11 +178,11 @@ void ConversionJob::probeFinished(bool)
     // Read once: a panel that stays idle does not keep it.
     m_probeOutput = QStringList();
     if (info.noOutput)
-        tell(QStringLiteral("An Error occured"), IDialogs::Icon::None, IDialogs::Button::Ok);
+        tell(QStringLiteral("An Error occured"), JobWarning::ProbeFailed);
     if (!self)
         return;
     if (info.noSuchFile)
-        tell(QStringLiteral("No such file or directory"), IDialogs::Icon::None, IDialogs::Button::Ok);
+        tell(QStringLiteral("No such file or directory"), JobWarning::ProbeFailed);
     if (!self)
         return;
     m_probe = info;
@@ -200,15 +195,12 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
         return StartResult::Started;
     if (!m_inputRefusal.isEmpty()) {
         m_startRefusal = m_inputRefusal;
-        setQueued(false);
-        return StartResult::BadInput;
+        return refuse(StartResult::BadInput, JobOutcome::Cause::BadInput);
     }
     // Checked before ffmpeg runs: a range past the end exits 0 with an output that holds nothing.
     m_startRefusal = request.range ? rangeRefusal(request) : QString();
-    if (!m_startRefusal.isEmpty()) {
-        setQueued(false);
-        return StartResult::BadRange;
-    }
+    if (!m_startRefusal.isEmpty())
+        return refuse(StartResult::BadRange, JobOutcome::Cause::BadRange);
     CommandRequest req;
     req.templ = request.presetCommand;
     req.inputPath = m_inputPath;
@@ -230,11 +222,10 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     // Told first: unlike an existing output, this does not go away by itself. The listing runs in
     // the background; until it has come the check is skipped rather than waited for, and ffmpeg
     // reports a missing encoder in its own words.
-    m_startRefusal = EncoderCatalog::instance().missingEncoder(m_arguments);
-    if (!m_startRefusal.isEmpty()) {
-        setQueued(false);
-        return StartResult::MissingEncoder;
-    }
+    const EncoderCatalog *catalog = m_context->encoderCatalog();
+    m_startRefusal = catalog ? catalog->missingEncoder(m_arguments) : QString();
+    if (!m_startRefusal.isEmpty())
+        return refuse(StartResult::MissingEncoder, JobOutcome::Cause::MissingEncoder);
     // Another job writing the same file, here or in another instance of the program, counts as
     // the file being there already. The lock comes before the look, so that no other instance
     // can make the file between the two.
@@ -244,19 +235,39 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     if (!m_outputFilename.isEmpty() && (taken || QFileInfo::exists(m_outputFilename))) {
         if (!taken)
             m_outputLock.unlock();
-        setQueued(false);
-        return StartResult::OutputExists;
+        return refuse(StartResult::OutputExists,
+                      taken ? JobOutcome::Cause::OutputInUse : JobOutcome::Cause::OutputExists);
     }
     m_outputSeen.reset();
     m_overwriteRefused = false;
 
-    emitOutput(QStringLiteral("--> ") + m_command + QLatin1Char('\n'));
+    m_refusalCause = JobOutcome::Cause::None;
+    m_outcome = JobOutcome();
+    note(m_command + QLatin1Char('\n'));
     m_conversion->Arguments = m_arguments;
     m_conversion->Command = m_command;
     m_conversion->Resume();
     m_updateTimer->start();
     setState(JobState::Converting);
     return StartResult::Started;
+}
+
+ConversionJob::StartResult ConversionJob::refuse(StartResult result, JobOutcome::Cause cause)
+{
+    m_refusalCause = cause;
+    setQueued(false);
+    return result;
+}
+
+JobOutcome ConversionJob::refusal() const
+{
+    JobOutcome outcome;
+    outcome.kind = JobOutcome::Kind::Refused;
+    outcome.cause = m_refusalCause;
+    outcome.reason = m_startRefusal;
+    outcome.inputPath = m_inputPath;
+    outcome.outputPath = m_outputFilename;
+    return outcome;
 }
 
 QString ConversionJob::rangeRefusal(const Request &request) const
@@ -315,13 +326,18 @@ void ConversionJob::abort()
         return;
     observeOutput();
     m_conversion->Close();
-    emitOutput(QStringLiteral("--> Aborted by user !\n"));
+    QPointer<ConversionJob> self(this);
+    note(QStringLiteral("Aborted by user !\n"));
+    if (!self)
+        return;
     m_updateTimer->stop();
     m_state = JobState::Aborted;
-    ProgressLabels labels;
-    labels.progressBar = 0;
-    emit progressed(labels);
-    emit stateChanged(m_state);
+    ProgressFigures figures;
+    figures.phase = ProgressFigures::Phase::Aborted;
+    figures.state = m_progress;
+    emit progressed(figures);
+    if (self)
+        emit stateChanged(m_state);
 }
 
 void ConversionJob::stop()
@@ -368,12 +384,12 @@ void ConversionJob::deliver(const QString &lines)
     if (!self || trouble == OutputSpool::Trouble::None)
         return;
     // The run goes on whatever becomes of its log.
-    deliver(trouble == OutputSpool::Trouble::Unwritable
-                ? QStringLiteral("--> The log cannot be kept on disk (%1): only the newest lines are kept.")
-                      .arg(m_spool.troubleReason())
-                : QStringLiteral("--> The log could not be written to disk (%1): from here on only the newest lines "
-                                 "are kept. The conversion goes on.")
-                      .arg(m_spool.troubleReason()));
+    note(trouble == OutputSpool::Trouble::Unwritable
+             ? QStringLiteral("The log cannot be kept on disk (%1): only the newest lines are kept.")
+                   .arg(m_spool.troubleReason())
+             : QStringLiteral("The log could not be written to disk (%1): from here on only the newest lines "
+                              "are kept. The conversion goes on.")
+                   .arg(m_spool.troubleReason()));
 }
 
 SafeSave::Result ConversionJob::saveLog(const QString &path) const
@@ -402,8 +418,7 @@ void ConversionJob::conversionEnded(bool received)
     flushOutput();
     QPointer<ConversionJob> self(this);
     if (!received) {
-        tell(QStringLiteral("No conversion done ! No output for this command."), IDialogs::Icon::Warning,
-             IDialogs::Button::Ok);
+        tell(QStringLiteral("No conversion done ! No output for this command."), JobWarning::NoOutput);
         if (!self)
             return;
     }
@@ -426,35 +441,50 @@ void ConversionJob::conversionEnded(bool received)
     if (!aborted && why.isEmpty() && empty != recent.cend())
         why = QStringLiteral("exit code 0, but the output is empty");
     m_updateTimer->stop();
+    m_outcome = JobOutcome();
+    m_outcome.inputPath = m_inputPath;
+    m_outcome.outputPath = m_outputFilename;
     if (!why.isEmpty()) {
         // A killed run, or one that claims success, printed nothing meant as its reason: only a
         // line that reads as an error counts then.
         const bool ffmpegFailed = kind == TDOSThread::EndKind::Exited && m_conversion->exitCode() != 0;
         m_failureReason = empty != recent.cend() ? empty->trimmed() : PickFailureReason(recent, !ffmpegFailed, m_inputPath);
+        m_outcome.kind = JobOutcome::Kind::Failed;
+        m_outcome.reason = m_failureReason;
         if (!m_failureReason.isEmpty())
-            emitOutput(QStringLiteral("--> Reason : ") + m_failureReason);
+            note(QStringLiteral("Reason : ") + m_failureReason);
         // What a failed run leaves is unplayable, and would make a second try refused as existing;
         // a file this run did not make is never touched.
-        const QString removed = removalNote(removeOwnOutput());
-        if (!removed.isEmpty())
-            emitOutput(QStringLiteral("--> ") + removed);
-        emitOutput(QStringLiteral("--> Conversion failed (%1)").arg(why));
+        if (self) {
+            const QString removed = removalNote(removeOwnOutput());
+            if (!removed.isEmpty())
+                note(removed);
+        }
+        if (self)
+            note(QStringLiteral("Conversion failed (%1)").arg(why));
         m_state = JobState::Failed;
     } else if (!aborted) {
+        m_outcome.kind = JobOutcome::Kind::Converted;
         m_state = JobState::Terminated;
+    } else {
+        m_outcome.kind = JobOutcome::Kind::Aborted;
+        // Half written: it must not pass for a finished conversion. Another's file is not told of.
+        if (m_removeAborted) {
+            const Removal removal = removeOwnOutput();
+            m_outcome.outputRemoved = removal == Removal::Removed;
+            if (removal == Removal::Removed || removal == Removal::CouldNotRemove)
+                note(removalNote(removal));
+        }
     }
-    // The end steps run whatever the outcome: no figure of the dead process stays.
-    ProgressLabels labels;
-    labels.progressBar = 100;
-    labels.progression = QStringLiteral("100 %");
-    labels.memoryUsage = QStringLiteral("Memory Usage : ");
-    labels.processId = QStringLiteral("Process ID :");
-    labels.progression2 = QStringLiteral("Progression : 100 %");
-    labels.estimatedFilesize =
-        QStringLiteral("File size : ") + File_Unit::BytesToReadableSize(qAbs(File_Unit::FileSizeOf(m_outputFilename)));
-    labels.estimatedConversionTime =
-        QStringLiteral("Conversion Time : ") + m_progress.FreadeableEstimatedConversionTime;
-    emit progressed(labels);
+    if (!self)
+        return;
+    ProgressFigures figures;
+    figures.phase = ProgressFigures::Phase::Ended;
+    figures.state = m_progress;
+    figures.percent = 100;
+    figures.inputFileSize = m_inputFileSize;
+    figures.outputFileSize = File_Unit::FileSizeOf(m_outputFilename);
+    emit progressed(figures);
     if (!self)
         return;
     emit stateChanged(m_state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/FailureReason.h"
+#include "conversion/JobOutcome.h"
 #include "conversion/OutputLock.h"
 #include "conversion/OutputLines.h"
 #include "conversion/OutputSpool.h"
@@ -8,7 +9,6 @@
 #include "conversion/ProbeQueue.h"
 #include "conversion/ProgressTick.h"
 #include "core/SafeSave.h"
-#include "platform/Dialogs.h"
 #include "process/DOSThread.h"
 
 #include <QObject>
@@ -20,13 +20,18 @@
 
 class QTimer;
 class ConversionJob;
+class EncoderCatalog;
 
 enum class JobState { Waiting, Queued, Converting, Aborted, Terminated, Failed };
 
-// The word a job's Convert button shows for its state.
-QString JobStateCaption(JobState state);
+// What a job has to tell whoever holds it; the holder chooses how to show it.
+enum class JobWarning {
+    InputRefused, // the input is no file, or did not answer
+    ProbeFailed,  // the probe printed nothing, or said the file is not there
+    NoOutput      // the conversion printed nothing
+};
 
-// What a job needs from whoever holds it: the window, the command line or a test.
+// What a job needs from whoever holds it: the session, or a test.
 class JobContext
 {
 public:
@@ -36,6 +41,8 @@ public:
     virtual bool outputInUse(const QString &outputIdentity, const ConversionJob *asker) const = 0;
     // Sum of the memory of every job's conversion process, bytes.
     virtual quint64 totalMemory() const = 0;
+    // The encoders ffmpeg has, to refuse a command that asks for another; none: not checked.
+    virtual const EncoderCatalog *encoderCatalog() const { return nullptr; }
 };
 
 // One input file: its probe, its conversion, its previews and its progress. Holds no widget:
@@ -67,6 +74,8 @@ public:
     StartResult start(const Request &request);
     // Words for the user about the last refused start; empty otherwise.
     const QString &startRefusal() const { return m_startRefusal; }
+    // The last refused start as an outcome (Refused, with its cause).
+    JobOutcome refusal() const;
     // The input's path as the user knows it, where inputPath() is a link standing for it: the
     // output's folder and name come from it.
     void setNamePath(const QString &path) { m_namePath = path; }
@@ -76,8 +85,10 @@ public:
     // Nobody is there to answer: what the job would tell the user goes to its output instead.
     void setUnattended(bool unattended) { m_unattended = unattended; }
     bool unattended() const { return m_unattended; }
-    // A line of the program's own in the job's output.
+    // A line of the program's own in the job's output ("--> " and the text); noted() tells it.
     void note(const QString &text);
+    // An aborted run's own incomplete output is removed once it has ended (nobody will finish it).
+    void setRemoveAbortedOutput(bool remove) { m_removeAborted = remove; }
     // Kills the running conversion; the job is Aborted (its run still ending until ended()).
     void abort();
     // Kills a running conversion without changing the state (the program is closing).
@@ -97,8 +108,6 @@ public:
     // file: it was not there at the start, ffmpeg did not refuse to overwrite it, and it is
     // still the file seen while ffmpeg was writing.
     Removal removeOwnOutput();
-    // What the job's output says of a removal; empty when there was nothing to remove.
-    QString removalNote(Removal removal) const;
     // Writes the whole output to `path` as a log.
     SafeSave::Result saveLog(const QString &path) const;
 
@@ -120,43 +129,52 @@ public:
     bool outputIsFile() const { return m_outputIsFile; }
     double outputDuration() const { return m_outputDuration; }
     const ProgressState &progress() const { return m_progress; }
+    // The length converted, as the command gives it to ffmpeg.
+    const QString &readableOutputDuration() const { return m_readableOutputDuration; }
     const QString &lastLine() const { return m_output.lastLine(); }
     // What ffmpeg said about why the run failed (one of its last lines), once ended() has come
     // with the state Failed; empty otherwise, and when it said nothing that tells.
     const QString &failureReason() const { return m_failureReason; }
+    // How the run ended, once ended() has come.
+    const JobOutcome &outcome() const { return m_outcome; }
     TDOSThread *conversionRunner() const { return m_conversion.get(); }
     TDOSThread *probeRunner() const { return m_probeRunner.get(); }
-    TDOSThread *beginningPreview() const { return m_beginningPreview; }
-    TDOSThread *endPreview() const { return m_endPreview; }
     QTimer *updateTimer() const { return m_updateTimer; }
-
-    // Runner deliveries (public so that tests can feed a job by hand).
-    void conversionChunk(const QString &chunk);
-    void conversionEnded(bool received);
-    void probeChunk(const QString &chunk);
-    void probeFinished(bool received);
+    // The preview last started for the beginning (or the end); null before.
+    TDOSThread *preview(bool beginning) const { return beginning ? m_beginningPreview : m_endPreview; }
+    // Ticking once a second exactly while the job converts.
+    bool ticking() const;
 
 signals:
     // The probe has ended; probe() holds what it found.
     void probed();
     // Lines for the output view, joined by LF; output() has them by then.
     void outputLines(const QString &lines);
-    void progressed(const ProgressLabels &labels);
+    void progressed(const ProgressFigures &figures);
     void stateChanged(JobState state);
-    // The conversion run is over (state() tells how, failureReason() why it failed).
+    // The conversion run is over (state() and outcome() tell how, failureReason() why it failed).
     void ended();
+    // A line of the program's own went to the output (without its "--> ").
+    void noted(const QString &text);
     // ffplay was quit at that position ("hh:nn:ss").
     void previewPosition(bool beginning, const QString &readableTime);
     // Something the user must be told; the job goes on once the handler returns.
-    void warning(const QString &text, IDialogs::Icon icon, IDialogs::Button button);
+    void warning(const QString &text, JobWarning kind);
 
 private:
+    void conversionChunk(const QString &chunk);
+    void conversionEnded(bool received);
+    void probeChunk(const QString &chunk);
+    void probeFinished(bool received);
+    // What the job's output says of a removal; empty when there was nothing to remove.
+    QString removalNote(Removal removal) const;
     void startProbe();
     void giveUpProbePlace();
     void emitOutput(const QString &text);
     void deliver(const QString &lines);
     void setState(JobState state);
-    void tell(const QString &text, IDialogs::Icon icon, IDialogs::Button button);
+    void tell(const QString &text, JobWarning kind);
+    StartResult refuse(StartResult result, JobOutcome::Cause cause);
     void observeOutput();
     QString rangeRefusal(const Request &request) const;
 
@@ -197,6 +215,9 @@ private:
     RecentLines m_recent;
     QString m_failureReason;
     QString m_startRefusal;
+    JobOutcome::Cause m_refusalCause = JobOutcome::Cause::None;
+    JobOutcome m_outcome;
+    bool m_removeAborted = false;
     QString m_inputRefusal;
     bool m_flushQueued = false;
     ProgressState m_progress;

@@ -93,18 +93,12 @@ void ConversionQueue::startNext()
             continue;
         any = true;
         ConversionJob *job = e.job;
-        const ConversionJob::StartResult result = job->start(e.request);
-        if (result == ConversionJob::StartResult::OutputExists) {
-            job->note(QStringLiteral("--> Output file exists ! Conversion aborted !"));
+        if (job->start(e.request) != ConversionJob::StartResult::Started) {
+            const JobOutcome outcome = job->refusal();
+            job->note(outcome.skipped() ? QStringLiteral("Output file exists ! Conversion aborted !") : outcome.reason);
             job->setUnattended(false);
-            ++m_summary.skipped;
-            continue;
-        }
-        if (result != ConversionJob::StartResult::Started) {
-            job->note(QStringLiteral("--> ") + job->startRefusal());
-            job->setUnattended(false);
-            ++m_summary.failed;
-            m_summary.failures.append({job->inputPath(), job->startRefusal()});
+            m_summary.add(outcome);
+            emit refused(job, outcome);
             continue;
         }
         m_running.append(job);
@@ -122,15 +116,7 @@ void ConversionQueue::jobEnded(ConversionJob *job)
     if (at < 0)
         return;
     m_running.removeAt(at);
-    switch (job->state()) {
-    case JobState::Terminated: ++m_summary.converted; break;
-    case JobState::Failed:
-        ++m_summary.failed;
-        m_summary.failures.append({job->inputPath(), job->failureReason()});
-        break;
-    case JobState::Aborted: ++m_summary.aborted; break;
-    default: break;
-    }
+    m_summary.add(job->outcome());
     job->setUnattended(false);
     emit changed();
     startNext();

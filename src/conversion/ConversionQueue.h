@@ -14,21 +14,7 @@ class ConversionQueue : public QObject
 {
     Q_OBJECT
 public:
-    struct Failure
-    {
-        QString inputPath;
-        QString reason; // what ffmpeg said, or why the start was refused; may be empty
-    };
-    struct Summary
-    {
-        int converted = 0; // ended Terminated
-        int failed = 0;
-        int aborted = 0;
-        int skipped = 0;   // output file there already (or written by another job)
-        QList<Failure> failures; // in the order they came
-        int ended() const { return converted + failed + aborted + skipped; }
-        bool isEmpty() const { return ended() == 0; }
-    };
+    using Summary = JobTally;
 
     explicit ConversionQueue(QObject *parent = nullptr);
 
@@ -58,6 +44,8 @@ public:
 
 signals:
     void changed();
+    // The job's turn came and its start was refused: it is back to Waiting, its output says why.
+    void refused(ConversionJob *job, const JobOutcome &outcome);
     // The last job started by the queue has ended and nothing waits any more.
     void finished(const ConversionQueue::Summary &summary);
 

@@ -25,14 +25,6 @@ EncoderCatalog::EncoderCatalog() = default;
 
 EncoderCatalog::~EncoderCatalog() = default;
 
-EncoderCatalog &EncoderCatalog::instance()
-{
-    // Never destroyed: a listing still running at exit dies with the program's other children,
-    // and nothing is torn down after the application object (and the runners' registry) are gone.
-    static EncoderCatalog *const catalog = new EncoderCatalog;
-    return *catalog;
-}
-
 void EncoderCatalog::start()
 {
     if (m_started)

@@ -9,17 +9,14 @@
 
 class QTimer;
 
-// The encoders of the ffmpeg that conversions run, listed once per run in the background, so
-// that a preset asking for one it lacks is told before anything starts.
+// The encoders of the ffmpeg that conversions run, listed once in the background, so that a
+// preset asking for one it lacks is told before anything starts. Each session has its own.
 class EncoderCatalog : public QObject
 {
     Q_OBJECT
 public:
     EncoderCatalog();
     ~EncoderCatalog() override;
-
-    // The one every job consults.
-    static EncoderCatalog &instance();
 
     // Lists the encoders of "ffmpeg" as a command's first word finds it; returns at once. Only
     // the first call does anything.

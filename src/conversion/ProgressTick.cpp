@@ -1,7 +1,6 @@
 #include "conversion/ProgressTick.h"
 
 #include "conversion/NumberFormat.h"
-#include "core/File_Unit.h"
 #include "core/String_Unit.h"
 #include "core/Time_Unit.h"
 
@@ -17,14 +16,6 @@ qint64 absSaturated(qint64 v)
     return v < 0 ? -v : v;
 }
 
-// Two decimals, halves to even; a value too large for that already has no decimals to keep.
-double roundToHundredths(double v)
-{
-    if (!(std::fabs(v) < 1e15))
-        return v;
-    return double(RoundHalfEven(v * 100)) / 100;
-}
-
 } // namespace
 
 bool IsProgressLine(const QString &line)
@@ -34,57 +25,35 @@ bool IsProgressLine(const QString &line)
            && (line.contains(QLatin1String("frame=")) || line.contains(QLatin1String("size=")));
 }
 
-ProgressLabels ProgressTick(ProgressState &state, const ProgressInputs &in)
+ProgressFigures ProgressTick(ProgressState &state, const ProgressInputs &in)
 {
-    ProgressLabels out;
+    ProgressFigures out;
     if (state.FTimeElapsed < std::numeric_limits<qint32>::max())
         ++state.FTimeElapsed;
-    state.FreadeableTimeElapsed = Time_Unit::SecondsToReadableTime(state.FTimeElapsed);
+    out.inputFileSize = in.inputFileSize;
+    out.memoryUsage = in.memoryUsage;
+    out.totalMemory = in.totalMemory;
+    out.processId = in.processId;
 
     const QString line = String_Unit::TrimSpaces(in.lastLine);
-    if (line.isEmpty() || !IsProgressLine(line))
+    if (line.isEmpty() || !IsProgressLine(line)) {
+        out.state = state;
+        out.percent = int(qBound(qint64(0), RoundHalfEven(state.FProgression), qint64(100)));
         return out;
+    }
 
     const QString time = String_Unit::ExtractAfter(line, QStringLiteral("time="), 8);
     if (in.outputDuration != 0)
         state.FProgression = (double(Time_Unit::ReadableTimeToSeconds(time)) * 100) / in.outputDuration;
-    out.progressBar = int(qBound(qint64(0), RoundHalfEven(state.FProgression), qint64(100)));
-
     if (state.FProgression != 0)
         state.FestimatedTime = double(RoundHalfEven((double(state.FTimeElapsed) * 100) / state.FProgression));
-    state.FreadeableEstimatedConversionTime = Time_Unit::SecondsToReadableTime(RoundHalfEven(state.FestimatedTime));
-
     if (state.FProgression != 0)
         state.FEstimatedConversionFilesize =
             absSaturated(RoundHalfEven(100 * double(in.outputFileSize) / state.FProgression));
-    state.FreadableActualConvertedFilesize = File_Unit::BytesToReadableSize(absSaturated(in.outputFileSize));
-    state.FReadeableEstimatedConversionFilesize =
-        File_Unit::BytesToReadableSize(absSaturated(state.FEstimatedConversionFilesize));
-    state.FReadableProgression = GeneralFormat(roundToHundredths(state.FProgression)) + QStringLiteral(" %");
-
-    out.progression = state.FReadableProgression + QStringLiteral(" ( ") + state.FreadeableTimeElapsed
-                      + QStringLiteral(" / ") + state.FreadeableEstimatedConversionTime + QStringLiteral(" ) (")
-                      + state.FReadeableEstimatedConversionFilesize + QStringLiteral(")");
-
-    // Shares are of thousands of bytes; an input of 500 bytes or less has none.
-    const qint64 estimatedKilo = RoundHalfEven(double(state.FEstimatedConversionFilesize) / 1000);
-    const qint64 inputKilo = RoundHalfEven(double(in.inputFileSize) / 1000);
-    if (inputKilo == 0)
-        return out;
-    const QString pct = GeneralFormat(double(RoundHalfEven(double(estimatedKilo) * 100 / double(inputKilo))));
-    out.estimatedFilesize = QStringLiteral("Estimated File size : ") + state.FreadableActualConvertedFilesize
-                            + QStringLiteral(" written of ") + state.FReadeableEstimatedConversionFilesize
-                            + QStringLiteral(" (") + pct + QStringLiteral(" % of original file )");
-
-    if (in.totalMemory != 0) {
-        const qint64 kilo = RoundHalfEven(double(in.memoryUsage) / 1000);
-        const qint64 share = qMin<qint64>(RoundHalfEven(double(in.memoryUsage) / 1000 * 100000 / double(in.totalMemory)), 100);
-        out.memoryUsage = QStringLiteral("Memory Usage : %1 Kb ( %2 % )").arg(kilo).arg(share);
-    }
-    out.processId = QStringLiteral("Process ID : ") + QString::number(in.processId);
-    out.outputDuration = QStringLiteral("Duration : ") + in.readableOutputDuration;
-    out.estimatedConversionTime = QStringLiteral("Estimated Conversion Time : ") + state.FreadeableTimeElapsed
-                                  + QStringLiteral(" elapsed of  ") + state.FreadeableEstimatedConversionTime;
-    out.progression2 = QStringLiteral("Progression : ") + state.FReadableProgression;
+    state.FActualConvertedFilesize = in.outputFileSize;
+    state.measured = true;
+    out.measured = true;
+    out.state = state;
+    out.percent = int(qBound(qint64(0), RoundHalfEven(state.FProgression), qint64(100)));
     return out;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
-
-#include <optional>
 
 // The job's progress figures, advanced once a second while it converts.
 struct ProgressState
@@ -11,11 +10,8 @@ struct ProgressState
     double FProgression = 0;
     double FestimatedTime = 0;
     qint64 FEstimatedConversionFilesize = 0;
-    QString FreadeableTimeElapsed;
-    QString FreadeableEstimatedConversionTime;
-    QString FReadableProgression;
-    QString FreadableActualConvertedFilesize;
-    QString FReadeableEstimatedConversionFilesize;
+    qint64 FActualConvertedFilesize = 0; // the output's size at the last progress line (-1: not there)
+    bool measured = false;               // a progress line has been read since the start
 };
 
 struct ProgressInputs
@@ -26,25 +22,35 @@ struct ProgressInputs
     qint64 outputFileSize = -1;    // File_Unit::FileSizeOf of the output (-1 while missing)
     qint64 inputFileSize = 0;
     quint64 memoryUsage = 0;       // the conversion child's memory, bytes
-    quint64 totalMemory = 0;       // the main window's sum over all jobs
+    quint64 totalMemory = 0;       // the sum over every conversion there is
     quint32 processId = 0;
 };
 
-// New texts for the panel; a control whose entry is empty keeps its text.
-struct ProgressLabels
+// What a job reports of its progress: numbers, which each view words its own way.
+struct ProgressFigures
 {
-    std::optional<int> progressBar;               // 0..100 (values above 100 are clamped)
-    std::optional<QString> progression;           // Progression_Lbl
-    std::optional<QString> estimatedFilesize;     // Estimated_Filesize_Lbl
-    std::optional<QString> memoryUsage;           // MemoryUsage_Lbl
-    std::optional<QString> processId;             // Process_ID_Lbl
-    std::optional<QString> outputDuration;        // Output_Duration_Lbl
-    std::optional<QString> estimatedConversionTime; // Estimated_Conversion_Time_Lbl
-    std::optional<QString> progression2;          // Progression2_Lbl
+    enum class Phase {
+        Running, // a tick while converting
+        Aborted, // the run was just aborted: the bar goes back to nothing
+        Ended    // the run is over, whatever its outcome
+    };
+    Phase phase = Phase::Running;
+    // This tick read a progress line (Running): everything below is new. Otherwise only the
+    // elapsed time moved.
+    bool measured = false;
+    ProgressState state;          // as the tick left it
+    int percent = 0;              // 0..100, FProgression rounded halves to even and bounded
+    qint64 inputFileSize = 0;
+    qint64 outputFileSize = -1;   // Ended: the output's size (-1 when there is none)
+    quint64 memoryUsage = 0;
+    quint64 totalMemory = 0;
+    quint32 processId = 0;
 };
 
 // True for a line ffmpeg prints while converting: "time=" with "frame=" or "size=".
 bool IsProgressLine(const QString &line);
 
-// One tick: advances `state` and returns what the panel shows.
-ProgressLabels ProgressTick(ProgressState &state, const ProgressInputs &in);
+// One tick: advances `state` and returns the figures to show.
+ProgressFigures ProgressTick(ProgressState &state, const ProgressInputs &in);
+
+Q_DECLARE_METATYPE(ProgressFigures)

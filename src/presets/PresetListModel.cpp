@@ -9,13 +9,6 @@ PresetListModel::PresetListModel(PresetStore &store, QObject *parent)
     connect(&store, &PresetStore::published, this, [this] { endResetModel(); });
 }
 
-PresetListModel &PresetListModel::shared()
-{
-    // Owned by the store, which outlives every view.
-    static PresetListModel *model = new PresetListModel(PresetStore::instance(), &PresetStore::instance());
-    return *model;
-}
-
 int PresetListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_store.publishedPresets().size());

@@ -12,9 +12,6 @@ class PresetListModel : public QAbstractListModel
 public:
     explicit PresetListModel(PresetStore &store, QObject *parent = nullptr);
 
-    // The one instance every panel's preset list shows, over PresetStore::instance().
-    static PresetListModel &shared();
-
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 

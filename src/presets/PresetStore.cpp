@@ -89,6 +89,16 @@ void PresetStore::setFileName(const QString &fileName)
     g_fileName = fileName;
 }
 
+QList<int> PresetStore::PositionsOf(const QList<Tpreset> &presets, const QString &title)
+{
+    QList<int> positions;
+    for (int i = 0; i < presets.size(); ++i) {
+        if (presets.at(i).Title == title)
+            positions.append(i);
+    }
+    return positions;
+}
+
 QString PresetStore::defaultFileName()
 {
     return presets_Unit::GetAppDataFolder() + kFolderAndFile;
@@ -163,4 +173,19 @@ QList<Tpreset> PresetStore::addedElsewhere() const
             added.append(preset);
     }
     return added;
+}
+
+void presets_Unit::AddPreset(const Tpreset &preset)
+{
+    PresetStore::instance().live().append(preset);
+}
+
+void presets_Unit::LoadPresets()
+{
+    PresetStore::instance().load();
+}
+
+void presets_Unit::SavePresets()
+{
+    PresetStore::instance().save();
 }

@@ -29,6 +29,9 @@ public:
     // Makes the published list equal to the live one; emits aboutToPublish and published once each.
     void publish();
 
+    // The positions of the presets of that exact title (case matters), in list order.
+    static QList<int> PositionsOf(const QList<Tpreset> &presets, const QString &title);
+
     // The user's presets.xml, which load() reads.
     static QString defaultFileName();
     // Full path of presets.xml; set by load(), used by save().
@@ -63,3 +66,16 @@ private:
     std::optional<QByteArray> m_knownBytes;
     QString m_knownFile;
 };
+
+namespace presets_Unit {
+
+// Appends a copy of `preset` to Types_Unit::PresetArray.
+void AddPreset(const Tpreset &preset);
+// PresetStore::load(): sets PresetsFileName, appends the file's presets to PresetArray (never
+// clears it) and publishes the list.
+// Throws HarvoltError: "Argument out of range" for a file with no node, or the open error.
+void LoadPresets();
+// PresetStore::save(): writes PresetArray to PresetsFileName (nothing when the list is empty).
+void SavePresets();
+
+} // namespace presets_Unit

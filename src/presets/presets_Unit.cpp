@@ -2,7 +2,6 @@
 
 #include "core/HarvoltError.h"
 #include "core/myDebug.h"
-#include "presets/PresetStore.h"
 
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -248,11 +247,6 @@ QString GetAppDataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-void AddPreset(const Tpreset &preset)
-{
-    PresetStore::instance().live().append(preset);
-}
-
 QList<Tpreset> ReadPresetsDocument(const QByteArray &bytes)
 {
     QByteArrayView view(bytes);
@@ -289,16 +283,6 @@ QByteArray WritePresetsDocument(const QList<Tpreset> &presets)
     }
     out += QStringLiteral("\r\n</Presets>");
     return out.toUtf8();
-}
-
-void LoadPresets()
-{
-    PresetStore::instance().load();
-}
-
-void SavePresets()
-{
-    PresetStore::instance().save();
 }
 
 } // namespace presets_Unit

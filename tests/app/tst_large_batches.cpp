@@ -541,8 +541,10 @@ private slots:
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.setChildProcessModifier([] {
-            // Room for the child's settings, presets and scripts, not for 8,000 lines of output.
-            const struct rlimit lim = {64 * 1024, 64 * 1024};
+            // Room for the child's settings, presets and scripts, not for 8,000 lines of output:
+            // the log's file is full before the lines the memo no longer shows, however the
+            // output comes in batches.
+            const struct rlimit lim = {16 * 1024, 16 * 1024};
             ::setrlimit(RLIMIT_FSIZE, &lim);
             ::signal(SIGXFSZ, SIG_IGN);
         });

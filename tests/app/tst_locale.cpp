@@ -5,6 +5,7 @@
 #include "app/Main_Frm_Unit.h"
 #include "conversion/NumberFormat.h"
 #include "conversion/ProgressTick.h"
+#include "conversion/ui/ProgressText.h"
 #include "conversion/ui/Frame.h"
 #include "core/File_Unit.h"
 
@@ -92,7 +93,7 @@ void tst_locale::figures()
     in.totalMemory = 12345678;
     in.processId = 4567;
     state.FTimeElapsed = 11;
-    const ProgressLabels out = ProgressTick(state, in);
+    const ProgressLabels out = PanelProgress(ProgressTick(state, in), in.readableOutputDuration);
     QCOMPARE(*out.progression2, "Progression : 33" + dp + "33 %");
     QCOMPARE(*out.progression, "33" + dp + "33 % ( 00:00:12 / 00:00:36 ) (4" + dp + "5 KB)");
     QCOMPARE(*out.estimatedFilesize,

@@ -216,7 +216,7 @@ private slots:
         QVERIFY(w->close());
         QCOMPARE(fx.dialogs.texts(), QStringList{"Really close ?"});
         QVERIFY(!fake.lockHeld());
-        QTRY_VERIFY_WITH_TIMEOUT(!fx.job(0)->writingOutput(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!fx.job(0)->job()->writingOutput(), kWait);
         bool after = false;
         QMetaObject::invokeMethod(this, [&] { after = true; }, Qt::QueuedConnection);
         QTRY_VERIFY(after);

@@ -292,7 +292,7 @@ void tst_command_line::summaryText()
     QFETCH(QString, expected);
     summary.converted = converted;
     summary.failed = failed;
-    summary.refused = refused;
+    summary.skipped = refused;
     summary.aborted = aborted;
     summary.outputsRemoved = removed;
     summary.notStarted = notStarted;

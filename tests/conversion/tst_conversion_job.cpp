@@ -4,6 +4,7 @@
 #include "TestJobContext.h"
 
 #include "conversion/ConversionJob.h"
+#include "conversion/ui/ProgressText.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -74,7 +75,7 @@ private slots:
         const QStringList text = joinedLines(lines);
         QCOMPARE(text.value(0), "--> " + job->command());
         QVERIFY(text.filter(QStringLiteral("Output #0")).size() == 1);
-        const ProgressLabels last = progress.last().at(0).value<ProgressLabels>();
+        const ProgressLabels last = PanelProgress(progress.last().at(0).value<ProgressFigures>(), job->readableOutputDuration());
         QCOMPARE(last.progression, std::optional<QString>(QStringLiteral("100 %")));
         QCOMPARE(last.processId, std::optional<QString>(QStringLiteral("Process ID :")));
         QCOMPARE(warnings.count(), 0);

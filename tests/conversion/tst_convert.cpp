@@ -69,7 +69,7 @@ private slots:
         QVERIFY2(f->AudioCodec_Lbl->text().startsWith(QStringLiteral("Audio Codec : aac(LC)")), qPrintable(f->AudioCodec_Lbl->text()));
         QCOMPARE(f->End_Time_Lbl->text(), QStringLiteral("00:00:02"));
         QVERIFY(f->Convert_Btn->isEnabled());
-        QCOMPARE(job->probe().Ffps, 25.0);
+        QCOMPARE(job->job()->probe().Ffps, 25.0);
         QVERIFY(fx.dialogs.shown.isEmpty());
     }
 
@@ -262,8 +262,8 @@ private slots:
         fx.open();
         TVideoConversion *job = fx.addProbed(m_clip);
         QVERIFY(job);
-        EncoderCatalog::instance().start();
-        QTRY_VERIFY_WITH_TIMEOUT(EncoderCatalog::instance().isReady(), 60000);
+        fx.window->session().encoders().start();
+        QTRY_VERIFY_WITH_TIMEOUT(fx.window->session().encoders().isReady(), 60000);
         job->Convert_BtnClick();
         QCOMPARE(job->state(), QStringLiteral("Convert"));
         QVERIFY(!job->thread()->started());

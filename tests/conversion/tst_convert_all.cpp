@@ -26,7 +26,7 @@ int convertingNow(TMain_Frm *w)
 {
     int n = 0;
     for (int i = 0; i < w->VideoConversions.Count(); ++i)
-        n += w->VideoConversions.Items(i)->writingOutput() ? 1 : 0;
+        n += w->VideoConversions.Items(i)->job()->writingOutput() ? 1 : 0;
     return n;
 }
 

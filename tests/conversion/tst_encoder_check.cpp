@@ -240,11 +240,13 @@ private slots:
         QCOMPARE(MissingEncoderMessage(list, {video("a64_multi")}), QString());
     }
 
-    // Runs first: until the listing is there, the check is skipped and ffmpeg says it itself.
+    // Until the listing is there, the check is skipped and ffmpeg says it itself.
     void skippedUntilListed()
     {
-        QVERIFY(!EncoderCatalog::instance().started());
+        EncoderCatalog catalog;
+        QVERIFY(!catalog.started());
         TestContext context;
+        context.catalog = &catalog;
         auto job = probedJob(context);
         QVERIFY(job);
         QSignalSpy ended(job.get(), &ConversionJob::ended);
@@ -257,7 +259,7 @@ private slots:
 
     void catalogListsFfmpeg()
     {
-        EncoderCatalog &catalog = EncoderCatalog::instance();
+        EncoderCatalog catalog;
         catalog.start();
         QVERIFY(waitReady(catalog));
         QCOMPARE(catalog.program(), Tools::ResolveProgram(QStringLiteral("ffmpeg")));
@@ -273,10 +275,11 @@ private slots:
 
     void missingEncoderRefused()
     {
-        EncoderCatalog &catalog = EncoderCatalog::instance();
+        EncoderCatalog catalog;
         catalog.start();
         QVERIFY(waitReady(catalog));
         TestContext context;
+        context.catalog = &catalog;
         auto job = probedJob(context);
         QVERIFY(job);
         QSignalSpy lines(job.get(), &ConversionJob::outputLines);
@@ -320,10 +323,11 @@ private slots:
     void knownEncodersPass()
     {
         QFETCH(QString, command);
-        EncoderCatalog &catalog = EncoderCatalog::instance();
+        EncoderCatalog catalog;
         catalog.start();
         QVERIFY(waitReady(catalog));
         TestContext context;
+        context.catalog = &catalog;
         auto job = probedJob(context);
         QVERIFY(job);
         QSignalSpy ended(job.get(), &ConversionJob::ended);
@@ -335,10 +339,11 @@ private slots:
     // A queued job refused for its encoder says so in its output and counts as failed.
     void queueCountsRefusalAsFailed()
     {
-        EncoderCatalog &catalog = EncoderCatalog::instance();
+        EncoderCatalog catalog;
         catalog.start();
         QVERIFY(waitReady(catalog));
         TestContext context;
+        context.catalog = &catalog;
         auto refused = probedJob(context);
         auto good = probedJob(context);
         QVERIFY(refused && good);

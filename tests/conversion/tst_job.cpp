@@ -104,7 +104,7 @@ private slots:
         const QString memo = panel(job)->FFmpeg_Memo->toPlainText();
         QCOMPARE(memo.isEmpty() ? QStringList{} : memo.split(QLatin1Char('\n')), lines);
         job->Close_BtnClick();
-        QTRY_COMPARE_WITH_TIMEOUT(w->probeQueue().running(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->session().probeQueue().running(), 0, 30000);
     }
 
     void normalEnd()
@@ -372,8 +372,8 @@ private slots:
         TestEnv::writeScript(fx.sandbox.toolsDir(), QStringLiteral("ffmpeg"),
                              QStringLiteral("case \"$*\" in *stalled*) exec sleep 120 ;; esac\nexec '%1' \"$@\"\n").arg(ffmpeg));
         TMain_Frm *w = fx.open();
-        w->probeQueue().setSlowAfterMs(200);
-        const int hung = w->probeQueue().maxRunning() + 1;
+        w->session().probeQueue().setSlowAfterMs(200);
+        const int hung = w->session().probeQueue().maxRunning() + 1;
         for (int i = 0; i < hung; ++i) {
             const QString stalled = fx.sandbox.workDir() + QStringLiteral("/stalled%1.mp4").arg(i);
             QFile f(stalled);
@@ -385,12 +385,12 @@ private slots:
         QVERIFY(!clip.isEmpty());
         w->AddFile(clip);
         TVideoConversion *job = fx.job(hung);
-        QTRY_VERIFY_WITH_TIMEOUT(job->probeEnded(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(job->job()->probeEnded(), 30000);
         QCOMPARE(panel(job)->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:01"));
 
         QList<quint32> pids;
         for (int i = 0; i < hung; ++i) {
-            QVERIFY(!fx.job(i)->probeEnded());
+            QVERIFY(!fx.job(i)->job()->probeEnded());
             QTRY_VERIFY(fx.job(i)->Infothread() && fx.job(i)->Infothread()->ProcessId() != 0);
             pids << fx.job(i)->Infothread()->ProcessId();
         }
@@ -398,7 +398,7 @@ private slots:
             fx.job(0)->Close_BtnClick();
         for (quint32 pid : pids)
             QTRY_VERIFY_WITH_TIMEOUT(!TestEnv::processAlive(pid), 10000);
-        QCOMPARE(w->probeQueue().running(), 0);
+        QCOMPARE(w->session().probeQueue().running(), 0);
         QCOMPARE(fx.dialogs.shown.size(), 0);
     }
 
@@ -483,7 +483,7 @@ private slots:
             w->VideoConversions.Items(0)->Close_BtnClick();
         QVERIFY(fx.dialogs.shown.isEmpty());
         // The probes' places come back when their children end.
-        QTRY_COMPARE_WITH_TIMEOUT(w->probeQueue().running(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->session().probeQueue().running(), 0, 20000);
         w->AddFile(fx.makeFile("after.mp4"));
         QVERIFY(fx.waitProbes());
         QCOMPARE(panel(fx.job(0))->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:10"));

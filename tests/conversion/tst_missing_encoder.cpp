@@ -37,10 +37,10 @@ private slots:
         AppFixture::setPresets({"Plain"}, "ffmpeg -i [InputFile] [InpuFilePath]plain[InputFileName].mkv");
         fx.open();
         QVERIFY(fx.addProbed(m_clip));
-        QVERIFY(!EncoderCatalog::instance().started());
+        QVERIFY(!fx.window->session().encoders().started());
         AppFixture::setPresets({"Missing"}, "ffmpeg -i [InputFile] -c:a libfdk_aac_missing [InpuFilePath]m[InputFileName].mkv");
         fx.window->AddFile(fx.makeFile("second.mkv"));
-        QVERIFY(EncoderCatalog::instance().started());
+        QVERIFY(fx.window->session().encoders().started());
     }
 
     void refusedBeforeItRuns()
@@ -54,7 +54,7 @@ private slots:
         fx.open();
         TVideoConversion *job = fx.addProbed(m_clip);
         QVERIFY(job);
-        EncoderCatalog &catalog = EncoderCatalog::instance();
+        EncoderCatalog &catalog = fx.window->session().encoders();
         QVERIFY(catalog.started());
         QSignalSpy ready(&catalog, &EncoderCatalog::ready);
         QVERIFY(catalog.isReady() || ready.wait(60000));

@@ -1,5 +1,6 @@
 #include "conversion/NumberFormat.h"
 #include "conversion/ProgressTick.h"
+#include "conversion/ui/ProgressText.h"
 #include "process/LineAssembler.h"
 
 #include <QFile>
@@ -26,6 +27,12 @@ ProgressInputs workedInputs()
     in.totalMemory = 12000000;
     in.processId = 4242;
     return in;
+}
+
+// What the panel shows after one tick.
+ProgressLabels labelsOf(ProgressState &state, const ProgressInputs &in)
+{
+    return PanelProgress(ProgressTick(state, in), in.readableOutputDuration);
 }
 
 QString line(const QString &time)
@@ -69,17 +76,17 @@ void tst_progress::workedExample()
 {
     ProgressState state;
     state.FTimeElapsed = 29;
-    const ProgressLabels out = ProgressTick(state, workedInputs());
+    const ProgressLabels out = labelsOf(state, workedInputs());
 
     QCOMPARE(state.FTimeElapsed, 30);
     QCOMPARE(state.FProgression, 25.0);
     QCOMPARE(state.FestimatedTime, 120.0);
     QCOMPARE(state.FEstimatedConversionFilesize, qint64(8388608));
-    QCOMPARE(state.FreadeableTimeElapsed, QStringLiteral("00:00:30"));
-    QCOMPARE(state.FreadeableEstimatedConversionTime, QStringLiteral("00:02:00"));
-    QCOMPARE(state.FReadableProgression, QStringLiteral("25 %"));
-    QCOMPARE(state.FreadableActualConvertedFilesize, QStringLiteral("2 MB"));
-    QCOMPARE(state.FReadeableEstimatedConversionFilesize, QStringLiteral("8 MB"));
+    QCOMPARE(ReadableProgress(state).FreadeableTimeElapsed, QStringLiteral("00:00:30"));
+    QCOMPARE(ReadableProgress(state).FreadeableEstimatedConversionTime, QStringLiteral("00:02:00"));
+    QCOMPARE(ReadableProgress(state).FReadableProgression, QStringLiteral("25 %"));
+    QCOMPARE(ReadableProgress(state).FreadableActualConvertedFilesize, QStringLiteral("2 MB"));
+    QCOMPARE(ReadableProgress(state).FReadeableEstimatedConversionFilesize, QStringLiteral("8 MB"));
 
     QCOMPARE(out.progressBar, std::optional<int>(25));
     QCOMPARE(out.progression, QStringLiteral("25 % ( 00:00:30 / 00:02:00 ) (8 MB)"));
@@ -128,16 +135,16 @@ void tst_progress::notAProgressLine()
     state.FProgression = 12;
     state.FestimatedTime = 40;
     state.FEstimatedConversionFilesize = 1000;
-    state.FReadableProgression = QStringLiteral("12 %");
+    state.measured = true;
     ProgressInputs in = workedInputs();
     in.lastLine = text;
-    const ProgressLabels out = ProgressTick(state, in);
+    const ProgressLabels out = labelsOf(state, in);
     QCOMPARE(state.FTimeElapsed, 5);
-    QCOMPARE(state.FreadeableTimeElapsed, QStringLiteral("00:00:05"));
+    QCOMPARE(ReadableProgress(state).FreadeableTimeElapsed, QStringLiteral("00:00:05"));
     QCOMPARE(state.FProgression, 12.0);
     QCOMPARE(state.FestimatedTime, 40.0);
     QCOMPARE(state.FEstimatedConversionFilesize, qint64(1000));
-    QCOMPARE(state.FReadableProgression, QStringLiteral("12 %"));
+    QCOMPARE(ReadableProgress(state).FReadableProgression, QStringLiteral("12 %"));
     QVERIFY(!out.progressBar && !out.progression && !out.estimatedFilesize && !out.memoryUsage && !out.processId
             && !out.outputDuration && !out.estimatedConversionTime && !out.progression2);
 }
@@ -170,9 +177,9 @@ void tst_progress::progression()
     ProgressInputs in = workedInputs();
     in.lastLine = lastLine;
     in.outputDuration = outputDuration;
-    const ProgressLabels out = ProgressTick(state, in);
+    const ProgressLabels out = labelsOf(state, in);
     QTEST(*out.progressBar, "bar");
-    QCOMPARE(state.FReadableProgression, text);
+    QCOMPARE(ReadableProgress(state).FReadableProgression, text);
     QCOMPARE(out.progression2, QStringLiteral("Progression : ") + text);
     QVERIFY(out.progression->startsWith(text + QStringLiteral(" ( 00:00:01 / ")));
 }
@@ -219,10 +226,10 @@ void tst_progress::recordedConversion()
         ProgressInputs in = workedInputs();
         in.lastLine = l;
         in.outputDuration = 5;
-        seen << ProgressTick(state, in).progressBar.value_or(-1);
+        seen << labelsOf(state, in).progressBar.value_or(-1);
     }
     QCOMPARE(seen, bars);
-    QCOMPARE(state.FReadableProgression, QStringLiteral("100 %"));
+    QCOMPARE(ReadableProgress(state).FReadableProgression, QStringLiteral("100 %"));
 }
 
 void tst_progress::outputDurationZero()
@@ -231,7 +238,7 @@ void tst_progress::outputDurationZero()
     ProgressInputs in = workedInputs();
     in.outputDuration = 0;
     in.readableOutputDuration = QStringLiteral("00:00:00");
-    const ProgressLabels out = ProgressTick(state, in);
+    const ProgressLabels out = labelsOf(state, in);
     QCOMPARE(out.progressBar, std::optional<int>(0));
     QCOMPARE(out.progression, QStringLiteral("0 % ( 00:00:01 / 00:00:00 ) ( bytes)"));
     QCOMPARE(out.estimatedFilesize,
@@ -260,7 +267,7 @@ void tst_progress::smallInput()
     state.FTimeElapsed = 29;
     ProgressInputs in = workedInputs();
     in.inputFileSize = inputSize;
-    const ProgressLabels out = ProgressTick(state, in);
+    const ProgressLabels out = labelsOf(state, in);
     QCOMPARE(out.progressBar, std::optional<int>(25));
     QCOMPARE(out.progression, QStringLiteral("25 % ( 00:00:30 / 00:02:00 ) (8 MB)"));
     for (const std::optional<QString> *label : {&out.estimatedFilesize, &out.memoryUsage, &out.processId,
@@ -292,7 +299,7 @@ void tst_progress::memory()
     ProgressInputs in = workedInputs();
     in.memoryUsage = memory;
     in.totalMemory = total;
-    const ProgressLabels out = ProgressTick(state, in);
+    const ProgressLabels out = labelsOf(state, in);
     QCOMPARE(out.memoryUsage.value_or(QString()), expected);
     QCOMPARE(out.processId, QStringLiteral("Process ID : 4242")); // the rest of the tick goes on
 }
@@ -303,9 +310,9 @@ void tst_progress::estimateWrapsPastADay()
     state.FTimeElapsed = 8999;
     ProgressInputs in = workedInputs();
     in.lastLine = line(QStringLiteral("00:00:20")); // 10 %
-    const ProgressLabels out = ProgressTick(state, in);
+    const ProgressLabels out = labelsOf(state, in);
     QCOMPARE(state.FestimatedTime, 90000.0);
-    QCOMPARE(state.FreadeableEstimatedConversionTime, QStringLiteral("01:00:00"));
+    QCOMPARE(ReadableProgress(state).FreadeableEstimatedConversionTime, QStringLiteral("01:00:00"));
     QCOMPARE(out.estimatedConversionTime, QStringLiteral("Estimated Conversion Time : 02:30:00 elapsed of  01:00:00"));
 }
 
@@ -315,9 +322,9 @@ void tst_progress::missingOutputFile()
     ProgressInputs in = workedInputs();
     in.outputFileSize = -1;
     ProgressTick(state, in);
-    QCOMPARE(state.FreadableActualConvertedFilesize, QStringLiteral("1 bytes"));
+    QCOMPARE(ReadableProgress(state).FreadableActualConvertedFilesize, QStringLiteral("1 bytes"));
     QCOMPARE(state.FEstimatedConversionFilesize, qint64(4));
-    QCOMPARE(state.FReadeableEstimatedConversionFilesize, QStringLiteral("4 bytes"));
+    QCOMPARE(ReadableProgress(state).FReadeableEstimatedConversionFilesize, QStringLiteral("4 bytes"));
 }
 
 void tst_progress::largeFiles()
@@ -328,7 +335,7 @@ void tst_progress::largeFiles()
     ProgressInputs in = workedInputs();
     in.outputFileSize = 3221225472;
     in.inputFileSize = 10737418240;
-    const ProgressLabels out = ProgressTick(state, in);
+    const ProgressLabels out = labelsOf(state, in);
     QCOMPARE(state.FEstimatedConversionFilesize, qint64(12884901888));
     QCOMPARE(out.progression, QStringLiteral("25 % ( 00:00:30 / 00:02:00 ) (12 GB)"));
     QCOMPARE(out.estimatedFilesize,
@@ -343,9 +350,9 @@ void tst_progress::commaLocale()
     in.lastLine = line(QStringLiteral("00:00:10"));
     in.outputDuration = 30;
     in.outputFileSize = 1536;
-    const ProgressLabels out = ProgressTick(state, in);
-    QCOMPARE(state.FReadableProgression, QStringLiteral("33,33 %"));
-    QCOMPARE(state.FreadableActualConvertedFilesize, QStringLiteral("1,5 KB"));
+    const ProgressLabels out = labelsOf(state, in);
+    QCOMPARE(ReadableProgress(state).FReadableProgression, QStringLiteral("33,33 %"));
+    QCOMPARE(ReadableProgress(state).FreadableActualConvertedFilesize, QStringLiteral("1,5 KB"));
     QCOMPARE(out.progression2, QStringLiteral("Progression : 33,33 %"));
 }
 

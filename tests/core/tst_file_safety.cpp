@@ -8,6 +8,7 @@
 #include "conversion/ui/TVideoConversion_Unit.h"
 #include "core/HarvoltError.h"
 #include "core/Registry_Unit.h"
+#include "presets/PresetStore.h"
 #include "presets/Types_Unit.h"
 #include "presets/presets_Unit.h"
 

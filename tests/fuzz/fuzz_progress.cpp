@@ -1,5 +1,6 @@
 // One progress tick with a fuzzed output line and fuzzed figures of the job.
 #include "conversion/ProgressTick.h"
+#include "conversion/ui/ProgressText.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     in.lastLine = QString::fromUtf8(line.data(), qsizetype(line.size()));
 
     const bool progress = IsProgressLine(in.lastLine);
-    const ProgressLabels out = ProgressTick(state, in);
+    const ProgressLabels out = PanelProgress(ProgressTick(state, in), in.readableOutputDuration);
     if (out.progressBar.has_value() != progress)
         __builtin_trap();
     if (out.progressBar && (*out.progressBar < 0 || *out.progressBar > 100))

@@ -283,8 +283,8 @@ void tst_preset_store::liveEditsWaitForPublish()
 
 void tst_preset_store::sharedModelFollowsTheStore()
 {
-    PresetListModel &shared = PresetListModel::shared();
-    QCOMPARE(&PresetListModel::shared(), &shared);
+    // The window's model over the process's presets.
+    PresetListModel shared(PresetStore::instance());
     start({"One", "Two"});
     QCOMPARE(modelTitles(shared), (QStringList{"One", "Two"}));
     // The old names reach the same lists.

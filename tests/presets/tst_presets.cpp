@@ -1,4 +1,5 @@
 #include "core/HarvoltError.h"
+#include "presets/PresetStore.h"
 #include "presets/Types_Unit.h"
 #include "presets/presets_Unit.h"
 

@@ -6,6 +6,7 @@
 
 #include "app/Main_Frm_Unit.h"
 #include "conversion/ui/Frame.h"
+#include "presets/PresetListModel.h"
 #include "presets/PresetStore.h"
 #include "presets/Types_Unit.h"
 #include "presets/presets_Unit.h"
@@ -511,8 +512,8 @@ QComboBox *panelCombo(const QStringList &items, int selected)
     auto *combo = new QComboBox;
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    PresetCombo::bind(combo);
     PresetStore &store = PresetStore::instance();
+    PresetCombo::bind(combo, store, *new PresetListModel(store, combo));
     const QList<Tpreset> live = store.live();
     store.live().clear();
     for (const QString &t : items)

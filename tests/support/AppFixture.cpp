@@ -97,7 +97,7 @@ bool AppFixture::waitProbes(int timeoutMs) const
     while (!deadline.hasExpired()) {
         bool all = true;
         for (int i = 0; i < window->VideoConversions.Count(); ++i)
-            all = all && job(i)->probeEnded();
+            all = all && job(i)->job()->probeEnded();
         if (all)
             return true;
         QTest::qWait(20);

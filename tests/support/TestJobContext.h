@@ -12,7 +12,9 @@ struct TestJobContext final : JobContext
 {
     ProbeQueue queue;
     QString busyOutput; // an output identity another job is writing
+    const EncoderCatalog *catalog = nullptr; // none: commands are not checked for their encoders
     ProbeQueue &probeQueue() override { return queue; }
+    const EncoderCatalog *encoderCatalog() const override { return catalog; }
     bool outputInUse(const QString &identity, const ConversionJob *) const override
     {
         return !busyOutput.isEmpty() && identity == busyOutput;

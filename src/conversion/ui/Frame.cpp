@@ -74,32 +74,38 @@ QWidget *infoPage(QWidget *page, const QList<QLabel *> &labels, QPushButton *but
 
 } // namespace
 
-TFrame1::TFrame1(QWidget *parent)
-    : QFrame(parent)
+QString JobStateCaption(JobState state)
+{
+    switch (state) {
+    case JobState::Waiting: return QStringLiteral("Convert");
+    case JobState::Queued: return QStringLiteral("Queued");
+    case JobState::Converting: return QStringLiteral("Abort");
+    case JobState::Aborted: return QStringLiteral("Aborted");
+    case JobState::Terminated: return QStringLiteral("Terminated");
+    case JobState::Failed: return QStringLiteral("Failed");
+    }
+    return QString();
+}
+
+TFrame1::TFrame1(const PanelsShared *shared, QWidget *parent)
+    : QFrame(parent), m_shared(shared)
 {
     setMinimumWidth(530);
     setFixedHeight(157);
     // While not built, the preset list keeps its position across a publish as the built one does.
-    connect(&PresetStore::instance(), &PresetStore::published, this, [this] {
-        if (!Panel2 && m_presetIndex >= PresetListModel::shared().rowCount())
-            m_presetIndex = -1;
-    });
-}
-
-namespace {
-bool g_buildingHeld = false;
-}
-
-void TFrame1::holdBuilding(bool hold)
-{
-    g_buildingHeld = hold;
+    if (m_shared && m_shared->presets && m_shared->presetList) {
+        connect(m_shared->presets, &PresetStore::published, this, [this] {
+            if (!Panel2 && m_presetIndex >= m_shared->presetList->rowCount())
+                m_presetIndex = -1;
+        });
+    }
 }
 
 bool TFrame1::event(QEvent *event)
 {
     // Painted for the first time: the controls come at the next turn of the event loop, not in
     // the middle of a paint.
-    if (event->type() == QEvent::Paint && !Panel2 && !m_buildQueued && !g_buildingHeld) {
+    if (event->type() == QEvent::Paint && !Panel2 && !m_buildQueued && !(m_shared && m_shared->buildingHeld)) {
         m_buildQueued = true;
         QMetaObject::invokeMethod(this, &TFrame1::ensureBuilt, Qt::QueuedConnection);
     }
@@ -170,7 +176,8 @@ void TFrame1::ensureBuilt()
     preset_Combo->setFixedHeight(22);
     preset_Combo->addItem(QString());
     // From here on the store's publishes keep the list up to date.
-    PresetCombo::bind(preset_Combo);
+    if (m_shared && m_shared->presets && m_shared->presetList)
+        PresetCombo::bind(preset_Combo, *m_shared->presets, *m_shared->presetList);
     {
         const QSignalBlocker block(preset_Combo);
         preset_Combo->setCurrentIndex(m_presetIndex);
@@ -525,7 +532,7 @@ TFrame1::PresetChoice TFrame1::presetChoice() const
 {
     if (preset_Combo)
         return {preset_Combo->currentIndex(), preset_Combo->currentText()};
-    const QModelIndex row = PresetListModel::shared().index(m_presetIndex);
+    const QModelIndex row = m_shared && m_shared->presetList ? m_shared->presetList->index(m_presetIndex) : QModelIndex();
     return {m_presetIndex, row.isValid() ? row.data().toString() : QString()};
 }
 

@@ -2,7 +2,7 @@
 
 #include "conversion/ConversionJob.h"
 #include "conversion/ProbeParser.h"
-#include "conversion/ProgressTick.h"
+#include "conversion/ui/ProgressText.h"
 
 #include <QByteArray>
 #include <QFrame>
@@ -23,18 +23,32 @@ class QWidget;
 // is given and tells which button was pressed; its controls are its own. Its controls are built
 // when it is first painted (scrolled into view), and a page's when its tab is first opened: until
 // then the panel keeps what they are to show, so that a panel nobody looks at costs little.
+class PresetStore;
+class PresetListModel;
+
+// The word a job's Convert button shows for its state.
+QString JobStateCaption(JobState state);
+
+// What the panels of one window share.
+struct PanelsShared
+{
+    // The presets every panel's list shows; none: the list stays empty.
+    PresetStore *presets = nullptr;
+    PresetListModel *presetList = nullptr;
+    // While held, a panel painted for the first time shows only its outline and file name, and is
+    // built when painted again after the hold (a drop being taken in moves panels through the
+    // view faster than building them would be worth).
+    bool buildingHeld = false;
+};
+
 class TFrame1 : public QFrame
 {
     Q_OBJECT
 public:
-    explicit TFrame1(QWidget *parent = nullptr);
+    explicit TFrame1(const PanelsShared *shared = nullptr, QWidget *parent = nullptr);
 
     // Builds the controls now, as a first paint does (the pages but the first wait for their tabs).
     void ensureBuilt();
-    // While held, a panel painted for the first time shows only its outline and file name, and is
-    // built when painted again after the hold (a drop being taken in moves panels through the
-    // view faster than building them would be worth).
-    static void holdBuilding(bool hold);
 
     // What the user chose on the trim page.
     struct Range
@@ -185,6 +199,7 @@ private:
 
     // For the controls not built yet.
     bool m_buildQueued = false;
+    const PanelsShared *m_shared = nullptr;
     QHash<QByteArray, QString> m_pendingTexts;
     int m_progress = 0;
     bool m_convertEnabled = true;

@@ -1,7 +1,6 @@
 #include "TVideoConversion_Unit.h"
 
 #include "Frame.h"
-#include "conversion/EncoderCatalog.h"
 #include "core/HarvoltError.h"
 #include "core/Registry_Unit.h"
 #include "core/SafeSave.h"
@@ -17,7 +16,7 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     : m_host(host)
 {
     FNumber = number;
-    m_frame = new TFrame1;
+    m_frame = new TFrame1(&m_host->panelsShared());
     m_frame->setObjectName(QStringLiteral("Number_%1").arg(number));
     m_host->placePanel(m_frame);
     m_frame->setInputFile(QFileInfo(videofilepath).fileName(), videofilepath);
@@ -36,17 +35,18 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     wire(&TFrame1::presetPicked, &TVideoConversion::preset_ComboSelect);
 
     FillPresetCombo();
+    ConversionSession &session = m_host->session();
     // Listed while the user is still choosing, so that the check is there when Convert is pressed.
     // Once it has started, a drop of many files does not gather the commands again for each.
-    if (!EncoderCatalog::instance().started()) {
+    if (!session.encoders().started()) {
         QStringList commands;
-        for (const Tpreset &p : PresetStore::instance().publishedPresets())
+        for (const Tpreset &p : presets())
             commands << p.Command;
-        EncoderCatalog::instance().startFor(commands);
+        session.checkEncodersFor(commands);
     }
 
-    m_job = std::make_unique<ConversionJob>(videofilepath, m_host);
-    ConversionJob *job = m_job.get();
+    m_job = session.addJob(videofilepath);
+    ConversionJob *job = m_job;
     connect(job, &ConversionJob::probed, this, guard(parent, [this] { showProbe(); }));
     // The memo, once its page has been opened, shows the newest lines the job keeps; until then
     // a flood's batches cost the view nothing.
@@ -57,9 +57,9 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     connect(m_frame, &TFrame1::memoBuilt, this, [this] {
         m_frame->showMemo(m_job->output().shownText(), m_job->output().earlierNote());
     });
-    connect(job, &ConversionJob::progressed, this, [this](const ProgressLabels &labels) {
+    connect(job, &ConversionJob::progressed, this, [this](const ProgressFigures &figures) {
         if (m_frame)
-            m_frame->showProgress(labels);
+            m_frame->showProgress(PanelProgress(figures, m_job->readableOutputDuration()));
     });
     connect(job, &ConversionJob::stateChanged, this, [this] { showState(); });
     connect(job, &ConversionJob::ended, this, [this] {
@@ -76,49 +76,50 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
                 End_PlayOnEnd(time);
         });
     });
-    connect(job, &ConversionJob::warning, this,
-            [parent](const QString &text, IDialogs::Icon icon, IDialogs::Button button) {
-                dialogs().message(parent, text, icon, button);
-            });
+    connect(job, &ConversionJob::warning, this, [parent](const QString &text, JobWarning kind) {
+        dialogs().message(parent, text, kind == JobWarning::ProbeFailed ? IDialogs::Icon::None : IDialogs::Icon::Warning,
+                          IDialogs::Button::Ok);
+    });
 }
 
 TVideoConversion::~TVideoConversion()
 {
     // The job goes first: nothing it still delivers reaches a panel on its way out.
-    if (m_job)
+    if (m_job) {
         m_job->disconnect(this);
-    m_job.reset();
+        m_host->session().removeJob(m_job);
+    }
     if (m_frame) {
         m_frame->hide();
         m_frame->deleteLater();
     }
 }
 
+const QList<Tpreset> &TVideoConversion::presets() const
+{
+    static const QList<Tpreset> none;
+    const PresetStore *store = m_host->panelsShared().presets;
+    return store ? store->publishedPresets() : none;
+}
+
 void TVideoConversion::FillPresetCombo()
 {
-    const QList<Tpreset> &presets = PresetStore::instance().publishedPresets();
-    int index = presets.isEmpty() ? -1 : 0;
-    const QString last = Registry_Unit::ReadRegistryString(QStringLiteral("LastPreset"));
-    for (int i = 0; i < presets.size(); ++i) {
-        if (presets.at(i).Title == last)
-            index = i;
-    }
-    m_frame->selectPreset(index);
+    const QList<Tpreset> &presets = this->presets();
+    // The last of that title, when several have it.
+    const QList<int> last = PresetStore::PositionsOf(presets, Registry_Unit::ReadRegistryString(QStringLiteral("LastPreset")));
+    m_frame->selectPreset(!last.isEmpty() ? last.constLast() : presets.isEmpty() ? -1 : 0);
 }
 
 int TVideoConversion::selectedPresetIndex() const
 {
     const TFrame1::PresetChoice choice = m_frame->presetChoice();
-    const QList<Tpreset> &presets = PresetStore::instance().publishedPresets();
+    const QList<Tpreset> &presets = this->presets();
     auto title = [&presets](int i) { return i >= 0 && i < presets.size() ? presets.at(i).Title : QString(); };
     int index = choice.index;
     // A typed text that names no preset selects nothing.
     if (index < 0 || title(index) != choice.text) {
-        index = -1;
-        for (int i = 0; i < presets.size() && index < 0; ++i) {
-            if (presets.at(i).Title == choice.text)
-                index = i;
-        }
+        const QList<int> titled = PresetStore::PositionsOf(presets, choice.text);
+        index = titled.isEmpty() ? -1 : titled.constFirst();
     }
     if (index < 0 || index >= presets.size())
         return -1;
@@ -152,7 +153,7 @@ void TVideoConversion::showState()
         m_frame->setState(state);
     }
     // At the end of the run the change is announced once the button has gone off.
-    if (!m_job->conversionRunner()->ended())
+    if (!thread()->ended())
         emit stateChanged();
 }
 
@@ -164,7 +165,7 @@ std::optional<ConversionJob::Request> TVideoConversion::conversionRequest() cons
     const TFrame1::Range range = m_frame->range();
     ConversionJob::Request request;
     // The combo shows the published list: its position designates a preset there.
-    request.presetCommand = PresetStore::instance().publishedPresets().at(presetIndex).Command;
+    request.presetCommand = presets().at(presetIndex).Command;
     request.range = range.enabled;
     request.beginText = range.beginning;
     request.endText = range.end;
@@ -183,7 +184,7 @@ void TVideoConversion::Convert_BtnClick()
 
     // A job waiting its turn is taken out of the queue, back to Convert.
     if (state == JobState::Queued) {
-        m_host->takeOutOfQueue(m_job.get());
+        m_host->session().queue().remove(m_job);
         return;
     }
 

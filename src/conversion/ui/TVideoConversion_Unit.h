@@ -1,7 +1,9 @@
 #pragma once
 
 #include "conversion/ConversionJob.h"
+#include "conversion/ConversionSession.h"
 #include "conversion/ui/Frame.h"
+#include "presets/Types_Unit.h"
 #include "process/DOSThread.h"
 
 #include <QObject>
@@ -17,17 +19,20 @@ class QWidget;
 
 class TVideoConversion;
 
-// What a job's panel needs from the window that holds it, beside what the job itself needs.
-class JobHost : public JobContext
+// What a job's panel needs from the window that holds it.
+class JobHost
 {
 public:
+    virtual ~JobHost() = default;
+    // Owns the jobs; the panels only show them.
+    virtual ConversionSession &session() = 0;
+    // The presets the panels list, and whether they may build now.
+    virtual const PanelsShared &panelsShared() const = 0;
     // Where new panels go (the top of the column).
     virtual void placePanel(TFrame1 *panel) = 0;
     // Takes the job out of the list and destroys it once its handler has returned.
     virtual void removeJob(TVideoConversion *job) = 0;
     virtual QWidget *dialogParent() = 0;
-    // A queued job's button was pressed: the job leaves the queue; false when it was not queued.
-    virtual bool takeOutOfQueue(ConversionJob *job) = 0;
 };
 
 // One input file on screen: wires one ConversionJob to one panel. The panel shows what the job
@@ -39,8 +44,7 @@ public:
     TVideoConversion(const QString &videofilepath, qint32 number, JobHost *host);
     ~TVideoConversion() override;
 
-    ConversionJob *job() const { return m_job.get(); }
-    JobState jobState() const { return m_job->state(); }
+    ConversionJob *job() const { return m_job; }
 
     qint32 Number() const { return FNumber; }
     const QString &InputFilename() const { return m_job->inputPath(); }
@@ -49,19 +53,14 @@ public:
     TFrame1 *Frame() const { return m_frame; }
     TDOSThread *thread() const { return m_job->conversionRunner(); }
     TDOSThread *Infothread() const { return m_job->probeRunner(); }
-    TDOSThread *Beginning_Playthread() const { return m_job->beginningPreview(); }
-    TDOSThread *End_Playthread() const { return m_job->endPreview(); }
+    TDOSThread *Beginning_Playthread() const { return m_job->preview(true); }
+    TDOSThread *End_Playthread() const { return m_job->preview(false); }
     QTimer *Update_Timer() const { return m_job->updateTimer(); }
-    const ProbeInfo &probe() const { return m_job->probe(); }
-    const ProgressState &progress() const { return m_job->progress(); }
     const QString &Flastline() const { return m_job->lastLine(); }
     double OutputDuration() const { return m_job->outputDuration(); }
     qint64 InputFileSize() const { return m_job->inputFileSize(); }
-    bool probeEnded() const { return m_job->probeEnded(); }
     // The job's state as its Convert button shows it.
     QString state() const { return JobStateCaption(m_job->state()); }
-    // True while its conversion child runs (converting, or aborted and still ending).
-    bool writingOutput() const { return m_job && m_job->writingOutput(); }
 
     // Handlers (public so that the window and tests can drive them like the buttons do).
     void Convert_BtnClick();
@@ -74,11 +73,9 @@ public:
     void preset_ComboSelect();
     void Update_TimerTimer() { m_job->tick(); }
 
-    // Runner deliveries.
-    void ConversionCallback(const QString &chunk) { m_job->conversionChunk(chunk); }
-    void ConversionOnEnd(bool received) { m_job->conversionEnded(received); }
-    void InfoCallback(const QString &chunk) { m_job->probeChunk(chunk); }
-    void InfoOnEnd(bool received) { m_job->probeFinished(received); }
+    // Runner deliveries, handed on as the runners hand them.
+    void ConversionCallback(const QString &chunk) { thread()->Callback(chunk); }
+    void ConversionOnEnd(bool received) { thread()->OnEnd(received); }
     // The preview runners' ends, with where ffplay was quit.
     void Beginning_PlayOnEnd(const QString &readableTime);
     void End_PlayOnEnd(const QString &readableTime);
@@ -104,10 +101,12 @@ private:
     void showProbe();
     void showState();
     int selectedPresetIndex() const;
+    // The presets the panel's list shows.
+    const QList<Tpreset> &presets() const;
 
     JobHost *m_host;
     QPointer<TFrame1> m_frame;
     qint32 FNumber = 0;
-    std::unique_ptr<ConversionJob> m_job;
+    QPointer<ConversionJob> m_job;
     bool m_queueLocked = false;
 };

@@ -10,11 +10,11 @@
 
 namespace PresetCombo {
 
-void bind(QComboBox *combo)
+void bind(QComboBox *combo, PresetStore &store, PresetListModel &list)
 {
     {
         const QSignalBlocker block(combo);
-        combo->setModel(&PresetListModel::shared());
+        combo->setModel(&list);
     }
     struct Kept
     {
@@ -22,8 +22,7 @@ void bind(QComboBox *combo)
         bool wasBlocked = false;
     };
     auto kept = std::make_shared<Kept>();
-    PresetStore &store = PresetStore::instance();
-    // The shared model was connected to the store before this (shared() above made it), so it
+    // The model was connected to the store before this (it was made before any panel), so it
     // has reset by the time `published` reaches the combo.
     QObject::connect(&store, &PresetStore::aboutToPublish, combo, [combo, kept] {
         kept->position = combo->currentIndex();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/ConversionQueue.h"
+#include "conversion/ConversionSession.h"
 #include "platform/DesktopSession.h"
 
 #include <QHash>
@@ -16,11 +16,11 @@ class ConversionJob;
 // The notification's text for what ended: how many converted, failed, were skipped (and aborted),
 // then the failures in brief, one file a line: its name (a long one cut in the middle) and its
 // reason without the file's path (cut only past 120 characters).
-QString DesktopSummaryText(const ConversionQueue::Summary &summary);
+QString DesktopSummaryText(const JobTally &summary);
 
-// Keeps the desktop told about the conversions: no sleep while any runs, a notification when a
-// queue ends (or a lone conversion ends unseen), the queue's progress on the taskbar entry, and
-// what the user chose to happen once the queue is done.
+// Keeps the desktop told about a session's conversions: no sleep while any runs, a notification
+// when its queue ends (or a lone conversion ends unseen), the queue's progress on the taskbar
+// entry, and what the user chose to happen once the queue is done.
 class DesktopLink : public QObject
 {
     Q_OBJECT
@@ -28,12 +28,10 @@ public:
     enum class WhenDone { Nothing, Quit, Suspend, PowerOff };
     static constexpr int kCountdownSeconds = 60;
 
-    explicit DesktopLink(ConversionQueue &queue, QObject *parent = nullptr);
+    explicit DesktopLink(ConversionSession &jobs, QObject *parent = nullptr);
     ~DesktopLink() override;
 
     DesktopSession &session() { return m_session; }
-    // Every job of the program, from its creation.
-    void follow(ConversionJob *job);
     WhenDone whenDone() const { return m_whenDone; }
     void setWhenDone(WhenDone action);
     // Whether the user is looking at the program: a lone conversion's end is announced only when not.
@@ -57,9 +55,8 @@ private:
         bool fromQueue = false;
     };
 
-    void jobStateChanged(ConversionJob *job);
-    void jobEnded(ConversionJob *job);
-    void queueFinished(const ConversionQueue::Summary &summary);
+    void jobEnded(ConversionJob *job, const JobOutcome &outcome);
+    void queueFinished(const JobTally &summary);
     void scheduleUpdate();
     void update();
     void carryOut();

@@ -7,9 +7,10 @@
 #include "TestEnv.h"
 #include "TestJobContext.h"
 
+#include "app/DesktopLink.h"
 #include "conversion/ConversionJob.h"
 #include "conversion/ConversionQueue.h"
-#include "conversion/DesktopLink.h"
+#include "conversion/ConversionSession.h"
 #include "process/DOSThread.h"
 
 #include <QDir>
@@ -37,6 +38,15 @@ const QString kQuick = QStringLiteral("ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2
 // Paced at the input's speed, so that a run is still going when the test acts.
 const QString kPaced = QStringLiteral("ffmpeg -re -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath][InputFileName].mkv");
 
+JobOutcome failure(const QString &path, const QString &reason)
+{
+    JobOutcome outcome;
+    outcome.kind = JobOutcome::Kind::Failed;
+    outcome.inputPath = path;
+    outcome.reason = reason;
+    return outcome;
+}
+
 ConversionJob::Request request(const QString &command)
 {
     ConversionJob::Request r;
@@ -49,13 +59,10 @@ ConversionJob::Request request(const QString &command)
 int desktopChild(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    TestJobContext context;
-    ConversionQueue queue;
-    DesktopLink link(queue);
-    ConversionJob first(QString::fromLocal8Bit(argv[2]), &context);
-    ConversionJob second(QString::fromLocal8Bit(argv[3]), &context);
-    link.follow(&first);
-    link.follow(&second);
+    ConversionSession session;
+    DesktopLink link(session);
+    ConversionJob &first = *session.addJob(QString::fromLocal8Bit(argv[2]));
+    ConversionJob &second = *session.addJob(QString::fromLocal8Bit(argv[3]));
     if (!waitProbed(first) || !waitProbed(second))
         return 2;
     QObject::connect(&link.session(), &DesktopSession::inhibitedChanged, &app, [&](bool held) {
@@ -97,10 +104,18 @@ class tst_desktop_link : public QObject
         std::optional<PrivateBus> bus;
         std::unique_ptr<FakeDesktop> fake;
         FakeDialogs dialogs;
-        TestJobContext context;
-        ConversionQueue queue;
+        ConversionSession session;
+        ConversionQueue &queue = session.queue();
         std::unique_ptr<DesktopLink> link;
-        std::vector<std::unique_ptr<ConversionJob>> jobs;
+        // The session owns the jobs.
+        struct Job
+        {
+            ConversionJob *job;
+            ConversionJob *get() const { return job; }
+            ConversionJob *operator->() const { return job; }
+            ConversionJob &operator*() const { return *job; }
+        };
+        std::vector<Job> jobs;
 
         // withBus false: no bus at all (the sandbox's addresses name nothing, unless `environment`
         // says otherwise: it runs before the link reads them).
@@ -113,7 +128,7 @@ class tst_desktop_link : public QObject
                 bus.emplace();
                 fake = std::make_unique<FakeDesktop>(bus->address(), services);
             }
-            link = std::make_unique<DesktopLink>(queue);
+            link = std::make_unique<DesktopLink>(session);
         }
         bool ready() const { return !bus || (bus->started() && fake->connected()); }
 
@@ -124,8 +139,7 @@ class tst_desktop_link : public QObject
                 const QString path = sandbox.workDir() + QStringLiteral("/c%1.mp4").arg(jobs.size());
                 if (!QFile::copy(clip, path))
                     return false;
-                jobs.push_back(std::make_unique<ConversionJob>(path, &context));
-                link->follow(jobs.back().get());
+                jobs.push_back({session.addJob(path)});
             }
             for (const auto &job : jobs) {
                 if (!waitProbed(*job))
@@ -203,7 +217,7 @@ private slots:
         s.skipped = 1;
         s.aborted = aborted;
         for (int i = 0; i < failures; ++i)
-            s.failures.append({QStringLiteral("/some/where/f%1.mp4").arg(i), reason});
+            s.failures.append(failure(QStringLiteral("/some/where/f%1.mp4").arg(i), reason));
         QCOMPARE(DesktopSummaryText(s), expected);
     }
 
@@ -247,7 +261,7 @@ private slots:
         QFETCH(QString, line);
         ConversionQueue::Summary s;
         s.failed = 1;
-        s.failures.append({path, reason});
+        s.failures.append(failure(path, reason));
         QCOMPARE(DesktopSummaryText(s), "0 converted, 1 failed, 0 skipped\n" + line);
     }
 
@@ -328,8 +342,7 @@ private slots:
         QVERIFY(w.addJobs(m_short, 2));
         const QString odd = w.sandbox.workDir() + "/a&b.mp4";
         QVERIFY(QFile::copy(m_short, odd));
-        w.jobs.push_back(std::make_unique<ConversionJob>(odd, &w.context));
-        w.link->follow(w.jobs.back().get());
+        w.jobs.push_back({w.session.addJob(odd)});
         QVERIFY(waitProbed(*w.jobs.back()));
         // c1's output is there already; a&b's goes to a folder that does not exist.
         QVERIFY(QFile(w.sandbox.workDir() + "/_c1.mkv").open(QIODevice::WriteOnly));
@@ -397,9 +410,8 @@ private slots:
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("These are notes, not a video.\n");
         notes.close();
-        w.jobs.push_back(std::make_unique<ConversionJob>(path, &w.context));
+        w.jobs.push_back({w.session.addJob(path)});
         ConversionJob *job = w.jobs.back().get();
-        w.link->follow(job);
         QVERIFY(waitProbed(*job));
         QCOMPARE(job->start(request(kQuick)), ConversionJob::StartResult::Started);
         QVERIFY(waitEnded(*job));

@@ -1,4 +1,4 @@
-#include "conversion/DesktopLink.h"
+#include "app/DesktopLink.h"
 
 #include "conversion/ConversionJob.h"
 #include "conversion/FailureReason.h"
@@ -48,7 +48,7 @@ QString brief(const QString &reason, const QString &path)
 
 } // namespace
 
-QString DesktopSummaryText(const ConversionQueue::Summary &summary)
+QString DesktopSummaryText(const JobTally &summary)
 {
     QString text = QStringLiteral("%1 converted, %2 failed, %3 skipped")
                        .arg(summary.converted)
@@ -57,7 +57,7 @@ QString DesktopSummaryText(const ConversionQueue::Summary &summary)
     if (summary.aborted > 0)
         text += QStringLiteral(", %1 aborted").arg(summary.aborted);
     for (qsizetype i = 0; i < summary.failures.size() && i < kReasonsShown; ++i) {
-        const ConversionQueue::Failure &f = summary.failures.at(i);
+        const JobOutcome &f = summary.failures.at(i);
         text += u'\n' + briefName(f.inputPath) + QStringLiteral(" : ") + brief(f.reason, f.inputPath);
     }
     if (summary.failures.size() > kReasonsShown)
@@ -65,11 +65,26 @@ QString DesktopSummaryText(const ConversionQueue::Summary &summary)
     return text;
 }
 
-DesktopLink::DesktopLink(ConversionQueue &queue, QObject *parent)
-    : QObject(parent), m_queue(queue)
+DesktopLink::DesktopLink(ConversionSession &jobs, QObject *parent)
+    : QObject(parent), m_queue(jobs.queue())
 {
     connect(&m_queue, &ConversionQueue::changed, this, &DesktopLink::scheduleUpdate);
-    connect(&m_queue, &ConversionQueue::finished, this, &DesktopLink::queueFinished);
+    connect(&jobs, &ConversionSession::queueFinished, this, &DesktopLink::queueFinished);
+    connect(&jobs, &ConversionSession::jobStateChanged, this, [this](ConversionJob *job, JobState state) {
+        // The queue marks its jobs unattended before it starts them.
+        if (state == JobState::Converting)
+            m_running.insert(job, {job, job->unattended()});
+        scheduleUpdate();
+    });
+    connect(&jobs, &ConversionSession::jobEnded, this, &DesktopLink::jobEnded);
+    connect(&jobs, &ConversionSession::jobProgressed, this, [this](ConversionJob *job) {
+        if (m_running.value(job).fromQueue)
+            scheduleUpdate();
+    });
+    connect(&jobs, &ConversionSession::jobRemoved, this, [this](ConversionJob *job) {
+        m_running.remove(job);
+        scheduleUpdate();
+    });
     connect(&m_session, &DesktopSession::powerActionsChanged, this, &DesktopLink::availabilityChanged);
     connect(&m_session, &DesktopSession::powerActionFailed, this, [this](const QString &message) {
         m_session.notify(m_lastAction == WhenDone::Suspend ? QStringLiteral("The computer could not be suspended")
@@ -79,25 +94,6 @@ DesktopLink::DesktopLink(ConversionQueue &queue, QObject *parent)
 }
 
 DesktopLink::~DesktopLink() = default;
-
-void DesktopLink::follow(ConversionJob *job)
-{
-    connect(job, &ConversionJob::stateChanged, this, [this, job](JobState state) {
-        // The queue marks its jobs unattended before it starts them.
-        if (state == JobState::Converting)
-            m_running.insert(job, {job, job->unattended()});
-        scheduleUpdate();
-    });
-    connect(job, &ConversionJob::ended, this, [this, job] { jobEnded(job); });
-    connect(job, &ConversionJob::progressed, this, [this, job] {
-        if (m_running.value(job).fromQueue)
-            scheduleUpdate();
-    });
-    connect(job, &QObject::destroyed, this, [this, job] {
-        m_running.remove(job);
-        scheduleUpdate();
-    });
-}
 
 void DesktopLink::setWhenDone(WhenDone action)
 {
@@ -125,7 +121,7 @@ void DesktopLink::shutdown()
     m_session.shutdown();
 }
 
-void DesktopLink::jobEnded(ConversionJob *job)
+void DesktopLink::jobEnded(ConversionJob *job, const JobOutcome &outcome)
 {
     const auto it = m_running.constFind(job);
     if (it == m_running.cend())
@@ -136,21 +132,13 @@ void DesktopLink::jobEnded(ConversionJob *job)
     // A queue's files are summed up when it ends.
     if (fromQueue || m_shutdown || (m_attended && m_attended()))
         return;
-    ConversionQueue::Summary summary;
-    switch (job->state()) {
-    case JobState::Terminated: summary.converted = 1; break;
-    case JobState::Aborted: summary.aborted = 1; break;
-    case JobState::Failed:
-        summary.failed = 1;
-        summary.failures.append({job->inputPath(), job->failureReason()});
-        break;
-    default: return;
-    }
+    JobTally summary;
+    summary.add(outcome);
     m_session.notify(QStringLiteral("Conversion of %1 has ended").arg(QFileInfo(job->inputPath()).fileName()),
                      DesktopSummaryText(summary));
 }
 
-void DesktopLink::queueFinished(const ConversionQueue::Summary &summary)
+void DesktopLink::queueFinished(const JobTally &summary)
 {
     if (m_shutdown)
         return;

@@ -1,0 +1,134 @@
+#include "conversion/ConversionSession.h"
+
+#include "conversion/OutputTarget.h"
+
+#include <QPointer>
+
+ConversionSession::ConversionSession(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_queue, &ConversionQueue::refused, this,
+            [this](ConversionJob *job, const JobOutcome &outcome) { emit jobEnded(job, outcome); });
+    connect(&m_queue, &ConversionQueue::finished, this,
+            [this](const ConversionQueue::Summary &summary) { emit queueFinished(summary); });
+}
+
+ConversionSession::~ConversionSession()
+{
+    // Nothing queued may start while the jobs go, and nobody hears of them any more.
+    m_queue.stop();
+    m_queue.disconnect();
+    // Removed ones whose deletion has not come yet go too, while the probe queue they leave is there.
+    m_jobs.clear();
+    for (ConversionJob *job : findChildren<ConversionJob *>(Qt::FindDirectChildrenOnly)) {
+        job->disconnect(this);
+        delete job;
+    }
+}
+
+ConversionJob *ConversionSession::addJob(const QString &inputPath, const QString &namePath)
+{
+    auto *job = new ConversionJob(inputPath, this, this);
+    if (!namePath.isEmpty() && namePath != inputPath)
+        job->setNamePath(namePath);
+    m_jobs.append(job);
+    follow(job);
+    emit jobAdded(job);
+    return job;
+}
+
+void ConversionSession::follow(ConversionJob *job)
+{
+    connect(job, &ConversionJob::stateChanged, this, [this, job](JobState state) { stateChanged(job, state); });
+    connect(job, &ConversionJob::progressed, this,
+            [this, job](const ProgressFigures &figures) { emit jobProgressed(job, figures); });
+    connect(job, &ConversionJob::noted, this, [this, job](const QString &text) { emit jobNoted(job, text); });
+    connect(job, &ConversionJob::ended, this, [this, job] {
+        forgetOutput(job);
+        emit jobEnded(job, job->outcome());
+    });
+}
+
+void ConversionSession::stateChanged(ConversionJob *job, JobState state)
+{
+    if (state == JobState::Converting && job->outputIsFile()) {
+        const QString identity = OutputTarget::Identity(job->outputFilename());
+        m_writing.insert(identity, job);
+        m_writes.insert(job, identity);
+    }
+    QPointer<ConversionJob> alive(job);
+    emit jobStateChanged(job, state);
+    if (alive && state == JobState::Converting)
+        emit jobStarted(job);
+}
+
+void ConversionSession::forgetOutput(ConversionJob *job)
+{
+    const auto it = m_writes.constFind(job);
+    if (it == m_writes.cend())
+        return;
+    if (m_writing.value(*it) == job)
+        m_writing.remove(*it);
+    m_writes.erase(it);
+}
+
+void ConversionSession::removeJob(ConversionJob *job)
+{
+    const qsizetype at = m_jobs.indexOf(job);
+    if (at < 0)
+        return;
+    m_jobs.removeAt(at);
+    m_queue.remove(job);
+    job->close();
+    // Its child may still be ending: the output counts as written until it has.
+    if (!job->writingOutput())
+        forgetOutput(job);
+    job->disconnect(this);
+    connect(job, &QObject::destroyed, this, [this, job] { forgetOutput(job); });
+    job->deleteLater();
+    emit jobRemoved(job);
+}
+
+ConversionSession::StateCounts ConversionSession::countStates() const
+{
+    StateCounts counts;
+    for (const ConversionJob *job : m_jobs) {
+        switch (job->state()) {
+        case JobState::Waiting: ++counts.waiting; break;
+        case JobState::Queued: ++counts.queued; break;
+        case JobState::Converting: ++counts.converting; break;
+        case JobState::Aborted: ++counts.aborted; break;
+        case JobState::Terminated: ++counts.terminated; break;
+        case JobState::Failed: ++counts.failed; break;
+        }
+    }
+    return counts;
+}
+
+void ConversionSession::checkEncodersFor(const QStringList &commands)
+{
+    if (!m_encoders.started())
+        m_encoders.startFor(commands);
+}
+
+void ConversionSession::stopAll()
+{
+    // First the queue: a conversion stopped here must not make room for the next one.
+    m_queue.stop();
+    for (ConversionJob *job : std::as_const(m_jobs))
+        job->stop();
+}
+
+bool ConversionSession::outputInUse(const QString &outputIdentity, const ConversionJob *asker) const
+{
+    const ConversionJob *writer = m_writing.value(outputIdentity);
+    return writer && writer != asker && writer->writingOutput();
+}
+
+quint64 ConversionSession::totalMemory() const
+{
+    quint64 sum = 0;
+    for (const ConversionJob *job : m_writing)
+        sum += job->conversionRunner()->MemoryUsage();
+    return sum;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "conversion/ConversionJob.h"
+#include "conversion/ConversionQueue.h"
+#include "conversion/EncoderCatalog.h"
+#include "conversion/JobOutcome.h"
+#include "conversion/ProbeQueue.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// The one owner of a front end's jobs: the window and the command line each hold one, tests build
+// their own. It makes and removes the jobs, probes them a few at a time, runs the queued ones,
+// knows which outputs are being written and how much memory the conversions take, and tells
+// what becomes of every job in typed events.
+class ConversionSession : public QObject, public JobContext
+{
+    Q_OBJECT
+public:
+    struct StateCounts
+    {
+        int waiting = 0;
+        int queued = 0;
+        int converting = 0;
+        int aborted = 0;
+        int terminated = 0;
+        int failed = 0;
+    };
+
+    explicit ConversionSession(QObject *parent = nullptr);
+    ~ConversionSession() override;
+
+    // A job for that input, probed as soon as a place is free. `namePath` is the input's path as
+    // the user knows it, where `inputPath` is a link standing for it.
+    ConversionJob *addJob(const QString &inputPath, const QString &namePath = QString());
+    // Takes the job out of the queue and the list, stops what it runs, and destroys it once
+    // control is back in the event loop (it may be inside one of its own handlers).
+    void removeJob(ConversionJob *job);
+    // In the order they were added.
+    const QList<ConversionJob *> &jobs() const { return m_jobs; }
+    StateCounts countStates() const;
+
+    ConversionQueue &queue() { return m_queue; }
+    const ConversionQueue &queue() const { return m_queue; }
+    EncoderCatalog &encoders() { return m_encoders; }
+    // Lists ffmpeg's encoders in the background, once, when one of these preset commands names one.
+    void checkEncodersFor(const QStringList &commands);
+
+    // Stops everything at once (the program is closing): nothing queued starts, running
+    // conversions are killed; nothing ends as if finished.
+    void stopAll();
+
+    // JobContext
+    ProbeQueue &probeQueue() override { return m_probeQueue; }
+    bool outputInUse(const QString &outputIdentity, const ConversionJob *asker) const override;
+    quint64 totalMemory() const override;
+    const EncoderCatalog *encoderCatalog() const override { return &m_encoders; }
+
+signals:
+    void jobAdded(ConversionJob *job);
+    // The job has left the list; it is destroyed once control is back in the event loop.
+    void jobRemoved(ConversionJob *job);
+    void jobStateChanged(ConversionJob *job, JobState state);
+    // A conversion has started: its command and output are known.
+    void jobStarted(ConversionJob *job);
+    void jobProgressed(ConversionJob *job, const ProgressFigures &figures);
+    // A line of the program's own about the job (the command, a refusal, a failure's reason).
+    void jobNoted(ConversionJob *job, const QString &text);
+    // The job's run has ended, or its turn in the queue came and its start was refused.
+    void jobEnded(ConversionJob *job, const JobOutcome &outcome);
+    // The queue has run everything it was given.
+    void queueFinished(const JobTally &tally);
+
+private:
+    void follow(ConversionJob *job);
+    void stateChanged(ConversionJob *job, JobState state);
+    void forgetOutput(ConversionJob *job);
+
+    ProbeQueue m_probeQueue;
+    EncoderCatalog m_encoders;
+    ConversionQueue m_queue;
+    QList<ConversionJob *> m_jobs;
+    // The jobs writing an output file now (converting, or aborted and still ending), by the
+    // file's identity.
+    QHash<QString, ConversionJob *> m_writing;
+    QHash<const ConversionJob *, QString> m_writes;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+// How one job's turn ended, decided by whoever ended it: the job for a run, the queue or the
+// session for a start that never ran. Views choose the words.
+struct JobOutcome
+{
+    enum class Kind { Converted, Failed, Refused, Aborted, NotStarted };
+    enum class Cause {
+        None,
+        OutputExists,   // the output file is there already
+        OutputInUse,    // another job, here or in another instance, writes it
+        MissingEncoder, // the command asks for an encoder ffmpeg lacks
+        BadRange,       // the range starts at or past the end, does not end after it starts, or has no end
+        BadInput,       // the input is no file or did not answer
+        NoPreset        // nothing to convert with
+    };
+
+    Kind kind = Kind::NotStarted;
+    Cause cause = Cause::None;
+    QString reason;     // what ffmpeg said, or why the start was refused; may be empty
+    QString inputPath;
+    QString outputPath; // empty when the command names no output file
+    bool outputRemoved = false; // aborted: its incomplete output was deleted
+
+    // Refused because its output is taken: retried later, it may well run.
+    bool skipped() const
+    {
+        return kind == Kind::Refused && (cause == Cause::OutputExists || cause == Cause::OutputInUse);
+    }
+    // Failed, or refused for a reason that does not go away by itself.
+    bool failed() const { return kind == Kind::Failed || (kind == Kind::Refused && !skipped()); }
+};
+
+// What a set of outcomes adds up to: a queue's run, a command-line batch, one lone conversion.
+struct JobTally
+{
+    int converted = 0;
+    int failed = 0;   // failed, or refused for anything but a taken output
+    int skipped = 0;  // refused: the output file exists or another job writes it
+    int aborted = 0;
+    int notStarted = 0;
+    int outputsRemoved = 0;   // aborted runs' incomplete outputs deleted
+    bool interrupted = false; // stopped before everything had its turn
+    QList<JobOutcome> failures; // the failed ones, in the order they came
+
+    void add(const JobOutcome &outcome);
+    int ended() const { return converted + failed + skipped + aborted; }
+    bool isEmpty() const { return ended() == 0; }
+    bool allConverted() const { return failed + skipped + aborted + notStarted == 0; }
+};
+
+Q_DECLARE_METATYPE(JobOutcome)
+Q_DECLARE_METATYPE(JobTally)
