@@ -7,7 +7,8 @@ bash scripts/deps.sh clang libclang-rt-14-dev
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DHARVOLT_SANITIZE=ON
 cmake --build build-test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-(cd build-test && ctest --output-on-failure -j"$(nproc)" "$@")
+# In random order: no test may depend on another having run first.
+(cd build-test && ctest --schedule-random --output-on-failure -j"$(nproc)" "$@")
 if [ $# -eq 0 ] && command -v clang++ >/dev/null && ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
   bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 fi

@@ -222,19 +222,17 @@ void TMain_Frm::FormActivate()
 
 void TMain_Frm::Timer1Timer()
 {
-    const ConversionSession::StateCounts counts = m_session.countStates();
-    const int waiting = counts.waiting, queued = counts.queued, converting = counts.converting,
-              aborted = counts.aborted, terminated = counts.terminated, failed = counts.failed;
+    const ConversionSession::StateCounts n = m_session.countStates();
     FTotalMemory = m_session.totalMemory();
     // Queued jobs are counted only while there are some: otherwise the line reads as it always has.
-    const QString queuedPart = queued > 0 ? QStringLiteral("   Queued : %1").arg(queued) : QString();
+    const QString queuedPart = n.queued > 0 ? QStringLiteral("   Queued : %1").arg(n.queued) : QString();
     Status_Lbl->setText(QStringLiteral("Waiting : %1%2   Converting : %3   Aborted : %4   Terminated : %5   Failed : %6")
-                            .arg(waiting)
+                            .arg(n.waiting)
                             .arg(queuedPart)
-                            .arg(converting)
-                            .arg(aborted)
-                            .arg(terminated)
-                            .arg(failed));
+                            .arg(n.converting)
+                            .arg(n.aborted)
+                            .arg(n.terminated)
+                            .arg(n.failed));
 }
 
 void TMain_Frm::closeEvent(QCloseEvent *event)

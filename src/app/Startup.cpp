@@ -1,12 +1,11 @@
 #include "Startup.h"
 
 #include "Main_Frm_Unit.h"
+#include "cli/ProgramStart.h"
 #include "core/StartupArguments.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/QtDialogs.h"
 #include "presets/PresetStore.h"
-#include "presets/StarterPresets.h"
-#include "process/DOSThread.h"
 #include "process/QuitSignals.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLoggingCategory>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -84,8 +82,7 @@ bool applyCarbonTheme()
 
 void setApplicationIdentity()
 {
-    QApplication::setApplicationName(QStringLiteral("harvolt-video-converter"));
-    QApplication::setApplicationVersion(QStringLiteral(HARVOLT_VERSION));
+    ProgramStart::Begin();
     // The desktop entry names the program. No display name: Qt would append it to every
     // window's title, and each window's caption is its own.
     QApplication::setDesktopFileName(QStringLiteral(HARVOLT_APP_ID));
@@ -102,17 +99,9 @@ int harvoltMain(int argc, char *argv[])
     appArgv.push_back(nullptr);
     int appArgc = int(arguments.size());
     QApplication app(appArgc, appArgv.data());
-    // Diagnostic lines stay quiet unless asked for (set after the application exists, which
-    // would otherwise reset the rules).
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        QLoggingCategory::setFilterRules(QStringLiteral("harvolt.debug.debug=false"));
     setApplicationIdentity();
-    QString presetsError;
-    if (StarterPresets::InstallIfMissing(StarterPresets::InstalledFile(QCoreApplication::applicationDirPath()),
-                                         PresetStore::defaultFileName(), &presetsError)
-        == StarterPresets::Result::Failed)
-        std::fprintf(stderr, "harvolt-video-converter: the starter presets were not installed: %s\n",
-                     qPrintable(presetsError));
+    if (const QString error = ProgramStart::InstallStarterPresets(); !error.isEmpty())
+        std::fprintf(stderr, "harvolt-video-converter: the starter presets were not installed: %s\n", qPrintable(error));
     QtDialogs qtDialogs;
     setDialogs(&qtDialogs);
 
@@ -138,8 +127,7 @@ int harvoltMain(int argc, char *argv[])
         mainForm.show();
         rc = app.exec();
     }
-    // Probes and previews still running are not waited for: they are killed with all they started.
-    TDOSThread::KillAllRunning();
+    ProgramStart::End();
     setDialogs(nullptr);
     return rc;
 }

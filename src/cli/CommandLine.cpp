@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "cli/ProgramStart.h"
 #include "cli/ProgressPrinter.h"
 #include "conversion/BatchRunner.h"
 #include "core/HarvoltError.h"
@@ -7,8 +8,6 @@
 #include "core/Time_Unit.h"
 #include "presets/PresetStore.h"
 #include "presets/PresetsFileCheck.h"
-#include "presets/StarterPresets.h"
-#include "process/DOSThread.h"
 #include "process/QuitSignals.h"
 
 #include <QCommandLineParser>
@@ -16,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <csignal>
@@ -191,10 +189,7 @@ QString loadPresets(const Options &options)
     QString file = options.presetsFile;
     if (file.isEmpty()) {
         file = PresetStore::defaultFileName();
-        QString error;
-        if (StarterPresets::InstallIfMissing(StarterPresets::InstalledFile(QCoreApplication::applicationDirPath()), file,
-                                             &error)
-            == StarterPresets::Result::Failed)
+        if (const QString error = ProgramStart::InstallStarterPresets(); !error.isEmpty())
             print(stderr, QStringLiteral("harvolt-video-converter: the starter presets were not installed: %1\n").arg(error));
     } else if (!QFileInfo(file).isFile()) {
         return QStringLiteral("No presets file \"%1\"").arg(file);
@@ -297,8 +292,7 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
         runner.start(files, &aliases);
         rc = QCoreApplication::exec();
     }
-    // Probes still running are not waited for: they are killed with all they started.
-    TDOSThread::KillAllRunning();
+    ProgramStart::End();
     return rc;
 }
 
@@ -431,12 +425,7 @@ int Run(int argc, char *argv[])
     // A reader that goes away (`| head`) must not end the batch mid-way: writes to it just fail.
     ::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
-    // Diagnostic lines stay quiet unless asked for (set after the application exists, which
-    // would otherwise reset the rules).
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        QLoggingCategory::setFilterRules(QStringLiteral("harvolt.debug.debug=false"));
-    QCoreApplication::setApplicationName(QStringLiteral("harvolt-video-converter"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(HARVOLT_VERSION));
+    ProgramStart::Begin();
 
     QList<QByteArray> rawArguments;
     for (int i = 1; i < argc; ++i)

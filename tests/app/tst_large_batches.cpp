@@ -80,11 +80,7 @@ QStringList memoLines(TVideoConversion *job)
     return ctl<QPlainTextEdit>(job->Frame(), "FFmpeg_Memo")->toPlainText().split(u'\n');
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using TestEnv::readAll;
 
 // A window with one probed job whose conversion prints `output` ("lines" or "long", `count`),
 // converted to its end; the output page is opened first when `watched`.

@@ -28,11 +28,7 @@ QString S(const char *text)
     return QString::fromUtf8(text);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using TestEnv::readAll;
 
 const Tpreset kQuick{S("Quick MKV"), S("fast"), S("ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]quick[InputFileName].mkv")};
 // At the input's pace, so that a run is still going when the test acts.

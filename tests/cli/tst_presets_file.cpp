@@ -28,17 +28,9 @@ QString S(const char *text)
     return QString::fromUtf8(text);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using TestEnv::readAll;
 
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
-}
+using TestEnv::writeAll;
 
 // Cheap to run; its output would show that it ran.
 const Tpreset kQuick{S("Quick"), S("fast"), S("ffmpeg -i [InputFile] -c:v mpeg4 -an [InpuFilePath]quick[InputFileName].mkv")};

@@ -27,18 +27,13 @@ class tst_conversion_job : public QObject
     // A probed job on the test clip.
     std::unique_ptr<ConversionJob> probedJob(TestContext &context, const QString &input = QString())
     {
-        auto job = std::make_unique<ConversionJob>(input.isEmpty() ? m_clip : input, &context);
-        if (!waitProbed(*job))
-            return nullptr;
-        return job;
+        return ::probedJob(context, input.isEmpty() ? m_clip : input);
     }
 
 private slots:
     void init()
     {
-        m_sandbox = std::make_unique<TestEnv::Sandbox>();
-        m_clip = TestEnv::makeClip(m_sandbox->workDir() + "/clip.mkv", 3);
-        QVERIFY(!m_clip.isEmpty());
+        QVERIFY(TestEnv::freshClip(m_sandbox, m_clip, 3));
     }
 
     void cleanup()

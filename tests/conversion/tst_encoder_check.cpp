@@ -89,20 +89,12 @@ class tst_encoder_check : public QObject
     std::unique_ptr<TestEnv::Sandbox> m_sandbox;
     QString m_clip;
 
-    std::unique_ptr<ConversionJob> probedJob(TestContext &context)
-    {
-        auto job = std::make_unique<ConversionJob>(m_clip, &context);
-        if (!waitProbed(*job))
-            return nullptr;
-        return job;
-    }
+    std::unique_ptr<ConversionJob> probedJob(TestContext &context) { return ::probedJob(context, m_clip); }
 
 private slots:
     void init()
     {
-        m_sandbox = std::make_unique<TestEnv::Sandbox>();
-        m_clip = TestEnv::makeClip(m_sandbox->workDir() + "/clip.mkv", 1);
-        QVERIFY(!m_clip.isEmpty());
+        QVERIFY(TestEnv::freshClip(m_sandbox, m_clip, 1));
     }
 
     void cleanup() { m_sandbox.reset(); }

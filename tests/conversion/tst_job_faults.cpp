@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+using TestEnv::readAll;
+
 class tst_job_faults : public QObject
 {
     Q_OBJECT
@@ -22,26 +24,11 @@ class tst_job_faults : public QObject
 
     QString work(const QString &name) const { return m_sandbox->workDir() + u'/' + name; }
 
-    std::unique_ptr<ConversionJob> probedJob(TestJobContext &context, const QString &input)
-    {
-        auto job = std::make_unique<ConversionJob>(input, &context);
-        if (!waitProbed(*job))
-            return nullptr;
-        return job;
-    }
-
-    static QByteArray readAll(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
+    
 private slots:
     void init()
     {
-        m_sandbox = std::make_unique<TestEnv::Sandbox>();
-        m_clip = TestEnv::makeClip(work("clip.mkv"), 3);
-        QVERIFY(!m_clip.isEmpty());
+        QVERIFY(TestEnv::freshClip(m_sandbox, m_clip, 3));
     }
 
     void cleanup() { m_sandbox.reset(); }

@@ -31,18 +31,9 @@ const char kChildVar[] = "HARVOLT_FILE_SAFETY_CHILD";
 constexpr rlim_t kFileSizeLimit = 4 * 1024;
 constexpr int kBulk = 8 * 1024; // under QFileDevice's 16 KiB buffer: the write itself "succeeds"
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using TestEnv::readAll;
 
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using TestEnv::writeAll;
 
 // What a child prints on standard output is what the user would have been shown.
 int runChild(const QString &mode, const QString &target)

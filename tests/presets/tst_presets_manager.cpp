@@ -534,8 +534,7 @@ QStringList comboItems(const QComboBox *combo)
 
 QByteArray readFile(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return TestEnv::readAll(path);
 }
 
 } // namespace

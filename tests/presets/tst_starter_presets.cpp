@@ -1,4 +1,6 @@
 // The starter presets go to a user who has no presets file, and never over one that exists.
+#include "TestEnv.h"
+
 #include "presets/StarterPresets.h"
 
 #include <QDir>
@@ -14,17 +16,8 @@ QString S(const char *text)
     return QString::fromUtf8(text);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using TestEnv::readAll;
 
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
-}
 
 const QByteArray kStarter = "<Presets>\r\n  <Preset>\r\n    <Title>Starter</Title>\r\n  </Preset>\r\n</Presets>";
 
@@ -68,22 +61,22 @@ void tst_starter_presets::installIfMissing()
     const QString starter = root.filePath(S("share/harvolt-video-converter/presets.xml"));
     if (starterThere) {
         QVERIFY(QDir().mkpath(QFileInfo(starter).absolutePath()));
-        QVERIFY(write(starter, kStarter));
+        QVERIFY(TestEnv::writeAll(starter, kStarter));
     }
     const QString folder = root.filePath(S("config/Harvolt Video Converter"));
     const QString userFile = folder + S("/presets.xml");
     if (folderBlocked) {
         QVERIFY(QDir().mkpath(root.filePath(S("config"))));
-        QVERIFY(write(folder, "not a folder"));
+        QVERIFY(TestEnv::writeAll(folder, "not a folder"));
     } else {
         QVERIFY(QDir().mkpath(folder));
     }
     QByteArray before;
     if (user == S("empty")) {
-        QVERIFY(write(userFile, before));
+        QVERIFY(TestEnv::writeAll(userFile, before));
     } else if (user == S("damaged")) {
         before = "<Presets>\r\n  <Pre";
-        QVERIFY(write(userFile, before));
+        QVERIFY(TestEnv::writeAll(userFile, before));
     } else if (user == S("link")) {
         QVERIFY(QFile::link(root.filePath(S("gone.xml")), userFile));
     }

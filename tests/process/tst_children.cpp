@@ -64,8 +64,7 @@ fi
 
 QByteArray readFile(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return TestEnv::readAll(path);
 }
 
 } // namespace

@@ -104,6 +104,26 @@ QString runTool(const QString &program, const QStringList &args, int *exitCode, 
     return QString::fromUtf8(p.readAll());
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+bool freshClip(std::unique_ptr<Sandbox> &sandbox, QString &clip, int seconds)
+{
+    sandbox = std::make_unique<Sandbox>();
+    clip = makeClip(sandbox->workDir() + QStringLiteral("/clip.mkv"), seconds);
+    return !clip.isEmpty();
+}
+
 QString makeClip(const QString &path, int seconds, bool withAudio, const QString &size,
                  const QStringList &extraArgs, const QString &videoSource, int timeoutMs)
 {

@@ -55,6 +55,15 @@ private:
     SavedVariable m_systemBus{"DBUS_SYSTEM_BUS_ADDRESS"};
 };
 
+// A whole file's bytes; empty when it cannot be read.
+QByteArray readAll(const QString &path);
+// Writes `bytes` as the whole file (folders made as needed); false when any of it failed.
+bool writeAll(const QString &path, const QByteArray &bytes);
+
+// A new sandbox in `sandbox` with "clip.mkv" of `seconds` in its work folder, its path in `clip`;
+// false when the clip could not be made.
+bool freshClip(std::unique_ptr<Sandbox> &sandbox, QString &clip, int seconds);
+
 // Writes a presets file holding `presets`, in the program's own format (folders made as needed).
 bool writePresets(const QString &path, const QList<Tpreset> &presets);
 

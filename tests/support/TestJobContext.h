@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // What a job needs from its holder, for jobs made by a test: its own probe queue, no other job
 // writing anything but `busyOutput`, no memory figures.
 struct TestJobContext final : JobContext
@@ -27,6 +29,13 @@ inline bool waitProbed(ConversionJob &job, int timeoutMs = 60000)
 {
     QSignalSpy probed(&job, &ConversionJob::probed);
     return job.probeEnded() || probed.wait(timeoutMs);
+}
+
+// A job made by hand on `input`, once probed; none when the probe did not end.
+inline std::unique_ptr<ConversionJob> probedJob(TestJobContext &context, const QString &input)
+{
+    auto job = std::make_unique<ConversionJob>(input, &context);
+    return waitProbed(*job) ? std::move(job) : nullptr;
 }
 
 // Waits for the end of the job's run; false on timeout.
