@@ -451,17 +451,19 @@ void ConversionJob::conversionEnded(bool received)
         m_failureReason = empty != recent.cend() ? empty->trimmed() : PickFailureReason(recent, !ffmpegFailed, m_inputPath);
         m_outcome.kind = JobOutcome::Kind::Failed;
         m_outcome.reason = m_failureReason;
-        if (!m_failureReason.isEmpty())
-            note(QStringLiteral("Reason : ") + m_failureReason);
+        if (!m_outcome.reason.isEmpty())
+            note(QStringLiteral("Reason : ") + m_outcome.reason);
         // What a failed run leaves is unplayable, and would make a second try refused as existing;
         // a file this run did not make is never touched.
-        if (self) {
-            const QString removed = removalNote(removeOwnOutput());
-            if (!removed.isEmpty())
-                note(removed);
-        }
-        if (self)
-            note(QStringLiteral("Conversion failed (%1)").arg(why));
+        if (!self)
+            return;
+        if (const QString removed = removalNote(removeOwnOutput()); !removed.isEmpty())
+            note(removed);
+        if (!self)
+            return;
+        note(QStringLiteral("Conversion failed (%1)").arg(why));
+        if (!self)
+            return;
         m_state = JobState::Failed;
     } else if (!aborted) {
         m_outcome.kind = JobOutcome::Kind::Converted;

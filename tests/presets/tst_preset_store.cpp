@@ -41,9 +41,7 @@ QStringList modelTitles(const QAbstractItemModel &model)
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    return TestEnv::writeAll(path, bytes);
 }
 
 // The edits the Presets Manager makes, by name, so that rows of a table can name them.

@@ -65,9 +65,7 @@ QByteArray readFile(const QString &path)
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    return TestEnv::writeAll(path, bytes);
 }
 
 // Runs `call` and returns the HarvoltError's text, or "<no error>".
