@@ -33,39 +33,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-int TVideoConversions::Add(std::unique_ptr<TVideoConversion> job)
-{
-    ++m_inputs[job->InputFilename()];
-    m_items.push_back(std::move(job));
-    return int(m_items.size()) - 1;
-}
-
-void TVideoConversions::Remove(TVideoConversion *job)
-{
-    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
-        if (it->get() == job) {
-            // The job may be inside one of its own handlers: it goes when that has returned.
-            TVideoConversion *removed = it->release();
-            m_items.erase(it);
-            if (--m_inputs[removed->InputFilename()] <= 0)
-                m_inputs.remove(removed->InputFilename());
-            m_removed.removeAll(nullptr);
-            m_removed.append(removed);
-            removed->deleteLater();
-            return;
-        }
-    }
-}
-
-void TVideoConversions::Clear()
-{
-    m_items.clear();
-    m_inputs.clear();
-    // A job whose deferred deletion has not run yet must not outlive its host.
-    for (const QPointer<TVideoConversion> &job : std::exchange(m_removed, {}))
-        delete job.data();
-}
-
 // The resources live in a static library: their registration must be pulled in by hand.
 static void initResources()
 {

@@ -7,13 +7,11 @@
 #include "core/NameAliases.h"
 #include "presets/PresetListModel.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
 #include <memory>
-#include <vector>
 
 class QAction;
 class QLabel;
@@ -24,26 +22,6 @@ class QTimer;
 class QVBoxLayout;
 class EncodersListing;
 class FileIntake;
-
-// The owning list of jobs, in the order they were added.
-class TVideoConversions
-{
-public:
-    int Add(std::unique_ptr<TVideoConversion> job);
-    TVideoConversion *Items(int index) const { return m_items.at(size_t(index)).get(); }
-    int Count() const { return int(m_items.size()); }
-    // Takes the job out of the list and destroys it once control returns to the event loop.
-    void Remove(TVideoConversion *job);
-    void Clear();
-    // Whether a job has this input file; asked once per file of a drop of thousands.
-    bool HasInput(const QString &path) const { return m_inputs.contains(path); }
-
-private:
-    std::vector<std::unique_ptr<TVideoConversion>> m_items;
-    QHash<QString, int> m_inputs;
-    // Removed jobs waiting for their deferred deletion; Clear() finishes them off.
-    QList<QPointer<TVideoConversion>> m_removed;
-};
 
 class TMain_Frm : public QMainWindow, public JobHost
 {

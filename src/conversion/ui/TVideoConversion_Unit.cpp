@@ -294,3 +294,36 @@ void TVideoConversion::End_PlayOnEnd(const QString &readableTime)
         dialogs().message(m_host->dialogParent(), QStringLiteral("Beginning Time is greater than EndTime"),
                           IDialogs::Icon::Warning);
 }
+
+int TVideoConversions::Add(std::unique_ptr<TVideoConversion> job)
+{
+    ++m_inputs[job->InputFilename()];
+    m_items.push_back(std::move(job));
+    return int(m_items.size()) - 1;
+}
+
+void TVideoConversions::Remove(TVideoConversion *job)
+{
+    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
+        if (it->get() == job) {
+            // The job may be inside one of its own handlers: it goes when that has returned.
+            TVideoConversion *removed = it->release();
+            m_items.erase(it);
+            if (--m_inputs[removed->InputFilename()] <= 0)
+                m_inputs.remove(removed->InputFilename());
+            m_removed.removeAll(nullptr);
+            m_removed.append(removed);
+            removed->deleteLater();
+            return;
+        }
+    }
+}
+
+void TVideoConversions::Clear()
+{
+    m_items.clear();
+    m_inputs.clear();
+    // A job whose deferred deletion has not run yet must not outlive its host.
+    for (const QPointer<TVideoConversion> &job : std::exchange(m_removed, {}))
+        delete job.data();
+}

@@ -6,6 +6,8 @@
 #include "presets/Types_Unit.h"
 #include "process/DOSThread.h"
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QTimer;
 class QWidget;
@@ -109,4 +112,24 @@ private:
     qint32 FNumber = 0;
     QPointer<ConversionJob> m_job;
     bool m_queueLocked = false;
+};
+
+// The owning list of jobs, in the order they were added.
+class TVideoConversions
+{
+public:
+    int Add(std::unique_ptr<TVideoConversion> job);
+    TVideoConversion *Items(int index) const { return m_items.at(size_t(index)).get(); }
+    int Count() const { return int(m_items.size()); }
+    // Takes the job out of the list and destroys it once control returns to the event loop.
+    void Remove(TVideoConversion *job);
+    void Clear();
+    // Whether a job has this input file; asked once per file of a drop of thousands.
+    bool HasInput(const QString &path) const { return m_inputs.contains(path); }
+
+private:
+    std::vector<std::unique_ptr<TVideoConversion>> m_items;
+    QHash<QString, int> m_inputs;
+    // Removed jobs waiting for their deferred deletion; Clear() finishes them off.
+    QList<QPointer<TVideoConversion>> m_removed;
 };
