@@ -190,7 +190,7 @@ void TMain_Frm::FormActivate()
 void TMain_Frm::Timer1Timer()
 {
     const ConversionSession::StateCounts n = m_session.countStates();
-    FTotalMemory = m_session.totalMemory();
+    FTotalMemory = m_session.measureMemory();
     // Queued jobs are counted only while there are some: otherwise the line reads as it always has.
     const QString queuedPart = n.queued > 0 ? QStringLiteral("   Queued : %1").arg(n.queued) : QString();
     Status_Lbl->setText(QStringLiteral("Waiting : %1%2   Converting : %3   Aborted : %4   Terminated : %5   Failed : %6")

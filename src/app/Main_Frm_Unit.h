@@ -73,6 +73,7 @@ public:
     void placePanel(TFrame1 *panel) override;
     void removeJob(TVideoConversion *job) override;
     QWidget *dialogParent() override { return this; }
+    IDialogs &dialogs() override { return ::dialogs(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

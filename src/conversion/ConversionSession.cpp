@@ -127,8 +127,16 @@ bool ConversionSession::outputInUse(const QString &outputIdentity, const Convers
 
 quint64 ConversionSession::totalMemory() const
 {
-    quint64 sum = 0;
+    if (m_memoryRead.isValid() && m_memoryRead.elapsed() < 500)
+        return m_memory;
+    return measureMemory();
+}
+
+quint64 ConversionSession::measureMemory() const
+{
+    m_memory = 0;
     for (const ConversionJob *job : m_writing)
-        sum += job->conversionRunner()->MemoryUsage();
-    return sum;
+        m_memory += job->conversionRunner()->MemoryUsage();
+    m_memoryRead.start();
+    return m_memory;
 }

@@ -6,6 +6,7 @@
 #include "conversion/JobOutcome.h"
 #include "conversion/ProbeQueue.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -48,6 +49,10 @@ public:
     // Lists ffmpeg's encoders in the background, once, when one of these preset commands names one.
     void checkEncodersFor(const QStringList &commands);
 
+    // The memory of every conversion now, read from the system (totalMemory() may give the sum
+    // read up to half a second ago).
+    quint64 measureMemory() const;
+
     // Stops everything at once (the program is closing): nothing queued starts, running
     // conversions are killed; nothing ends as if finished.
     void stopAll();
@@ -86,4 +91,8 @@ private:
     // file's identity.
     QHash<QString, ConversionJob *> m_writing;
     QHash<const ConversionJob *, QString> m_writes;
+    // Every running job asks for the sum on its tick: it is read from the system at most twice
+    // a second.
+    mutable quint64 m_memory = 0;
+    mutable QElapsedTimer m_memoryRead;
 };

@@ -76,8 +76,8 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
                 End_PlayOnEnd(time);
         });
     });
-    connect(job, &ConversionJob::warning, this, [parent](const QString &text, JobWarning kind) {
-        dialogs().message(parent, text, kind == JobWarning::ProbeFailed ? IDialogs::Icon::None : IDialogs::Icon::Warning,
+    connect(job, &ConversionJob::warning, this, [this, parent](const QString &text, JobWarning kind) {
+        m_host->dialogs().message(parent, text, kind == JobWarning::ProbeFailed ? IDialogs::Icon::None : IDialogs::Icon::Warning,
                           IDialogs::Button::Ok);
     });
 }
@@ -192,7 +192,7 @@ void TVideoConversion::Convert_BtnClick()
     if (state == JobState::Waiting) {
         request = conversionRequest();
         if (!request) {
-            dialogs().message(parent, QStringLiteral("No preset selected !"), IDialogs::Icon::Warning);
+            m_host->dialogs().message(parent, QStringLiteral("No preset selected !"), IDialogs::Icon::Warning);
             return;
         }
     }
@@ -203,19 +203,19 @@ void TVideoConversion::Convert_BtnClick()
         const ConversionJob::StartResult result = m_job->start(*request);
         m_frame->setOutputFile(m_job->outputFilename());
         if (result == ConversionJob::StartResult::OutputExists) {
-            dialogs().message(parent, QStringLiteral("Output file exists ! Conversion aborted !"),
+            m_host->dialogs().message(parent, QStringLiteral("Output file exists ! Conversion aborted !"),
                               IDialogs::Icon::Warning, IDialogs::Button::Yes);
             return;
         }
         if (result != ConversionJob::StartResult::Started) {
             // Another preset or another range helps: the choices open again.
             m_frame->setQueueLock(false);
-            dialogs().message(parent, m_job->startRefusal(), IDialogs::Icon::Warning);
+            m_host->dialogs().message(parent, m_job->startRefusal(), IDialogs::Icon::Warning);
             return;
         }
     } else if (state == JobState::Converting) {
         QPointer<TVideoConversion> self(this);
-        const bool ok = dialogs().askOkCancel(parent, QStringLiteral("Do you really want to abort ?"));
+        const bool ok = m_host->dialogs().askOkCancel(parent, QStringLiteral("Do you really want to abort ?"));
         if (!self || !ok)
             return;
         // The run may have ended while the question was open: then the answer changes nothing.
@@ -227,7 +227,7 @@ void TVideoConversion::Close_BtnClick()
 {
     QPointer<TVideoConversion> self(this);
     if (m_job->updateTimer()->isActive()) {
-        const bool ok = dialogs().askOkCancel(m_host->dialogParent(),
+        const bool ok = m_host->dialogs().askOkCancel(m_host->dialogParent(),
                                               QStringLiteral("Convertion is running. Abort ?"));
         if (!self || !ok)
             return;
@@ -248,7 +248,7 @@ void TVideoConversion::Save_Log_BtnClick()
     // Input names always hold a dot, so the dialog would never add the default suffix itself.
     const QString proposed = QFileInfo(InputFilename()).fileName() + QStringLiteral(" convertion log.txt");
     const QString folder = OutputFilename().isEmpty() ? QString() : QFileInfo(OutputFilename()).absolutePath();
-    const QString path = dialogs().chooseSaveFile(m_host->dialogParent(), QStringLiteral("Chose Folder"), folder,
+    const QString path = m_host->dialogs().chooseSaveFile(m_host->dialogParent(), QStringLiteral("Chose Folder"), folder,
                                                   proposed, QStringLiteral("Text file (*.txt)"),
                                                   QStringLiteral("txt"));
     if (path.isEmpty())
@@ -260,14 +260,14 @@ void TVideoConversion::Save_Log_BtnClick()
 
 void TVideoConversion::Input_Folder_BtnClick()
 {
-    dialogs().openFolder(QFileInfo(m_job->namePath()).absolutePath() + QLatin1Char('/'));
+    m_host->dialogs().openFolder(QFileInfo(m_job->namePath()).absolutePath() + QLatin1Char('/'));
 }
 
 void TVideoConversion::Output_Folder_BtnClick()
 {
     if (OutputFilename().isEmpty())
         return;
-    dialogs().openFolder(QFileInfo(OutputFilename()).absolutePath() + QLatin1Char('/'));
+    m_host->dialogs().openFolder(QFileInfo(OutputFilename()).absolutePath() + QLatin1Char('/'));
 }
 
 void TVideoConversion::Beginning_Time_Set_BtnClick()
@@ -291,7 +291,7 @@ void TVideoConversion::End_PlayOnEnd(const QString &readableTime)
     m_frame->Beginning_Time_LblExit();
     const TFrame1::Range range = m_frame->range();
     if (Time_Unit::ReadableTimeToSeconds(range.beginning) > Time_Unit::ReadableTimeToSeconds(range.end))
-        dialogs().message(m_host->dialogParent(), QStringLiteral("Beginning Time is greater than EndTime"),
+        m_host->dialogs().message(m_host->dialogParent(), QStringLiteral("Beginning Time is greater than EndTime"),
                           IDialogs::Icon::Warning);
 }
 

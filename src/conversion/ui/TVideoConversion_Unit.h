@@ -3,6 +3,7 @@
 #include "conversion/ConversionJob.h"
 #include "conversion/ConversionSession.h"
 #include "conversion/ui/Frame.h"
+#include "platform/Dialogs.h"
 #include "presets/Types_Unit.h"
 #include "process/DOSThread.h"
 
@@ -36,6 +37,8 @@ public:
     // Takes the job out of the list and destroys it once its handler has returned.
     virtual void removeJob(TVideoConversion *job) = 0;
     virtual QWidget *dialogParent() = 0;
+    // Where the panel's questions and messages go.
+    virtual IDialogs &dialogs() = 0;
 };
 
 // One input file on screen: wires one ConversionJob to one panel. The panel shows what the job
