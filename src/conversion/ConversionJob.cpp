@@ -106,11 +106,6 @@ void ConversionJob::tell(const QString &text, JobWarning kind)
         emit warning(text, kind);
 }
 
-bool ConversionJob::ticking() const
-{
-    return m_updateTimer->isActive();
-}
-
 void ConversionJob::startProbe()
 {
     m_probeHoldsPlace = true;

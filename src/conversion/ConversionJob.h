@@ -142,8 +142,6 @@ public:
     QTimer *updateTimer() const { return m_updateTimer; }
     // The preview last started for the beginning (or the end); null before.
     TDOSThread *preview(bool beginning) const { return beginning ? m_beginningPreview : m_endPreview; }
-    // Ticking once a second exactly while the job converts.
-    bool ticking() const;
 
 signals:
     // The probe has ended; probe() holds what it found.

@@ -49,3 +49,10 @@ std::optional<double> ParseToolNumber(const QString &text)
         return std::nullopt;
     return v;
 }
+
+qint64 AbsSaturated(qint64 v)
+{
+    if (v == std::numeric_limits<qint64>::min())
+        return std::numeric_limits<qint64>::max();
+    return v < 0 ? -v : v;
+}

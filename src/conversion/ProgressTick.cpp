@@ -4,19 +4,7 @@
 #include "core/String_Unit.h"
 #include "core/Time_Unit.h"
 
-#include <cmath>
 #include <limits>
-
-namespace {
-
-qint64 absSaturated(qint64 v)
-{
-    if (v == std::numeric_limits<qint64>::min())
-        return std::numeric_limits<qint64>::max();
-    return v < 0 ? -v : v;
-}
-
-} // namespace
 
 bool IsProgressLine(const QString &line)
 {
@@ -36,23 +24,19 @@ ProgressFigures ProgressTick(ProgressState &state, const ProgressInputs &in)
     out.processId = in.processId;
 
     const QString line = String_Unit::TrimSpaces(in.lastLine);
-    if (line.isEmpty() || !IsProgressLine(line)) {
-        out.state = state;
-        out.percent = int(qBound(qint64(0), RoundHalfEven(state.FProgression), qint64(100)));
-        return out;
+    out.measured = !line.isEmpty() && IsProgressLine(line);
+    if (out.measured) {
+        const QString time = String_Unit::ExtractAfter(line, QStringLiteral("time="), 8);
+        if (in.outputDuration != 0)
+            state.FProgression = (double(Time_Unit::ReadableTimeToSeconds(time)) * 100) / in.outputDuration;
+        if (state.FProgression != 0)
+            state.FestimatedTime = double(RoundHalfEven((double(state.FTimeElapsed) * 100) / state.FProgression));
+        if (state.FProgression != 0)
+            state.FEstimatedConversionFilesize =
+                AbsSaturated(RoundHalfEven(100 * double(in.outputFileSize) / state.FProgression));
+        state.FActualConvertedFilesize = in.outputFileSize;
+        state.measured = true;
     }
-
-    const QString time = String_Unit::ExtractAfter(line, QStringLiteral("time="), 8);
-    if (in.outputDuration != 0)
-        state.FProgression = (double(Time_Unit::ReadableTimeToSeconds(time)) * 100) / in.outputDuration;
-    if (state.FProgression != 0)
-        state.FestimatedTime = double(RoundHalfEven((double(state.FTimeElapsed) * 100) / state.FProgression));
-    if (state.FProgression != 0)
-        state.FEstimatedConversionFilesize =
-            absSaturated(RoundHalfEven(100 * double(in.outputFileSize) / state.FProgression));
-    state.FActualConvertedFilesize = in.outputFileSize;
-    state.measured = true;
-    out.measured = true;
     out.state = state;
     out.percent = int(qBound(qint64(0), RoundHalfEven(state.FProgression), qint64(100)));
     return out;

@@ -5,16 +5,8 @@
 #include "core/Time_Unit.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
-
-qint64 absSaturated(qint64 v)
-{
-    if (v == std::numeric_limits<qint64>::min())
-        return std::numeric_limits<qint64>::max();
-    return v < 0 ? -v : v;
-}
 
 // Two decimals, halves to even; a value too large for that already has no decimals to keep.
 double roundToHundredths(double v)
@@ -34,9 +26,9 @@ ProgressTexts ReadableProgress(const ProgressState &state)
         return t;
     t.FreadeableEstimatedConversionTime = Time_Unit::SecondsToReadableTime(RoundHalfEven(state.FestimatedTime));
     t.FReadableProgression = GeneralFormat(roundToHundredths(state.FProgression)) + QStringLiteral(" %");
-    t.FreadableActualConvertedFilesize = File_Unit::BytesToReadableSize(absSaturated(state.FActualConvertedFilesize));
+    t.FreadableActualConvertedFilesize = File_Unit::BytesToReadableSize(AbsSaturated(state.FActualConvertedFilesize));
     t.FReadeableEstimatedConversionFilesize =
-        File_Unit::BytesToReadableSize(absSaturated(state.FEstimatedConversionFilesize));
+        File_Unit::BytesToReadableSize(AbsSaturated(state.FEstimatedConversionFilesize));
     return t;
 }
 
@@ -55,7 +47,7 @@ ProgressLabels PanelProgress(const ProgressFigures &figures, const QString &read
         out.processId = QStringLiteral("Process ID :");
         out.progression2 = QStringLiteral("Progression : 100 %");
         out.estimatedFilesize =
-            QStringLiteral("File size : ") + File_Unit::BytesToReadableSize(absSaturated(figures.outputFileSize));
+            QStringLiteral("File size : ") + File_Unit::BytesToReadableSize(AbsSaturated(figures.outputFileSize));
         out.estimatedConversionTime =
             QStringLiteral("Conversion Time : ") + ReadableProgress(figures.state).FreadeableEstimatedConversionTime;
         return out;
