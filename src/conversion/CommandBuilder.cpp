@@ -92,7 +92,7 @@ ConversionCommand BuildConversionCommand(const CommandRequest &request)
     const QStringList words = QProcess::splitCommand(line);
 
     const QFileInfo input(request.namePath.isEmpty() ? request.inputPath : request.namePath);
-    QString folder = input.absolutePath();
+    QString folder = request.outputFolder.isEmpty() ? input.absolutePath() : request.outputFolder;
     if (!folder.endsWith(u'/'))
         folder += u'/';
     const QList<Placeholder> placeholders = {

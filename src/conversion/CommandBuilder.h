@@ -33,6 +33,7 @@ struct CommandRequest
     QString beginText;             // the range's texts as they stand in the fields
     QString endText;               // at or past the input's whole seconds: up to its very end
     QString workDir;               // the child's working folder; a relative output is resolved there
+    QString outputFolder;          // what "[InpuFilePath]" becomes; empty: the input's own folder
 };
 
 struct ConversionCommand

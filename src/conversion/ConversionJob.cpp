@@ -207,6 +207,12 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     req.beginText = request.beginText;
     req.endText = request.endText;
     req.workDir = QDir::homePath();
+    const OutputTarget::Place place = m_context->outputPlace();
+    if (!place.folder.isEmpty()) {
+        req.outputFolder = OutputTarget::FolderFor(namePath(), m_sourceRoot, place);
+        // Made as needed; where it cannot be, ffmpeg says why in its own words.
+        QDir().mkpath(req.outputFolder);
+    }
     const ConversionCommand cmd = BuildConversionCommand(req);
     m_arguments = cmd.args;
     m_command = cmd.text;

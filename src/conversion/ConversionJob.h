@@ -5,6 +5,7 @@
 #include "conversion/OutputLock.h"
 #include "conversion/OutputLines.h"
 #include "conversion/OutputSpool.h"
+#include "conversion/OutputTarget.h"
 #include "conversion/ProbeParser.h"
 #include "conversion/ProbeQueue.h"
 #include "conversion/ProgressTick.h"
@@ -41,6 +42,8 @@ public:
     virtual bool outputInUse(const QString &outputIdentity, const ConversionJob *asker) const = 0;
     // Sum of the memory of every job's conversion process, bytes.
     virtual quint64 totalMemory() const = 0;
+    // Where outputs go.
+    virtual OutputTarget::Place outputPlace() const { return {}; }
     // The encoders ffmpeg has, to refuse a command that asks for another; none: not checked.
     virtual const EncoderCatalog *encoderCatalog() const { return nullptr; }
 };
@@ -80,6 +83,10 @@ public:
     // output's folder and name come from it.
     void setNamePath(const QString &path) { m_namePath = path; }
     const QString &namePath() const { return m_namePath.isEmpty() ? m_inputPath : m_namePath; }
+    // The folder that was walked to find the input (Add Folder, a folder on the command line): an
+    // output folder keeping subfolders mirrors the tree below it.
+    void setSourceRoot(const QString &folder) { m_sourceRoot = folder; }
+    const QString &sourceRoot() const { return m_sourceRoot; }
     // A waiting job waits its turn in a queue (Queued), or is taken out again (Waiting).
     void setQueued(bool queued);
     // Nobody is there to answer: what the job would tell the user goes to its output instead.
@@ -183,6 +190,7 @@ private:
 
     QString m_inputPath;
     QString m_namePath;
+    QString m_sourceRoot;
     qint64 m_inputFileSize = -1;
 
     QStringList m_probeOutput;

@@ -53,6 +53,9 @@ public:
     // read up to half a second ago).
     quint64 measureMemory() const;
 
+    // Where the outputs of conversions started from now on go.
+    void setOutputPlace(const OutputTarget::Place &place) { m_outputPlace = place; }
+
     // Stops everything at once (the program is closing): nothing queued starts, running
     // conversions are killed; nothing ends as if finished.
     void stopAll();
@@ -62,6 +65,7 @@ public:
     bool outputInUse(const QString &outputIdentity, const ConversionJob *asker) const override;
     quint64 totalMemory() const override;
     const EncoderCatalog *encoderCatalog() const override { return &m_encoders; }
+    OutputTarget::Place outputPlace() const override { return m_outputPlace; }
 
 signals:
     void jobAdded(ConversionJob *job);
@@ -95,4 +99,5 @@ private:
     // a second.
     mutable quint64 m_memory = 0;
     mutable QElapsedTimer m_memoryRead;
+    OutputTarget::Place m_outputPlace;
 };

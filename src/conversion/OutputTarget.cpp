@@ -49,3 +49,22 @@ QString Identity(const QString &resolvedPath)
 }
 
 } // namespace OutputTarget
+
+QString OutputTarget::FolderFor(const QString &namePath, const QString &sourceRoot, const Place &place)
+{
+    const QString own = QFileInfo(namePath).absolutePath();
+    QString folder = own;
+    if (!place.folder.isEmpty()) {
+        folder = QDir::cleanPath(place.folder);
+        if (place.keepSubfolders && !sourceRoot.isEmpty()) {
+            const QString relative = QDir(QDir::cleanPath(sourceRoot)).relativeFilePath(own);
+            // Only a folder below the root is mirrored: never one that climbs out of the target.
+            if (!relative.isEmpty() && relative != QLatin1String(".") && !relative.startsWith(QLatin1String(".."))
+                && !QDir::isAbsolutePath(relative))
+                folder += u'/' + relative;
+        }
+    }
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}

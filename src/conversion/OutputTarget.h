@@ -17,4 +17,18 @@ QString Resolve(const QString &workDir, const QString &lastArg);
 // Equal for two resolved paths that name the same file (a symlinked output file included).
 QString Identity(const QString &resolvedPath);
 
+// Where outputs go: beside each input (no folder), or in one folder, where files found below a
+// folder that was walked may keep the subfolders they were in.
+struct Place
+{
+    QString folder;
+    bool keepSubfolders = false;
+    bool operator==(const Place &) const = default;
+};
+
+// The folder "[InpuFilePath]" stands for (ending in "/"): the input's own (`namePath`'s) beside
+// each input, else the place's folder, below which a file found under `sourceRoot` keeps the
+// subfolders between that root and itself.
+QString FolderFor(const QString &namePath, const QString &sourceRoot, const Place &place);
+
 } // namespace OutputTarget
