@@ -35,6 +35,7 @@ Sandbox::Sandbox()
     root.mkpath(QStringLiteral("tools"));
     root.mkpath(QStringLiteral("work"));
     root.mkpath(QStringLiteral("runtime"));
+    root.mkpath(QStringLiteral("state"));
     QFile::setPermissions(runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir()));
@@ -43,6 +44,7 @@ Sandbox::Sandbox()
     qputenv("DBUS_SESSION_BUS_ADDRESS", noBus);
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", noBus);
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheDir()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateDir()));
 }
 
 QString Sandbox::configDir() const { return m_root.filePath(QStringLiteral("config")); }
@@ -50,6 +52,7 @@ QString Sandbox::cacheDir() const { return m_root.filePath(QStringLiteral("cache
 QString Sandbox::toolsDir() const { return m_root.filePath(QStringLiteral("tools")); }
 QString Sandbox::workDir() const { return m_root.filePath(QStringLiteral("work")); }
 QString Sandbox::runtimeDir() const { return m_root.filePath(QStringLiteral("runtime")); }
+QString Sandbox::stateDir() const { return m_root.filePath(QStringLiteral("state")); }
 QString Sandbox::presetsFile() const
 {
     return configDir() + QStringLiteral("/Harvolt Video Converter/presets.xml");

@@ -27,7 +27,7 @@ private:
     QByteArray m_old;
 };
 
-// Points $XDG_CONFIG_HOME (settings and presets), $XDG_CACHE_HOME (jobs' output spools),
+// Points $XDG_CONFIG_HOME (settings and presets), $XDG_CACHE_HOME (jobs' output spools), $XDG_STATE_HOME,
 // $XDG_RUNTIME_DIR and $HARVOLT_TOOLS_DIR at fresh temporary folders for the life of the returned object, and both D-Bus
 // addresses at a bus that is not there, so that no test tells the real desktop anything. Call
 // before anything reads them.
@@ -40,6 +40,7 @@ public:
     QString toolsDir() const;    // empty tools' folder; ffmpeg/ffplay then come from PATH
     QString workDir() const;     // scratch space for media and output
     QString runtimeDir() const;  // plays the part of $XDG_RUNTIME_DIR (output locks, name links)
+    QString stateDir() const;    // plays the part of ~/.local/state (the kept session)
     QString presetsFile() const; // configDir()/Harvolt Video Converter/presets.xml
     QString settingsFile() const;
     // Copies the starter presets shipped with the program to presetsFile().
@@ -51,6 +52,7 @@ private:
     SavedVariable m_tools{"HARVOLT_TOOLS_DIR"};
     SavedVariable m_cache{"XDG_CACHE_HOME"};
     SavedVariable m_runtime{"XDG_RUNTIME_DIR"};
+    SavedVariable m_state{"XDG_STATE_HOME"};
     SavedVariable m_sessionBus{"DBUS_SESSION_BUS_ADDRESS"};
     SavedVariable m_systemBus{"DBUS_SYSTEM_BUS_ADDRESS"};
 };
