@@ -6,6 +6,7 @@
 #include "core/FileIntake.h"
 #include "core/MediaScan.h"
 #include "core/Registry_Unit.h"
+#include "conversion/OutputTarget.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "presets/PresetStore.h"
@@ -97,11 +98,18 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     StopQueue1 = Menu1->addAction(QStringLiteral("Stop Queue"));
     StopQueue1->setObjectName(QStringLiteral("StopQueue1"));
     StopQueue1->setEnabled(false);
+    PauseAll1 = Menu1->addAction(QStringLiteral("Pause All"));
+    PauseAll1->setObjectName(QStringLiteral("PauseAll1"));
+    ResumeAll1 = Menu1->addAction(QStringLiteral("Resume All"));
+    ResumeAll1->setObjectName(QStringLiteral("ResumeAll1"));
     OnePreset1 = Menu1->addAction(QStringLiteral("Use One Preset For All..."));
     OnePreset1->setObjectName(QStringLiteral("OnePreset1"));
     Parallel1 = Menu1->addMenu(QStringLiteral("Conversions At Once"));
     Parallel1->setObjectName(QStringLiteral("Parallel1"));
     buildParallelMenu();
+    buildLowPriorityItem();
+    OutputFolder1 = Menu1->addAction(QStringLiteral("Output Folder..."));
+    OutputFolder1->setObjectName(QStringLiteral("OutputFolder1"));
     WhenDone1 = Menu1->addMenu(QStringLiteral("When the queue ends"));
     WhenDone1->setObjectName(QStringLiteral("WhenDone1"));
     buildWhenDoneMenu();
@@ -119,8 +127,18 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     connect(ConvertAll1, &QAction::triggered, this, guard(this, [this] { ConvertAll1Click(); }));
     connect(StopQueue1, &QAction::triggered, this, guard(this, [this] { conversionQueue().stop(); }));
     connect(OnePreset1, &QAction::triggered, this, guard(this, [this] { OnePreset1Click(); }));
-    connect(&conversionQueue(), &ConversionQueue::changed, this,
-            [this] { StopQueue1->setEnabled(conversionQueue().queuedCount() > 0); });
+    connect(OutputFolder1, &QAction::triggered, this, guard(this, [this] { OutputFolder1Click(); }));
+    applyOutputPlace();
+    connect(&conversionQueue(), &ConversionQueue::changed, this, [this] {
+        StopQueue1->setEnabled(conversionQueue().queuedCount() > 0);
+        updatePauseItems();
+    });
+    connect(PauseAll1, &QAction::triggered, this, guard(this, [this] { m_session.pauseAll(); }));
+    connect(ResumeAll1, &QAction::triggered, this, guard(this, [this] { m_session.resumeAll(); }));
+    connect(&m_session, &ConversionSession::jobStateChanged, this, [this] { updatePauseItems(); });
+    connect(&m_session, &ConversionSession::jobPauseChanged, this, [this] { updatePauseItems(); });
+    connect(&m_session, &ConversionSession::jobRemoved, this, [this] { updatePauseItems(); });
+    updatePauseItems();
     connect(&m_session, &ConversionSession::queueFinished, this,
             [this](const JobTally &summary) { guarded(this, [&] { queueFinished(summary); }); });
     connect(PresetManager1, &QAction::triggered, this, guard(this, [this] { PresetManager1Click(); }));
@@ -184,6 +202,9 @@ void TMain_Frm::FormActivate()
         dialogs().message(this, QStringLiteral("No \\exes dir in install Folder ?"));
     // Publishes what it read: the panels show it.
     guarded(this, [this] { m_presets.load(); });
+    // The presets are there to be chosen again by title.
+    if (m_keeper)
+        guarded(this, [this] { restoreLastSession(); });
     m_intake->append(std::exchange(m_startupFiles, {}));
 }
 
@@ -193,10 +214,12 @@ void TMain_Frm::Timer1Timer()
     FTotalMemory = m_session.measureMemory();
     // Queued jobs are counted only while there are some: otherwise the line reads as it always has.
     const QString queuedPart = n.queued > 0 ? QStringLiteral("   Queued : %1").arg(n.queued) : QString();
-    Status_Lbl->setText(QStringLiteral("Waiting : %1%2   Converting : %3   Aborted : %4   Terminated : %5   Failed : %6")
+    const QString pausedPart = n.paused > 0 ? QStringLiteral("   Paused : %1").arg(n.paused) : QString();
+    Status_Lbl->setText(QStringLiteral("Waiting : %1%2   Converting : %3%4   Aborted : %5   Terminated : %6   Failed : %7")
                             .arg(n.waiting)
                             .arg(queuedPart)
                             .arg(n.converting)
+                            .arg(pausedPart)
                             .arg(n.aborted)
                             .arg(n.terminated)
                             .arg(n.failed));
@@ -205,6 +228,9 @@ void TMain_Frm::Timer1Timer()
 void TMain_Frm::closeEvent(QCloseEvent *event)
 {
     if (VideoConversions.Count() == 0) {
+        // Closed by the user: nothing is left to restore.
+        if (m_keeper)
+            m_keeper->discard();
         m_intake->clear();
         holdPanelBuilding(false);
         event->accept();
@@ -224,12 +250,17 @@ void TMain_Frm::closeEvent(QCloseEvent *event)
     m_intake->clear();
     m_intake->setPaused(false);
     holdPanelBuilding(false);
+    if (m_keeper)
+        m_keeper->discard();
     stopConversionsAndSavePosition();
     event->accept();
 }
 
 void TMain_Frm::quitWithoutAsking()
 {
+    // Ended from outside (a logout, a shutdown): what was under way can be taken up again.
+    if (m_keeper)
+        m_keeper->writeNow();
     m_intake->clear();
     holdPanelBuilding(false);
     if (VideoConversions.Count() > 0)
@@ -326,7 +357,27 @@ void TMain_Frm::AddFile(const QString &path)
     Label1->hide();
     ++VideoConversionsCount;
     const int at = VideoConversions.Add(std::make_unique<TVideoConversion>(path, VideoConversionsCount, this));
-    VideoConversions.Items(at)->job()->setNamePath(m_aliases.nameFor(path));
+    TVideoConversion *added = VideoConversions.Items(at);
+    added->job()->setNamePath(m_aliases.nameFor(path));
+    added->job()->setSourceRoot(m_walkedFrom.take(path));
+    const auto kept = m_restoring.constFind(path);
+    if (kept == m_restoring.cend())
+        return;
+    const KeptJob record = *kept;
+    m_restoring.erase(kept);
+    if (const QString note = m_restoreNotes.take(path); !note.isEmpty())
+        added->job()->note(note);
+    added->restore(record);
+    const bool wasUnderWay = record.state == KeptJob::State::Queued || record.state == KeptJob::State::Converting;
+    if (m_continueRestored && wasUnderWay && !record.presetCommand.isEmpty()) {
+        ConversionJob::Request plan;
+        plan.presetCommand = record.presetCommand;
+        plan.presetTitle = record.presetTitle;
+        plan.range = record.range;
+        plan.beginText = record.begin;
+        plan.endText = record.end;
+        continueRestored(added, plan);
+    }
 }
 
 QString TMain_Frm::pathForName(const QByteArray &rawPath)
@@ -461,6 +512,27 @@ void TMain_Frm::buildParallelMenu()
     }
 }
 
+void TMain_Frm::buildLowPriorityItem()
+{
+    // On unless the user turned it off: conversions then leave the desktop responsive.
+    const bool low = Registry_Unit::ReadRegistryString(QStringLiteral("LowPriority")) != QLatin1String("0");
+    m_session.setLowPriority(low);
+    LowPriority1 = Menu1->addAction(QStringLiteral("Low Priority"));
+    LowPriority1->setObjectName(QStringLiteral("LowPriority1"));
+    LowPriority1->setCheckable(true);
+    LowPriority1->setChecked(low);
+    connect(LowPriority1, &QAction::toggled, this, [this](bool on) {
+        m_session.setLowPriority(on);
+        Registry_Unit::WriteRegistryString(QStringLiteral("LowPriority"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+}
+
+void TMain_Frm::updatePauseItems()
+{
+    PauseAll1->setEnabled(m_session.canPauseAll());
+    ResumeAll1->setEnabled(m_session.canResumeAll());
+}
+
 void TMain_Frm::buildWhenDoneMenu()
 {
     using WhenDone = DesktopLink::WhenDone;
@@ -495,7 +567,12 @@ void TMain_Frm::buildWhenDoneMenu()
         for (auto it = actions.cbegin(); it != actions.cend(); ++it)
             it.value()->setEnabled(m_desktop.available(it.key()));
     });
-    connect(&m_desktop, &DesktopLink::quitRequested, this, [this] { quitWithoutAsking(); });
+    connect(&m_desktop, &DesktopLink::quitRequested, this, [this] {
+        // The user chose to quit once the queue was done: nothing is left to take up.
+        if (m_keeper)
+            m_keeper->discard();
+        quitWithoutAsking();
+    });
     m_desktop.setAttended([this] { return isActiveWindow(); });
     m_desktop.setDialogParent(this);
 }
@@ -575,6 +652,9 @@ void TMain_Frm::AddFolder1Click()
     }
     // Told once the last of them has been taken in: AddFile makes no job, and uses no number,
     // for a file already loaded.
+    // Kept subfolders in an output folder mirror the tree below the walked folder.
+    for (const QString &path : found.media)
+        m_walkedFrom.insert(path, folder);
     m_intake->append(found.media, [this, found](int added) { folderAdded(found, added); });
 }
 
@@ -595,4 +675,117 @@ void TMain_Frm::folderAdded(const MediaScan::Result &found, int added)
     if (found.unreadableFolders > 0)
         text += u' ' + countText(found.unreadableFolders, "1 folder could not be read.", "%1 folders could not be read.");
     dialogs().message(this, text, found.unreadableFolders > 0 ? IDialogs::Icon::Warning : IDialogs::Icon::Information);
+}
+
+void TMain_Frm::keepSession()
+{
+    if (!m_keeper)
+        m_keeper = std::make_unique<SessionKeeper>(m_session);
+    if (!m_keeper->claim()) {
+        // Another instance keeps its own: this one runs as it always has.
+        m_keeper.reset();
+        return;
+    }
+    connect(m_keeper.get(), &SessionKeeper::writeFailed, this, [this](const QString &reason) {
+        dialogs().message(this, QStringLiteral("The list of files cannot be kept on disk (%1): after a crash it cannot "
+                                               "be restored. The conversions go on.").arg(reason),
+                          IDialogs::Icon::Warning);
+    });
+}
+
+void TMain_Frm::restoreLastSession()
+{
+    const SessionKeeper::Left left = m_keeper->takeLeft();
+    if (left.kind == SessionKeeper::Left::Kind::Damaged) {
+        QString text = QStringLiteral("The list of files of the last session cannot be read (%1): the program starts "
+                                      "without it.").arg(left.why);
+        if (!left.keptAside.isEmpty())
+            text += QStringLiteral(" It was kept as %1.").arg(left.keptAside);
+        dialogs().message(this, text, IDialogs::Icon::Warning);
+    }
+    if (left.kind != SessionKeeper::Left::Kind::Jobs) {
+        m_keeper->start();
+        return;
+    }
+    const int n = int(left.jobs.size());
+    const QString question = n == 1 ? QStringLiteral("Restore the file of the last session?")
+                                    : QStringLiteral("Restore the %1 files of the last session?").arg(n);
+    const int choice = dialogs().askChoice(
+        this, question,
+        {QStringLiteral("Restore and Continue"), QStringLiteral("Restore"), QStringLiteral("Discard")});
+    if (choice == 2) {
+        m_keeper->discard();
+        m_keeper->start();
+        return;
+    }
+    // Closing the question without an answer loses nothing: the list comes back, nothing runs.
+    m_continueRestored = choice == 0;
+    QStringList paths;
+    for (const KeptJob &kept : left.jobs) {
+        const QString path = kept.inputName.isEmpty() ? kept.input : pathForName(kept.inputName);
+        if (path.isEmpty() || m_restoring.contains(path))
+            continue;
+        // What the interrupted run wrote is half a file: it goes before anything runs again.
+        if (kept.state == KeptJob::State::Converting) {
+            const ConversionJob::Removal removal = SessionKeeper::RemoveInterrupted(kept);
+            if (removal == ConversionJob::Removal::Removed)
+                m_restoreNotes.insert(path, QStringLiteral("Incomplete output file removed : ") + kept.output);
+            else if (removal == ConversionJob::Removal::CouldNotRemove)
+                m_restoreNotes.insert(path, QStringLiteral("Incomplete output file could not be removed : ") + kept.output);
+        }
+        m_restoring.insert(path, kept);
+        paths << path;
+    }
+    m_keeper->start();
+    m_intake->append(paths, [this](int) {
+        m_restoring.clear();
+        m_restoreNotes.clear();
+    });
+}
+
+void TMain_Frm::continueRestored(TVideoConversion *job, const ConversionJob::Request &plan)
+{
+    ConversionJob *engine = job->job();
+    if (engine->probeEnded()) {
+        conversionQueue().enqueue(engine, plan);
+        return;
+    }
+    connect(engine, &ConversionJob::probed, this,
+            [this, engine, plan] { conversionQueue().enqueue(engine, plan); }, Qt::SingleShotConnection);
+}
+
+void TMain_Frm::applyOutputPlace()
+{
+    OutputTarget::Place place;
+    place.folder = Registry_Unit::ReadRegistryString(QStringLiteral("OutputFolder"));
+    place.keepSubfolders = Registry_Unit::ReadRegistryInteger(QStringLiteral("KeepSubfolders")) != 0;
+    m_session.setOutputPlace(place);
+}
+
+void TMain_Frm::OutputFolder1Click()
+{
+    const QString now = Registry_Unit::ReadRegistryString(QStringLiteral("OutputFolder"));
+    const QString where = now.isEmpty() ? QStringLiteral("beside each input file") : now;
+    const int choice = dialogs().askChoice(
+        this, QStringLiteral("Converted files now go %1.\n\nWhere should they go?").arg(now.isEmpty() ? where : QStringLiteral("to ") + where),
+        {QStringLiteral("Beside each input"), QStringLiteral("Choose a Folder..."), QStringLiteral("Cancel")});
+    if (choice == 0) {
+        Registry_Unit::WriteRegistryString(QStringLiteral("OutputFolder"), QString());
+    } else if (choice == 1) {
+        const QString chosen = dialogs().chooseFolder(this, now.isEmpty() ? lastFolder() : now);
+        if (chosen.isEmpty())
+            return;
+        const int keep = dialogs().askChoice(
+            this,
+            QStringLiteral("Files that came from Add Folder can keep the subfolders they were in, below %1.")
+                .arg(QDir::cleanPath(chosen)),
+            {QStringLiteral("Keep subfolders"), QStringLiteral("All in one folder")});
+        if (keep < 0)
+            return;
+        Registry_Unit::WriteRegistryString(QStringLiteral("OutputFolder"), QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()));
+        Registry_Unit::WriteRegistryInteger(QStringLiteral("KeepSubfolders"), keep == 0 ? 1 : 0);
+    } else {
+        return;
+    }
+    applyOutputPlace();
 }

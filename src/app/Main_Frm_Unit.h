@@ -2,6 +2,7 @@
 
 #include "app/DesktopLink.h"
 #include "conversion/ConversionSession.h"
+#include "conversion/SessionKeeper.h"
 #include "conversion/ui/TVideoConversion_Unit.h"
 #include "core/MediaScan.h"
 #include "core/NameAliases.h"
@@ -45,12 +46,20 @@ public:
     void OnePreset1Click();
     ConversionQueue &conversionQueue() { return m_session.queue(); }
     DesktopLink &desktopLink() { return m_desktop; }
+    // Where outputs go: beside each input, or a chosen folder (keeping Add Folder's subfolders
+    // or not). Remembered.
+    void OutputFolder1Click();
     void PresetManager1Click();
     void PrintEncodersClick();
     void About1Click();
     // The program is being ended from outside (a signal): closes as on "Yes" to "Really close ?",
     // without asking, since nobody is there to answer, and leaves the event loop.
     void quitWithoutAsking();
+    // Keeps the job list on disk so that an unclean end (a crash, a kill, a logout) can be
+    // recovered from, and offers at the first activation what the last such end left. Only one
+    // instance keeps it; a window that is not asked to keeps nothing.
+    void keepSession();
+    SessionKeeper *sessionKeeper() const { return m_keeper.get(); }
     void AddFile(const QString &path);
     bool IsFileLoaded(const QString &name) const;
     // The local files of a drop, in order, each handed to AddFile: a few at once, the rest in
@@ -89,6 +98,8 @@ private:
     static QString lastFolder();
     void queueFinished(const JobTally &summary);
     void buildWhenDoneMenu();
+    void buildLowPriorityItem();
+    void updatePauseItems();
     // AddFile, true when it made a job.
     bool takeIn(const QString &path);
     // Panels come into view faster than they are worth building while a drop is taken in.
@@ -97,6 +108,10 @@ private:
     void layColumnOut(bool now);
     // What Add Folder tells once its files have been taken in.
     void folderAdded(const MediaScan::Result &found, int added);
+    void restoreLastSession();
+    // The restored job has been probed (or was already): it goes back into the queue.
+    void continueRestored(TVideoConversion *job, const ConversionJob::Request &plan);
+    void applyOutputPlace();
 
     ConversionSession m_session;
     DesktopLink m_desktop{m_session};
@@ -107,8 +122,12 @@ private:
     QAction *AddFolder1;
     QAction *ConvertAll1;
     QAction *StopQueue1;
+    QAction *PauseAll1;
+    QAction *ResumeAll1;
+    QAction *LowPriority1;
     QAction *OnePreset1;
     QMenu *Parallel1;
+    QAction *OutputFolder1;
 
     QScrollArea *ScrollBox1;
     QLabel *Label1;
@@ -134,4 +153,11 @@ private:
     QPointer<QWidget> m_lastSecondary;
     QStringList m_startupFiles;
     bool m_activated = false;
+    std::unique_ptr<SessionKeeper> m_keeper;
+    // Files of Add Folder on their way in, with the folder that was walked.
+    QHash<QString, QString> m_walkedFrom;
+    // Restored files on their way in, with what was kept of them.
+    QHash<QString, KeptJob> m_restoring;
+    QHash<QString, QString> m_restoreNotes;
+    bool m_continueRestored = false;
 };

@@ -124,6 +124,7 @@ int harvoltMain(int argc, char *argv[])
                 files << path;
         }
         mainForm.setStartupFiles(files);
+        mainForm.keepSession();
         mainForm.show();
         rc = app.exec();
     }

@@ -140,6 +140,7 @@ void ConversionJob::startProbe()
     m_probeRunner->Callback = [this](const QString &chunk) { probeChunk(chunk); };
     m_probeRunner->OnEnd = [this](bool received) { probeFinished(received); };
     m_probeRunner->Arguments = {QStringLiteral("exes\\ffmpeg"), QStringLiteral("-i"), m_inputPath};
+    m_probeRunner->LowPriority = m_context->lowPriority();
     m_probeRunner->Resume();
 }
 
@@ -188,6 +189,7 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
 {
     if ((m_state != JobState::Waiting && m_state != JobState::Queued) || m_conversion->started())
         return StartResult::Started;
+    setPlan(request);
     if (!m_inputRefusal.isEmpty()) {
         m_startRefusal = m_inputRefusal;
         return refuse(StartResult::BadInput, JobOutcome::Cause::BadInput);
@@ -245,12 +247,35 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     m_refusalCause = JobOutcome::Cause::None;
     m_outcome = JobOutcome();
     note(m_command + QLatin1Char('\n'));
+    if (m_outputIsFile)
+        m_context->outputStarting(this);
     m_conversion->Arguments = m_arguments;
     m_conversion->Command = m_command;
+    m_conversion->LowPriority = m_context->lowPriority();
     m_conversion->Resume();
     m_updateTimer->start();
     setState(JobState::Converting);
     return StartResult::Started;
+}
+
+void ConversionJob::setPlan(const Request &plan)
+{
+    if (plan == m_plan)
+        return;
+    m_plan = plan;
+    emit planChanged();
+}
+
+void ConversionJob::restoreEnded(const JobOutcome &outcome)
+{
+    if (m_state != JobState::Waiting || m_conversion->started())
+        return;
+    m_outcome = outcome;
+    m_outcome.inputPath = m_inputPath;
+    m_outputFilename = outcome.outputPath;
+    m_outputIsFile = !m_outputFilename.isEmpty();
+    m_failureReason = outcome.kind == JobOutcome::Kind::Failed ? outcome.reason : QString();
+    setState(outcome.kind == JobOutcome::Kind::Converted ? JobState::Terminated : JobState::Failed);
 }
 
 ConversionJob::StartResult ConversionJob::refuse(StartResult result, JobOutcome::Cause cause)
@@ -328,6 +353,9 @@ void ConversionJob::abort()
     observeOutput();
     m_conversion->Close();
     QPointer<ConversionJob> self(this);
+    dropPause(true);
+    if (!self)
+        return;
     note(QStringLiteral("Aborted by user !\n"));
     if (!self)
         return;
@@ -346,12 +374,47 @@ void ConversionJob::stop()
     if (m_conversion && m_conversion->running()) {
         observeOutput();
         m_conversion->Close();
+        dropPause(true);
     }
+}
+
+bool ConversionJob::pause()
+{
+    if (m_paused || m_state != JobState::Converting || !m_conversion->running())
+        return false;
+    if (!m_conversion->SetStopped(true))
+        return false;
+    m_paused = true;
+    // Elapsed time is counted in ticks: none come while ffmpeg does nothing.
+    m_updateTimer->stop();
+    emit pausedChanged(true);
+    return true;
+}
+
+bool ConversionJob::resume()
+{
+    if (!m_paused || m_state != JobState::Converting || !m_conversion->running())
+        return false;
+    if (!m_conversion->SetStopped(false))
+        return false;
+    m_paused = false;
+    m_updateTimer->start();
+    emit pausedChanged(false);
+    return true;
+}
+
+void ConversionJob::dropPause(bool tell)
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    if (tell)
+        emit pausedChanged(false);
 }
 
 void ConversionJob::close()
 {
-    const bool converting = m_updateTimer->isActive();
+    const bool converting = m_updateTimer->isActive() || m_paused;
     m_updateTimer->stop();
     const bool childRunning = m_conversion->running();
     if (childRunning)
@@ -359,6 +422,7 @@ void ConversionJob::close()
     m_conversion->Close();
     if (converting && childRunning && m_conversion->running())
         Process_Unit::KillProcess(m_conversion->ProcessId());
+    dropPause(false);
 }
 
 void ConversionJob::emitOutput(const QString &text)
@@ -415,9 +479,13 @@ void ConversionJob::conversionChunk(const QString &chunk)
 
 void ConversionJob::conversionEnded(bool received)
 {
+    QPointer<ConversionJob> self(this);
+    // Killed from outside while paused.
+    dropPause(true);
+    if (!self)
+        return;
     m_output.finish();
     flushOutput();
-    QPointer<ConversionJob> self(this);
     if (!received) {
         tell(QStringLiteral("No conversion done ! No output for this command."), JobWarning::NoOutput);
         if (!self)

@@ -46,6 +46,11 @@ public:
     virtual OutputTarget::Place outputPlace() const { return {}; }
     // The encoders ffmpeg has, to refuse a command that asks for another; none: not checked.
     virtual const EncoderCatalog *encoderCatalog() const { return nullptr; }
+    // The job's ffmpeg is about to be started to write its output file (outputFilename()):
+    // whatever must be on disk before the file can exist is written now.
+    virtual void outputStarting(ConversionJob *) {}
+    // Probes and conversions started from now on run at low priority (nice, idle I/O).
+    virtual bool lowPriority() const { return false; }
 };
 
 // One input file: its probe, its conversion, its previews and its progress. Holds no widget:
@@ -64,9 +69,17 @@ public:
         bool range = false;    // convert only from beginText to endText
         QString beginText;
         QString endText;
+        QString presetTitle = QString(); // only kept and shown: the command is what runs
+        bool operator==(const Request &) const = default;
     };
     enum class StartResult { Started, OutputExists, MissingEncoder, BadRange, BadInput };
 
+    // What the job is to be converted with, as chosen so far (the start's request once started).
+    void setPlan(const Request &plan);
+    const Request &plan() const { return m_plan; }
+    // A run that ended in an earlier life of the program: the state (Terminated or Failed), the
+    // output and the reason come back, and nothing runs.
+    void restoreEnded(const JobOutcome &outcome);
     // Builds the command and starts the conversion (from Waiting or Queued). OutputExists: the
     // output file is there already, or another job (of this or another instance of the program)
     // is writing it. MissingEncoder: the command asks for an encoder that ffmpeg lacks. BadRange:
@@ -100,6 +113,12 @@ public:
     void abort();
     // Kills a running conversion without changing the state (the program is closing).
     void stop();
+    // Stops the conversion's processes where they are, or lets them go on; only while
+    // Converting with the child running. The state stays Converting; the elapsed time, and with
+    // it the estimates, leave the paused time out. False when nothing changed.
+    bool pause();
+    bool resume();
+    bool paused() const { return m_paused; }
     // The job goes away: nothing is delivered any more, every child it started is stopped.
     void close();
     // Plays the input in ffplay; where it was quit comes back through previewPosition().
@@ -144,6 +163,16 @@ public:
     const QString &failureReason() const { return m_failureReason; }
     // How the run ended, once ended() has come.
     const JobOutcome &outcome() const { return m_outcome; }
+    struct FileId
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const FileId &) const = default;
+    };
+    // The output file this run's ffmpeg created (it was not there before, and ffmpeg did not
+    // refuse to overwrite it), once seen; nothing otherwise.
+    std::optional<FileId> outputMade() const { return m_overwriteRefused ? std::nullopt : m_outputSeen; }
+    static std::optional<FileId> fileId(const QString &path);
     TDOSThread *conversionRunner() const { return m_conversion.get(); }
     TDOSThread *probeRunner() const { return m_probeRunner.get(); }
     QTimer *updateTimer() const { return m_updateTimer; }
@@ -157,10 +186,15 @@ signals:
     void outputLines(const QString &lines);
     void progressed(const ProgressFigures &figures);
     void stateChanged(JobState state);
+    // The conversion was paused or goes on again; an abort, a stop or the end of a paused run
+    // tells false first.
+    void pausedChanged(bool paused);
     // The conversion run is over (state() and outcome() tell how, failureReason() why it failed).
     void ended();
     // A line of the program's own went to the output (without its "--> ").
     void noted(const QString &text);
+    // plan() has changed.
+    void planChanged();
     // ffplay was quit at that position ("hh:nn:ss").
     void previewPosition(bool beginning, const QString &readableTime);
     // Something the user must be told; the job goes on once the handler returns.
@@ -178,6 +212,8 @@ private:
     void emitOutput(const QString &text);
     void deliver(const QString &lines);
     void setState(JobState state);
+    // The pause is over because the run is (killed, or ended).
+    void dropPause(bool tell);
     void tell(const QString &text, JobWarning kind);
     StartResult refuse(StartResult result, JobOutcome::Cause cause);
     void observeOutput();
@@ -187,6 +223,7 @@ private:
     QTimer *m_updateTimer = nullptr;
     JobState m_state = JobState::Waiting;
     bool m_unattended = false;
+    bool m_paused = false;
 
     QString m_inputPath;
     QString m_namePath;
@@ -206,15 +243,9 @@ private:
     double m_outputDuration = 0;
     OutputLock m_outputLock;
     // The output file's device and inode as first seen while this run's ffmpeg wrote it.
-    struct FileId
-    {
-        quint64 device = 0;
-        quint64 inode = 0;
-        bool operator==(const FileId &) const = default;
-    };
     std::optional<FileId> m_outputSeen;
     bool m_overwriteRefused = false;
-    static std::optional<FileId> fileId(const QString &path);
+    Request m_plan;
     QString m_readableOutputDuration;
     OutputLines m_output;
     OutputSpool m_spool;

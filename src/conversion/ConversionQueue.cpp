@@ -31,6 +31,7 @@ void ConversionQueue::enqueue(ConversionJob *job, const ConversionJob::Request &
         connect(job, &QObject::destroyed, this, [this, job] { forget(job); });
     }
     job->setUnattended(true);
+    job->setPlan(request);
     job->setQueued(true);
     m_waiting.append({job, request});
     emit changed();
@@ -79,11 +80,20 @@ void ConversionQueue::stop()
     finishIfIdle();
 }
 
+void ConversionQueue::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    emit changed();
+    startNext();
+}
+
 void ConversionQueue::startNext()
 {
     // A start reports synchronously (state, output): a handler that touches the queue meanwhile
     // must not start a second round inside this one.
-    if (m_starting)
+    if (m_starting || m_held)
         return;
     m_starting = true;
     bool any = false;

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 ConversionSession::ConversionSession(QObject *parent)
     : QObject(parent)
 {
@@ -43,6 +45,8 @@ void ConversionSession::follow(ConversionJob *job)
     connect(job, &ConversionJob::progressed, this,
             [this, job](const ProgressFigures &figures) { emit jobProgressed(job, figures); });
     connect(job, &ConversionJob::noted, this, [this, job](const QString &text) { emit jobNoted(job, text); });
+    connect(job, &ConversionJob::pausedChanged, this, [this, job](bool paused) { emit jobPauseChanged(job, paused); });
+    connect(job, &ConversionJob::planChanged, this, [this, job] { emit jobPlanChanged(job); });
     connect(job, &ConversionJob::ended, this, [this, job] {
         forgetOutput(job);
         emit jobEnded(job, job->outcome());
@@ -96,7 +100,11 @@ ConversionSession::StateCounts ConversionSession::countStates() const
         switch (job->state()) {
         case JobState::Waiting: ++counts.waiting; break;
         case JobState::Queued: ++counts.queued; break;
-        case JobState::Converting: ++counts.converting; break;
+        case JobState::Converting:
+            ++counts.converting;
+            if (job->paused())
+                ++counts.paused;
+            break;
         case JobState::Aborted: ++counts.aborted; break;
         case JobState::Terminated: ++counts.terminated; break;
         case JobState::Failed: ++counts.failed; break;
@@ -109,6 +117,41 @@ void ConversionSession::checkEncodersFor(const QStringList &commands)
 {
     if (!m_encoders.started())
         m_encoders.startFor(commands);
+}
+
+void ConversionSession::pauseAll()
+{
+    // The queue first: a job ending meanwhile must not make room for one that would run.
+    m_queue.setHeld(true);
+    const QList<QPointer<ConversionJob>> jobs(m_jobs.cbegin(), m_jobs.cend());
+    for (const QPointer<ConversionJob> &job : jobs) {
+        if (job && job->state() == JobState::Converting)
+            job->pause();
+    }
+}
+
+void ConversionSession::resumeAll()
+{
+    const QList<QPointer<ConversionJob>> jobs(m_jobs.cbegin(), m_jobs.cend());
+    for (const QPointer<ConversionJob> &job : jobs) {
+        if (job && job->paused())
+            job->resume();
+    }
+    m_queue.setHeld(false);
+}
+
+bool ConversionSession::canPauseAll() const
+{
+    if (!m_queue.held() && m_queue.queuedCount() > 0)
+        return true;
+    return std::any_of(m_jobs.cbegin(), m_jobs.cend(), [](const ConversionJob *job) {
+        return job->state() == JobState::Converting && !job->paused() && job->writingOutput();
+    });
+}
+
+bool ConversionSession::canResumeAll() const
+{
+    return m_queue.held() || std::any_of(m_jobs.cbegin(), m_jobs.cend(), [](const ConversionJob *job) { return job->paused(); });
 }
 
 void ConversionSession::stopAll()

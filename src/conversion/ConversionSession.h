@@ -24,7 +24,8 @@ public:
     {
         int waiting = 0;
         int queued = 0;
-        int converting = 0;
+        int converting = 0; // paused ones included
+        int paused = 0;
         int aborted = 0;
         int terminated = 0;
         int failed = 0;
@@ -56,6 +57,16 @@ public:
     // Where the outputs of conversions started from now on go.
     void setOutputPlace(const OutputTarget::Place &place) { m_outputPlace = place; }
 
+    // Holds the queue and pauses every converting job; resumeAll() lets them go on and releases
+    // the queue. canPauseAll() and canResumeAll() say whether either would change anything.
+    void pauseAll();
+    void resumeAll();
+    bool canPauseAll() const;
+    bool canResumeAll() const;
+
+    // Probes and conversions started from now on run at low priority, or not.
+    void setLowPriority(bool low) { m_lowPriority = low; }
+
     // Stops everything at once (the program is closing): nothing queued starts, running
     // conversions are killed; nothing ends as if finished.
     void stopAll();
@@ -65,20 +76,29 @@ public:
     bool outputInUse(const QString &outputIdentity, const ConversionJob *asker) const override;
     quint64 totalMemory() const override;
     const EncoderCatalog *encoderCatalog() const override { return &m_encoders; }
+    void outputStarting(ConversionJob *job) override { emit jobOutputStarting(job); }
     OutputTarget::Place outputPlace() const override { return m_outputPlace; }
+    bool lowPriority() const override { return m_lowPriority; }
 
 signals:
     void jobAdded(ConversionJob *job);
     // The job has left the list; it is destroyed once control is back in the event loop.
     void jobRemoved(ConversionJob *job);
     void jobStateChanged(ConversionJob *job, JobState state);
+    // The job's conversion was paused, or goes on again (also when a paused run is aborted or
+    // ends).
+    void jobPauseChanged(ConversionJob *job, bool paused);
     // A conversion has started: its command and output are known.
     void jobStarted(ConversionJob *job);
     void jobProgressed(ConversionJob *job, const ProgressFigures &figures);
     // A line of the program's own about the job (the command, a refusal, a failure's reason).
     void jobNoted(ConversionJob *job, const QString &text);
+    // The job's ffmpeg is about to start writing its output file; handlers run before it does.
+    void jobOutputStarting(ConversionJob *job);
     // The job's run has ended, or its turn in the queue came and its start was refused.
     void jobEnded(ConversionJob *job, const JobOutcome &outcome);
+    // What the job is to be converted with has changed (ConversionJob::plan()).
+    void jobPlanChanged(ConversionJob *job);
     // The queue has run everything it was given.
     void queueFinished(const JobTally &tally);
 
@@ -100,4 +120,5 @@ private:
     mutable quint64 m_memory = 0;
     mutable QElapsedTimer m_memoryRead;
     OutputTarget::Place m_outputPlace;
+    bool m_lowPriority = false;
 };

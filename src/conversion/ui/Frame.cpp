@@ -208,6 +208,10 @@ void TFrame1::ensureBuilt()
     Convert_Btn = named(new QPushButton(pendingText("Convert_Btn", QStringLiteral("Convert")), Panel3), "Convert_Btn");
     Convert_Btn->setGeometry(11, 53, 87, 21);
     Convert_Btn->setEnabled(m_convertEnabled);
+    // In the strip's free space above Convert_Btn, which keeps its place.
+    Pause_Btn = named(new QPushButton(Panel3), "Pause_Btn");
+    Pause_Btn->setGeometry(11, 27, 87, 21);
+    showPause(m_pauseShown, m_paused);
     AboutForm->addTab(Convert, QStringLiteral("Progress"));
     if (!m_failure.isEmpty())
         showFailure(m_failure);
@@ -227,6 +231,7 @@ void TFrame1::ensureBuilt()
     connect(AboutForm, &QTabWidget::currentChanged, this, &TFrame1::buildPage);
 
     connect(Convert_Btn, &QPushButton::clicked, this, &TFrame1::convertClicked);
+    connect(Pause_Btn, &QPushButton::clicked, this, &TFrame1::pauseClicked);
     connect(Close_Btn, &QPushButton::clicked, this, &TFrame1::closeClicked);
     connect(preset_Combo, &QComboBox::activated, this, &TFrame1::presetPicked);
 
@@ -427,23 +432,27 @@ void TFrame1::Conversion_All_RadioBtnClick()
 {
     m_rangeMode = false;
     setTimeControlsEnabled(false);
+    emit rangeEdited();
 }
 
 void TFrame1::Conversion_Time_RadioBtnClick()
 {
     m_rangeMode = true;
     setTimeControlsEnabled(true);
+    emit rangeEdited();
 }
 
 void TFrame1::Beginning_Time_LblExit()
 {
     setText(Beginning_Time_Lbl, "Beginning_Time_Lbl",
             Time_Unit::ReformatReadableTime(text(Beginning_Time_Lbl, "Beginning_Time_Lbl", QStringLiteral("00:00:00"))));
+    emit rangeEdited();
 }
 
 void TFrame1::End_Time_LblExit()
 {
     setText(End_Time_Lbl, "End_Time_Lbl", Time_Unit::ReformatReadableTime(text(End_Time_Lbl, "End_Time_Lbl", QString())));
+    emit rangeEdited();
 }
 
 void TFrame1::setInputFile(const QString &fileName, const QString &path)
@@ -512,6 +521,16 @@ void TFrame1::setConvertEnabled(bool enabled)
         Convert_Btn->setEnabled(enabled);
 }
 
+void TFrame1::showPause(bool shown, bool paused)
+{
+    m_pauseShown = shown;
+    m_paused = paused;
+    if (!Pause_Btn)
+        return;
+    Pause_Btn->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    Pause_Btn->setVisible(shown);
+}
+
 void TFrame1::setPresetEnabled(bool enabled)
 {
     m_presetEnabled = enabled;
@@ -575,6 +594,16 @@ TFrame1::Range TFrame1::range() const
     return {COnversion_Pnl ? Conversion_Time_RadioBtn->isChecked() : m_rangeMode,
             text(Beginning_Time_Lbl, "Beginning_Time_Lbl", QStringLiteral("00:00:00")),
             text(End_Time_Lbl, "End_Time_Lbl", QString())};
+}
+
+void TFrame1::setRange(const Range &range)
+{
+    m_rangeMode = range.enabled;
+    if (COnversion_Pnl)
+        (range.enabled ? Conversion_Time_RadioBtn : Conversion_All_RadioBtn)->setChecked(true);
+    setTimeControlsEnabled(range.enabled && m_choicesEnabled);
+    setBeginningTime(range.beginning);
+    setEndTime(range.end);
 }
 
 void TFrame1::setBeginningTime(const QString &text)

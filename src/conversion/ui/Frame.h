@@ -67,6 +67,9 @@ public:
     // Why the conversion failed, under the progress bar; an empty text hides it.
     void showFailure(const QString &reason);
     void setConvertEnabled(bool enabled);
+    // The Pause button beside Convert_Btn: shown while the job converts, reading "Resume" while
+    // it is paused.
+    void showPause(bool shown, bool paused);
     void setPresetEnabled(bool enabled);
     // The preset list's selection: the program's choice (no pick is signalled), and what it
     // shows, the user's typing included.
@@ -84,6 +87,8 @@ public:
     void setQueueLock(bool locked);
     void setOutputFile(const QString &path);
     Range range() const;
+    // The whole range as a program's choice (a restored job's), its mode included.
+    void setRange(const Range &range);
     void setBeginningTime(const QString &text);
     void setEndTime(const QString &text);
     // The output page's memo, once built: `header` (when not empty) over `lines`; the last line in view.
@@ -101,6 +106,7 @@ public:
 
 signals:
     void convertClicked();
+    void pauseClicked();
     void closeClicked();
     void saveLogClicked();
     void inputFolderClicked();
@@ -109,6 +115,8 @@ signals:
     void endSetClicked();
     // The user picked an entry of the preset list.
     void presetPicked();
+    // The user changed the range's mode or one of its times.
+    void rangeEdited();
     // The output page has been built: its memo waits to be shown what there is.
     void memoBuilt();
 
@@ -150,6 +158,7 @@ private:
     QProgressBar *ProgressBar = nullptr;
     QLabel *Failure_Lbl = nullptr;
     QPushButton *Convert_Btn = nullptr;
+    QPushButton *Pause_Btn = nullptr;
 
     // "Trim"
     QWidget *Trim = nullptr;
@@ -203,6 +212,8 @@ private:
     QHash<QByteArray, QString> m_pendingTexts;
     int m_progress = 0;
     bool m_convertEnabled = true;
+    bool m_pauseShown = false;
+    bool m_paused = false;
     bool m_presetEnabled = true;
     int m_presetIndex = 0;
     bool m_rangeMode = false;

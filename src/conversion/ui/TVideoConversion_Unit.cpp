@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
+
 TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, JobHost *host)
     : m_host(host)
 {
@@ -29,10 +31,12 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     wire(&TFrame1::outputFolderClicked, &TVideoConversion::Output_Folder_BtnClick);
     wire(&TFrame1::saveLogClicked, &TVideoConversion::Save_Log_BtnClick);
     wire(&TFrame1::convertClicked, &TVideoConversion::Convert_BtnClick);
+    wire(&TFrame1::pauseClicked, &TVideoConversion::Pause_BtnClick);
     wire(&TFrame1::closeClicked, &TVideoConversion::Close_BtnClick);
     wire(&TFrame1::beginningSetClicked, &TVideoConversion::Beginning_Time_Set_BtnClick);
     wire(&TFrame1::endSetClicked, &TVideoConversion::End_Time_Set_BtnClick);
     wire(&TFrame1::presetPicked, &TVideoConversion::preset_ComboSelect);
+    connect(m_frame, &TFrame1::rangeEdited, this, [this] { updatePlan(); });
 
     FillPresetCombo();
     ConversionSession &session = m_host->session();
@@ -47,6 +51,7 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
 
     m_job = session.addJob(videofilepath);
     ConversionJob *job = m_job;
+    updatePlan();
     connect(job, &ConversionJob::probed, this, guard(parent, [this] { showProbe(); }));
     // The memo, once its page has been opened, shows the newest lines the job keeps; until then
     // a flood's batches cost the view nothing.
@@ -62,6 +67,10 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
             m_frame->showProgress(PanelProgress(figures, m_job->readableOutputDuration()));
     });
     connect(job, &ConversionJob::stateChanged, this, [this] { showState(); });
+    connect(job, &ConversionJob::pausedChanged, this, [this] {
+        if (m_frame)
+            m_frame->showPause(m_job->state() == JobState::Converting, m_job->paused());
+    });
     connect(job, &ConversionJob::ended, this, [this] {
         m_frame->setConvertEnabled(false);
         if (m_job->state() == JobState::Failed)
@@ -129,6 +138,9 @@ int TVideoConversion::selectedPresetIndex() const
 void TVideoConversion::showProbe()
 {
     m_frame->showProbe(m_job->probe(), m_job->readableInputFileSize());
+    if (m_restoredRange)
+        m_frame->setRange(*std::exchange(m_restoredRange, std::nullopt));
+    updatePlan();
     // A job that has already finished keeps its button disabled.
     const JobState state = m_job->state();
     if (state == JobState::Waiting || state == JobState::Converting)
@@ -151,6 +163,7 @@ void TVideoConversion::showState()
         }
         m_queueLocked = state == JobState::Queued;
         m_frame->setState(state);
+        m_frame->showPause(state == JobState::Converting, m_job->paused());
     }
     // At the end of the run the change is announced once the button has gone off.
     if (!thread()->ended())
@@ -166,6 +179,7 @@ std::optional<ConversionJob::Request> TVideoConversion::conversionRequest() cons
     ConversionJob::Request request;
     // The combo shows the published list: its position designates a preset there.
     request.presetCommand = presets().at(presetIndex).Command;
+    request.presetTitle = presets().at(presetIndex).Title;
     request.range = range.enabled;
     request.beginText = range.beginning;
     request.endText = range.end;
@@ -175,6 +189,44 @@ std::optional<ConversionJob::Request> TVideoConversion::conversionRequest() cons
 void TVideoConversion::selectPreset(int position)
 {
     m_frame->selectPreset(position);
+    updatePlan();
+}
+
+void TVideoConversion::updatePlan()
+{
+    if (m_job && m_job->state() == JobState::Waiting)
+        m_job->setPlan(conversionRequest().value_or(ConversionJob::Request()));
+}
+
+void TVideoConversion::restore(const KeptJob &kept)
+{
+    m_job->setSourceRoot(kept.sourceRoot);
+    const QList<int> titled = PresetStore::PositionsOf(presets(), kept.presetTitle);
+    if (!titled.isEmpty()) {
+        const auto same = std::find_if(titled.cbegin(), titled.cend(),
+                                       [&](int i) { return presets().at(i).Command == kept.presetCommand; });
+        m_frame->selectPreset(same != titled.cend() ? *same : titled.constLast());
+    }
+    if (kept.range) {
+        const TFrame1::Range range{true, kept.begin, kept.end};
+        if (m_job->probeEnded())
+            m_frame->setRange(range);
+        else
+            m_restoredRange = range;
+    }
+    updatePlan();
+    if (kept.state != KeptJob::State::Converted && kept.state != KeptJob::State::Failed)
+        return;
+    JobOutcome outcome;
+    outcome.kind = kept.state == KeptJob::State::Converted ? JobOutcome::Kind::Converted : JobOutcome::Kind::Failed;
+    outcome.reason = kept.reason;
+    outcome.outputPath = kept.output;
+    m_job->restoreEnded(outcome);
+    m_frame->lockForConversion(true);
+    m_frame->setOutputFile(kept.output);
+    m_frame->setConvertEnabled(false);
+    if (kept.state == KeptJob::State::Failed)
+        m_frame->showFailure(kept.reason);
 }
 
 void TVideoConversion::Convert_BtnClick()
@@ -223,10 +275,20 @@ void TVideoConversion::Convert_BtnClick()
     }
 }
 
+void TVideoConversion::Pause_BtnClick()
+{
+    // The job decides: a run that has ended meanwhile is neither paused nor resumed.
+    if (m_job->paused())
+        m_job->resume();
+    else
+        m_job->pause();
+}
+
 void TVideoConversion::Close_BtnClick()
 {
     QPointer<TVideoConversion> self(this);
-    if (m_job->updateTimer()->isActive()) {
+    // A paused conversion is running as well: closing kills it.
+    if (m_job->updateTimer()->isActive() || m_job->paused()) {
         const bool ok = m_host->dialogs().askOkCancel(m_host->dialogParent(),
                                               QStringLiteral("Convertion is running. Abort ?"));
         if (!self || !ok)
@@ -240,6 +302,7 @@ void TVideoConversion::Close_BtnClick()
 void TVideoConversion::preset_ComboSelect()
 {
     Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), m_frame->presetChoice().text);
+    updatePlan();
 }
 
 void TVideoConversion::Save_Log_BtnClick()
@@ -283,12 +346,14 @@ void TVideoConversion::End_Time_Set_BtnClick()
 void TVideoConversion::Beginning_PlayOnEnd(const QString &readableTime)
 {
     m_frame->setBeginningTime(readableTime);
+    updatePlan();
 }
 
 void TVideoConversion::End_PlayOnEnd(const QString &readableTime)
 {
     m_frame->setEndTime(readableTime);
     m_frame->Beginning_Time_LblExit();
+    updatePlan();
     const TFrame1::Range range = m_frame->range();
     if (Time_Unit::ReadableTimeToSeconds(range.beginning) > Time_Unit::ReadableTimeToSeconds(range.end))
         m_host->dialogs().message(m_host->dialogParent(), QStringLiteral("Beginning Time is greater than EndTime"),

@@ -2,6 +2,7 @@
 
 #include "conversion/ConversionJob.h"
 #include "conversion/ConversionSession.h"
+#include "conversion/SessionFile.h"
 #include "conversion/ui/Frame.h"
 #include "platform/Dialogs.h"
 #include "presets/Types_Unit.h"
@@ -70,6 +71,8 @@ public:
 
     // Handlers (public so that the window and tests can drive them like the buttons do).
     void Convert_BtnClick();
+    // Pauses the converting job, or lets the paused one go on.
+    void Pause_BtnClick();
     void Close_BtnClick();
     void Save_Log_BtnClick();
     void Input_Folder_BtnClick();
@@ -99,6 +102,9 @@ public:
     // Selects the preset at that position of the panel's list, as a pick would (without writing
     // the remembered one).
     void selectPreset(int position);
+    // Shows the job as an earlier life of the program left it: its preset (by title, the one
+    // with the same command first), its range, and a run that had ended.
+    void restore(const KeptJob &kept);
 
 signals:
     void stateChanged();
@@ -106,6 +112,8 @@ signals:
 private:
     void showProbe();
     void showState();
+    // What the job is to be converted with follows the panel's choices while it waits.
+    void updatePlan();
     int selectedPresetIndex() const;
     // The presets the panel's list shows.
     const QList<Tpreset> &presets() const;
@@ -115,6 +123,8 @@ private:
     qint32 FNumber = 0;
     QPointer<ConversionJob> m_job;
     bool m_queueLocked = false;
+    // A restored range, shown once the probe has set the range's defaults.
+    std::optional<TFrame1::Range> m_restoredRange;
 };
 
 // The owning list of jobs, in the order they were added.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What is kept of one job so that a batch outlives the process that ran it.
+struct KeptJob
+{
+    enum class State { Waiting, Queued, Converting, Converted, Failed, Aborted };
+
+    QString input;        // the path as the user knows it
+    QByteArray inputName; // the path as the system's bytes, when they are not UTF-8
+    QString sourceRoot;   // the folder walked to find it, if any
+    QString presetTitle;
+    QString presetCommand;
+    bool range = false;
+    QString begin;
+    QString end;
+    State state = State::Waiting;
+    QString reason;       // why it failed
+    QString output;       // the output's path, once a conversion has started
+    bool outputMade = false;     // this program's ffmpeg created that file
+    bool outputFinished = false; // ... and finished it
+    quint64 outputDevice = 0;    // the file it created, to know it again
+    quint64 outputInode = 0;
+
+    bool operator==(const KeptJob &) const = default;
+};
+
+// The kept session's file: JSON, one object per job, in the order they were added.
+namespace SessionFile {
+
+constexpr int kVersion = 1;
+
+QByteArray ToJson(const QList<KeptJob> &jobs);
+
+// The jobs kept in `json`; nothing, with `why` set, when the text is damaged or was written by a
+// newer version of the program.
+std::optional<QList<KeptJob>> FromJson(const QByteArray &json, QString *why);
+
+// $XDG_STATE_HOME/harvolt-video-converter (~/.local/state/… when unset).
+QString Folder();
+
+} // namespace SessionFile

@@ -1,0 +1,230 @@
+#include "conversion/SessionKeeper.h"
+
+#include "conversion/ConversionSession.h"
+#include "conversion/OutputLock.h"
+#include "conversion/OutputTarget.h"
+#include "core/SafeSave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace {
+
+KeptJob::State keptState(const ConversionJob *job)
+{
+    switch (job->state()) {
+    case JobState::Waiting: return KeptJob::State::Waiting;
+    case JobState::Queued: return KeptJob::State::Queued;
+    case JobState::Converting: return KeptJob::State::Converting;
+    case JobState::Aborted: return KeptJob::State::Aborted;
+    case JobState::Terminated: return KeptJob::State::Converted;
+    case JobState::Failed: return KeptJob::State::Failed;
+    }
+    return KeptJob::State::Waiting;
+}
+
+} // namespace
+
+SessionKeeper::SessionKeeper(ConversionSession &session, const QString &folder, QObject *parent)
+    : QObject(parent), m_session(session), m_folder(folder)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, &SessionKeeper::writeSnapshot);
+    // One write at a time, in order: a newer list never lands under an older one.
+    m_pool.setMaxThreadCount(1);
+}
+
+SessionKeeper::~SessionKeeper()
+{
+    m_pool.waitForDone();
+}
+
+QString SessionKeeper::fileName() const
+{
+    return m_folder + QStringLiteral("/session.json");
+}
+
+bool SessionKeeper::claim()
+{
+    if (claimed())
+        return true;
+    if (!QDir().mkpath(m_folder))
+        return false;
+    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_lock = std::make_unique<QLockFile>(m_folder + QStringLiteral("/session.lock"));
+    // Held for as long as the program runs: only a dead owner makes it stale.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return true;
+    m_lock.reset();
+    return false;
+}
+
+SessionKeeper::Left SessionKeeper::takeLeft()
+{
+    Left left;
+    if (!claimed())
+        return left;
+    QFile file(fileName());
+    if (!file.exists())
+        return left;
+    std::optional<QList<KeptJob>> jobs;
+    if (!file.open(QIODevice::ReadOnly)) {
+        left.why = file.errorString();
+    } else {
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            left.why = file.errorString();
+        else
+            jobs = SessionFile::FromJson(bytes, &left.why);
+        file.close();
+    }
+    if (!jobs) {
+        left.kind = Left::Kind::Damaged;
+        left.keptAside = fileName() + QStringLiteral(".bad");
+        QFile::remove(left.keptAside);
+        if (!QFile::rename(fileName(), left.keptAside)) {
+            // Never offered again, whatever becomes of it.
+            QFile::remove(fileName());
+            left.keptAside.clear();
+        }
+        return left;
+    }
+    left.jobs = *jobs;
+    left.kind = left.jobs.isEmpty() ? Left::Kind::Nothing : Left::Kind::Jobs;
+    return left;
+}
+
+void SessionKeeper::start()
+{
+    if (!claimed() || m_keeping)
+        return;
+    m_keeping = true;
+    auto follow = [this](ConversionJob *) { changed(); };
+    connect(&m_session, &ConversionSession::jobAdded, this, follow);
+    connect(&m_session, &ConversionSession::jobRemoved, this, follow);
+    connect(&m_session, &ConversionSession::jobPlanChanged, this, follow);
+    connect(&m_session, &ConversionSession::jobStateChanged, this, [this](ConversionJob *job, JobState state) {
+        if (state == JobState::Converting && !m_outputUnseen.contains(job))
+            m_outputUnseen.append(job);
+        changed();
+    });
+    connect(&m_session, &ConversionSession::jobEnded, this, [this](ConversionJob *, const JobOutcome &) { changed(); });
+    // The proof that a running conversion made its output must be on disk before a crash can
+    // leave that output half written.
+    connect(&m_session, &ConversionSession::jobProgressed, this, [this](ConversionJob *job, const ProgressFigures &) {
+        if (m_outputUnseen.contains(job) && (job->outputMade() || job->state() != JobState::Converting)) {
+            m_outputUnseen.removeOne(job);
+            changed();
+        }
+    });
+    changed();
+}
+
+void SessionKeeper::changed()
+{
+    if (m_keeping && !m_timer.isActive())
+        m_timer.start();
+}
+
+KeptJob SessionKeeper::Record(const ConversionJob *job)
+{
+    KeptJob k;
+    k.input = job->namePath();
+    if (job->namePath() != job->inputPath())
+        k.inputName = QFile::encodeName(QFileInfo(job->inputPath()).symLinkTarget());
+    k.sourceRoot = job->sourceRoot();
+    const ConversionJob::Request &plan = job->plan();
+    k.presetTitle = plan.presetTitle;
+    k.presetCommand = plan.presetCommand;
+    k.range = plan.range;
+    k.begin = plan.beginText;
+    k.end = plan.endText;
+    k.state = keptState(job);
+    if (k.state == KeptJob::State::Failed)
+        k.reason = job->failureReason();
+    k.output = job->outputFilename();
+    if (const std::optional<ConversionJob::FileId> made = job->outputMade()) {
+        k.outputMade = true;
+        k.outputDevice = made->device;
+        k.outputInode = made->inode;
+    } else if (k.state == KeptJob::State::Converted) {
+        // A run that came back from an earlier life keeps what that life proved.
+        k.outputMade = job->outcome().kind == JobOutcome::Kind::Converted;
+    }
+    k.outputFinished = k.state == KeptJob::State::Converted;
+    return k;
+}
+
+QList<KeptJob> SessionKeeper::snapshot() const
+{
+    QList<KeptJob> jobs;
+    jobs.reserve(m_session.jobs().size());
+    for (const ConversionJob *job : m_session.jobs())
+        jobs.append(Record(job));
+    return jobs;
+}
+
+void SessionKeeper::writeSnapshot()
+{
+    if (!m_keeping)
+        return;
+    // The list is gathered here (cheap: its texts are shared), and made into JSON and written on
+    // the pool's thread.
+    const QList<KeptJob> jobs = snapshot();
+    const QString path = fileName();
+    QPointer<SessionKeeper> self(this);
+    m_pool.start([jobs, path, self] {
+        const SafeSave::Result saved = SafeSave::WriteWholeFile(path, SessionFile::ToJson(jobs));
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, saved, path] {
+                if (!self || !self->m_keeping)
+                    return;
+                if (saved.ok())
+                    emit self->written();
+                else if (!std::exchange(self->m_failureTold, true))
+                    emit self->writeFailed(SafeSave::ErrorText(path, saved));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool SessionKeeper::writeNow()
+{
+    if (!m_keeping)
+        return false;
+    m_timer.stop();
+    m_pool.waitForDone();
+    return SafeSave::WriteWholeFile(fileName(), SessionFile::ToJson(snapshot())).ok();
+}
+
+void SessionKeeper::discard()
+{
+    m_keeping = false;
+    m_timer.stop();
+    m_session.disconnect(this);
+    m_pool.waitForDone();
+    if (claimed())
+        QFile::remove(fileName());
+}
+
+ConversionJob::Removal SessionKeeper::RemoveInterrupted(const KeptJob &job)
+{
+    if (job.output.isEmpty())
+        return ConversionJob::Removal::NothingThere;
+    const std::optional<ConversionJob::FileId> now = ConversionJob::fileId(job.output);
+    if (!now)
+        return ConversionJob::Removal::NothingThere;
+    if (job.state != KeptJob::State::Converting || !job.outputMade || job.outputFinished
+        || now->device != job.outputDevice || now->inode != job.outputInode)
+        return ConversionJob::Removal::NotOwn;
+    // Another instance may have taken the file up meanwhile.
+    OutputLock lock;
+    if (!lock.tryLock(OutputTarget::Identity(job.output)))
+        return ConversionJob::Removal::NotOwn;
+    return QFile::remove(job.output) ? ConversionJob::Removal::Removed : ConversionJob::Removal::CouldNotRemove;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "conversion/ConversionJob.h"
+#include "conversion/SessionFile.h"
+
+#include <QList>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <memory>
+
+class ConversionSession;
+
+// Keeps a session's job list on disk, so that a batch outlives a crash, a kill or a power cut:
+// every change is written within about a second, never by the thread that runs the window, and
+// the file goes when the user closes the program. One instance of the program keeps it; another
+// one keeps nothing.
+class SessionKeeper : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SessionKeeper(ConversionSession &session, const QString &folder = SessionFile::Folder(),
+                           QObject *parent = nullptr);
+    // Waits for a write under way; the file stays as it was last written.
+    ~SessionKeeper() override;
+
+    // Takes the file for this instance; false when another instance has it.
+    bool claim();
+    bool claimed() const { return m_lock && m_lock->isLocked(); }
+
+    // What the last run left, once claimed.
+    struct Left
+    {
+        enum class Kind { Nothing, Jobs, Damaged };
+        Kind kind = Kind::Nothing;
+        QList<KeptJob> jobs;
+        QString why;       // Damaged: what is wrong with it
+        QString keptAside; // Damaged: where it was moved
+    };
+    // A damaged or unreadable file, or one of a newer version, is moved aside to "session.json.bad".
+    Left takeLeft();
+
+    // From now on every change of the session is written (at most once per interval).
+    void start();
+    void setInterval(int ms) { m_timer.setInterval(ms); }
+    // Writes the session as it is now and waits for the write: the program is being ended from
+    // outside, and what it leaves must be restorable.
+    bool writeNow();
+    // Nothing is to be restored (the user closed the program, or chose not to restore): keeping
+    // stops and the file goes.
+    void discard();
+
+    QString fileName() const;
+
+    // A job as it is to be kept.
+    static KeptJob Record(const ConversionJob *job);
+    // Removes what a conversion that was running when the program ended left of its output, only
+    // when the record proves that this program created that very file and nothing writes it now.
+    static ConversionJob::Removal RemoveInterrupted(const KeptJob &job);
+
+signals:
+    // A write has reached the disk.
+    void written();
+    // A write failed (told once per run; writing goes on).
+    void writeFailed(const QString &reason);
+
+private:
+    void changed();
+    void writeSnapshot();
+    QList<KeptJob> snapshot() const;
+
+    ConversionSession &m_session;
+    QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;
+    QTimer m_timer;
+    QThreadPool m_pool;
+    bool m_keeping = false;
+    bool m_failureTold = false;
+    // Jobs started whose output was not yet there when last written.
+    QList<const ConversionJob *> m_outputUnseen;
+};
