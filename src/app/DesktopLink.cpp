@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kReasonsShown = 5;
@@ -77,6 +79,7 @@ DesktopLink::DesktopLink(ConversionSession &jobs, QObject *parent)
         scheduleUpdate();
     });
     connect(&jobs, &ConversionSession::jobEnded, this, &DesktopLink::jobEnded);
+    connect(&jobs, &ConversionSession::jobPauseChanged, this, &DesktopLink::scheduleUpdate);
     connect(&jobs, &ConversionSession::jobProgressed, this, [this](ConversionJob *job) {
         if (m_running.value(job).fromQueue)
             scheduleUpdate();
@@ -166,7 +169,10 @@ void DesktopLink::update()
         return;
     const int running = int(m_running.size());
     const int left = running + m_queue.queuedCount();
-    m_session.setBusy(running > 0, left == 1 ? QStringLiteral("Converting 1 file")
+    // A paused conversion does not need the computer awake.
+    const bool working = std::any_of(m_running.cbegin(), m_running.cend(),
+                                     [](const Running &r) { return r.job && !r.job->paused(); });
+    m_session.setBusy(working, left == 1 ? QStringLiteral("Converting 1 file")
                                              : QStringLiteral("Converting %1 files").arg(left));
     if (m_queue.busy()) {
         const int ended = m_queue.endedSoFar().ended();

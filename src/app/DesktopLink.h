@@ -18,7 +18,7 @@ class ConversionJob;
 // reason without the file's path (cut only past 120 characters).
 QString DesktopSummaryText(const JobTally &summary);
 
-// Keeps the desktop told about a session's conversions: no sleep while any runs, a notification
+// Keeps the desktop told about a session's conversions: no sleep while any runs unpaused, a notification
 // when its queue ends (or a lone conversion ends unseen), the queue's progress on the taskbar
 // entry, and what the user chose to happen once the queue is done.
 class DesktopLink : public QObject

@@ -33,6 +33,10 @@ public:
     bool remove(ConversionJob *job);
     // Every queued job goes back to Waiting; running ones finish.
     void stop();
+    // While held nothing new starts (the running jobs are paused, say); once released the free
+    // places fill at once.
+    void setHeld(bool held);
+    bool held() const { return m_held; }
 
     bool isQueued(const ConversionJob *job) const;
     int queuedCount() const { return int(m_waiting.size()); }
@@ -67,4 +71,5 @@ private:
     int m_max;
     Summary m_summary;
     bool m_starting = false;
+    bool m_held = false;
 };

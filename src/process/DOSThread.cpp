@@ -100,7 +100,7 @@ void TDOSThread::Resume()
     connect(m_process, &QProcess::finished, this, &TDOSThread::onFinished);
     connect(m_process, &QProcess::errorOccurred, this, &TDOSThread::onErrorOccurred,
             Qt::QueuedConnection);
-    Process_Unit::PrepareChild(*m_process);
+    Process_Unit::PrepareChild(*m_process, LowPriority);
     m_process->start(program, args.mid(1), QIODevice::ReadOnly);
     m_childPid = quint32(qMax<qint64>(0, m_process->processId()));
     Process_Unit::NoteChildStarted(m_childPid);
@@ -121,6 +121,19 @@ void TDOSThread::Close()
         killChild();
 }
 
+bool TDOSThread::SetStopped(bool stopped)
+{
+    if (stopped == m_stopped)
+        return true;
+    // A child still starting is stopped too: it then runs nothing before it is let go on.
+    if (m_state != State::Running || !m_process || m_process->state() == QProcess::NotRunning || m_childPid == 0)
+        return false;
+    if (!(stopped ? Process_Unit::StopProcess(m_childPid) : Process_Unit::ContinueProcess(m_childPid)))
+        return false;
+    m_stopped = stopped;
+    return true;
+}
+
 void TDOSThread::killChild()
 {
     Process_Unit::KillProcess(m_childPid);
@@ -129,6 +142,7 @@ void TDOSThread::killChild()
 
 void TDOSThread::forgetChild()
 {
+    m_stopped = false;
     Process_Unit::NoteChildReaped(std::exchange(m_childPid, 0));
 }
 

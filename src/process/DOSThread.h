@@ -32,6 +32,8 @@ public:
     QString Command;
     TProcedureStr Callback;
     TProcedureBool OnEnd;
+    // The child runs at low priority (Process_Unit::PrepareChild).
+    bool LowPriority = false;
 
     // Starts the run; at most once per runner.
     void Resume();
@@ -39,6 +41,12 @@ public:
     // start or after the end it only sets the flag. After it returns nothing more is delivered
     // but OnEnd.
     void Close();
+
+    // Stops the running child with everything it started (SIGSTOP), or lets it go on (SIGCONT);
+    // false when there is no running child or the signal could not be sent. Close and the
+    // program's end kill a stopped child as any other.
+    bool SetStopped(bool stopped);
+    bool stopped() const { return m_stopped; }
 
     quint32 ProcessId() const { return m_processId; }
     // The child's resident memory now, in bytes; 0 before the start and once the run has ended.
@@ -84,6 +92,7 @@ private:
     quint32 m_processId = 0;
     quint32 m_childPid = 0; // from the fork until the child is reaped
     bool m_received = false;
+    bool m_stopped = false;
     bool m_closeFlag = false;
     bool m_muted = false; // closed while running: output is read and dropped
     bool m_released = false;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -33,7 +35,36 @@ bool validId(quint32 processId)
     return processId != 0 && processId <= quint32(std::numeric_limits<pid_t>::max());
 }
 
+bool signalChild(quint32 processId, int signalNumber)
+{
+    if (!validId(processId))
+        return false;
+    const pid_t pid = pid_t(processId);
+    bool delivered = false;
+    if (children().owner == ::getpid() && children().groups.contains(pid))
+        delivered = ::kill(-pid, signalNumber) == 0;
+    // Alone as well: a child just forked may not have made its group yet.
+    delivered = ::kill(pid, signalNumber) == 0 || delivered;
+    return delivered;
+}
+
+// From linux/ioprio.h, which not every system's headers have.
+constexpr int kIoprioWhoProcess = 1;
+constexpr int kIoprioClassIdle = 3;
+constexpr int kIoprioClassShift = 13;
+constexpr int kLowNice = 10;
+
 } // namespace
+
+bool StopProcess(quint32 processId)
+{
+    return signalChild(processId, SIGSTOP);
+}
+
+bool ContinueProcess(quint32 processId)
+{
+    return signalChild(processId, SIGCONT);
+}
 
 bool KillProcess(quint32 processId)
 {
@@ -48,12 +79,19 @@ bool KillProcess(quint32 processId)
     return killed;
 }
 
-void PrepareChild(QProcess &process)
+void PrepareChild(QProcess &process, bool lowPriority)
 {
     const pid_t parent = ::getpid();
-    process.setChildProcessModifier([parent] {
+    process.setChildProcessModifier([parent, lowPriority] {
         // Only async-signal-safe calls here: this runs in the child between fork and exec.
         ::setpgid(0, 0);
+        if (lowPriority) {
+            // A program run with nice already above 10 is not made less nice. Failures leave
+            // the child at normal priority, which still converts.
+            if (::getpriority(PRIO_PROCESS, 0) < kLowNice)
+                ::setpriority(PRIO_PROCESS, 0, kLowNice);
+            ::syscall(SYS_ioprio_set, kIoprioWhoProcess, 0, kIoprioClassIdle << kIoprioClassShift);
+        }
         // An ignored SIGPIPE is inherited through exec: ffmpeg writing to a closed pipe must end
         // as it would anywhere else.
         ::signal(SIGPIPE, SIG_DFL);

@@ -12,9 +12,16 @@ namespace Process_Unit {
 // is killed alone, since its group may hold processes that are none of ours.
 bool KillProcess(quint32 processId);
 
+// SIGSTOP and SIGCONT, to the same processes KillProcess would kill: a paused conversion's
+// encoder pauses with it. True when delivered; ids 0 and negative are refused.
+bool StopProcess(quint32 processId);
+bool ContinueProcess(quint32 processId);
+
 // Makes a child about to be started die with the program, however the program ends, and lead a
 // process group of its own. Call on the thread that starts it, which must live as long as it.
-void PrepareChild(QProcess &process);
+// `lowPriority`: it runs at nice 10 (or nicer, as the program already is) and in the idle I/O
+// class, so that the desktop stays responsive while it works.
+void PrepareChild(QProcess &process, bool lowPriority = false);
 
 // The children of this program whose groups are still ours to kill: from their start until
 // they have been reaped.

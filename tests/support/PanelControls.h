@@ -38,6 +38,7 @@ struct PanelControls
     QProgressBar *ProgressBar;
     QLabel *Failure_Lbl;
     QPushButton *Convert_Btn;
+    QPushButton *Pause_Btn;
     QWidget *Trim;
     QFrame *COnversion_Pnl;
     QRadioButton *Conversion_All_RadioBtn;
