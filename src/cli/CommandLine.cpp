@@ -4,6 +4,7 @@
 #include "cli/ProgressPrinter.h"
 #include "conversion/BatchRunner.h"
 #include "core/HarvoltError.h"
+#include "core/MediaScan.h"
 #include "core/NameAliases.h"
 #include "core/Time_Unit.h"
 #include "presets/PresetStore.h"
@@ -12,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -32,6 +34,8 @@ const QString kJobs = QStringLiteral("jobs");
 const QString kFrom = QStringLiteral("from");
 const QString kTo = QStringLiteral("to");
 const QString kListPresets = QStringLiteral("list-presets");
+const QString kOutputDir = QStringLiteral("output-dir");
+const QString kSkipExisting = QStringLiteral("skip-existing");
 constexpr int kMostJobs = 256;
 
 void setUpParser(QCommandLineParser &parser)
@@ -42,8 +46,10 @@ void setUpParser(QCommandLineParser &parser)
         "With FILEs alone, opens the window with a job for each. With --convert, converts\n"
         "each FILE with the command of one preset, without a window: at most N files at\n"
         "once, the progress of each on standard error (a bar per file on a terminal, plain\n"
-        "lines otherwise) and a summary at the end. Outputs go where the preset's command\n"
-        "puts them; a file whose output exists already is refused, never overwritten."));
+        "lines otherwise) and a summary at the end. A FOLDER stands for every video and\n"
+        "audio file below it, in natural order. Outputs go where the preset's command puts\n"
+        "them, or into --output-dir; a file whose output exists already is refused, never\n"
+        "overwritten (with --skip-existing it counts as converted)."));
     parser.addOptions({
         {kConvert, QStringLiteral("Convert the FILEs without a window.")},
         {kPreset, QStringLiteral("The preset to convert with, by its title."), QStringLiteral("TITLE")},
@@ -57,13 +63,24 @@ void setUpParser(QCommandLineParser &parser)
          QStringLiteral("Convert up to this time of each file (default: its end); at or past the end, up "
                         "to the very end."),
          QStringLiteral("TIME")},
+        {kOutputDir,
+         QStringLiteral("Put the outputs into DIR (made if missing) instead of beside each input: a FILE given by itself "
+                        "goes straight into DIR, a file found below a FOLDER keeps the subfolders it is in below that "
+                        "FOLDER."),
+         QStringLiteral("DIR")},
+        {kSkipExisting,
+         QStringLiteral("Count a file whose output exists as converted instead of refusing it, so that the same command "
+                        "run again finishes a batch that was stopped. An output that a killed run (SIGKILL, a power cut) "
+                        "left unfinished is deleted and converted again.")},
         {kListPresets, QStringLiteral("Print the title and command of every preset, one preset a line.")},
         {kPresets, QStringLiteral("Read the presets from FILE instead of the user's presets.xml."),
          QStringLiteral("FILE")},
     });
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video or audio files."),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Video or audio files, and folders standing for every video and audio "
+                                                "file below them."),
                                  QStringLiteral("[FILE...]"));
 }
 
@@ -71,7 +88,8 @@ const char kMoreHelp[] =
     "\n"
     "Exit status:\n"
     "  0    every file was converted (or the help, version or list was printed)\n"
-    "  1    a file failed, or was refused because its output file exists\n"
+    "  1    a file failed, or was refused because its output file exists, or a FOLDER\n"
+    "       held no video or audio file or could not be read\n"
     "  2    usage error: unknown option or preset, bad time, no files, unreadable presets\n"
     "  130  interrupted by Ctrl-C: every ffmpeg started was stopped and its incomplete\n"
     "       output deleted (128 + the signal's number for SIGTERM and SIGHUP)\n"
@@ -80,12 +98,18 @@ const char kMoreHelp[] =
     "  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml\n"
     "       the presets; when it does not exist at start, the starter presets are\n"
     "       copied there from share/harvolt-video-converter/presets.xml\n"
+    "  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/\n"
+    "       the outputs being written, a small file each, by which --skip-existing tells\n"
+    "       an output that a killed run left unfinished from a finished one\n"
     "\n"
     "Examples:\n"
     "  harvolt-video-converter --convert --preset \"H.264 / AAC MP4\" *.mov\n"
     "       converts every .mov file of the folder, two at once on a four-core machine\n"
     "  harvolt-video-converter --convert --preset \"Stream copy to MKV\" --from 00:01:00 --to 00:02:30 talk.mp4\n"
-    "       copies a minute and a half of talk.mp4 into copy_talk.mkv beside it\n";
+    "       copies a minute and a half of talk.mp4 into copy_talk.mkv beside it\n"
+    "  harvolt-video-converter --convert --preset \"Audio only - MP3\" --output-dir /srv/mp3 --skip-existing /srv/flac\n"
+    "       converts every file below /srv/flac into the same subfolders of /srv/mp3; run\n"
+    "       again, it converts only what is not there yet\n";
 
 // A time as ffmpeg reads one ("90", "1:30", "00:01:30.5"), under a day as everywhere in the
 // program, written "hh:nn:ss[.fff]"; empty when the text is none.
@@ -215,6 +239,24 @@ QString loadPresets(const Options &options)
     return QString();
 }
 
+// What a folder given as an argument was found to hold.
+QString folderLine(const QString &given, const MediaScan::Result &found)
+{
+    QString line = given + QStringLiteral(" : ");
+    if (found.media.isEmpty())
+        line += QStringLiteral("no video or audio file");
+    else
+        line += found.media.size() == 1 ? QStringLiteral("1 video or audio file")
+                                        : QStringLiteral("%1 video or audio files").arg(found.media.size());
+    if (found.notMedia > 0)
+        line += found.notMedia == 1 ? QStringLiteral(", 1 other file left out")
+                                    : QStringLiteral(", %1 other files left out").arg(found.notMedia);
+    if (found.unreadableFolders > 0)
+        line += found.unreadableFolders == 1 ? QStringLiteral(", 1 folder could not be read")
+                                             : QStringLiteral(", %1 folders could not be read").arg(found.unreadableFolders);
+    return line + u'\n';
+}
+
 int usageError(const QString &text)
 {
     print(stderr, QStringLiteral("harvolt-video-converter: %1\nTry 'harvolt-video-converter --help'.\n").arg(text));
@@ -257,18 +299,36 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
     settings.from = options.from;
     settings.to = options.to;
     settings.maxRunning = options.jobs > 0 ? options.jobs : ConversionQueue::defaultMaxRunning();
+    settings.skipExisting = options.skipExisting;
+    if (!options.outputDir.isEmpty()) {
+        const QFileInfo dir(options.outputDir);
+        settings.outputFolder = QDir::cleanPath(dir.absoluteFilePath());
+        if (!QDir().mkpath(settings.outputFolder) || !QFileInfo(settings.outputFolder).isDir())
+            return usageError(QStringLiteral("Cannot make the output folder \"%1\"").arg(options.outputDir));
+    }
     // A name that is not UTF-8 came in as bytes that its text no longer names.
     const QHash<QString, QByteArray> rawNames = NameAliases::RawNames(rawArguments);
     NameAliases aliases;
-    QStringList files;
+    QList<BatchRunner::Input> files;
+    bool folderWithout = false; // a folder held no media, or could not be read
     for (const QString &file : options.files) {
         const QString path = QFileInfo(file).absoluteFilePath();
+        if (QFileInfo(path).isDir()) {
+            // Walked as the window's Add Folder walks one.
+            const QString folder = QDir::cleanPath(path);
+            const MediaScan::Result found = MediaScan::scanFolder(folder);
+            for (const QString &media : found.media)
+                files.append({media, folder});
+            print(stderr, folderLine(file, found));
+            folderWithout = folderWithout || found.media.isEmpty() || found.unreadableFolders > 0;
+            continue;
+        }
         QString error;
         const QString alias = rawNames.contains(file) ? aliases.aliasFor(rawNames.value(file), &error) : QString();
         if (!error.isEmpty())
             print(stderr, QStringLiteral("harvolt-video-converter: %1: its name is not UTF-8 and no link to it could "
                                          "be made (%2)\n").arg(path, error));
-        files << (alias.isEmpty() ? path : alias);
+        files.append({alias.isEmpty() ? path : alias, QString()});
     }
 
     int signalled = 0;
@@ -283,11 +343,12 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
                                  runner.interrupt();
                              }));
         QObject::connect(&runner, &BatchRunner::finished, &runner,
-                         [&printer, &signalled](const BatchRunner::Summary &summary) {
+                         [&printer, &signalled, folderWithout](const BatchRunner::Summary &summary) {
                              printer.printSummary(summary);
                              QCoreApplication::exit(signalled != 0 ? 128 + signalled
-                                                    : summary.allConverted() ? int(Success)
-                                                                             : int(SomeFileNotConverted));
+                                                    : summary.allConverted() && !folderWithout
+                                                        ? int(Success)
+                                                        : int(SomeFileNotConverted));
                          });
         runner.start(files, &aliases);
         rc = QCoreApplication::exec();
@@ -310,9 +371,11 @@ bool Requested(const QStringList &arguments)
 {
     static const QStringList flags{QStringLiteral("-h"),         QStringLiteral("-?"),       QStringLiteral("--help"),
                                    QStringLiteral("--help-all"), QStringLiteral("-v"),       QStringLiteral("--version"),
-                                   QStringLiteral("--convert"),  QStringLiteral("--list-presets")};
+                                   QStringLiteral("--convert"),  QStringLiteral("--list-presets"),
+                                   QStringLiteral("--skip-existing")};
     static const QStringList valued{QStringLiteral("--preset"), QStringLiteral("--presets"), QStringLiteral("--jobs"),
-                                    QStringLiteral("--from"),   QStringLiteral("--to")};
+                                    QStringLiteral("--from"),   QStringLiteral("--to"),
+                                    QStringLiteral("--output-dir")};
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &arg = arguments.at(i);
         if (arg == QLatin1String("--"))
@@ -348,6 +411,8 @@ Options Parse(const QStringList &arguments)
     options.presetsFile = parser.value(kPresets);
     options.from = parser.value(kFrom);
     options.to = parser.value(kTo);
+    options.outputDir = parser.value(kOutputDir);
+    options.skipExisting = parser.isSet(kSkipExisting);
     options.files = parser.positionalArguments();
     const bool list = parser.isSet(kListPresets);
     const bool convert = parser.isSet(kConvert);
@@ -357,7 +422,7 @@ Options Parse(const QStringList &arguments)
     }
     if (list) {
         options.mode = Options::Mode::ListPresets;
-        for (const QString &name : {kPreset, kJobs, kFrom, kTo}) {
+        for (const QString &name : {kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting}) {
             if (parser.isSet(name))
                 options.error = QStringLiteral("--%1 goes with --convert, not --list-presets").arg(name);
         }
@@ -368,7 +433,7 @@ Options Parse(const QStringList &arguments)
     options.mode = Options::Mode::Convert;
     if (!convert) {
         options.error = QStringLiteral("nothing to do: give --convert, --list-presets, --help or --version");
-        for (const QString &name : {kPreset, kJobs, kFrom, kTo}) {
+        for (const QString &name : {kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting}) {
             if (parser.isSet(name))
                 options.error = QStringLiteral("--%1 goes with --convert").arg(name);
         }
@@ -378,6 +443,10 @@ Options Parse(const QStringList &arguments)
     }
     if (!parser.isSet(kPreset) || options.presetTitle.isEmpty()) {
         options.error = QStringLiteral("--convert needs --preset TITLE");
+        return options;
+    }
+    if (parser.isSet(kOutputDir) && options.outputDir.isEmpty()) {
+        options.error = QStringLiteral("--output-dir wants a folder");
         return options;
     }
     if (parser.isSet(kJobs)) {

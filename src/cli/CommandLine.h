@@ -26,7 +26,9 @@ struct Options
     int jobs = 0;        // at most this many conversions at once; 0: the default
     QString from;
     QString to;
-    QStringList files; // as given
+    QString outputDir;  // empty: outputs beside each input
+    bool skipExisting = false;
+    QStringList files; // files and folders, as given
 };
 
 // Reads the arguments (the program's name first).

@@ -45,7 +45,9 @@ QString ProgressPrinter::label(int index) const
 QString ProgressPrinter::OutcomeText(const JobOutcome &outcome)
 {
     switch (outcome.kind) {
-    case JobOutcome::Kind::Converted: return QStringLiteral("converted");
+    case JobOutcome::Kind::Converted:
+        return outcome.alreadyConverted ? QStringLiteral("already converted (output file exists)")
+                                        : QStringLiteral("converted");
     case JobOutcome::Kind::Failed: return QStringLiteral("failed");
     case JobOutcome::Kind::Refused:
         return outcome.skipped() ? QStringLiteral("refused (output file exists)") : QStringLiteral("failed");
@@ -140,7 +142,10 @@ int ProgressPrinter::terminalWidth() const
 QString ProgressPrinter::SummaryText(const BatchRunner::Summary &summary)
 {
     QStringList parts;
-    parts << QStringLiteral("%1 converted").arg(summary.converted) << QStringLiteral("%1 failed").arg(summary.failed);
+    parts << QStringLiteral("%1 converted").arg(summary.converted);
+    if (summary.alreadyConverted > 0)
+        parts << QStringLiteral("%1 already converted").arg(summary.alreadyConverted);
+    parts << QStringLiteral("%1 failed").arg(summary.failed);
     if (summary.skipped > 0)
         parts << QStringLiteral("%1 refused (output file exists)").arg(summary.skipped);
     if (summary.aborted > 0) {

@@ -1,22 +1,50 @@
 #include "conversion/BatchRunner.h"
 
-#include <QTimer>
+#include "conversion/OutputLock.h"
+#include "conversion/OutputTarget.h"
+
+#include <QFile>
+
+#include <utility>
 
 BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
     : QObject(parent), m_settings(settings)
 {
     m_session.queue().setMaxRunning(settings.maxRunning);
+    // A file given by itself goes straight into the folder; one found below a walked folder
+    // keeps its subfolders (its job's source root says which).
+    if (!settings.outputFolder.isEmpty())
+        m_session.setOutputPlace({settings.outputFolder, true});
+    connect(&m_session, &ConversionSession::jobOutputStarting, this, &BatchRunner::outputStarting);
+    m_seenTimer.setInterval(50);
+    connect(&m_seenTimer, &QTimer::timeout, this, &BatchRunner::noteSeenOutputs);
     connect(&m_session, &ConversionSession::jobStarted, this,
             [this](ConversionJob *job) { emit fileStarted(indexOf(job)); });
     connect(&m_session, &ConversionSession::jobProgressed, this,
             [this](ConversionJob *job, const ProgressFigures &figures) {
+                noteSeenOutputs();
                 if (figures.phase == ProgressFigures::Phase::Running && figures.measured)
                     emit fileProgress(indexOf(job), figures);
             });
-    connect(&m_session, &ConversionSession::jobNoted, this,
-            [this](ConversionJob *job, const QString &text) { emit fileNote(indexOf(job), text); });
-    connect(&m_session, &ConversionSession::jobEnded, this,
-            [this](ConversionJob *job, const JobOutcome &outcome) { settle(indexOf(job), outcome); });
+    connect(&m_session, &ConversionSession::jobNoted, this, [this](ConversionJob *job, const QString &text) {
+        const int index = indexOf(job);
+        // An existing output may yet count as converted: its refusal is told once that is known.
+        if (m_settings.skipExisting && index >= 0 && job->state() == JobState::Waiting && !job->writingOutput()
+            && job->refusal().cause == JobOutcome::Cause::OutputExists) {
+            m_files[size_t(index)].heldNote = text;
+            return;
+        }
+        emit fileNote(index, text);
+    });
+    connect(&m_session, &ConversionSession::jobEnded, this, [this](ConversionJob *job, const JobOutcome &outcome) {
+        const int index = indexOf(job);
+        // Still under the run's lock: nobody else starts on the file before its entry is settled.
+        if (index >= 0 && m_files[size_t(index)].journaled) {
+            m_files[size_t(index)].journaled = false;
+            m_journal.end(outcome.outputPath, outcome.kind == JobOutcome::Kind::Converted);
+        }
+        settle(index, outcome);
+    });
 }
 
 BatchRunner::~BatchRunner()
@@ -31,6 +59,15 @@ int BatchRunner::indexOf(const ConversionJob *job) const
 
 void BatchRunner::start(const QStringList &files, const NameAliases *aliases)
 {
+    QList<Input> inputs;
+    for (const QString &file : files)
+        inputs.append({file, QString()});
+    start(inputs, aliases);
+}
+
+void BatchRunner::start(const QList<Input> &inputs, const NameAliases *aliases)
+{
+    m_journal.prune();
     // Told before anything starts, like the window: a preset asking for an encoder this ffmpeg
     // lacks is refused with the encoders it has, instead of failing in ffmpeg's words.
     m_session.checkEncodersFor({m_settings.presetCommand});
@@ -38,15 +75,16 @@ void BatchRunner::start(const QStringList &files, const NameAliases *aliases)
     if (catalog.started() && !catalog.isReady())
         connect(&catalog, &EncoderCatalog::ready, this, &BatchRunner::enqueueReady, Qt::UniqueConnection);
 
-    m_files.reserve(size_t(files.size()));
-    for (const QString &file : files) {
-        ConversionJob *job = m_session.addJob(file, aliases ? aliases->nameFor(file) : QString());
+    m_files.reserve(size_t(inputs.size()));
+    for (const Input &input : inputs) {
+        ConversionJob *job = m_session.addJob(input.path, aliases ? aliases->nameFor(input.path) : QString());
+        job->setSourceRoot(input.sourceRoot);
         // Nobody is there to answer: what it would ask or tell goes to its output, and an aborted
         // run leaves nothing half written.
         job->setUnattended(true);
         job->setRemoveAbortedOutput(true);
         m_index.insert(job, int(m_files.size()));
-        m_files.push_back({job, std::nullopt, false});
+        m_files.push_back({job, std::nullopt, false, {}, false, false, false, QString()});
         connect(job, &ConversionJob::probed, this, &BatchRunner::enqueueReady);
         connect(job, &ConversionJob::warning, this,
                 [this, job](const QString &text) { emit fileNote(indexOf(job), text); });
@@ -94,6 +132,7 @@ void BatchRunner::enqueueReady()
             }
         }
         file.enqueued = true;
+        file.request = request;
         ready.append({file.job, request});
     }
     // Each file as soon as it is probed: a slow probe does not hold up the others.
@@ -102,13 +141,116 @@ void BatchRunner::enqueueReady()
     finishIfDone();
 }
 
-void BatchRunner::settle(int index, const JobOutcome &outcome)
+void BatchRunner::outputStarting(ConversionJob *job)
+{
+    const int index = indexOf(job);
+    if (index < 0)
+        return;
+    File &file = m_files.at(size_t(index));
+    QString error;
+    file.seen = false;
+    file.journaled = m_journal.begin(job->outputFilename(), &error);
+    if (!file.journaled) {
+        emit fileNote(index, QStringLiteral("The output could not be noted as being written (%1) : were this run cut off, "
+                                            "its incomplete output would look finished")
+                                 .arg(error));
+        return;
+    }
+    m_seenTimer.start();
+}
+
+void BatchRunner::noteSeenOutputs()
+{
+    bool waiting = false;
+    for (size_t i = 0; i < m_files.size(); ++i) {
+        File &file = m_files[i];
+        if (!file.journaled || file.seen)
+            continue;
+        // Whatever is at the path now is ffmpeg's: it was not there at the start, and the run's
+        // lock keeps other instances away from it.
+        const std::optional<OutputJournal::FileId> id = OutputJournal::FileIdOf(file.job->outputFilename());
+        if (!id) {
+            waiting = true;
+            continue;
+        }
+        QString error;
+        file.seen = true;
+        if (!m_journal.seen(file.job->outputFilename(), *id, &error))
+            emit fileNote(int(i), QStringLiteral("The output file could not be noted (%1) : were this run cut off, "
+                                                 "its incomplete output would be left in place")
+                                      .arg(error));
+    }
+    if (!waiting)
+        m_seenTimer.stop();
+}
+
+bool BatchRunner::judgeExisting(int index, JobOutcome &outcome)
+{
+    File &file = m_files.at(size_t(index));
+    const QString output = outcome.outputPath;
+    // Under the output's lock: no other instance starts writing the file or judges it meanwhile.
+    OutputLock lock;
+    if (!lock.tryLock(OutputTarget::Identity(output))) {
+        outcome.cause = JobOutcome::Cause::OutputInUse;
+        return true;
+    }
+    const auto fail = [&](const QString &reason) {
+        file.heldNote.clear();
+        outcome.kind = JobOutcome::Kind::Failed;
+        outcome.cause = JobOutcome::Cause::None;
+        outcome.reason = reason;
+        emit fileNote(index, reason);
+        return true;
+    };
+    const std::optional<OutputJournal::Entry> noted = m_journal.entry(output);
+    switch (m_journal.judge(output)) {
+    case OutputJournal::Verdict::Replaced:
+        m_journal.forget(output);
+        [[fallthrough]];
+    case OutputJournal::Verdict::NoEntry:
+        file.heldNote.clear();
+        outcome.kind = JobOutcome::Kind::Converted;
+        outcome.cause = JobOutcome::Cause::None;
+        outcome.alreadyConverted = true;
+        return true;
+    case OutputJournal::Verdict::Interrupted:
+        if (file.retried || !QFile::remove(output))
+            return fail(QStringLiteral("Incomplete output file of an interrupted run could not be removed : ") + output);
+        m_journal.forget(output);
+        file.heldNote.clear();
+        file.retried = true;
+        emit fileNote(index, QStringLiteral("Incomplete output file of an interrupted run removed : ") + output);
+        lock.unlock();
+        m_session.queue().enqueue(QList<QPair<ConversionJob *, ConversionJob::Request>>{{file.job, file.request}});
+        return false;
+    case OutputJournal::Verdict::WriterAlive:
+        return fail(QStringLiteral("Output file left in place, maybe unfinished : the program writing it still runs "
+                                   "(process %1)")
+                        .arg(noted->pid));
+    case OutputJournal::Verdict::Unknown:
+        break;
+    }
+    if (noted && !noted->host.isEmpty() && noted->host != OutputJournal::Self(output).host)
+        return fail(QStringLiteral("Output file left in place, maybe unfinished : it was being written on %1 (process %2)")
+                        .arg(noted->host)
+                        .arg(noted->pid));
+    return fail(QStringLiteral("Output file left in place, maybe unfinished : a run that was cut off had begun writing "
+                               "it ; delete it to convert the file again"));
+}
+
+void BatchRunner::settle(int index, const JobOutcome &given)
 {
     if (index < 0)
         return;
     File &file = m_files.at(size_t(index));
     if (file.outcome)
         return;
+    JobOutcome outcome = given;
+    if (m_settings.skipExisting && !m_interrupted && outcome.kind == JobOutcome::Kind::Refused
+        && outcome.cause == JobOutcome::Cause::OutputExists && !judgeExisting(index, outcome))
+        return;
+    if (!file.heldNote.isEmpty())
+        emit fileNote(index, std::exchange(file.heldNote, QString()));
     file.outcome = outcome;
     emit fileEnded(index, outcome);
     finishIfDone();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "conversion/ConversionSession.h"
+#include "conversion/OutputJournal.h"
 #include "core/NameAliases.h"
 
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <optional>
 #include <vector>
@@ -24,9 +26,18 @@ public:
         QString from; // "hh:nn:ss"; with `to`, empty means the beginning
         QString to;   // "hh:nn:ss"; with `from`, empty means each file's end
         int maxRunning = 1;
+        QString outputFolder; // empty: beside each input
+        // An output that exists counts as converted, unless the journal shows a killed run left
+        // it unfinished: then it is removed and converted again.
+        bool skipExisting = false;
         bool hasRange() const { return !from.isEmpty() || !to.isEmpty(); }
     };
     using Summary = JobTally;
+    struct Input
+    {
+        QString path;       // absolute
+        QString sourceRoot; // the folder walked to find it; empty for a file given by itself
+    };
 
     explicit BatchRunner(const Settings &settings, QObject *parent = nullptr);
     ~BatchRunner() override;
@@ -34,6 +45,7 @@ public:
     // Starts the batch; finished() comes once every file has its outcome. Paths are absolute;
     // those among `aliases`' links stand for the names it knows them by.
     void start(const QStringList &files, const NameAliases *aliases = nullptr);
+    void start(const QList<Input> &inputs, const NameAliases *aliases = nullptr);
     // Stops everything: no new run starts, running ones are aborted and their incomplete
     // outputs deleted. finished() follows once they have ended.
     void interrupt();
@@ -59,17 +71,31 @@ private:
         ConversionJob *job = nullptr;
         std::optional<JobOutcome> outcome;
         bool enqueued = false;
+        ConversionJob::Request request;
+        bool journaled = false; // its output is noted as being written
+        bool seen = false;      // with the file ffmpeg made
+        bool retried = false;   // an interrupted run's output was removed for it
+        QString heldNote;       // the refusal of an existing output, until it is known to be one
     };
 
     int indexOf(const ConversionJob *job) const;
     void enqueueReady();
     void settle(int index, const JobOutcome &outcome);
     void finishIfDone();
+    void outputStarting(ConversionJob *job);
+    void noteSeenOutputs();
+    // Decides what an existing output is worth (skipExisting); false when the file is being
+    // converted again instead.
+    bool judgeExisting(int index, JobOutcome &outcome);
 
     Settings m_settings;
     ConversionSession m_session;
     std::vector<File> m_files;
     QHash<const ConversionJob *, int> m_index;
+    OutputJournal m_journal;
+    // Until ffmpeg has made an output, its file is looked for often: an entry without it
+    // cannot prove a cut-off output to be the killed run's.
+    QTimer m_seenTimer;
     bool m_interrupted = false;
     bool m_finished = false;
 };

@@ -3,7 +3,7 @@
 void JobTally::add(const JobOutcome &outcome)
 {
     switch (outcome.kind) {
-    case JobOutcome::Kind::Converted: ++converted; return;
+    case JobOutcome::Kind::Converted: ++(outcome.alreadyConverted ? alreadyConverted : converted); return;
     case JobOutcome::Kind::Aborted:
         ++aborted;
         if (outcome.outputRemoved)

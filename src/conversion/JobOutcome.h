@@ -25,6 +25,7 @@ struct JobOutcome
     QString inputPath;
     QString outputPath; // empty when the command names no output file
     bool outputRemoved = false; // aborted: its incomplete output was deleted
+    bool alreadyConverted = false; // converted: by an earlier run, whose whole output was found
 
     // Refused because its output is taken: retried later, it may well run.
     bool skipped() const
@@ -39,6 +40,7 @@ struct JobOutcome
 struct JobTally
 {
     int converted = 0;
+    int alreadyConverted = 0; // found whole from an earlier run, counted as done
     int failed = 0;   // failed, or refused for anything but a taken output
     int skipped = 0;  // refused: the output file exists or another job writes it
     int aborted = 0;
@@ -48,7 +50,7 @@ struct JobTally
     QList<JobOutcome> failures; // the failed ones, in the order they came
 
     void add(const JobOutcome &outcome);
-    int ended() const { return converted + failed + skipped + aborted; }
+    int ended() const { return converted + alreadyConverted + failed + skipped + aborted; }
     bool isEmpty() const { return ended() == 0; }
     bool allConverted() const { return failed + skipped + aborted + notStarted == 0; }
 };
