@@ -25,11 +25,13 @@ AppFixture::~AppFixture()
     Types_Unit::PresetArray.clear();
 }
 
-TMain_Frm *AppFixture::open()
+TMain_Frm *AppFixture::open(bool keepSession)
 {
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window = std::make_unique<TMain_Frm>();
+    if (keepSession)
+        window->keepSession();
     window->FormActivate();
     return window.get();
 }

@@ -21,8 +21,9 @@ struct AppFixture
     FakeDialogs dialogs;
     std::unique_ptr<TMain_Frm> window;
 
-    // Creates (or re-creates) the main window and runs its first activation.
-    TMain_Frm *open();
+    // Creates (or re-creates) the main window and runs its first activation; `keepSession` makes
+    // it keep its job list on disk, as the program's own start does.
+    TMain_Frm *open(bool keepSession = false);
     // A file of the given size in the work folder.
     QString makeFile(const QString &name, qint64 size = 1000);
     // Installs a fake ffmpeg (and ffplay) in the tools' folder: probes print a fixed
