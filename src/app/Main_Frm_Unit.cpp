@@ -758,7 +758,8 @@ void TMain_Frm::applyOutputPlace()
 {
     OutputTarget::Place place;
     place.folder = Registry_Unit::ReadRegistryString(QStringLiteral("OutputFolder"));
-    place.keepSubfolders = Registry_Unit::ReadRegistryInteger(QStringLiteral("KeepSubfolders")) != 0;
+    place.keepSubfolders = !place.folder.isEmpty()
+                           && Registry_Unit::ReadRegistryInteger(QStringLiteral("KeepSubfolders")) != 0;
     m_session.setOutputPlace(place);
 }
 

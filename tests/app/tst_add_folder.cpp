@@ -18,6 +18,7 @@ private slots:
     void message_data();
     void message();
     void cancelChangesNothing();
+    void outputFolderKeepsSubfolders();
 };
 
 static QStringList inputs(const TMain_Frm *w)
@@ -132,6 +133,50 @@ void tst_add_folder::cancelChangesNothing()
     QCOMPARE(w->VideoConversions.Count(), 0);
     QCOMPARE(fx.dialogs.texts(), QStringList{"No video or audio files found. 1 folder could not be read."});
     QCOMPARE(fx.dialogs.shown.constFirst().icon, IDialogs::Icon::Warning);
+}
+
+// Menu → Output Folder...: outputs go to the chosen folder, files of Add Folder below the
+// subfolders they were in (made as needed), others straight into it; remembered.
+void tst_add_folder::outputFolderKeepsSubfolders()
+{
+    AppFixture fx;
+    fx.installFakeTools();
+    AppFixture::setPresets({QStringLiteral("P")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath][InputFileName].mkv"));
+    TMain_Frm *w = fx.open();
+    const QString target = QDir(fx.sandbox.workDir()).filePath("converted");
+    fx.dialogs.choices = {1, 0}; // Choose a Folder..., Keep subfolders
+    fx.dialogs.folderAnswer = target;
+    ctl<QAction>(w, "OutputFolder1")->trigger();
+    QCOMPARE(fx.dialogs.choices.size(), 0);
+    QCOMPARE(w->session().outputPlace(), (OutputTarget::Place{target, true}));
+
+    for (const char *name : {"shoot/day 1/take 1.mp4", "shoot/day 2/sub/take 9.mkv"})
+        fx.makeFile(name);
+    const QString loose = fx.makeFile("loose.mp4");
+    fx.dialogs.folderAnswer = QDir(fx.sandbox.workDir()).filePath("shoot");
+    ctl<QAction>(w, "AddFolder1")->trigger();
+    w->AddFile(loose);
+    QCOMPARE(w->VideoConversionsCount, 3);
+    QVERIFY(fx.waitProbes());
+    w->ConvertAll1Click();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(AppFixture::waitEnd(fx.job(i)));
+    QStringList outputs;
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(fx.job(i)->state(), QStringLiteral("Terminated"));
+        outputs << fx.job(i)->OutputFilename();
+    }
+    QCOMPARE(outputs, (QStringList{target + "/day 1/_take_1.mkv", target + "/day 2/sub/_take_9.mkv", target + "/_loose.mkv"}));
+    for (const QString &output : outputs)
+        QVERIFY2(QFileInfo::exists(output), qPrintable(output));
+
+    // Remembered; and back beside each input.
+    fx.open();
+    QCOMPARE(fx.window->session().outputPlace(), (OutputTarget::Place{target, true}));
+    fx.dialogs.choices = {0};
+    ctl<QAction>(fx.window.get(), "OutputFolder1")->trigger();
+    QCOMPARE(fx.window->session().outputPlace(), OutputTarget::Place());
+    QCOMPARE(fx.dialogs.unexpected, 0);
 }
 
 QTEST_MAIN(tst_add_folder)
