@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace {
@@ -354,6 +355,36 @@ private slots:
         }
         QCOMPARE(SessionKeeper::RemoveInterrupted(kept) == ConversionJob::Removal::Removed, removed);
         QCOMPARE(QFileInfo::exists(output), !removed);
+    }
+
+    // A name that is not UTF-8 comes back as the same file, by its bytes.
+    void nameNotUtf8()
+    {
+        AppFixture f;
+        f.installFakeTools();
+        const QByteArray raw = QFile::encodeName(f.sandbox.workDir()) + "/caf\xe9.mp4";
+        {
+            FILE *c = ::fopen(raw.constData(), "w");
+            QVERIFY(c);
+            ::fputs("x", c);
+            ::fclose(c);
+        }
+        TMain_Frm *w = f.open(true);
+        const QString path = w->pathForName(raw);
+        QVERIFY(!path.isEmpty());
+        w->AddFile(path);
+        QSignalSpy written(w->sessionKeeper(), &SessionKeeper::written);
+        QVERIFY(written.wait(5000));
+        QCOMPARE(keptJobs(sessionFile(f)).value(0).inputName, raw);
+        f.window.reset(); // as a crash would leave it
+        f.dialogs.choices = {1};
+        f.open(true);
+        QCOMPARE(f.window->VideoConversions.Count(), 1);
+        const QString restored = f.job(0)->job()->inputPath();
+        struct stat a = {}, b = {};
+        QCOMPARE(::stat(QFile::encodeName(restored).constData(), &a), 0);
+        QCOMPARE(::stat(raw.constData(), &b), 0);
+        QCOMPARE(a.st_ino, b.st_ino);
     }
 
     // A flood of changes is written about once a second, whole, never half.
