@@ -295,6 +295,42 @@ private slots:
         QVERIFY(!w.link->session().inhibited());
     }
 
+    // While every conversion is paused the computer may sleep: the lock goes, and comes again
+    // when one goes on.
+    void lockGoesWhileAllPaused()
+    {
+        World w;
+        QVERIFY(w.ready());
+        QVERIFY(w.addJobs(m_long, 2));
+        for (const auto &job : w.jobs)
+            QCOMPARE(job->start(request(kPaced)), ConversionJob::StartResult::Started);
+        QTRY_VERIFY_WITH_TIMEOUT(w.fake->lockHeld(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(w.jobs.at(0)->conversionRunner()->ProcessId() != 0
+                                     && w.jobs.at(1)->conversionRunner()->ProcessId() != 0,
+                                 kWait);
+        QVERIFY(w.jobs.at(0)->pause());
+        // One still converts: the lock stays.
+        QVERIFY(w.roundTrip());
+        QVERIFY(w.fake->lockHeld());
+        QCOMPARE(w.fake->locksGiven(), 1);
+
+        w.session.pauseAll();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.fake->lockHeld(), kWait);
+        QVERIFY(!w.link->session().inhibited());
+
+        QVERIFY(w.jobs.at(1)->resume());
+        QTRY_VERIFY_WITH_TIMEOUT(w.fake->lockHeld(), kWait);
+        QCOMPARE(w.fake->locksGiven(), 2);
+
+        // Aborted while paused, the other ended: nothing converts, no lock.
+        w.jobs.at(0)->abort();
+        w.jobs.at(1)->abort();
+        QVERIFY(waitEnded(*w.jobs.at(0)));
+        QVERIFY(waitEnded(*w.jobs.at(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.fake->lockHeld(), kWait);
+        QCOMPARE(w.fake->locksGiven(), 2);
+    }
+
     void screenSaverFallback_data()
     {
         QTest::addColumn<int>("services");
