@@ -113,7 +113,7 @@ std::optional<OutputJournal::FileId> OutputJournal::FileIdOf(const QString &path
     return FileId{quint64(st.st_dev), quint64(st.st_ino)};
 }
 
-bool OutputJournal::write(const Entry &entry, QString *error)
+bool OutputJournal::put(const Entry &entry, QString *error)
 {
     if (!QDir().mkpath(m_folder)) {
         *error = QStringLiteral("cannot make the folder %1").arg(m_folder);
@@ -172,14 +172,14 @@ std::optional<OutputJournal::Entry> OutputJournal::read(const QString &entryPath
 
 bool OutputJournal::begin(const QString &output, QString *error)
 {
-    return write(Self(output), error);
+    return put(Self(output), error);
 }
 
 bool OutputJournal::seen(const QString &output, const FileId &file, QString *error)
 {
     Entry entry = Self(output);
     entry.file = file;
-    return write(entry, error);
+    return put(entry, error);
 }
 
 std::optional<OutputJournal::Entry> OutputJournal::entry(const QString &output) const

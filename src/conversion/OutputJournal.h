@@ -44,6 +44,8 @@ public:
     // Notes that this process starts writing `output` (an absolute, resolved path); the entry is
     // on disk when it returns true.
     bool begin(const QString &output, QString *error);
+    // Writes the entry as it is (whoever it names as the writer).
+    bool put(const Entry &entry, QString *error);
     // Adds the file ffmpeg made to the entry.
     bool seen(const QString &output, const FileId &file, QString *error);
     // The run writing `output` has ended: the entry goes unless the run was not `finished` and
@@ -63,7 +65,6 @@ public:
 
 private:
     QString pathFor(const QString &output) const;
-    bool write(const Entry &entry, QString *error);
     static std::optional<Entry> read(const QString &entryPath);
 
     QString m_folder;

@@ -6,12 +6,14 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ProgressPrinter.h"
+#include "conversion/OutputJournal.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <signal.h>
@@ -54,6 +56,33 @@ bool processMentioning(const QString &text)
             return true;
     }
     return false;
+}
+
+// A file as a second run must leave it when it does not convert it again.
+struct Stamp
+{
+    quint64 inode = 0;
+    qint64 mtimeNs = -1;
+    bool operator==(const Stamp &) const = default;
+};
+
+Stamp stampOf(const QString &path)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {quint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// Every output below `folder` named like `pattern`, relative to it, sorted.
+QStringList outputsBelow(const QString &folder, const QString &pattern)
+{
+    QStringList found;
+    QDirIterator it(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
 }
 
 } // namespace
@@ -113,6 +142,12 @@ private slots:
     void closedPipe();
     void fifoAmongFiles();
     void windowInstallsStarterPresets();
+    void helpTellsBatchOptions();
+    void outputDirAndFolders_data();
+    void outputDirAndFolders();
+    void skipExisting_data();
+    void skipExisting();
+    void killedBatchFinishedByRerun();
 };
 
 void tst_command_line::initTestCase()
@@ -147,6 +182,8 @@ void tst_command_line::requested_data()
     QTest::newRow("--preset=TITLE") << QStringList{S("prog"), S("a.mp4"), S("--preset=x")} << true;
     QTest::newRow("--list-presets") << QStringList{S("prog"), S("--list-presets")} << true;
     QTest::newRow("after --, only files") << QStringList{S("prog"), S("--"), S("--convert")} << false;
+    QTest::newRow("--skip-existing") << QStringList{S("prog"), S("--skip-existing"), S("a.mp4")} << true;
+    QTest::newRow("--output-dir=DIR") << QStringList{S("prog"), S("--output-dir=out"), S("a.mp4")} << true;
 }
 
 void tst_command_line::requested()
@@ -196,6 +233,16 @@ void tst_command_line::parse_data()
     QTest::newRow("list with files") << QStringList{p, S("--list-presets"), S("a")} << int(Mode::ListPresets)
                                      << S("takes no files");
     QTest::newRow("unknown option") << QStringList{p, S("--convrt")} << int(Mode::Help) << S("Unknown option");
+    QTest::newRow("batch options") << QStringList{p, S("--convert"), S("--preset=T"), S("--output-dir"), S("out"),
+                                                  S("--skip-existing"), S("folder")}
+                                   << int(Mode::Convert) << QString();
+    QTest::newRow("skip without --convert") << QStringList{p, S("--skip-existing"), S("a")} << int(Mode::Convert)
+                                            << S("--skip-existing goes with --convert");
+    QTest::newRow("output folder with the list") << QStringList{p, S("--list-presets"), S("--output-dir"), S("x")}
+                                                 << int(Mode::ListPresets)
+                                                 << S("--output-dir goes with --convert, not --list-presets");
+    QTest::newRow("output folder empty") << QStringList{p, S("--convert"), S("--preset=T"), S("--output-dir="), S("a")}
+                                         << int(Mode::Convert) << S("--output-dir wants a folder");
 }
 
 void tst_command_line::parse()
@@ -215,6 +262,13 @@ void tst_command_line::parse()
         QCOMPARE(options.from, S("00:00:10"));
         QCOMPARE(options.to, S("23:59:59"));
         QCOMPARE(options.files, QStringList({S("a"), S("b")}));
+        QCOMPARE(options.outputDir, QString());
+        QVERIFY(!options.skipExisting);
+    }
+    if (QTest::currentDataTag() == QByteArray("batch options")) {
+        QCOMPARE(options.outputDir, S("out"));
+        QVERIFY(options.skipExisting);
+        QCOMPARE(options.files, QStringList({S("folder")}));
     }
 }
 
@@ -654,6 +708,232 @@ void tst_command_line::windowInstallsStarterPresets()
     // It may still be building its window: the way it ends is not what this is about.
     program.kill();
     QVERIFY(program.waitForFinished(kWait));
+}
+
+// The manual page is made from --help: the batch options and folders are in it.
+void tst_command_line::helpTellsBatchOptions()
+{
+    const Result help = run({S("--help")});
+    QCOMPARE(help.exitCode, 0);
+    for (const char *piece : {"--output-dir <DIR>", "--skip-existing", "A FOLDER stands for every video and",
+                              "below a FOLDER keeps the subfolders", "${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/"})
+        QVERIFY2(help.out.contains(S(piece)), piece);
+}
+
+void tst_command_line::outputDirAndFolders_data()
+{
+    QTest::addColumn<QStringList>("args");    // after the preset; "@out" is the output folder, "@in" the inputs'
+    QTest::addColumn<QStringList>("outputs"); // every output, relative to the work folder
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("lone files go straight in")
+        << QStringList{S("--output-dir"), S("@out"), S("in/a.mp4"), S("in/deep/b.mp4")}
+        << QStringList{S("out/quick_a.mkv"), S("out/quick_b.mkv")} << 0
+        << QStringList{S("[2/2] b.mp4 : converted -> @out/quick_b.mkv")};
+    QTest::newRow("a walked folder keeps its subfolders")
+        << QStringList{S("--output-dir"), S("@out"), S("in")}
+        << QStringList{S("out/deep/er/quick_c.mkv"), S("out/deep/quick_b.mkv"), S("out/quick_a.mkv")} << 0
+        << QStringList{S("in : 3 video or audio files, 1 other file left out"),
+                       S(" c.mp4 : converted -> @out/deep/er/quick_c.mkv"), S("Done : 3 converted, 0 failed.")};
+    QTest::newRow("a folder made several levels deep")
+        << QStringList{S("--output-dir"), S("@out/x/y"), S("@in/deep")}
+        << QStringList{S("out/x/y/er/quick_c.mkv"), S("out/x/y/quick_b.mkv")} << 0
+        << QStringList{S("@in/deep : 2 video or audio files\n")};
+    QTest::newRow("a folder, outputs beside the files")
+        << QStringList{S("in/deep")} << QStringList{S("in/deep/er/quick_c.mkv"), S("in/deep/quick_b.mkv")} << 0
+        << QStringList{S("in/deep : 2 video or audio files\n")};
+    QTest::newRow("a folder without media")
+        << QStringList{S("in/empty"), S("in/a.mp4")} << QStringList{S("in/quick_a.mkv")} << 1
+        << QStringList{S("in/empty : no video or audio file\n"), S("Done : 1 converted, 0 failed.")};
+}
+
+void tst_command_line::outputDirAndFolders()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, outputs);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    QVERIFY(QDir().mkpath(work(S("in/deep/er"))));
+    const QString clip = TestEnv::makeClip(work(S("in/a.mp4")), 1, true, S("64x48"));
+    QVERIFY(!clip.isEmpty());
+    QVERIFY(QDir().mkpath(work(S("in/empty"))));
+    QVERIFY(QFile::copy(clip, work(S("in/deep/b.mp4"))));
+    QVERIFY(QFile::copy(clip, work(S("in/deep/er/c.mp4"))));
+    QVERIFY(TestEnv::writeAll(work(S("in/notes.txt")), "not a video\n"));
+    args.replaceInStrings(S("@out"), work(S("out")));
+    args.replaceInStrings(S("@in"), work(S("in")));
+    lines.replaceInStrings(S("@out"), work(S("out")));
+    lines.replaceInStrings(S("@in"), work(S("in")));
+
+    const Result r = run(convertArgs(kQuick, args));
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.err));
+    for (const QString &line : std::as_const(lines))
+        QVERIFY2(r.err.contains(line), qPrintable(line + S("\n----\n") + r.err));
+    QCOMPARE(outputsBelow(m_sandbox->workDir(), S("quick_*")), outputs);
+    for (const QString &output : std::as_const(outputs))
+        QVERIFY2(TestEnv::probeDuration(work(output)) > 0.5, qPrintable(output));
+    QCOMPARE(TestEnv::readAll(work(S("in/notes.txt"))), QByteArray("not a video\n"));
+}
+
+// With --skip-existing an output that is there counts as converted, unless the journal of outputs
+// being written proves it the unfinished output of a run that was killed: then it is converted
+// again. A file it cannot prove so is never touched, and never counts as converted.
+void tst_command_line::skipExisting_data()
+{
+    QTest::addColumn<bool>("skip");
+    QTest::addColumn<QString>("noted"); // the journal's entry: none, interrupted, replaced, unproven, elsewhere
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("convertedAgain");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("summary");
+
+    QTest::newRow("an output from an earlier run")
+        << true << S("none") << 0 << false << S("[1/1] a.mp4 : already converted (output file exists) -> @output")
+        << S("Done : 0 converted, 1 already converted, 0 failed.");
+    QTest::newRow("cut off by a killed run")
+        << true << S("interrupted") << 0 << true
+        << S("[1/1] a.mp4 : Incomplete output file of an interrupted run removed : @output")
+        << S("Done : 1 converted, 0 failed.");
+    QTest::newRow("another file in the place of a killed run's")
+        << true << S("replaced") << 0 << false << S("[1/1] a.mp4 : already converted (output file exists)")
+        << S("Done : 0 converted, 1 already converted, 0 failed.");
+    QTest::newRow("killed before its file was noted")
+        << true << S("unproven") << 1 << false
+        << S("[1/1] a.mp4 : Output file left in place, maybe unfinished : a run that was cut off had begun writing it")
+        << S("Done : 0 converted, 1 failed.");
+    QTest::newRow("being written from another machine")
+        << true << S("elsewhere") << 1 << false << S("[1/1] a.mp4 : Output file left in place, maybe unfinished : it "
+                                                     "was being written on ")
+        << S("Done : 0 converted, 1 failed.");
+    QTest::newRow("cut off, without --skip-existing")
+        << false << S("interrupted") << 1 << false << S("[1/1] a.mp4 : Output file exists ! Conversion aborted !")
+        << S("Done : 0 converted, 0 failed, 1 refused (output file exists).");
+}
+
+void tst_command_line::skipExisting()
+{
+    QFETCH(bool, skip);
+    QFETCH(QString, noted);
+    QFETCH(int, exitCode);
+    QFETCH(bool, convertedAgain);
+    QFETCH(QString, line);
+    QFETCH(QString, summary);
+    QVERIFY(!TestEnv::makeClip(work(S("a.mp4")), 1, true, S("64x48")).isEmpty());
+    const QString output = work(S("quick_a.mkv"));
+    QVERIFY(TestEnv::writeAll(output, "partial"));
+    const Stamp before = stampOf(output);
+
+    OutputJournal journal;
+    if (noted != S("none")) {
+        OutputJournal::Entry entry = OutputJournal::Self(output);
+        // A writer that is gone: this process id, but another start.
+        entry.started += 1;
+        if (noted == S("elsewhere"))
+            entry.host += S("-elsewhere");
+        if (noted != S("unproven"))
+            entry.file = OutputJournal::FileIdOf(output);
+        if (noted == S("replaced"))
+            entry.file->inode += 1;
+        QString error;
+        QVERIFY2(journal.put(entry, &error), qPrintable(error));
+    }
+
+    QStringList args{S("a.mp4")};
+    if (skip)
+        args.prepend(S("--skip-existing"));
+    const Result r = run(convertArgs(kQuick, args));
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.err));
+    QVERIFY2(r.err.contains(QString(line).replace(S("@output"), output)), qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(summary + u'\n'), qPrintable(r.err));
+    if (convertedAgain) {
+        QVERIFY(TestEnv::probeDuration(output) > 0.5);
+    } else {
+        QCOMPARE(TestEnv::readAll(output), QByteArray("partial"));
+        QCOMPARE(stampOf(output), before);
+    }
+    // Counted as converted, it was not refused first.
+    if (exitCode == 0)
+        QVERIFY2(!r.err.contains(S("Conversion aborted")), qPrintable(r.err));
+    // What the entry told is settled; one that proves nothing stays for whoever looks next.
+    QCOMPARE(bool(journal.entry(output)), noted == S("unproven") || noted == S("elsewhere") || !skip);
+}
+
+// A batch killed mid-way (SIGKILL: nothing of the program runs, ffmpeg dies with it) is finished by
+// the same command: the cut-off output is converted again, the finished ones are left as they are,
+// and every file is converted once.
+void tst_command_line::killedBatchFinishedByRerun()
+{
+    const QString first = TestEnv::makeClip(work(S("k1.mp4")), 3, true, S("64x48"));
+    QVERIFY(!first.isEmpty());
+    QVERIFY(QFile::copy(first, work(S("k2.mp4"))));
+    QVERIFY(QFile::copy(first, work(S("k3.mp4"))));
+    const QStringList args = convertArgs(kPaced, {S("--skip-existing"), S("--jobs"), S("1"), S("k1.mp4"), S("k2.mp4"), S("k3.mp4")});
+
+    QProcess program;
+    prepare(program);
+    program.start(m_binary, args);
+    QVERIFY(program.waitForStarted(kWait));
+    ProcessWatch::Reaper reaper;
+    reaper.add(quint32(program.processId()));
+    // Files start in the order their probes end: whichever converted first, and whichever is
+    // under way next.
+    QString killed;
+    const QRegularExpression underWayLine(S("\\] (k\\d\\.mp4) : \\d+ %"));
+    QString done, cut;
+    const auto underWay = [&] {
+        killed += QString::fromUtf8(program.readAllStandardError());
+        const qsizetype converted = killed.indexOf(S(" : converted -> "));
+        if (converted < 0 || killed.count(S(" : converted -> ")) != 1)
+            return false;
+        done = killed.mid(killed.lastIndexOf(u' ', converted - 1) + 1, 6);
+        const QRegularExpressionMatch next = underWayLine.match(killed, converted);
+        cut = next.hasMatch() ? next.captured(1) : QString();
+        return !cut.isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(underWay() || program.state() == QProcess::NotRunning, kWait);
+    QVERIFY2(program.state() == QProcess::Running, qPrintable(killed));
+    ::kill(pid_t(program.processId()), SIGKILL);
+    QVERIFY(program.waitForFinished(kWait));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QTRY_VERIFY_WITH_TIMEOUT(!processMentioning(work(S("paced_"))), kWait);
+    const auto output = [this](const QString &input) { return work(S("paced_") + QFileInfo(input).baseName() + S(".mkv")); };
+    QVERIFY2(done != cut, qPrintable(killed));
+    QVERIFY(QFileInfo::exists(output(cut)));
+    QCOMPARE(QDir(m_sandbox->workDir()).entryList({S("paced_*")}, QDir::Files).size(), 2);
+    const Stamp finished = stampOf(output(done));
+
+    const Result again = run(args);
+    QVERIFY2(again.exitCode == 0, qPrintable(again.err));
+    QVERIFY2(again.err.contains(done + S(" : already converted (output file exists) -> ") + output(done)),
+             qPrintable(again.err));
+    QVERIFY2(again.err.contains(cut + S(" : Incomplete output file of an interrupted run removed : ") + output(cut)),
+             qPrintable(again.err));
+    QVERIFY2(again.err.endsWith(S("Done : 2 converted, 1 already converted, 0 failed.\n")), qPrintable(again.err));
+    QCOMPARE(stampOf(output(done)), finished);
+    for (const char *name : {"paced_k1.mkv", "paced_k2.mkv", "paced_k3.mkv"}) {
+        const double seconds = TestEnv::probeDuration(work(S(name)));
+        QVERIFY2(qAbs(seconds - 3.0) < 0.2, qPrintable(S("%1: %2").arg(S(name)).arg(seconds)));
+    }
+    // Each file was converted to its end once, over both runs.
+    for (const char *name : {"k1.mp4", "k2.mp4", "k3.mp4"}) {
+        const QString done = S(" %1 : converted -> ").arg(S(name));
+        QCOMPARE(killed.count(done) + again.err.count(done), 1);
+    }
+    QCOMPARE(QDir(OutputJournal::DefaultFolder()).entryList(QDir::Files), QStringList());
+
+    // A third run converts nothing and touches nothing.
+    QList<Stamp> stamps;
+    for (const char *name : {"paced_k1.mkv", "paced_k2.mkv", "paced_k3.mkv"})
+        stamps << stampOf(work(S(name)));
+    const Result third = run(args);
+    QVERIFY2(third.exitCode == 0, qPrintable(third.err));
+    QVERIFY2(third.err.endsWith(S("Done : 0 converted, 3 already converted, 0 failed.\n")), qPrintable(third.err));
+    QVERIFY2(!third.err.contains(S(" : ffmpeg ")), qPrintable(third.err));
+    QList<Stamp> after;
+    for (const char *name : {"paced_k1.mkv", "paced_k2.mkv", "paced_k3.mkv"})
+        after << stampOf(work(S(name)));
+    QCOMPARE(after, stamps);
 }
 
 QTEST_GUILESS_MAIN(tst_command_line)
