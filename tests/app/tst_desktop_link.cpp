@@ -322,11 +322,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.fake->lockHeld(), kWait);
         QCOMPARE(w.fake->locksGiven(), 2);
 
-        // Aborted while paused, the other ended: nothing converts, no lock.
+        // Aborted while paused, the other ended: nothing converts, no lock. The resumed one may
+        // have caught up with its clip and ended by itself meanwhile.
+        QSignalSpy firstEnded(&*w.jobs.at(0), &ConversionJob::ended);
+        QSignalSpy secondEnded(&*w.jobs.at(1), &ConversionJob::ended);
+        const bool secondDone = w.jobs.at(1)->state() != JobState::Converting;
         w.jobs.at(0)->abort();
         w.jobs.at(1)->abort();
-        QVERIFY(waitEnded(*w.jobs.at(0)));
-        QVERIFY(waitEnded(*w.jobs.at(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(firstEnded.count() > 0 && (secondDone || secondEnded.count() > 0), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(!w.fake->lockHeld(), kWait);
         QCOMPARE(w.fake->locksGiven(), 2);
     }
