@@ -1,5 +1,7 @@
 #include "conversion/OutputJournal.h"
 
+#include "conversion/SessionFile.h"
+
 #include "conversion/OutputTarget.h"
 
 #include <QCoreApplication>
@@ -67,11 +69,7 @@ void syncFolder(const QString &folder)
 
 QString OutputJournal::DefaultFolder()
 {
-    // Qt 6.4 has no location for state: the XDG rule, as the other locations follow it.
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty() || !QDir::isAbsolutePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return QDir::cleanPath(state) + QStringLiteral("/harvolt-video-converter/writing");
+    return SessionFile::Folder() + QStringLiteral("/writing");
 }
 
 OutputJournal::OutputJournal(const QString &folder)

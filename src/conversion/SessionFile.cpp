@@ -128,9 +128,10 @@ std::optional<QList<KeptJob>> SessionFile::FromJson(const QByteArray &json, QStr
 
 QString SessionFile::Folder()
 {
+    // Qt 6.4 has no location for state: the XDG rule, as the other locations follow it
+    // (a relative value is ignored).
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    // Relative values are to be ignored.
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
-    return base + QStringLiteral("/harvolt-video-converter");
+    return QDir::cleanPath(base) + QStringLiteral("/harvolt-video-converter");
 }

@@ -41,7 +41,8 @@ QByteArray ToJson(const QList<KeptJob> &jobs);
 // newer version of the program.
 std::optional<QList<KeptJob>> FromJson(const QByteArray &json, QString *why);
 
-// $XDG_STATE_HOME/harvolt-video-converter (~/.local/state/… when unset).
+// The program's state folder: $XDG_STATE_HOME/harvolt-video-converter (~/.local/state/… when
+// unset); the kept session and the journal of outputs being written live there.
 QString Folder();
 
 } // namespace SessionFile

@@ -55,20 +55,8 @@ int runChild()
     return QCoreApplication::exec();
 }
 
-struct FileStamp
-{
-    quint64 inode = 0;
-    qint64 mtimeNs = 0;
-    bool operator==(const FileStamp &) const = default;
-};
-
-FileStamp stampOf(const QString &path)
-{
-    struct stat st = {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
-    return {quint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
+using TestEnv::FileStamp;
+using TestEnv::stampOf;
 
 QList<KeptJob> keptJobs(const QString &file)
 {

@@ -59,20 +59,8 @@ bool processMentioning(const QString &text)
 }
 
 // A file as a second run must leave it when it does not convert it again.
-struct Stamp
-{
-    quint64 inode = 0;
-    qint64 mtimeNs = -1;
-    bool operator==(const Stamp &) const = default;
-};
-
-Stamp stampOf(const QString &path)
-{
-    struct stat st = {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
-    return {quint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
+using Stamp = TestEnv::FileStamp;
+using TestEnv::stampOf;
 
 // Every output below `folder` named like `pattern`, relative to it, sorted.
 QStringList outputsBelow(const QString &folder, const QString &pattern)

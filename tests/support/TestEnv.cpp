@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace TestEnv {
 
@@ -105,6 +106,14 @@ QString runTool(const QString &program, const QStringList &args, int *exitCode, 
     if (exitCode)
         *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromUtf8(p.readAll());
+}
+
+FileStamp stampOf(const QString &path)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {quint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 QByteArray readAll(const QString &path)

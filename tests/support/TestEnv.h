@@ -57,6 +57,16 @@ private:
     SavedVariable m_systemBus{"DBUS_SYSTEM_BUS_ADDRESS"};
 };
 
+// What a file that must be left alone keeps: its inode and modification time.
+struct FileStamp
+{
+    quint64 inode = 0;
+    qint64 mtimeNs = -1;
+    bool operator==(const FileStamp &) const = default;
+};
+// A missing file gives the default.
+FileStamp stampOf(const QString &path);
+
 // A whole file's bytes; empty when it cannot be read.
 QByteArray readAll(const QString &path);
 // Writes `bytes` as the whole file (folders made as needed); false when any of it failed.
