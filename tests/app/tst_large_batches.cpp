@@ -10,6 +10,7 @@
 #include "conversion/OutputSpool.h"
 #include "conversion/ui/Frame.h"
 #include "core/FileIntake.h"
+#include "core/Registry_Unit.h"
 #include "process/LineAssembler.h"
 
 #include <QApplication>
@@ -109,6 +110,10 @@ TVideoConversion *converted(AppFixture &fx, const QString &output, int count, bo
 int runChild()
 {
     AppFixture fx;
+    // The script prints at full speed, as it did before conversions ran at low priority: a
+    // slowed script on a busy machine hands its lines over in smaller batches, and the disk then
+    // fills earlier than the newest lines the memo shows.
+    Registry_Unit::WriteRegistryString(QStringLiteral("LowPriority"), QStringLiteral("0"));
     TVideoConversion *job = converted(fx, QStringLiteral("lines"), 8000, true);
     if (!job)
         return 4;
