@@ -121,6 +121,14 @@ std::optional<QList<KeptJob>> SessionFile::FromJson(const QByteArray &json, QStr
         job.outputFinished = o.value(QLatin1String("outputFinished")).toBool();
         job.outputDevice = o.value(QLatin1String("outputDevice")).toString().toULongLong();
         job.outputInode = o.value(QLatin1String("outputInode")).toString().toULongLong();
+        // What only holds with something else is read only with it: a file's identity is no
+        // proof without the fact that this program made it.
+        if (!job.range)
+            job.begin = job.end = QString();
+        if (job.output.isEmpty())
+            job.outputMade = job.outputFinished = false;
+        if (!job.outputMade)
+            job.outputDevice = job.outputInode = 0;
         jobs.append(job);
     }
     return jobs;
