@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <QMetaType>
+
+#include <optional>
+
+class QProcess;
+
+// Pictures of a file's frames, each made by one short ffmpeg run (a PNG on its standard output),
+// one run at a time: a request made while one runs ends that run and waits for its end, and a
+// newer request replaces it, so the latest wins and an older picture never comes after a newer
+// request's.
+class FrameGrabber : public QObject
+{
+    Q_OBJECT
+public:
+    struct Request
+    {
+        QString input;
+        double seconds = 0;     // the frame shown at that time; below 0: the file's first picture
+                                // (an audio file's cover art)
+        int maxSide = 0;        // scaled to fit a square of that side; 0: the frame's own size
+        bool operator==(const Request &) const = default;
+    };
+
+    explicit FrameGrabber(QObject *parent = nullptr);
+    // A run still going is killed.
+    ~FrameGrabber() override;
+
+    void request(const Request &request);
+    void setLowPriority(bool low) { m_lowPriority = low; }
+    bool busy() const { return m_running.has_value(); }
+    // How many ffmpeg runs were started (what a drop costs).
+    int runsStarted() const { return m_runsStarted; }
+
+    // The ffmpeg arguments (program first) for a request.
+    static QStringList Arguments(const Request &request);
+
+signals:
+    // The picture for `request`; a null image when ffmpeg made none (no picture at that time,
+    // not a media file).
+    void grabbed(const FrameGrabber::Request &request, const QImage &image);
+
+private:
+    void startNext();
+    void finished();
+
+    QProcess *m_process = nullptr;
+    quint32 m_pid = 0;
+    std::optional<Request> m_running;
+    std::optional<Request> m_pending;
+    QByteArray m_output;
+    bool m_lowPriority = false;
+    int m_runsStarted = 0;
+};
+
+Q_DECLARE_METATYPE(FrameGrabber::Request)
