@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QProcess>
 
+#include <algorithm>
+
 FrameGrabber::FrameGrabber(QObject *parent)
     : QObject(parent)
 {
@@ -41,19 +43,20 @@ QStringList FrameGrabber::Arguments(const Request &request)
 
 void FrameGrabber::request(const Request &request)
 {
-    m_pending = request;
+    m_pending.removeIf([&request](const Request &r) { return r.slot == request.slot; });
+    m_pending.append(request);
     if (!m_running)
         startNext();
-    else if (m_pid != 0)
+    else if (m_running->slot == request.slot && m_pid != 0)
         // Its picture would only be dropped.
         Process_Unit::KillProcess(m_pid);
 }
 
 void FrameGrabber::startNext()
 {
-    if (!m_pending)
+    if (m_pending.isEmpty())
         return;
-    m_running = std::exchange(m_pending, std::nullopt);
+    m_running = m_pending.takeFirst();
     m_output.clear();
     const QStringList args = Arguments(*m_running);
     m_process = new QProcess(this);
@@ -82,13 +85,12 @@ void FrameGrabber::finished()
     m_process->deleteLater();
     m_process = nullptr;
     const Request done = *std::exchange(m_running, std::nullopt);
-    QImage image;
-    // A newer request makes this picture stale: it is not shown, the newer one is made.
-    if (!m_pending)
-        image = QImage::fromData(m_output, "png");
+    // A newer request for the slot makes this picture stale: it is not shown, the newer one is made.
+    const bool stale = std::any_of(m_pending.cbegin(), m_pending.cend(), [&done](const Request &r) { return r.slot == done.slot; });
+    const QImage image = stale ? QImage() : QImage::fromData(m_output, "png");
     m_output.clear();
     QPointer<FrameGrabber> self(this);
-    if (!m_pending)
+    if (!stale)
         emit grabbed(done, image);
     if (self)
         startNext();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -11,9 +12,9 @@
 class QProcess;
 
 // Pictures of a file's frames, each made by one short ffmpeg run (a PNG on its standard output),
-// one run at a time: a request made while one runs ends that run and waits for its end, and a
-// newer request replaces it, so the latest wins and an older picture never comes after a newer
-// request's.
+// one run at a time. Requests are for slots (the beginning's picture, the end's): a newer request
+// for a slot replaces the one waiting and ends a run made for that slot, so the latest wins and an
+// older picture never comes after a newer request's.
 class FrameGrabber : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
         double seconds = 0;     // the frame shown at that time; below 0: the file's first picture
                                 // (an audio file's cover art)
         int maxSide = 0;        // scaled to fit a square of that side; 0: the frame's own size
+        int slot = 0;
         bool operator==(const Request &) const = default;
     };
 
@@ -52,7 +54,7 @@ private:
     QProcess *m_process = nullptr;
     quint32 m_pid = 0;
     std::optional<Request> m_running;
-    std::optional<Request> m_pending;
+    QList<Request> m_pending; // one per slot, oldest first
     QByteArray m_output;
     bool m_lowPriority = false;
     int m_runsStarted = 0;

@@ -107,6 +107,24 @@ private slots:
         QVERIFY(!grabber.busy());
     }
 
+    // Two slots, one run at a time: each gets its own latest picture.
+    void twoSlots()
+    {
+        FrameGrabber grabber;
+        QSignalSpy grabbed(&grabber, &FrameGrabber::grabbed);
+        grabber.request({m_clip, 0.5, 32, 0});
+        grabber.request({m_clip, 3.0, 32, 1});
+        grabber.request({m_clip, 1.0, 32, 0});
+        QTRY_COMPARE_WITH_TIMEOUT(grabbed.size(), 2, 60000);
+        QTest::qWait(200);
+        QCOMPARE(grabbed.size(), 2);
+        QMap<int, double> last;
+        for (const QList<QVariant> &args : grabbed)
+            last.insert(args.at(0).value<FrameGrabber::Request>().slot, args.at(0).value<FrameGrabber::Request>().seconds);
+        QCOMPARE(last.value(0), 1.0);
+        QCOMPARE(last.value(1), 3.0);
+    }
+
     // Audio: no picture at a time, and the cover art when there is one.
     void audio()
     {
