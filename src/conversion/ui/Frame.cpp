@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
@@ -24,6 +25,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <functional>
 
 namespace {
 
@@ -317,6 +320,58 @@ void TFrame1::buildTrim()
     connect(Conversion_Time_RadioBtn, &QRadioButton::clicked, this, &TFrame1::Conversion_Time_RadioBtnClick);
     Beginning_Time_Lbl->installEventFilter(this);
     End_Time_Lbl->installEventFilter(this);
+    // Over the free space right of the time rows: the page's own controls stay where they are.
+    for (QLabel *&picture : {std::ref(Beginning_Frame_Img), std::ref(End_Frame_Img)}) {
+        picture = new QLabel(COnversion_Pnl);
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setFixedSize(80, 60);
+        picture->hide();
+    }
+    Beginning_Frame_Img->setObjectName(QStringLiteral("Beginning_Frame_Img"));
+    End_Frame_Img->setObjectName(QStringLiteral("End_Frame_Img"));
+    COnversion_Pnl->installEventFilter(this);
+    placeFramePictures();
+    paintFrame(0);
+    paintFrame(1);
+    emit trimOpened();
+}
+
+void TFrame1::placeFramePictures()
+{
+    if (!COnversion_Pnl)
+        return;
+    const int gap = 4;
+    const int y = qMax(0, (COnversion_Pnl->height() - End_Frame_Img->height()) / 2);
+    const int endX = COnversion_Pnl->width() - End_Frame_Img->width() - gap;
+    End_Frame_Img->move(endX, y);
+    Beginning_Frame_Img->move(endX - gap - Beginning_Frame_Img->width(), y);
+}
+
+void TFrame1::showFrame(bool beginning, const QImage &image, const QString &caption)
+{
+    const int which = beginning ? 0 : 1;
+    m_frameImages[which] = image;
+    m_frameCaptions[which] = caption;
+    paintFrame(which);
+}
+
+void TFrame1::paintFrame(int which)
+{
+    QLabel *picture = which == 0 ? Beginning_Frame_Img : End_Frame_Img;
+    if (!picture)
+        return;
+    const QImage &image = m_frameImages[which];
+    if (image.isNull()) {
+        picture->clear();
+        picture->setAccessibleName(QString());
+        picture->setToolTip(QString());
+        picture->hide();
+        return;
+    }
+    picture->setPixmap(QPixmap::fromImage(image.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    picture->setAccessibleName(m_frameCaptions[which]);
+    picture->setToolTip(m_frameCaptions[which]);
+    picture->show();
 }
 
 void TFrame1::buildInputInfo()
@@ -686,6 +741,8 @@ bool TFrame1::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::Resize:
+        if (watched == COnversion_Pnl)
+            placeFramePictures();
         if (watched == Failure_Lbl)
             elideFailure();
         break;

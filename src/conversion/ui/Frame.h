@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFrame>
 #include <QHash>
+#include <QImage>
 #include <QStringList>
 
 class QComboBox;
@@ -87,6 +88,10 @@ public:
     void setQueueLock(bool locked);
     void setOutputFile(const QString &path);
     Range range() const;
+    // The picture of the frame at the range's beginning (or end), on the Trim page; `caption` says
+    // what it shows. A null image shows nothing.
+    void showFrame(bool beginning, const QImage &image, const QString &caption);
+    bool trimBuilt() const { return COnversion_Pnl != nullptr; }
     // The whole range as a program's choice (a restored job's), its mode included.
     void setRange(const Range &range);
     void setBeginningTime(const QString &text);
@@ -117,6 +122,8 @@ signals:
     void presetPicked();
     // The user changed the range's mode or one of its times.
     void rangeEdited();
+    // The Trim page has been opened for the first time.
+    void trimOpened();
     // The output page has been built: its memo waits to be shown what there is.
     void memoBuilt();
 
@@ -171,6 +178,13 @@ private:
     QPushButton *Beginning_Time_Set_Btn = nullptr;
     QFrame *Panel7 = nullptr;
     QLabel *Label1 = nullptr;
+    // The frames at the range's ends, over the page's free space, outside its layout.
+    QLabel *Beginning_Frame_Img = nullptr;
+    QLabel *End_Frame_Img = nullptr;
+    QImage m_frameImages[2];
+    QString m_frameCaptions[2];
+    void placeFramePictures();
+    void paintFrame(int which);
     QLineEdit *End_Time_Lbl = nullptr;
     QPushButton *End_Time_Set_Btn = nullptr;
 

@@ -1,6 +1,7 @@
 #include "TVideoConversion_Unit.h"
 
 #include "Frame.h"
+#include "conversion/CommandBuilder.h"
 #include "core/HarvoltError.h"
 #include "core/Registry_Unit.h"
 #include "core/SafeSave.h"
@@ -36,7 +37,18 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     wire(&TFrame1::beginningSetClicked, &TVideoConversion::Beginning_Time_Set_BtnClick);
     wire(&TFrame1::endSetClicked, &TVideoConversion::End_Time_Set_BtnClick);
     wire(&TFrame1::presetPicked, &TVideoConversion::preset_ComboSelect);
-    connect(m_frame, &TFrame1::rangeEdited, this, [this] { updatePlan(); });
+    connect(m_frame, &TFrame1::rangeEdited, this, [this] {
+        updatePlan();
+        requestFrames();
+    });
+    connect(m_frame, &TFrame1::trimOpened, this, [this] { requestFrames(); });
+    connect(&m_frames, &FrameGrabber::grabbed, this, [this](const FrameGrabber::Request &request, const QImage &image) {
+        if (!m_frame)
+            return;
+        const QString caption = request.seconds < 0 ? QStringLiteral("Cover art")
+                                                    : QStringLiteral("Frame at ") + Time_Unit::SecondsToClockTime(request.seconds);
+        m_frame->showFrame(request.slot == 0, image, caption);
+    });
 
     FillPresetCombo();
     ConversionSession &session = m_host->session();
@@ -141,6 +153,7 @@ void TVideoConversion::showProbe()
     if (m_restoredRange)
         m_frame->setRange(*std::exchange(m_restoredRange, std::nullopt));
     updatePlan();
+    requestFrames();
     // A job that has already finished keeps its button disabled.
     const JobState state = m_job->state();
     if (state == JobState::Waiting || state == JobState::Converting)
@@ -196,6 +209,39 @@ void TVideoConversion::updatePlan()
 {
     if (m_job && m_job->state() == JobState::Waiting)
         m_job->setPlan(conversionRequest().value_or(ConversionJob::Request()));
+}
+
+// Twice the pictures' size on the page: sharp on a high-density screen, small through the pipe.
+constexpr int kFrameSide = 160;
+
+void TVideoConversion::requestFrames()
+{
+    if (!m_frame || !m_frame->trimBuilt() || !m_job->probeEnded() || !m_job->inputRefusal().isEmpty())
+        return;
+    const ProbeInfo &probe = m_job->probe();
+    const QString video = probe.FReadableVideoCodec;
+    if (video.isEmpty() || video == QLatin1String("?"))
+        return;
+    m_frames.setLowPriority(m_host->session().lowPriority());
+    // An audio file's picture is its cover art, the same at every time.
+    const bool cover = probe.Ffps <= 0
+                       && (video.startsWith(QLatin1String("mjpeg")) || video.startsWith(QLatin1String("png"))
+                           || video.startsWith(QLatin1String("bmp")));
+    const TFrame1::Range range = m_frame->range();
+    const double whole = probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration;
+    double times[2] = {RangeSeconds(range.beginning), RangeEndSeconds(range.end, probe.FInputDuration, whole)};
+    for (int slot = 0; slot < 2; ++slot) {
+        double at = cover ? -1 : times[slot];
+        // The end itself shows nothing: its picture is the last frame before it.
+        if (!cover && whole > 0)
+            at = qBound(0.0, at, qMax(0.0, whole - 0.1));
+        if (cover && slot == 1)
+            continue;
+        if (at == m_framesAsked[slot])
+            continue;
+        m_framesAsked[slot] = at;
+        m_frames.request({m_job->inputPath(), at, kFrameSide, slot});
+    }
 }
 
 void TVideoConversion::restore(const KeptJob &kept)
@@ -347,6 +393,7 @@ void TVideoConversion::Beginning_PlayOnEnd(const QString &readableTime)
 {
     m_frame->setBeginningTime(readableTime);
     updatePlan();
+    requestFrames();
 }
 
 void TVideoConversion::End_PlayOnEnd(const QString &readableTime)
@@ -354,6 +401,7 @@ void TVideoConversion::End_PlayOnEnd(const QString &readableTime)
     m_frame->setEndTime(readableTime);
     m_frame->Beginning_Time_LblExit();
     updatePlan();
+    requestFrames();
     const TFrame1::Range range = m_frame->range();
     if (Time_Unit::ReadableTimeToSeconds(range.beginning) > Time_Unit::ReadableTimeToSeconds(range.end))
         m_host->dialogs().message(m_host->dialogParent(), QStringLiteral("Beginning Time is greater than EndTime"),

@@ -2,6 +2,7 @@
 
 #include "conversion/ConversionJob.h"
 #include "conversion/ConversionSession.h"
+#include "conversion/FrameGrabber.h"
 #include "conversion/SessionFile.h"
 #include "conversion/ui/Frame.h"
 #include "platform/Dialogs.h"
@@ -114,6 +115,8 @@ private:
     void showState();
     // What the job is to be converted with follows the panel's choices while it waits.
     void updatePlan();
+    // The pictures of the frames at the range's ends, once the Trim page is open.
+    void requestFrames();
     int selectedPresetIndex() const;
     // The presets the panel's list shows.
     const QList<Tpreset> &presets() const;
@@ -125,6 +128,8 @@ private:
     bool m_queueLocked = false;
     // A restored range, shown once the probe has set the range's defaults.
     std::optional<TFrame1::Range> m_restoredRange;
+    FrameGrabber m_frames;
+    double m_framesAsked[2] = {-2, -2};
 };
 
 // The owning list of jobs, in the order they were added.
