@@ -35,7 +35,8 @@ QStringList FrameGrabber::Arguments(const Request &request)
          << QStringLiteral("-frames:v") << QStringLiteral("1");
     if (request.maxSide > 0)
         args << QStringLiteral("-vf")
-             << QStringLiteral("scale=w=%1:h=%1:force_original_aspect_ratio=decrease").arg(request.maxSide);
+             // Never larger than the frame itself.
+             << QStringLiteral("scale=w=min(iw\\,%1):h=min(ih\\,%1):force_original_aspect_ratio=decrease").arg(request.maxSide);
     args << QStringLiteral("-f") << QStringLiteral("image2pipe") << QStringLiteral("-c:v") << QStringLiteral("png")
          << QStringLiteral("-");
     return args;

@@ -24,7 +24,7 @@ public:
         QString input;
         double seconds = 0;     // the frame shown at that time; below 0: the file's first picture
                                 // (an audio file's cover art)
-        int maxSide = 0;        // scaled to fit a square of that side; 0: the frame's own size
+        int maxSide = 0;        // scaled down to fit a square of that side; 0: the frame's own size
         int slot = 0;
         bool operator==(const Request &) const = default;
     };

@@ -1,0 +1,109 @@
+// A thumbnail per file: made by ffmpeg a few at a time and kept in the desktop's cache, taken from
+// the cache with no ffmpeg run when it is there, and a file that gives none noted and not tried
+// again.
+#include "TestEnv.h"
+
+#include "conversion/ThumbnailQueue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QtTest>
+
+class tst_thumbnail_queue : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv::Sandbox> m_sandbox;
+    QString m_clip;
+
+private slots:
+    void initTestCase() { QVERIFY(TestEnv::freshClip(m_sandbox, m_clip, 2)); }
+
+    void madeThenKept()
+    {
+        {
+            ThumbnailQueue queue;
+            QSignalSpy ready(&queue, &ThumbnailQueue::ready);
+            queue.request(m_clip, 1);
+            queue.request(m_clip, 1); // asked twice, made once
+            QVERIFY(ready.wait(60000));
+            QCOMPARE(queue.runsStarted(), 1);
+            const QImage image = ready.constFirst().at(1).value<QImage>();
+            QCOMPARE(image.size(), QSize(160, 120)); // smaller than the large size: kept as made
+            const QString at = ready.constFirst().at(2).toString();
+            QCOMPARE(at, queue.cache().thumbnailPath(m_clip, ThumbnailCache::Size::Large));
+            QVERIFY(QFile::exists(at));
+        }
+        // The next time (another run of the program), no ffmpeg.
+        ThumbnailQueue again;
+        QSignalSpy ready(&again, &ThumbnailQueue::ready);
+        again.request(m_clip, 1);
+        QVERIFY(ready.wait(5000));
+        QCOMPARE(again.runsStarted(), 0);
+    }
+
+    // A thumbnail a file manager made is used as it is.
+    void plantedUsed()
+    {
+        const QString file = QDir(m_sandbox->workDir()).filePath(QStringLiteral("planted.mkv"));
+        QVERIFY(QFile::copy(m_clip, file));
+        ThumbnailQueue queue;
+        QImage planted(200, 100, QImage::Format_RGB32);
+        planted.fill(Qt::green);
+        QVERIFY(queue.cache().store(file, ThumbnailCache::Size::Large, planted));
+        QSignalSpy ready(&queue, &ThumbnailQueue::ready);
+        queue.request(file, 1);
+        QVERIFY(ready.wait(5000));
+        QCOMPARE(queue.runsStarted(), 0);
+        QCOMPARE(ready.constFirst().at(1).value<QImage>().pixelColor(5, 5), QColor(Qt::green));
+    }
+
+    // A file ffmpeg makes no picture of gets its failure entry, and is not tried again.
+    void failureNoted()
+    {
+        const QString text = QDir(m_sandbox->workDir()).filePath(QStringLiteral("notes.mp4"));
+        QVERIFY(TestEnv::writeAll(text, "not a video at all"));
+        {
+            ThumbnailQueue queue;
+            QSignalSpy failed(&queue, &ThumbnailQueue::failed);
+            queue.request(text, 1);
+            QVERIFY(failed.wait(60000));
+            QCOMPARE(queue.runsStarted(), 1);
+            QVERIFY(QFile::exists(queue.cache().failurePath(text)));
+        }
+        ThumbnailQueue again;
+        QSignalSpy failed(&again, &ThumbnailQueue::failed);
+        again.request(text, 1);
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(again.runsStarted(), 0);
+    }
+
+    // Many asked at once: never more runs than the bound at a time, every one answered.
+    void bounded()
+    {
+        QStringList files;
+        for (int i = 0; i < 12; ++i) {
+            const QString file = QDir(m_sandbox->workDir()).filePath(QStringLiteral("many%1.mkv").arg(i));
+            QVERIFY(QFile::copy(m_clip, file));
+            files << file;
+        }
+        ThumbnailQueue queue;
+        queue.setMaxRunning(2);
+        int most = 0;
+        QTimer sample;
+        connect(&sample, &QTimer::timeout, this, [&] { most = qMax(most, queue.running()); });
+        sample.start(1);
+        QSignalSpy ready(&queue, &ThumbnailQueue::ready);
+        for (const QString &file : files)
+            queue.request(file, 0.5);
+        most = qMax(most, queue.running());
+        QCOMPARE(queue.waiting(), 10);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 12, 120000);
+        QCOMPARE(most, 2);
+        QCOMPARE(queue.runsStarted(), 12);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_thumbnail_queue)
+#include "tst_thumbnail_queue.moc"
