@@ -5,6 +5,7 @@
 #include "conversion/EncoderCatalog.h"
 #include "conversion/JobOutcome.h"
 #include "conversion/ProbeQueue.h"
+#include "conversion/ThumbnailQueue.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -47,6 +48,8 @@ public:
     ConversionQueue &queue() { return m_queue; }
     const ConversionQueue &queue() const { return m_queue; }
     EncoderCatalog &encoders() { return m_encoders; }
+    // The thumbnails of the files shown.
+    ThumbnailQueue &thumbnails() { return m_thumbnails; }
     // Lists ffmpeg's encoders in the background, once, when one of these preset commands names one.
     void checkEncodersFor(const QStringList &commands);
 
@@ -65,7 +68,11 @@ public:
     bool canResumeAll() const;
 
     // Probes and conversions started from now on run at low priority, or not.
-    void setLowPriority(bool low) { m_lowPriority = low; }
+    void setLowPriority(bool low)
+    {
+        m_lowPriority = low;
+        m_thumbnails.setLowPriority(low);
+    }
 
     // Stops everything at once (the program is closing): nothing queued starts, running
     // conversions are killed; nothing ends as if finished.
@@ -110,6 +117,7 @@ private:
     ProbeQueue m_probeQueue;
     EncoderCatalog m_encoders;
     ConversionQueue m_queue;
+    ThumbnailQueue m_thumbnails;
     QList<ConversionJob *> m_jobs;
     // The jobs writing an output file now (converting, or aborted and still ending), by the
     // file's identity.

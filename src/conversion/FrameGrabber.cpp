@@ -3,6 +3,7 @@
 #include "process/Process_Unit.h"
 #include "process/Tools.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QProcess>
 
@@ -61,6 +62,7 @@ void FrameGrabber::startNext()
     m_output.clear();
     const QStringList args = Arguments(*m_running);
     m_process = new QProcess(this);
+    m_process->setWorkingDirectory(QDir::homePath());
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setStandardErrorFile(QProcess::nullDevice());
     connect(m_process, &QProcess::readyReadStandardOutput, this, [this] { m_output += m_process->readAllStandardOutput(); });

@@ -6,8 +6,10 @@
 
 #include "app/Main_Frm_Unit.h"
 #include "conversion/ui/Frame.h"
+#include "core/FileIntake.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -52,6 +54,62 @@ private slots:
         QVERIFY(beginning->pixmap().toImage() != first);
         QCOMPARE(end->accessibleName(), QStringLiteral("Frame at 00:00:03.9"));
         QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // A panel on screen shows its file's thumbnail, kept in the desktop's cache.
+    void thumbnailOfShownPanel()
+    {
+        AppFixture f;
+        const QString clip = QDir(f.sandbox.workDir()).filePath(QStringLiteral("clip.mkv"));
+        QVERIFY(!TestEnv::makeClip(clip, 3).isEmpty());
+        TVideoConversion *job = f.addProbed(clip);
+        QVERIFY(job);
+        panel(job);
+        auto *thumbnail = job->Frame()->findChild<QLabel *>(QStringLiteral("Thumbnail_Img"));
+        QVERIFY(thumbnail);
+        QTRY_VERIFY_WITH_TIMEOUT(!thumbnail->pixmap().isNull(), 60000);
+        const QString cached = f.window->session().thumbnails().cache().thumbnailPath(clip, ThumbnailQueue::kSize);
+        QVERIFY(QFile::exists(cached));
+        auto *name = job->Frame()->findChild<QLabel *>(QStringLiteral("FileName_Lbl"));
+        QCOMPARE(name->toolTip(), QStringLiteral("<img src=\"%1\">").arg(cached.toHtmlEscaped()));
+        QCOMPARE(f.window->session().thumbnails().runsStarted(), 1);
+    }
+
+    // A drop of hundreds makes thumbnails only for the panels in view.
+    void dropMakesFewThumbnails_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("window shown") << true;
+        QTest::newRow("window hidden") << false;
+    }
+    void dropMakesFewThumbnails()
+    {
+        QFETCH(bool, shown);
+        AppFixture f;
+        // Probes describe a video; pictures are never made (the run fails at once).
+        TestEnv::writeScript(f.sandbox.toolsDir(), QStringLiteral("ffmpeg"), QStringLiteral(R"SH(
+if [ "$1" = "-i" ] && [ $# -eq 2 ]; then
+  printf '  Duration: 00:00:10.00, start: 0.000000, bitrate: 500 kb/s\n'
+  printf '    Stream #0:0: Video: h264 (High), yuv420p, 320x240, 400 kb/s, 25 fps, 25 tbr\n'
+  exit 1
+fi
+exit 1
+)SH"));
+        TMain_Frm *w = f.open();
+        if (shown)
+            w->show();
+        QStringList files;
+        for (int i = 0; i < 300; ++i)
+            files << f.makeFile(QStringLiteral("d%1.mp4").arg(i), 10);
+        w->intake().append(files);
+        QTRY_COMPARE_WITH_TIMEOUT(w->VideoConversions.Count(), 300, 60000);
+        QVERIFY(f.waitProbes(120000));
+        QTest::qWait(300);
+        const int runs = w->session().thumbnails().runsStarted();
+        if (shown)
+            QVERIFY2(runs > 0 && runs < 30, qPrintable(QString::number(runs)));
+        else
+            QCOMPARE(runs, 0);
     }
 };
 

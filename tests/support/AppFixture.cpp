@@ -60,6 +60,8 @@ if [ "$1" = "-i" ] && [ $# -eq 2 ]; then
   printf 'At least one output file must be specified\n'
   exit 1
 fi
+# Pictures (thumbnails, frames) are not made here.
+case "$*" in *image2pipe*) exit 1 ;; esac
 for last; do :; done
 case "$FAKE_MODE" in
   silent) exit 0 ;;

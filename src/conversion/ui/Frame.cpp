@@ -152,6 +152,7 @@ void TFrame1::ensureBuilt()
     QFont titleFont = FileName_Lbl->font();
     titleFont.setBold(true);
     FileName_Lbl->setFont(titleFont);
+    FileName_Lbl->setToolTip(m_thumbnailTip);
     Close_Btn = named(new QPushButton(QStringLiteral("X"), Panel1), "Close_Btn");
     Close_Btn->setFixedSize(20, 20);
     title->addWidget(FileName_Lbl, 1);
@@ -242,6 +243,7 @@ void TFrame1::ensureBuilt()
     preset_Combo->lineEdit()->installEventFilter(this);
     // Shown with everything in it at once (when the panel itself is).
     Panel2->show();
+    emit built();
 }
 
 void TFrame1::buildPage(int index)
@@ -386,6 +388,40 @@ void TFrame1::buildInputInfo()
     infoPage(Input_Info, {Input_File_Lbl, VideoCodec_Lbl, AudioCodec_Lbl, Duration_Lbl, FileSize_Lbl},
              Input_Folder_Btn);
     connect(Input_Folder_Btn, &QPushButton::clicked, this, &TFrame1::inputFolderClicked);
+    // Right of the page's lines, outside its layout: they stay where they are.
+    Thumbnail_Img = named(new QLabel(Input_Info), "Thumbnail_Img");
+    Thumbnail_Img->setAlignment(Qt::AlignCenter);
+    Thumbnail_Img->setFixedSize(96, 72);
+    Thumbnail_Img->hide();
+    Input_Info->installEventFilter(this);
+    paintThumbnail();
+}
+
+void TFrame1::showThumbnail(const QImage &image, const QString &cachedAt)
+{
+    m_thumbnail = image;
+    // Rich text reads the picture from the cache's file: nothing is held per panel for it.
+    const QString tip = cachedAt.isEmpty() ? QString()
+                                           : QStringLiteral("<img src=\"%1\">").arg(cachedAt.toHtmlEscaped());
+    m_thumbnailTip = tip;
+    if (FileName_Lbl)
+        FileName_Lbl->setToolTip(tip);
+    paintThumbnail();
+}
+
+void TFrame1::paintThumbnail()
+{
+    if (!Thumbnail_Img)
+        return;
+    if (m_thumbnail.isNull()) {
+        Thumbnail_Img->hide();
+        return;
+    }
+    Thumbnail_Img->setPixmap(QPixmap::fromImage(
+        m_thumbnail.scaled(Thumbnail_Img->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    Thumbnail_Img->setAccessibleName(QStringLiteral("Thumbnail"));
+    Thumbnail_Img->move(qMax(0, Input_Info->width() - Thumbnail_Img->width() - 4), 2);
+    Thumbnail_Img->show();
 }
 
 void TFrame1::buildOutputInfo()
@@ -743,6 +779,8 @@ bool TFrame1::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
         if (watched == COnversion_Pnl)
             placeFramePictures();
+        if (watched == Input_Info && Thumbnail_Img)
+            Thumbnail_Img->move(qMax(0, Input_Info->width() - Thumbnail_Img->width() - 4), 2);
         if (watched == Failure_Lbl)
             elideFailure();
         break;

@@ -92,6 +92,9 @@ public:
     // what it shows. A null image shows nothing.
     void showFrame(bool beginning, const QImage &image, const QString &caption);
     bool trimBuilt() const { return COnversion_Pnl != nullptr; }
+    // The file's thumbnail on the Input Info page, and as the file name's tooltip when the cache
+    // keeps it (`cachedAt`).
+    void showThumbnail(const QImage &image, const QString &cachedAt);
     // The whole range as a program's choice (a restored job's), its mode included.
     void setRange(const Range &range);
     void setBeginningTime(const QString &text);
@@ -124,6 +127,8 @@ signals:
     void rangeEdited();
     // The Trim page has been opened for the first time.
     void trimOpened();
+    // The panel has built its controls: it is on screen.
+    void built();
     // The output page has been built: its memo waits to be shown what there is.
     void memoBuilt();
 
@@ -184,6 +189,10 @@ private:
     QImage m_frameImages[2];
     QString m_frameCaptions[2];
     void placeFramePictures();
+    QLabel *Thumbnail_Img = nullptr;
+    QImage m_thumbnail;
+    QString m_thumbnailTip;
+    void paintThumbnail();
     void paintFrame(int which);
     QLineEdit *End_Time_Lbl = nullptr;
     QPushButton *End_Time_Set_Btn = nullptr;

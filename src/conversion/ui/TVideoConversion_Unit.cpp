@@ -42,6 +42,10 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
         requestFrames();
     });
     connect(m_frame, &TFrame1::trimOpened, this, [this] { requestFrames(); });
+    connect(m_frame, &TFrame1::built, this, [this] {
+        m_shown = true;
+        requestThumbnail();
+    });
     connect(&m_frames, &FrameGrabber::grabbed, this, [this](const FrameGrabber::Request &request, const QImage &image) {
         if (!m_frame)
             return;
@@ -154,6 +158,7 @@ void TVideoConversion::showProbe()
         m_frame->setRange(*std::exchange(m_restoredRange, std::nullopt));
     updatePlan();
     requestFrames();
+    requestThumbnail();
     // A job that has already finished keeps its button disabled.
     const JobState state = m_job->state();
     if (state == JobState::Waiting || state == JobState::Converting)
@@ -211,6 +216,15 @@ void TVideoConversion::updatePlan()
         m_job->setPlan(conversionRequest().value_or(ConversionJob::Request()));
 }
 
+// Whether the file's picture is its cover art (an audio file), from what the probe found.
+static bool coverArt(const ProbeInfo &probe)
+{
+    const QString &video = probe.FReadableVideoCodec;
+    return probe.Ffps <= 0
+           && (video.startsWith(QLatin1String("mjpeg")) || video.startsWith(QLatin1String("png"))
+               || video.startsWith(QLatin1String("bmp")));
+}
+
 // Twice the pictures' size on the page: sharp on a high-density screen, small through the pipe.
 constexpr int kFrameSide = 160;
 
@@ -224,9 +238,7 @@ void TVideoConversion::requestFrames()
         return;
     m_frames.setLowPriority(m_host->session().lowPriority());
     // An audio file's picture is its cover art, the same at every time.
-    const bool cover = probe.Ffps <= 0
-                       && (video.startsWith(QLatin1String("mjpeg")) || video.startsWith(QLatin1String("png"))
-                           || video.startsWith(QLatin1String("bmp")));
+    const bool cover = coverArt(probe);
     const TFrame1::Range range = m_frame->range();
     const double whole = probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration;
     double times[2] = {RangeSeconds(range.beginning), RangeEndSeconds(range.end, probe.FInputDuration, whole)};
@@ -242,6 +254,39 @@ void TVideoConversion::requestFrames()
         m_framesAsked[slot] = at;
         m_frames.request({m_job->inputPath(), at, kFrameSide, slot});
     }
+}
+
+void TVideoConversion::requestThumbnail()
+{
+    if (!m_shown || m_thumbnailAsked || !m_job->probeEnded() || !m_job->inputRefusal().isEmpty())
+        return;
+    const ProbeInfo &probe = m_job->probe();
+    if (probe.FReadableVideoCodec.isEmpty() || probe.FReadableVideoCodec == QLatin1String("?"))
+        return;
+    m_thumbnailAsked = true;
+    ThumbnailQueue &thumbnails = m_host->session().thumbnails();
+    const QString path = m_job->inputPath();
+    // Heard only while waited for: a drop of thousands does not make every panel hear every answer.
+    auto answered = std::make_shared<QMetaObject::Connection>();
+    auto failedToo = std::make_shared<QMetaObject::Connection>();
+    *answered = connect(&thumbnails, &ThumbnailQueue::ready, this,
+                        [this, path, answered, failedToo](const QString &file, const QImage &image, const QString &at) {
+                            if (file != path)
+                                return;
+                            disconnect(*answered);
+                            disconnect(*failedToo);
+                            if (m_frame)
+                                m_frame->showThumbnail(image, at);
+                        });
+    *failedToo = connect(&thumbnails, &ThumbnailQueue::failed, this, [path, answered, failedToo](const QString &file) {
+        if (file != path)
+            return;
+        disconnect(*answered);
+        disconnect(*failedToo);
+    });
+    // A tenth of the way in, where a title or a black lead-in is over; an audio file's cover.
+    const double whole = probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration;
+    thumbnails.request(path, coverArt(probe) ? -1 : qMin(30.0, whole / 10));
 }
 
 void TVideoConversion::restore(const KeptJob &kept)

@@ -117,6 +117,8 @@ private:
     void updatePlan();
     // The pictures of the frames at the range's ends, once the Trim page is open.
     void requestFrames();
+    // The file's thumbnail, once the panel is on screen and the file probed.
+    void requestThumbnail();
     int selectedPresetIndex() const;
     // The presets the panel's list shows.
     const QList<Tpreset> &presets() const;
@@ -130,6 +132,8 @@ private:
     std::optional<TFrame1::Range> m_restoredRange;
     FrameGrabber m_frames;
     double m_framesAsked[2] = {-2, -2};
+    bool m_shown = false;
+    bool m_thumbnailAsked = false;
 };
 
 // The owning list of jobs, in the order they were added.
