@@ -175,14 +175,9 @@ void DesktopLink::update()
     m_session.setBusy(working, left == 1 ? QStringLiteral("Converting 1 file")
                                              : QStringLiteral("Converting %1 files").arg(left));
     if (m_queue.busy()) {
-        const int ended = m_queue.endedSoFar().ended();
-        const int remaining = m_queue.runningCount() + m_queue.queuedCount();
-        double done = ended;
-        for (const Running &r : std::as_const(m_running)) {
-            if (r.fromQueue && r.job)
-                done += qBound(0.0, r.job->progress().FProgression, 100.0) / 100;
-        }
-        m_session.setProgress(true, done / (ended + remaining), remaining);
+        // The same figure as the window's.
+        const ConversionQueue::Progress progress = m_queue.progress();
+        m_session.setProgress(true, progress.fraction, progress.total - progress.done);
     } else {
         m_session.setProgress(false, 0, 0);
     }

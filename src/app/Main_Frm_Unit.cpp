@@ -6,6 +6,7 @@
 #include "core/FileIntake.h"
 #include "core/MediaScan.h"
 #include "core/Registry_Unit.h"
+#include "core/Time_Unit.h"
 #include "conversion/OutputTarget.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -210,6 +211,7 @@ void TMain_Frm::FormActivate()
 
 void TMain_Frm::Timer1Timer()
 {
+    showQueueProgress();
     const ConversionSession::StateCounts n = m_session.countStates();
     FTotalMemory = m_session.measureMemory();
     // Queued jobs are counted only while there are some: otherwise the line reads as it always has.
@@ -789,4 +791,20 @@ void TMain_Frm::OutputFolder1Click()
         return;
     }
     applyOutputPlace();
+}
+
+void TMain_Frm::showQueueProgress()
+{
+    const QString name = QStringLiteral("Harvolt Video Converter");
+    QString title = name;
+    // In the title, where the taskbar and the window switcher show it too.
+    if (conversionQueue().busy()) {
+        const ConversionQueue::Progress p = conversionQueue().progress();
+        title = QStringLiteral("%1 of %2 files, %3%").arg(p.done).arg(p.total).arg(qRound(p.fraction * 100));
+        if (p.secondsLeft >= 0)
+            title += QStringLiteral(", %1 left").arg(Time_Unit::SecondsToReadableTime(qint64(p.secondsLeft + 0.5)));
+        title += QStringLiteral(" - ") + name;
+    }
+    if (windowTitle() != title)
+        setWindowTitle(title);
 }

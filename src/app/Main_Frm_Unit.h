@@ -37,6 +37,9 @@ public:
 
     void FormActivate();
     void Timer1Timer();
+    // The queue at a glance in the window's title while it runs: files ended of all, the share
+    // done, the time left.
+    void showQueueProgress();
     void Add1Click();
     // Every file below a folder whose type is video or audio becomes a job.
     void AddFolder1Click();

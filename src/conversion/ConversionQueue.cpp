@@ -1,9 +1,27 @@
 #include "conversion/ConversionQueue.h"
 
+#include "conversion/CommandBuilder.h"
+
 #include <QThread>
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// The media time a queued job will convert, from its probe and its range, measured as its command
+// will measure it once started (ConversionJob::outputDuration()).
+double plannedSeconds(const ConversionJob *job, const ConversionJob::Request &request)
+{
+    const ProbeInfo &probe = job->probe();
+    const double whole = probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration;
+    if (!request.range)
+        return probe.FInputDuration;
+    const double begin = RangeSeconds(request.beginText);
+    return qMax(0.0, RangeEndSeconds(request.endText, probe.FInputDuration, whole) - begin);
+}
+
+} // namespace
 
 ConversionQueue::ConversionQueue(QObject *parent)
     : QObject(parent), m_max(defaultMaxRunning())
@@ -29,6 +47,11 @@ void ConversionQueue::enqueue(ConversionJob *job, const ConversionJob::Request &
         m_followed.insert(job);
         connect(job, &ConversionJob::ended, this, [this, job] { jobEnded(job); });
         connect(job, &QObject::destroyed, this, [this, job] { forget(job); });
+    }
+    // A new run: its clock and its figures start over.
+    if (!busy() && m_summary.isEmpty()) {
+        m_runClock.start();
+        m_endedSeconds = 0;
     }
     job->setUnattended(true);
     job->setPlan(request);
@@ -108,6 +131,7 @@ void ConversionQueue::startNext()
             job->note(outcome.skipped() ? QStringLiteral("Output file exists ! Conversion aborted !") : outcome.reason);
             job->setUnattended(false);
             m_summary.add(outcome);
+            m_endedSeconds += plannedSeconds(job, e.request);
             emit refused(job, outcome);
             continue;
         }
@@ -127,6 +151,8 @@ void ConversionQueue::jobEnded(ConversionJob *job)
         return;
     m_running.removeAt(at);
     m_summary.add(job->outcome());
+    // Whatever its outcome, its part of the run is behind: the share done never goes back.
+    m_endedSeconds += job->outputDuration();
     job->setUnattended(false);
     emit changed();
     startNext();
@@ -151,4 +177,35 @@ void ConversionQueue::finishIfIdle()
         return;
     const Summary summary = std::exchange(m_summary, {});
     emit finished(summary);
+}
+
+ConversionQueue::Progress ConversionQueue::progress() const
+{
+    Progress p;
+    p.done = m_summary.ended();
+    p.total = p.done + int(m_running.size()) + int(m_waiting.size());
+    double total = m_endedSeconds;
+    double done = m_endedSeconds;
+    double runningFiles = 0;
+    for (const QPointer<ConversionJob> &job : m_running) {
+        if (!job)
+            continue;
+        const double share = qBound(0.0, job->progress().FProgression, 100.0) / 100;
+        total += job->outputDuration();
+        done += job->outputDuration() * share;
+        runningFiles += share;
+    }
+    for (const Entry &e : m_waiting) {
+        if (e.job)
+            total += plannedSeconds(e.job, e.request);
+    }
+    if (total > 0)
+        p.fraction = qBound(0.0, done / total, 1.0);
+    else if (p.total > 0)
+        p.fraction = (p.done + runningFiles) / p.total;
+    const double elapsed = m_runClock.isValid() ? m_runClock.elapsed() / 1000.0 : 0;
+    // A couple of seconds and some media converted make a measure worth telling.
+    if (total > 0 && done > 0 && elapsed >= 2)
+        p.secondsLeft = qMax(0.0, (total - done) * elapsed / done);
+    return p;
 }

@@ -2,6 +2,7 @@
 
 #include "conversion/ConversionJob.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -46,6 +47,18 @@ public:
     // What has ended (or was skipped) so far in the run that finished() will sum up.
     const Summary &endedSoFar() const { return m_summary; }
 
+    // The whole run at a glance: files ended of all, the share of the media time converted (from
+    // each job's own length and progress; by files when no length is known), and the time left
+    // at the speed measured since the run began (below 0 until there is a measure).
+    struct Progress
+    {
+        int done = 0;
+        int total = 0;
+        double fraction = 0;
+        double secondsLeft = -1;
+    };
+    Progress progress() const;
+
 signals:
     void changed();
     // The job's turn came and its start was refused: it is back to Waiting, its output says why.
@@ -70,6 +83,8 @@ private:
     QSet<const ConversionJob *> m_followed; // jobs whose end and destruction are connected
     int m_max;
     Summary m_summary;
+    QElapsedTimer m_runClock;   // since the run's first job was queued
+    double m_endedSeconds = 0;  // media time of the run's ended (or refused) jobs
     bool m_starting = false;
     bool m_held = false;
 };

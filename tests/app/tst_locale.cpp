@@ -126,6 +126,8 @@ if [ "$1" = "-i" ] && [ $# -eq 2 ]; then
   printf '    Stream #0:1: Audio: aac (LC), 44100 Hz, stereo, fltp, 96 kb/s\n'
   exit 1
 fi
+# Pictures (thumbnails, frames) are not made here.
+case "$*" in *image2pipe*) exit 1 ;; esac
 for last; do :; done
 head -c 1536 /dev/zero > "$last"
 printf 'frame=   30 fps=0.0 q=0.0 size=       1kB time=00:00:01.00 bitrate=12.3kbits/s speed=1.5x\r'

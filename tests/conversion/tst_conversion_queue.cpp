@@ -5,6 +5,7 @@
 #include "conversion/ConversionQueue.h"
 
 #include <QFile>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -66,6 +67,58 @@ private slots:
     {
         m_jobs.clear();
         m_sandbox.reset();
+    }
+
+    // The run at a glance: the share of media time done is the jobs' own figures summed, never
+    // goes back, and the time left comes once there is a measure.
+    void progressAtAGlance()
+    {
+        QVERIFY(makeJobs(3, 2));
+        ConversionQueue queue;
+        queue.setMaxRunning(1);
+        QSignalSpy finished(&queue, &ConversionQueue::finished);
+        double last = 0;
+        int checks = 0;
+        bool timeLeftTold = false;
+        bool mismatch = false;
+        auto check = [&] {
+            if (!queue.busy())
+                return;
+            const ConversionQueue::Progress p = queue.progress();
+            // The jobs' own figures: ended ones whole, the running one by its progress, the
+            // queued ones by their probed length.
+            double total = 0, done = 0;
+            int ended = 0;
+            for (const auto &job : m_jobs) {
+                const double length = job->probe().FInputDuration;
+                total += length;
+                if (job->state() == JobState::Terminated) {
+                    done += length;
+                    ++ended;
+                } else if (job->state() == JobState::Converting) {
+                    done += length * qBound(0.0, job->progress().FProgression, 100.0) / 100;
+                }
+            }
+            const bool wrong = p.total != 3 || p.done != ended || qAbs(p.fraction - done / total) > 1e-6
+                               || p.fraction + 1e-9 < last;
+            mismatch = mismatch || wrong;
+            last = p.fraction;
+            timeLeftTold = timeLeftTold || p.secondsLeft >= 0;
+            ++checks;
+        };
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, this, check);
+        // Between turns of the event loop, as the window reads it.
+        sampler.start(50);
+        for (const auto &job : m_jobs)
+            queue.enqueue(job.get(), {kPaced, false, {}, {}});
+        QVERIFY(finished.wait(120000));
+        QVERIFY(checks > 10);
+        QVERIFY(!mismatch);
+        QVERIFY(last > 0.6);
+        QVERIFY(timeLeftTold);
+        // Over: nothing to tell until the next run.
+        QCOMPARE(queue.progress().total, 0);
     }
 
     // Twelve files, two at a time, every one converted.

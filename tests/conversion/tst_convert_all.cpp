@@ -92,6 +92,31 @@ private slots:
                  QStringLiteral("Waiting : 0   Converting : 0   Aborted : 0   Terminated : 12   Failed : 0"));
     }
 
+    // The title tells the run at a glance while it goes, and is the program's name again after.
+    void titleAtAGlance()
+    {
+        AppFixture fx;
+        AppFixture::setPresets({"Paced"}, kPaced);
+        TMain_Frm *w = openWithClips(fx, 3, 2);
+        QVERIFY(w);
+        w->conversionQueue().setMaxRunning(1);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Harvolt Video Converter"));
+        choose(w, "ConvertAll1");
+        w->Timer1Timer();
+        QVERIFY2(w->windowTitle().startsWith(QLatin1String("0 of 3 files, ")), qPrintable(w->windowTitle()));
+        QVERIFY(w->windowTitle().endsWith(QLatin1String(" - Harvolt Video Converter")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                w->Timer1Timer();
+                return w->windowTitle().startsWith(QLatin1String("1 of 3 files, "))
+                       && w->windowTitle().contains(QLatin1String(" left - "));
+            }(),
+            120000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->conversionQueue().busy(), 120000);
+        w->Timer1Timer();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Harvolt Video Converter"));
+    }
+
     void stopQueueAndTakeOut()
     {
         AppFixture fx;
