@@ -35,6 +35,7 @@ struct Phase
     double intakeP99Late = 0;
     double probeMaxLate = 0; // ms, from then until every probe has ended
     qint64 rssSettled = 0;   // once every probe has ended and the window has settled
+    int thumbnailRuns = 0;   // ffmpeg runs for thumbnails (panels in view only)
     double probesSeconds = 0;
     bool probesEnded = false;
     qint64 rssBefore = 0;
@@ -111,6 +112,7 @@ int runPhase(int files, int timeoutSeconds)
     r.peakRss = qMax(sampler.maxRss(), peakRssBytes());
     r.maxChildren = sampler.maxChildren();
     r.maxFds = sampler.maxFds();
+    r.thumbnailRuns = window.session().thumbnails().runsStarted();
     r.dialogs = int(dialogs.shown.size());
     QStringList distinct = dialogs.texts();
     distinct.removeDuplicates();
@@ -121,9 +123,9 @@ int runPhase(int files, int timeoutSeconds)
                   .arg(r.files).arg(r.jobs).arg(r.panelsSeconds, 0, 'f', 4).arg(r.probesSeconds, 0, 'f', 4)
                   .arg(r.probesEnded ? 1 : 0).arg(r.rssBefore).arg(r.peakRss).arg(r.maxChildren).arg(r.maxFds)
                   .arg(r.dialogs)
-              + QStringLiteral(" intake_max_late=%1 intake_p99_late=%2 probe_max_late=%3 rss_settled=%4")
+              + QStringLiteral(" intake_max_late=%1 intake_p99_late=%2 probe_max_late=%3 rss_settled=%4 thumbnail_runs=%5")
                     .arg(r.intakeMaxLate, 0, 'f', 3).arg(r.intakeP99Late, 0, 'f', 3).arg(r.probeMaxLate, 0, 'f', 3)
-                    .arg(r.rssSettled));
+                    .arg(r.rssSettled).arg(r.thumbnailRuns));
     if (!r.dialogTexts.isEmpty())
         printLine(QStringLiteral("DIALOGS ") + r.dialogTexts);
     return 0;
@@ -162,6 +164,7 @@ bool readPhase(const QString &self, int files, int timeoutSeconds, Phase *r)
         r->intakeP99Late = kv.value(QStringLiteral("intake_p99_late")).toDouble();
         r->probeMaxLate = kv.value(QStringLiteral("probe_max_late")).toDouble();
         r->rssSettled = kv.value(QStringLiteral("rss_settled")).toLongLong();
+        r->thumbnailRuns = kv.value(QStringLiteral("thumbnail_runs")).toInt();
         found = true;
     }
     return found;
@@ -243,7 +246,8 @@ int main(int argc, char **argv)
                 row(QStringLiteral("RSS per idle probed panel, KiB"), perPanelKiB, 1),
                 row(QStringLiteral("most live children"), [](const Phase &p) { return double(p.maxChildren); }, 0),
                 row(QStringLiteral("most open descriptors"), [](const Phase &p) { return double(p.maxFds); }, 0),
-                row(QStringLiteral("dialogs shown"), [](const Phase &p) { return double(p.dialogs); }, 0, false)});
+                row(QStringLiteral("dialogs shown"), [](const Phase &p) { return double(p.dialogs); }, 0, false),
+                row(QStringLiteral("thumbnail runs started by the drop"), [](const Phase &p) { return double(p.thumbnailRuns); }, 0, false)});
 
     // Close to linear: no figure grows by more than half as much again as the file count does.
     auto linearTo = [&](const Phase &p) {

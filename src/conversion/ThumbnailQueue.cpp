@@ -21,10 +21,14 @@ void ThumbnailQueue::request(const QString &path, double seconds)
         QMetaObject::invokeMethod(this, [this, path] { emit failed(path); }, Qt::QueuedConnection);
         return;
     }
-    if (const std::optional<QImage> kept = m_cache.find(path, kSize)) {
+    // A file manager may have made only the smaller one: it serves as well.
+    for (const ThumbnailCache::Size size : {kSize, ThumbnailCache::Size::Normal}) {
+        const std::optional<QImage> kept = m_cache.find(path, size);
+        if (!kept)
+            continue;
         m_asked[path] = true;
         const QImage image = *kept;
-        const QString at = m_cache.thumbnailPath(path, kSize);
+        const QString at = m_cache.thumbnailPath(path, size);
         QMetaObject::invokeMethod(this, [this, path, image, at] { emit ready(path, image, at); }, Qt::QueuedConnection);
         return;
     }

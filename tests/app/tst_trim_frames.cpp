@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(f.window->session().thumbnails().runsStarted(), 1);
     }
 
-    // A drop of hundreds makes thumbnails only for the panels in view.
+    // A drop of a thousand makes thumbnails only for the panels in view.
     void dropMakesFewThumbnails_data()
     {
         QTest::addColumn<bool>("shown");
@@ -99,11 +99,11 @@ exit 1
         if (shown)
             w->show();
         QStringList files;
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < 1000; ++i)
             files << f.makeFile(QStringLiteral("d%1.mp4").arg(i), 10);
         w->intake().append(files);
-        QTRY_COMPARE_WITH_TIMEOUT(w->VideoConversions.Count(), 300, 60000);
-        QVERIFY(f.waitProbes(120000));
+        QTRY_COMPARE_WITH_TIMEOUT(w->VideoConversions.Count(), 1000, 120000);
+        QVERIFY(f.waitProbes(300000));
         QTest::qWait(300);
         const int runs = w->session().thumbnails().runsStarted();
         if (shown)

@@ -43,15 +43,22 @@ private slots:
         QCOMPARE(again.runsStarted(), 0);
     }
 
-    // A thumbnail a file manager made is used as it is.
+    // A thumbnail a file manager made is used as it is, the large one or else the normal one.
+    void plantedUsed_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("large") << int(ThumbnailCache::Size::Large);
+        QTest::newRow("normal only") << int(ThumbnailCache::Size::Normal);
+    }
     void plantedUsed()
     {
-        const QString file = QDir(m_sandbox->workDir()).filePath(QStringLiteral("planted.mkv"));
+        QFETCH(int, size);
+        const QString file = QDir(m_sandbox->workDir()).filePath(QStringLiteral("planted%1.mkv").arg(size));
         QVERIFY(QFile::copy(m_clip, file));
         ThumbnailQueue queue;
         QImage planted(200, 100, QImage::Format_RGB32);
         planted.fill(Qt::green);
-        QVERIFY(queue.cache().store(file, ThumbnailCache::Size::Large, planted));
+        QVERIFY(queue.cache().store(file, ThumbnailCache::Size(size), planted));
         QSignalSpy ready(&queue, &ThumbnailQueue::ready);
         queue.request(file, 1);
         QVERIFY(ready.wait(5000));
