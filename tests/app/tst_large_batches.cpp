@@ -10,6 +10,7 @@
 #include "conversion/OutputSpool.h"
 #include "conversion/ui/Frame.h"
 #include "core/FileIntake.h"
+#include "core/ThumbnailCache.h"
 #include "core/Registry_Unit.h"
 #include "process/LineAssembler.h"
 
@@ -94,7 +95,11 @@ TVideoConversion *converted(AppFixture &fx, const QString &output, int count, bo
     installTools(fx);
     AppFixture::setPresets({QStringLiteral("Fake")}, kTemplate);
     fx.open();
-    TVideoConversion *job = fx.addProbed(fx.makeFile(QStringLiteral("clip.mp4")));
+    const QString clip = fx.makeFile(QStringLiteral("clip.mp4"));
+    // No thumbnail run for it: its start, as the output begins, would change how the output's
+    // lines come in batches, which the full disk's test depends on.
+    ThumbnailCache().storeFailure(clip);
+    TVideoConversion *job = fx.addProbed(clip);
     if (!job)
         return nullptr;
     if (watched)
