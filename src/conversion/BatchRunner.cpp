@@ -16,13 +16,11 @@ BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
     if (!settings.outputFolder.isEmpty())
         m_session.setOutputPlace({settings.outputFolder, true});
     connect(&m_session, &ConversionSession::jobOutputStarting, this, &BatchRunner::outputStarting);
-    m_seenTimer.setInterval(50);
-    connect(&m_seenTimer, &QTimer::timeout, this, &BatchRunner::noteSeenOutputs);
+    connect(&m_session, &ConversionSession::jobOutputSeen, this, &BatchRunner::outputSeen);
     connect(&m_session, &ConversionSession::jobStarted, this,
             [this](ConversionJob *job) { emit fileStarted(indexOf(job)); });
     connect(&m_session, &ConversionSession::jobProgressed, this,
             [this](ConversionJob *job, const ProgressFigures &figures) {
-                noteSeenOutputs();
                 if (figures.phase == ProgressFigures::Phase::Running && figures.measured)
                     emit fileProgress(indexOf(job), figures);
             });
@@ -84,7 +82,7 @@ void BatchRunner::start(const QList<Input> &inputs, const NameAliases *aliases)
         job->setUnattended(true);
         job->setRemoveAbortedOutput(true);
         m_index.insert(job, int(m_files.size()));
-        m_files.push_back({job, std::nullopt, false, {}, false, false, false, QString()});
+        m_files.push_back({job, std::nullopt, false, {}, false, false, QString()});
         connect(job, &ConversionJob::probed, this, &BatchRunner::enqueueReady);
         connect(job, &ConversionJob::warning, this,
                 [this, job](const QString &text) { emit fileNote(indexOf(job), text); });
@@ -148,40 +146,24 @@ void BatchRunner::outputStarting(ConversionJob *job)
         return;
     File &file = m_files.at(size_t(index));
     QString error;
-    file.seen = false;
     file.journaled = m_journal.begin(job->outputFilename(), &error);
-    if (!file.journaled) {
+    if (!file.journaled)
         emit fileNote(index, QStringLiteral("The output could not be noted as being written (%1) : were this run cut off, "
                                             "its incomplete output would look finished")
                                  .arg(error));
-        return;
-    }
-    m_seenTimer.start();
 }
 
-void BatchRunner::noteSeenOutputs()
+void BatchRunner::outputSeen(ConversionJob *job)
 {
-    bool waiting = false;
-    for (size_t i = 0; i < m_files.size(); ++i) {
-        File &file = m_files[i];
-        if (!file.journaled || file.seen)
-            continue;
-        // Whatever is at the path now is ffmpeg's: it was not there at the start, and the run's
-        // lock keeps other instances away from it.
-        const std::optional<OutputJournal::FileId> id = OutputJournal::FileIdOf(file.job->outputFilename());
-        if (!id) {
-            waiting = true;
-            continue;
-        }
-        QString error;
-        file.seen = true;
-        if (!m_journal.seen(file.job->outputFilename(), *id, &error))
-            emit fileNote(int(i), QStringLiteral("The output file could not be noted (%1) : were this run cut off, "
-                                                 "its incomplete output would be left in place")
-                                      .arg(error));
-    }
-    if (!waiting)
-        m_seenTimer.stop();
+    const int index = indexOf(job);
+    const std::optional<ConversionJob::FileId> made = job->outputMade();
+    if (index < 0 || !m_files.at(size_t(index)).journaled || !made)
+        return;
+    QString error;
+    if (!m_journal.seen(job->outputFilename(), *made, &error))
+        emit fileNote(index, QStringLiteral("The output file could not be noted (%1) : were this run cut off, "
+                                            "its incomplete output would be left in place")
+                                 .arg(error));
 }
 
 bool BatchRunner::judgeExisting(int index, JobOutcome &outcome)

@@ -73,7 +73,6 @@ private:
         bool enqueued = false;
         ConversionJob::Request request;
         bool journaled = false; // its output is noted as being written
-        bool seen = false;      // with the file ffmpeg made
         bool retried = false;   // an interrupted run's output was removed for it
         QString heldNote;       // the refusal of an existing output, until it is known to be one
     };
@@ -83,7 +82,9 @@ private:
     void settle(int index, const JobOutcome &outcome);
     void finishIfDone();
     void outputStarting(ConversionJob *job);
-    void noteSeenOutputs();
+    // ffmpeg has made the output: its entry gets the file, which alone proves a cut-off output
+    // to be the killed run's.
+    void outputSeen(ConversionJob *job);
     // Decides what an existing output is worth (skipExisting); false when the file is being
     // converted again instead.
     bool judgeExisting(int index, JobOutcome &outcome);
@@ -93,9 +94,6 @@ private:
     std::vector<File> m_files;
     QHash<const ConversionJob *, int> m_index;
     OutputJournal m_journal;
-    // Until ffmpeg has made an output, its file is looked for often: an entry without it
-    // cannot prove a cut-off output to be the killed run's.
-    QTimer m_seenTimer;
     bool m_interrupted = false;
     bool m_finished = false;
 };

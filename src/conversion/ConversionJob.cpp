@@ -310,23 +310,18 @@ QString ConversionJob::rangeRefusal(const Request &request) const
     return QString();
 }
 
-std::optional<ConversionJob::FileId> ConversionJob::fileId(const QString &path)
-{
-    struct stat st = {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return std::nullopt;
-    return FileId{quint64(st.st_dev), quint64(st.st_ino)};
-}
-
 void ConversionJob::observeOutput()
 {
-    if (!m_outputSeen && m_outputIsFile && m_conversion->started())
-        m_outputSeen = fileId(m_outputFilename);
+    if (m_outputSeen || !m_outputIsFile || !m_conversion->started())
+        return;
+    m_outputSeen = File_Unit::IdOf(m_outputFilename);
+    if (m_outputSeen)
+        emit outputSeen();
 }
 
 ConversionJob::Removal ConversionJob::removeOwnOutput()
 {
-    const std::optional<FileId> now = m_outputIsFile ? fileId(m_outputFilename) : std::nullopt;
+    const std::optional<FileId> now = m_outputIsFile ? File_Unit::IdOf(m_outputFilename) : std::nullopt;
     if (!now)
         return Removal::NothingThere;
     if (m_overwriteRefused || !m_outputSeen || *m_outputSeen != *now)

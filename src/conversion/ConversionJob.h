@@ -9,6 +9,7 @@
 #include "conversion/ProbeParser.h"
 #include "conversion/ProbeQueue.h"
 #include "conversion/ProgressTick.h"
+#include "core/File_Unit.h"
 #include "core/SafeSave.h"
 #include "process/DOSThread.h"
 
@@ -163,16 +164,10 @@ public:
     const QString &failureReason() const { return m_failureReason; }
     // How the run ended, once ended() has come.
     const JobOutcome &outcome() const { return m_outcome; }
-    struct FileId
-    {
-        quint64 device = 0;
-        quint64 inode = 0;
-        bool operator==(const FileId &) const = default;
-    };
+    using FileId = File_Unit::FileId;
     // The output file this run's ffmpeg created (it was not there before, and ffmpeg did not
-    // refuse to overwrite it), once seen; nothing otherwise.
+    // refuse to overwrite it), once seen (outputSeen()); nothing otherwise.
     std::optional<FileId> outputMade() const { return m_overwriteRefused ? std::nullopt : m_outputSeen; }
-    static std::optional<FileId> fileId(const QString &path);
     TDOSThread *conversionRunner() const { return m_conversion.get(); }
     TDOSThread *probeRunner() const { return m_probeRunner.get(); }
     QTimer *updateTimer() const { return m_updateTimer; }
@@ -195,6 +190,8 @@ signals:
     void noted(const QString &text);
     // plan() has changed.
     void planChanged();
+    // The output file this run's ffmpeg writes has been seen for the first time (outputMade()).
+    void outputSeen();
     // ffplay was quit at that position ("hh:nn:ss").
     void previewPosition(bool beginning, const QString &readableTime);
     // Something the user must be told; the job goes on once the handler returns.

@@ -47,6 +47,7 @@ void ConversionSession::follow(ConversionJob *job)
     connect(job, &ConversionJob::noted, this, [this, job](const QString &text) { emit jobNoted(job, text); });
     connect(job, &ConversionJob::pausedChanged, this, [this, job](bool paused) { emit jobPauseChanged(job, paused); });
     connect(job, &ConversionJob::planChanged, this, [this, job] { emit jobPlanChanged(job); });
+    connect(job, &ConversionJob::outputSeen, this, [this, job] { emit jobOutputSeen(job); });
     connect(job, &ConversionJob::ended, this, [this, job] {
         forgetOutput(job);
         emit jobEnded(job, job->outcome());

@@ -106,6 +106,9 @@ signals:
     void jobEnded(ConversionJob *job, const JobOutcome &outcome);
     // What the job is to be converted with has changed (ConversionJob::plan()).
     void jobPlanChanged(ConversionJob *job);
+    // The output file the job's ffmpeg writes has been seen for the first time
+    // (ConversionJob::outputMade()).
+    void jobOutputSeen(ConversionJob *job);
     // The queue has run everything it was given.
     void queueFinished(const JobTally &tally);
 

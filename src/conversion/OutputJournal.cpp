@@ -103,14 +103,6 @@ bool OutputJournal::Running(const Entry &entry)
     return started && *started == entry.started;
 }
 
-std::optional<OutputJournal::FileId> OutputJournal::FileIdOf(const QString &path)
-{
-    struct stat st = {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return std::nullopt;
-    return FileId{quint64(st.st_dev), quint64(st.st_ino)};
-}
-
 bool OutputJournal::put(const Entry &entry, QString *error)
 {
     if (!QDir().mkpath(m_folder)) {
@@ -203,7 +195,7 @@ OutputJournal::Verdict OutputJournal::judge(const QString &output) const
         return Verdict::WriterAlive;
     if (!noted->file)
         return Verdict::Unknown;
-    return FileIdOf(output) == noted->file ? Verdict::Interrupted : Verdict::Replaced;
+    return File_Unit::IdOf(output) == noted->file ? Verdict::Interrupted : Verdict::Replaced;
 }
 
 void OutputJournal::end(const QString &output, bool finished)
@@ -212,7 +204,7 @@ void OutputJournal::end(const QString &output, bool finished)
         const std::optional<Entry> noted = entry(output);
         if (!noted)
             return;
-        const std::optional<FileId> now = FileIdOf(output);
+        const std::optional<FileId> now = File_Unit::IdOf(output);
         // What the run left is kept noted for the next one, unless it is plainly not the run's.
         if (now && (!noted->file || *noted->file == *now))
             return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/File_Unit.h"
+
 #include <QString>
 
 #include <optional>
@@ -12,12 +14,7 @@
 class OutputJournal
 {
 public:
-    struct FileId
-    {
-        quint64 device = 0;
-        quint64 inode = 0;
-        bool operator==(const FileId &) const = default;
-    };
+    using FileId = File_Unit::FileId;
     struct Entry
     {
         QString output;
@@ -57,7 +54,6 @@ public:
     // Removes the entries of this machine's writers that are gone and whose outputs are gone too.
     void prune();
 
-    static std::optional<FileId> FileIdOf(const QString &path);
     // This process, as an entry for `output` names its writer.
     static Entry Self(const QString &output);
     // The entry's writer runs on this machine now.

@@ -118,20 +118,11 @@ void SessionKeeper::start()
     connect(&m_session, &ConversionSession::jobAdded, this, follow);
     connect(&m_session, &ConversionSession::jobRemoved, this, follow);
     connect(&m_session, &ConversionSession::jobPlanChanged, this, follow);
-    connect(&m_session, &ConversionSession::jobStateChanged, this, [this](ConversionJob *job, JobState state) {
-        if (state == JobState::Converting && !m_outputUnseen.contains(job))
-            m_outputUnseen.append(job);
-        changed();
-    });
+    connect(&m_session, &ConversionSession::jobStateChanged, this, [this](ConversionJob *, JobState) { changed(); });
     connect(&m_session, &ConversionSession::jobEnded, this, [this](ConversionJob *, const JobOutcome &) { changed(); });
     // The proof that a running conversion made its output must be on disk before a crash can
     // leave that output half written.
-    connect(&m_session, &ConversionSession::jobProgressed, this, [this](ConversionJob *job, const ProgressFigures &) {
-        if (m_outputUnseen.contains(job) && (job->outputMade() || job->state() != JobState::Converting)) {
-            m_outputUnseen.removeOne(job);
-            changed();
-        }
-    });
+    connect(&m_session, &ConversionSession::jobOutputSeen, this, follow);
     changed();
 }
 
@@ -227,7 +218,7 @@ ConversionJob::Removal SessionKeeper::RemoveInterrupted(const KeptJob &job)
 {
     if (job.output.isEmpty())
         return ConversionJob::Removal::NothingThere;
-    const std::optional<ConversionJob::FileId> now = ConversionJob::fileId(job.output);
+    const std::optional<ConversionJob::FileId> now = File_Unit::IdOf(job.output);
     if (!now)
         return ConversionJob::Removal::NothingThere;
     if (job.state != KeptJob::State::Converting || !job.outputMade || job.outputFinished

@@ -79,6 +79,4 @@ private:
     QThreadPool m_pool;
     bool m_keeping = false;
     bool m_failureTold = false;
-    // Jobs started whose output was not yet there when last written.
-    QList<const ConversionJob *> m_outputUnseen;
 };

@@ -62,4 +62,12 @@ FileKind KindOf(const QString &path)
     return FileKind::Other;
 }
 
+std::optional<FileId> IdOf(const QString &path)
+{
+    struct stat st = {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileId{quint64(st.st_dev), quint64(st.st_ino)};
+}
+
 } // namespace File_Unit

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace File_Unit {
 
 // Size in bytes without opening the file; -1 when it cannot be read; 0 for a folder.
@@ -12,5 +14,16 @@ QString BytesToReadableSize(qint64 count);
 enum class FileKind { Regular, Missing, Folder, Fifo, Socket, Device, Other };
 // What is at `path`, links followed: only a Regular file can be read to its end and seeked.
 FileKind KindOf(const QString &path);
+
+// Which file is at a path (its device and inode): the same while it is the same file, whatever
+// its name or contents become.
+struct FileId
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileId &) const = default;
+};
+// Links followed; nothing when there is no file there.
+std::optional<FileId> IdOf(const QString &path);
 
 } // namespace File_Unit

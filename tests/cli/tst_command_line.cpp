@@ -820,7 +820,7 @@ void tst_command_line::skipExisting()
         if (noted == S("elsewhere"))
             entry.host += S("-elsewhere");
         if (noted != S("unproven"))
-            entry.file = OutputJournal::FileIdOf(output);
+            entry.file = File_Unit::IdOf(output);
         if (noted == S("replaced"))
             entry.file->inode += 1;
         QString error;

@@ -102,7 +102,7 @@ void tst_output_journal::verdict()
     QFETCH(int, expected);
     const QString output = work(S("out.mp3"));
     QVERIFY(TestEnv::writeAll(output, "partial"));
-    const std::optional<OutputJournal::FileId> id = OutputJournal::FileIdOf(output);
+    const std::optional<OutputJournal::FileId> id = File_Unit::IdOf(output);
     QVERIFY(id);
 
     OutputJournal journal;
@@ -153,8 +153,8 @@ void tst_output_journal::runLifetime()
 
     for (const QString &output : {finished, failed, leftBehind}) {
         QVERIFY(TestEnv::writeAll(output, "data"));
-        QVERIFY2(journal.seen(output, *OutputJournal::FileIdOf(output), &error), qPrintable(error));
-        QCOMPARE(journal.entry(output)->file, OutputJournal::FileIdOf(output));
+        QVERIFY2(journal.seen(output, *File_Unit::IdOf(output), &error), qPrintable(error));
+        QCOMPARE(journal.entry(output)->file, File_Unit::IdOf(output));
     }
     QCOMPARE(int(journal.judge(finished)), int(Verdict::WriterAlive));
 
