@@ -52,7 +52,11 @@ ConversionJob::ConversionJob(const QString &inputPath, JobContext *context, QObj
     m_conversion->Callback = [this](const QString &chunk) { conversionChunk(chunk); };
     m_conversion->OnEnd = [this](bool received) { conversionEnded(received); };
 
-    m_probeTicket = m_context->probeQueue().enqueue([this] { startProbe(); });
+    m_probeFirst = m_context->probeFirst();
+    if (m_probeFirst)
+        m_probeTicket = m_context->probeQueue().enqueue([this] { startProbe(); });
+    else
+        QMetaObject::invokeMethod(this, &ConversionJob::lookedAt, Qt::QueuedConnection);
 }
 
 ConversionJob::~ConversionJob()
@@ -106,23 +110,44 @@ void ConversionJob::tell(const QString &text, JobWarning kind)
         emit warning(text, kind);
 }
 
-void ConversionJob::startProbe()
+namespace {
+
+// A FIFO, a socket or a device never ends like a file and may never answer at all.
+QString kindRefusal(File_Unit::FileKind kind)
 {
-    m_probeHoldsPlace = true;
-    // A FIFO, a socket or a device never ends like a file and may never answer at all.
-    switch (File_Unit::KindOf(m_inputPath)) {
+    switch (kind) {
     case File_Unit::FileKind::Fifo:
-        m_inputRefusal = QStringLiteral("This is a FIFO (named pipe), not a file: it cannot be converted.");
-        break;
+        return QStringLiteral("This is a FIFO (named pipe), not a file: it cannot be converted.");
     case File_Unit::FileKind::Socket:
-        m_inputRefusal = QStringLiteral("This is a socket, not a file: it cannot be converted.");
-        break;
+        return QStringLiteral("This is a socket, not a file: it cannot be converted.");
     case File_Unit::FileKind::Device:
-        m_inputRefusal = QStringLiteral("This is a device, not a file: it cannot be converted.");
-        break;
+        return QStringLiteral("This is a device, not a file: it cannot be converted.");
     default:
         break;
     }
+    return QString();
+}
+
+} // namespace
+
+void ConversionJob::lookedAt()
+{
+    const File_Unit::FileKind kind = File_Unit::KindOf(m_inputPath);
+    m_inputRefusal = kindRefusal(kind);
+    m_probeEnded = true;
+    QPointer<ConversionJob> self(this);
+    if (!m_inputRefusal.isEmpty())
+        tell(m_inputRefusal, JobWarning::InputRefused);
+    else if (kind == File_Unit::FileKind::Missing && File_Unit::IsMissing(m_inputPath))
+        tell(QStringLiteral("No such file or directory"), JobWarning::ProbeFailed);
+    if (self)
+        emit probed();
+}
+
+void ConversionJob::startProbe()
+{
+    m_probeHoldsPlace = true;
+    m_inputRefusal = kindRefusal(File_Unit::KindOf(m_inputPath));
     if (!m_inputRefusal.isEmpty()) {
         QMetaObject::invokeMethod(this, [this] { probeFinished(false); }, Qt::QueuedConnection);
         return;
@@ -252,6 +277,14 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     m_conversion->Arguments = m_arguments;
     m_conversion->Command = m_command;
     m_conversion->LowPriority = m_context->lowPriority();
+    m_rangeRun = request.range;
+    if (!m_probeFirst) {
+        // What the probe would have waited for: an input that never answers holds no place for ever.
+        QTimer::singleShot(m_context->probeQueue().noAnswerAfterMs(), this, [this] {
+            if (!m_headerRead && !m_paused && m_state == JobState::Converting && m_conversion->running())
+                noAnswer();
+        });
+    }
     m_conversion->Resume();
     m_updateTimer->start();
     setState(JobState::Converting);
@@ -459,8 +492,41 @@ SafeSave::Result ConversionJob::saveLog(const QString &path) const
     });
 }
 
+void ConversionJob::readInputHeader(const QString &chunk)
+{
+    m_header += chunk;
+    // ffmpeg tells the input's duration and streams once it has read it, then how it maps them.
+    qsizetype end = -1;
+    for (const QLatin1String mark : {QLatin1String("Stream mapping:"), QLatin1String("Output #")}) {
+        const qsizetype at = m_header.indexOf(mark);
+        if (at >= 0 && (end < 0 || at < end))
+            end = at;
+    }
+    if (end < 0 && m_header.size() < 256 * 1024)
+        return;
+    m_headerRead = true;
+    m_probe = ParseProbe(m_header.left(end < 0 ? m_header.size() : end), m_probe);
+    m_probe.noOutput = false;
+    m_header = QString();
+    // Without a range the run converts the whole input: its length is the input's.
+    if (!m_rangeRun && m_probe.FInputDuration > 0) {
+        m_outputDuration = m_probe.FInputDuration;
+        m_readableOutputDuration = m_probe.FReadableInputDuration;
+    }
+}
+
+void ConversionJob::noAnswer()
+{
+    m_noAnswer = true;
+    m_inputRefusal = QStringLiteral("No answer while reading the file.");
+    observeOutput();
+    m_conversion->Close();
+}
+
 void ConversionJob::conversionChunk(const QString &chunk)
 {
+    if (!m_headerRead && !m_probeFirst)
+        readInputHeader(chunk);
     // Whatever is at the output's path while ffmpeg prints is the file it writes: no other
     // instance of the program can write there (the lock), and one that was there first is
     // refused by ffmpeg in words the end looks for.
@@ -481,6 +547,33 @@ void ConversionJob::conversionEnded(bool received)
         return;
     m_output.finish();
     flushOutput();
+    if (m_noAnswer) {
+        // Refused as a probe that got no answer would have been: nothing was converted.
+        m_updateTimer->stop();
+        m_outcome = JobOutcome();
+        m_outcome.kind = JobOutcome::Kind::Refused;
+        m_outcome.cause = JobOutcome::Cause::BadInput;
+        m_outcome.reason = m_inputRefusal;
+        m_outcome.inputPath = m_inputPath;
+        m_outcome.outputPath = m_outputFilename;
+        m_startRefusal = m_inputRefusal;
+        m_refusalCause = JobOutcome::Cause::BadInput;
+        note(m_inputRefusal);
+        if (!self)
+            return;
+        if (const QString removed = removalNote(removeOwnOutput()); !removed.isEmpty())
+            note(removed);
+        if (!self)
+            return;
+        m_state = JobState::Waiting;
+        emit stateChanged(m_state);
+        if (!self)
+            return;
+        emit ended();
+        if (self)
+            m_outputLock.unlock();
+        return;
+    }
     if (!received) {
         tell(QStringLiteral("No conversion done ! No output for this command."), JobWarning::NoOutput);
         if (!self)

@@ -52,6 +52,11 @@ public:
     virtual void outputStarting(ConversionJob *) {}
     // Probes and conversions started from now on run at low priority (nice, idle I/O).
     virtual bool lowPriority() const { return false; }
+    // False: jobs made from now on run no probe of their own. Only the input's kind is looked at
+    // first; what a conversion needs of the probe (the duration, the streams) is read from the
+    // lines its own ffmpeg prints before it encodes. For a batch that needs no range check, where
+    // a second ffmpeg start per file would cost as much as converting a short one.
+    virtual bool probeFirst() const { return true; }
 };
 
 // One input file: its probe, its conversion, its previews and its progress. Holds no widget:
@@ -145,6 +150,8 @@ public:
     qint64 inputFileSize() const { return m_inputFileSize; }
     QString readableInputFileSize() const;
     bool probeEnded() const { return m_probeEnded; }
+    // No ffmpeg probe: probe() is filled from the conversion's own first lines (JobContext::probeFirst).
+    bool probedByConversion() const { return !m_probeFirst; }
     // Why the input cannot be converted at all, found by the probe; empty when it can.
     const QString &inputRefusal() const { return m_inputRefusal; }
     const ProbeInfo &probe() const { return m_probe; }
@@ -205,6 +212,11 @@ private:
     // What the job's output says of a removal; empty when there was nothing to remove.
     QString removalNote(Removal removal) const;
     void startProbe();
+    // Without a probe of its own: the kind was looked at, the rest comes with the conversion.
+    void lookedAt();
+    // The conversion's first lines, until ffmpeg has said what the input holds.
+    void readInputHeader(const QString &chunk);
+    void noAnswer();
     void giveUpProbePlace();
     void emitOutput(const QString &text);
     void deliver(const QString &lines);
@@ -231,6 +243,11 @@ private:
     ProbeInfo m_probe;
     bool m_probeEnded = false;
     bool m_probeHoldsPlace = false;
+    bool m_probeFirst = true;
+    bool m_headerRead = false; // the conversion has told what the input holds
+    bool m_noAnswer = false;   // the conversion was stopped because its input did not answer
+    QString m_header;
+    bool m_rangeRun = false;   // the running conversion has a range
     ProbeQueue::Ticket m_probeTicket = 0;
 
     QStringList m_arguments;

@@ -1,5 +1,7 @@
 #include "File_Unit.h"
 
+#include <cerrno>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -60,6 +62,12 @@ FileKind KindOf(const QString &path)
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
         return FileKind::Device;
     return FileKind::Other;
+}
+
+bool IsMissing(const QString &path)
+{
+    struct stat st = {};
+    return path.isEmpty() || (::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT);
 }
 
 std::optional<FileId> IdOf(const QString &path)
