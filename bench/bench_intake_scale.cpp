@@ -77,12 +77,20 @@ double xargsProbes(const QList<QUrl> &urls, int atOnce, const QString &argsFile)
 }
 
 // The measured side: one window, one drop.
-int runPhase(int files, int timeoutSeconds, bool withXargs)
+int runPhase(int files, int timeoutSeconds, bool withXargs, bool fake)
 {
     TestEnv::Sandbox sandbox;
     FakeDialogs dialogs;
     sandbox.installStarterPresets();
     const QDir work(sandbox.workDir());
+    // The program's own cost without ffmpeg's: every ffmpeg the window starts prints what a
+    // probe of the clip prints (the clip itself is still made by the real one).
+    const QString probeText = work.filePath(QStringLiteral("probe.txt"));
+    if (fake) {
+        QFile::copy(QStringLiteral(HARVOLT_TEST_DATA_DIR "/ffmpeg-5.1/probe-video-audio.txt"), probeText);
+        TestEnv::writeScript(sandbox.toolsDir(), QStringLiteral("ffmpeg"),
+                             QStringLiteral("cat '%1' >&2\nexit 1\n").arg(probeText));
+    }
     const QString clip = work.filePath(QStringLiteral("tiny.mp4"));
     if (TestEnv::makeClip(clip, 1, true, QStringLiteral("160x120"),
                           {QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
@@ -163,14 +171,18 @@ int runPhase(int files, int timeoutSeconds, bool withXargs)
     return 0;
 }
 
+bool g_fake = false;
+
 bool readPhase(const QString &self, int files, int timeoutSeconds, bool withXargs, Phase *r)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList args{QStringLiteral("--phase"), QString::number(files), QStringLiteral("--timeout"),
                      QString::number(timeoutSeconds)};
-    if (withXargs)
+    if (withXargs && !g_fake)
         args << QStringLiteral("--xargs");
+    if (g_fake)
+        args << QStringLiteral("--fake");
     p.start(self, args);
     p.waitForFinished(-1);
     const QStringList lines = QString::fromLocal8Bit(p.readAllStandardOutput()).split(u'\n');
@@ -222,18 +234,21 @@ int main(int argc, char **argv)
     const Options opt(argc, argv);
     if (opt.help()) {
         printLine(QStringLiteral("bench_intake_scale [--small N (200)] [--large N (1000)] [--huge N (5000; 0 skips it)]\n"
-                                 "  [--giant N (10000; 0 skips it)] [--timeout S (3600)]"));
+                                 "  [--giant N (10000; 0 skips it)] [--timeout S (3600)] [--fake]\n"
+                                 "  --fake: ffmpeg is a script printing a recorded probe (the program's own cost alone)"));
         return 0;
     }
     const int timeoutSeconds = opt.integer(QStringLiteral("--timeout"), 3600);
     if (opt.flag(QStringLiteral("--phase")))
-        return runPhase(opt.integer(QStringLiteral("--phase"), 200), timeoutSeconds, opt.flag(QStringLiteral("--xargs")));
+        return runPhase(opt.integer(QStringLiteral("--phase"), 200), timeoutSeconds, opt.flag(QStringLiteral("--xargs")),
+                        opt.flag(QStringLiteral("--fake")));
 
     const int small = qMax(1, opt.integer(QStringLiteral("--small"), 200));
     const int large = qMax(1, opt.integer(QStringLiteral("--large"), 1000));
     const int huge = qMax(0, opt.integer(QStringLiteral("--huge"), 5000));
     const int giant = qMax(0, opt.integer(QStringLiteral("--giant"), 10000));
     const QString self = QCoreApplication::applicationFilePath();
+    g_fake = opt.flag(QStringLiteral("--fake"));
     Phase a, b, c, d;
     printLine(QStringLiteral("Dropping %1 files...").arg(small));
     const bool okA = readPhase(self, small, timeoutSeconds, false, &a);

@@ -15,7 +15,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -152,14 +154,23 @@ void ConversionJob::startProbe()
         QMetaObject::invokeMethod(this, [this] { probeFinished(false); }, Qt::QueuedConnection);
         return;
     }
-    // A probe that takes long (a slow or stalled source) lets the next files be probed meanwhile.
-    QTimer::singleShot(m_context->probeQueue().slowAfterMs(), this, [this] { giveUpProbePlace(); });
-    // One that never ends is given up: the file does not answer.
-    QTimer::singleShot(m_context->probeQueue().noAnswerAfterMs(), this, [this] {
-        if (m_probeRunner && m_probeRunner->running()) {
-            m_inputRefusal = QStringLiteral("No answer while reading the file.");
-            m_probeRunner->Close();
-        }
+    // A probe that takes long (a slow or stalled source) lets the next files be probed meanwhile;
+    // one that never ends is given up: the file does not answer. One timer, stopped with the
+    // probe: thousands of probes leave no timers behind for the event loop to sort through.
+    const int slow = m_context->probeQueue().slowAfterMs();
+    const int noAnswer = m_context->probeQueue().noAnswerAfterMs();
+    watch(qMin(slow, noAnswer), [this, slow, noAnswer] {
+        giveUpProbePlace();
+        const auto giveUp = [this] {
+            if (m_probeRunner && m_probeRunner->running()) {
+                m_inputRefusal = QStringLiteral("No answer while reading the file.");
+                m_probeRunner->Close();
+            }
+        };
+        if (noAnswer <= slow)
+            giveUp();
+        else
+            watch(noAnswer - slow, giveUp);
     });
     m_probeRunner.reset(new TDOSThread);
     m_probeRunner->Callback = [this](const QString &chunk) { probeChunk(chunk); };
@@ -182,8 +193,25 @@ void ConversionJob::probeChunk(const QString &chunk)
     m_probeOutput.append(chunk);
 }
 
+void ConversionJob::watch(int ms, std::function<void()> then)
+{
+    if (!m_watch) {
+        m_watch = new QTimer(this);
+        m_watch->setSingleShot(true);
+    }
+    m_watch->disconnect(this);
+    connect(m_watch, &QTimer::timeout, this, std::move(then));
+    m_watch->start(ms);
+}
+
+void ConversionJob::unwatch()
+{
+    delete std::exchange(m_watch, nullptr);
+}
+
 void ConversionJob::probeFinished(bool)
 {
+    unwatch();
     m_probeEnded = true;
     giveUpProbePlace();
     QPointer<ConversionJob> self(this);
@@ -280,7 +308,7 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     m_rangeRun = request.range;
     if (!m_probeFirst) {
         // What the probe would have waited for: an input that never answers holds no place for ever.
-        QTimer::singleShot(m_context->probeQueue().noAnswerAfterMs(), this, [this] {
+        watch(m_context->probeQueue().noAnswerAfterMs(), [this] {
             if (!m_headerRead && !m_paused && m_state == JobState::Converting && m_conversion->running())
                 noAnswer();
         });
@@ -505,6 +533,7 @@ void ConversionJob::readInputHeader(const QString &chunk)
     if (end < 0 && m_header.size() < 256 * 1024)
         return;
     m_headerRead = true;
+    unwatch();
     m_probe = ParseProbe(m_header.left(end < 0 ? m_header.size() : end), m_probe);
     m_probe.noOutput = false;
     m_header = QString();
@@ -547,6 +576,8 @@ void ConversionJob::conversionEnded(bool received)
         return;
     m_output.finish();
     flushOutput();
+    if (!m_probeFirst)
+        unwatch();
     if (m_noAnswer) {
         // Refused as a probe that got no answer would have been: nothing was converted.
         m_updateTimer->stop();

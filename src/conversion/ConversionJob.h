@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -217,6 +218,9 @@ private:
     // The conversion's first lines, until ffmpeg has said what the input holds.
     void readInputHeader(const QString &chunk);
     void noAnswer();
+    // Runs `then` once after `ms` unless unwatch() comes first; one watch at a time.
+    void watch(int ms, std::function<void()> then);
+    void unwatch();
     void giveUpProbePlace();
     void emitOutput(const QString &text);
     void deliver(const QString &lines);
@@ -230,6 +234,7 @@ private:
 
     JobContext *m_context;
     QTimer *m_updateTimer = nullptr;
+    QTimer *m_watch = nullptr; // the probe's (or a conversion's first lines') time limits
     JobState m_state = JobState::Waiting;
     bool m_unattended = false;
     bool m_paused = false;
