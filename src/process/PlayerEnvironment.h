@@ -2,8 +2,8 @@
 
 #include <QProcessEnvironment>
 
-// The environment ffplay is started with, made from the program's own (`given`). In a Wayland
-// session SDL 2 tries X11 first and reaches the desktop through XWayland when there is one, or
-// fails where there is none: ffplay is asked for Wayland, with X11 as the fallback, unless the
-// user chose a video driver. Everything else passes unchanged.
+// The environment ffplay is started with, made from the program's own (`given`). SDL 2 takes X11
+// first, so in a Wayland session the preview would go through XWayland wherever there is one:
+// ffplay is asked for Wayland, with X11 as the fallback, unless the user chose a video driver.
+// Everything else passes unchanged.
 QProcessEnvironment PlayerEnvironment(const QProcessEnvironment &given);
