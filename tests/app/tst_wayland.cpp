@@ -147,12 +147,20 @@ private slots:
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(sandbox.workDir());
         program.setStandardInputFile(QProcess::nullDevice());
+        QByteArray err;
+        connect(&program, &QProcess::readyReadStandardError, this, [&] { err += program.readAllStandardError(); });
         program.start(binary, {input});
         QVERIFY(program.waitForStarted());
         ProcessWatch::Reaper reaper;
         reaper.add(quint32(program.processId()));
         const quint32 pid = quint32(program.processId());
 
+        // Its window is a toplevel of the compositor's, which configured it, and it has drawn into it.
+        QTRY_VERIFY_WITH_TIMEOUT(err.contains("wl_surface@") && err.contains(".attach(wl_buffer@"), kWait);
+        QVERIFY(err.contains("xdg_toplevel@"));
+        QVERIFY(err.contains(".set_title(\"Harvolt Video Converter\")"));
+        QVERIFY(err.contains(".set_app_id(\"" HARVOLT_APP_ID "\")"));
+        QVERIFY(QRegularExpression("xdg_surface@\\d+\\.configure\\(").match(QString::fromUtf8(err)).hasMatch());
         // Taken in: the kept list of files names it.
         const QString kept = sandbox.stateDir() + "/harvolt-video-converter/session.json";
         QTRY_VERIFY_WITH_TIMEOUT(TestEnv::readAll(kept).contains("clip.mkv"), kWait);
@@ -165,14 +173,9 @@ private slots:
 
         QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
         QVERIFY(program.waitForFinished(kWait));
-        const QString err = QString::fromUtf8(program.readAllStandardError());
+        err += program.readAllStandardError();
         QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
-                 qPrintable(QStringLiteral("exit %1\n%2").arg(program.exitCode()).arg(err.right(4000))));
-        // Its window was a toplevel of the compositor's, and the compositor configured it.
-        QVERIFY(err.contains("xdg_toplevel@"));
-        QVERIFY(err.contains(".set_title(\"Harvolt Video Converter\")"));
-        QVERIFY(err.contains(".set_app_id(\"" HARVOLT_APP_ID "\")"));
-        QVERIFY(err.contains(QRegularExpression("xdg_surface@\\d+\\.configure\\(")));
+                 qPrintable(QStringLiteral("exit %1\n%2").arg(program.exitCode()).arg(QString::fromUtf8(err.right(4000)))));
         // Ended from outside: the list stays for the next start.
         QVERIFY(TestEnv::readAll(kept).contains("clip.mkv"));
         QTRY_VERIFY2_WITH_TIMEOUT(childrenLeft(m_compositor.processId()).isEmpty(),
