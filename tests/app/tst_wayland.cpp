@@ -41,8 +41,10 @@ QList<quint32> childrenLeft(qint64 compositor)
 QString describe(const QList<quint32> &pids)
 {
     QStringList names;
-    for (quint32 pid : pids)
-        names << QStringLiteral("%1 %2").arg(pid).arg(QString::fromUtf8(TestEnv::readAll(QStringLiteral("/proc/%1/cmdline").arg(pid))).replace(u'\0', u' '));
+    for (quint32 pid : pids) {
+        const QByteArray command = TestEnv::readAll(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        names << QStringLiteral("%1 %2").arg(pid).arg(QString::fromUtf8(command).replace(u'\0', u' '));
+    }
     return names.join(QStringLiteral("; "));
 }
 
