@@ -6,6 +6,7 @@
 #include "conversion/PlayStatus.h"
 #include "core/File_Unit.h"
 #include "core/Time_Unit.h"
+#include "process/PlayerEnvironment.h"
 #include "process/Process_Unit.h"
 
 #include <QDir>
@@ -722,6 +723,7 @@ void ConversionJob::startPreview(bool beginning)
             emit previewPosition(beginning, Time_Unit::SecondsToReadableTime(*position));
     };
     runner->Arguments = {QStringLiteral("ffplay"), m_inputPath};
+    runner->Environment = PlayerEnvironment(QProcessEnvironment::systemEnvironment());
     (beginning ? m_beginningPreview : m_endPreview) = runner.get();
     TDOSThread *started = runner.get();
     m_previews.push_back(std::move(runner));
