@@ -821,7 +821,7 @@ Try &apos;harvolt-video-converter --help&apos;.
     <name>Program</name>
     <message>
         <source>Harvolt Video Converter</source>
-        <extracomment>The program&apos;s name, as its desktop entry gives it</extracomment>
+        <extracomment>The program&apos;s name: the window&apos;s title and every message box&apos;s. As the desktop entry and the AppStream metadata give it (Name[de]= in data/harvolt-video-converter.desktop)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

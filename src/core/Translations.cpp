@@ -77,7 +77,8 @@ void InstallEnglish()
 
 QString ProgramName()
 {
-    //: The program's name, as its desktop entry gives it
+    //: The program's name: the window's title and every message box's. As the desktop entry and the
+    //: AppStream metadata give it (Name[de]= in data/harvolt-video-converter.desktop)
     return QCoreApplication::translate("Program", "Harvolt Video Converter");
 }
 
