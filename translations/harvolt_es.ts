@@ -470,6 +470,7 @@ Try &apos;harvolt-video-converter --help&apos;.
     </message>
     <message>
         <source>The log could not be written to disk (%1): from here on only the newest lines are kept. The conversion goes on.</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -572,6 +573,7 @@ Try &apos;harvolt-video-converter --help&apos;.
     </message>
     <message>
         <source>The queue has ended. The computer will be powered off in %1 seconds.</source>
+        <extracomment>A countdown with a Cancel button: %1 counts the seconds down from 60 to 1</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -848,6 +850,7 @@ Try &apos;harvolt-video-converter --help&apos;.
     </message>
     <message>
         <source>converted</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -920,6 +923,7 @@ Try &apos;harvolt-video-converter --help&apos;.
     </message>
     <message>
         <source>Done : </source>
+        <extracomment>The summary line&apos;s start; its parts follow</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -996,6 +1000,7 @@ Try &apos;harvolt-video-converter --help&apos;.
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1052,14 +1057,17 @@ Try &apos;harvolt-video-converter --help&apos;.
     </message>
     <message>
         <source>Send me an E-mail</source>
+        <extracomment>A link that writes an e-mail to the developers</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Version :</source>
+        <extracomment>Until the window is shown, when the version number follows</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Version : </source>
+        <extracomment>The program&apos;s version number follows</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1085,6 +1093,7 @@ Try &apos;harvolt-video-converter --help&apos;.
     <name>TFrame1</name>
     <message>
         <source>0 %</source>
+        <extracomment>The share converted, before any</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1119,10 +1128,12 @@ Try &apos;harvolt-video-converter --help&apos;.
     </message>
     <message>
         <source>Convert all Video</source>
+        <extracomment>Trim page: the whole file is converted</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set Time to convert</source>
+        <extracomment>Trim page: only the time range below is converted</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1146,10 +1157,12 @@ Try &apos;harvolt-video-converter --help&apos;.
     </message>
     <message>
         <source>Video :</source>
+        <extracomment>Input Info page, before the probe: the video stream</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Audio :</source>
+        <extracomment>Input Info page, before the probe: the audio stream</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1202,6 +1215,7 @@ Small button: opens the output file&apos;s folder</extracomment>
     </message>
     <message>
         <source>Memory Usage  :</source>
+        <extracomment>Process page, before ffmpeg runs (two spaces)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1231,6 +1245,7 @@ Small button: opens the output file&apos;s folder</extracomment>
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>Button of a running conversion: stops ffmpeg until Resume</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1242,6 +1257,7 @@ Small button: opens the output file&apos;s folder</extracomment>
     <name>TMain_Frm</name>
     <message>
         <source>Drag&apos;n Drop Files Here !</source>
+        <extracomment>The hint in the empty window</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1251,10 +1267,12 @@ Small button: opens the output file&apos;s folder</extracomment>
     </message>
     <message>
         <source>Add</source>
+        <extracomment>Menu item: adds a file, chosen in a file dialog</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Folder...</source>
+        <extracomment>Menu item: adds every video and audio file below a folder</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1269,14 +1287,17 @@ Small button: opens the output file&apos;s folder</extracomment>
     </message>
     <message>
         <source>Pause All</source>
+        <extracomment>Menu item: pauses every running conversion and holds the queue</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Resume All</source>
+        <extracomment>Menu item: resumes every paused conversion</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use One Preset For All...</source>
+        <extracomment>Menu item: gives every waiting file the same preset</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1496,6 +1517,7 @@ Where should they go?</source>
         <source>Converted files now go to %1.
 
 Where should they go?</source>
+        <extracomment>Output Folder...: the question when outputs go into folder %1</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1505,6 +1527,7 @@ Where should they go?</source>
     </message>
     <message>
         <source>Choose a Folder...</source>
+        <extracomment>Button: opens a folder chooser</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1518,10 +1541,12 @@ Where should they go?</source>
     </message>
     <message>
         <source>Keep subfolders</source>
+        <extracomment>Button: each output goes into the subfolder its input was in</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All in one folder</source>
+        <extracomment>Button: every output goes straight into the chosen folder</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -1590,6 +1615,7 @@ Where should they go?</source>
     </message>
     <message>
         <source>Save this preset ? </source>
+        <extracomment>Asked when another preset is picked while the edits are not saved</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1622,6 +1648,7 @@ Overwrite: the file gets this list only, and the other presets are lost.</source
     </message>
     <message>
         <source>Frame at %1</source>
+        <extracomment>What the Trim page&apos;s picture shows; %1 is a time (hh:mm:ss.fff)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -211,8 +211,8 @@ void DesktopLink::carryOut()
     //: A countdown with a Cancel button: %1 counts the seconds down from 60 to 1
     const QString text = action == WhenDone::Suspend
                              ? tr("The queue has ended. The computer will be suspended in %1 seconds.")
-                             //: A countdown with a Cancel button: %1 counts the seconds down from 60 to 1
-                             : tr("The queue has ended. The computer will be powered off in %1 seconds.");
+                             : //: A countdown with a Cancel button: %1 counts the seconds down from 60 to 1
+                               tr("The queue has ended. The computer will be powered off in %1 seconds.");
     const QPointer<DesktopLink> self(this);
     const bool go = dialogs().countdown(m_dialogParent, text, kCountdownSeconds);
     if (!self || !go || m_shutdown)

@@ -69,6 +69,7 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
     m_column->addStretch(1);
+    //: The hint in the empty window
     Label1 = new QLabel(tr("Drag'n Drop Files Here !"), content);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
@@ -91,8 +92,10 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     //: The menu bar's only menu, which holds every command
     Menu1 = menuBar()->addMenu(tr("Menu"));
     Menu1->setObjectName(QStringLiteral("Menu1"));
+    //: Menu item: adds a file, chosen in a file dialog
     Add1 = Menu1->addAction(tr("Add"));
     Add1->setObjectName(QStringLiteral("Add1"));
+    //: Menu item: adds every video and audio file below a folder
     AddFolder1 = Menu1->addAction(tr("Add Folder..."));
     AddFolder1->setObjectName(QStringLiteral("AddFolder1"));
     Menu1->addSeparator();
@@ -103,10 +106,13 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     StopQueue1 = Menu1->addAction(tr("Stop Queue"));
     StopQueue1->setObjectName(QStringLiteral("StopQueue1"));
     StopQueue1->setEnabled(false);
+    //: Menu item: pauses every running conversion and holds the queue
     PauseAll1 = Menu1->addAction(tr("Pause All"));
     PauseAll1->setObjectName(QStringLiteral("PauseAll1"));
+    //: Menu item: resumes every paused conversion
     ResumeAll1 = Menu1->addAction(tr("Resume All"));
     ResumeAll1->setObjectName(QStringLiteral("ResumeAll1"));
+    //: Menu item: gives every waiting file the same preset
     OnePreset1 = Menu1->addAction(tr("Use One Preset For All..."));
     OnePreset1->setObjectName(QStringLiteral("OnePreset1"));
     //: Submenu: how many ffmpeg conversions run at the same time (1, 2, 4, 8...)
@@ -801,12 +807,14 @@ void TMain_Frm::OutputFolder1Click()
     const QString now = Registry_Unit::ReadRegistryString(QStringLiteral("OutputFolder"));
     //: Output Folder...: the question when outputs go beside their inputs
     const QString question = now.isEmpty() ? tr("Converted files now go beside each input file.\n\nWhere should they go?")
-                                           //: Output Folder...: the question when outputs go into folder %1
-                                           : tr("Converted files now go to %1.\n\nWhere should they go?").arg(now);
+                                           : //: Output Folder...: the question when outputs go into folder %1
+                                             tr("Converted files now go to %1.\n\nWhere should they go?").arg(now);
     const int choice = dialogs().askChoice(
         this, question,
         //: Button: outputs go into the input's own folder
-        {tr("Beside each input"), tr("Choose a Folder..."), tr("Cancel")});
+        {tr("Beside each input"),
+         //: Button: opens a folder chooser
+         tr("Choose a Folder..."), tr("Cancel")});
     if (choice == 0) {
         Registry_Unit::WriteRegistryString(QStringLiteral("OutputFolder"), QString());
     } else if (choice == 1) {
@@ -818,7 +826,10 @@ void TMain_Frm::OutputFolder1Click()
             //: %1 is the chosen output folder
             tr("Files that came from Add Folder can keep the subfolders they were in, below %1.")
                 .arg(QDir::cleanPath(chosen)),
-            {tr("Keep subfolders"), tr("All in one folder")});
+            //: Button: each output goes into the subfolder its input was in
+            {tr("Keep subfolders"),
+             //: Button: every output goes straight into the chosen folder
+             tr("All in one folder")});
         if (keep < 0)
             return;
         Registry_Unit::WriteRegistryString(QStringLiteral("OutputFolder"), QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()));

@@ -43,8 +43,8 @@ QString ProgressPrinter::OutcomeText(const JobOutcome &outcome)
     case JobOutcome::Kind::Converted:
         //: How a file ended, after "[1/3] name.mp4 : "
         return outcome.alreadyConverted ? tr("already converted (output file exists)")
-                                        //: How a file ended, after "[1/3] name.mp4 : "
-                                        : tr("converted");
+                                        : //: How a file ended, after "[1/3] name.mp4 : "
+                                          tr("converted");
     //: How a file ended, after "[1/3] name.mp4 : "
     case JobOutcome::Kind::Failed: return tr("failed");
     case JobOutcome::Kind::Refused:
@@ -168,8 +168,8 @@ QString ProgressPrinter::SummaryText(const BatchRunner::Summary &summary)
         parts << tr("%1 not started").arg(summary.notStarted);
     //: The summary line's start after Ctrl-C; its parts follow
     return (summary.interrupted ? tr("Interrupted : ")
-                                //: The summary line's start; its parts follow
-                                : tr("Done : "))
+                                : //: The summary line's start; its parts follow
+                                  tr("Done : "))
            + parts.join(QStringLiteral(", ")) + u'.';
 }
 

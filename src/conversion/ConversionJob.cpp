@@ -456,8 +456,8 @@ void ConversionJob::deliver(const QString &lines)
              //: %1 is the system's reason
              ? tr("The log cannot be kept on disk (%1): only the newest lines are kept.")
                    .arg(m_spool.troubleReason())
-             //: %1 is the system's reason
-             : tr("The log could not be written to disk (%1): from here on only the newest lines "
+             : //: %1 is the system's reason
+               tr("The log could not be written to disk (%1): from here on only the newest lines "
                   "are kept. The conversion goes on.")
                    .arg(m_spool.troubleReason()));
 }

@@ -226,8 +226,8 @@ bool OutputSpool::writeLog(const SafeSave::Put &put, QString *reason) const
             const QByteArray bytes = file.read(qMin<qint64>(piece, m_fileBytes - done));
             if (bytes.isEmpty()) {
                 *reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                //: Why Save Log failed
-                                                                : QCoreApplication::translate("OutputSpool", "the log file is shorter than written");
+                                                                : //: Why Save Log failed
+                                                                  QCoreApplication::translate("OutputSpool", "the log file is shorter than written");
                 return false;
             }
             if (!put(bytes))

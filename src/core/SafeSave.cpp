@@ -48,8 +48,8 @@ QString ErrorText(const QString &path, const Result &result)
 {
     //: %1 is a file's path, %2 the system's reason
     const QString format = result.outcome == Outcome::CannotCreate ? QCoreApplication::translate("SafeSave", "Cannot create file \"%1\". %2")
-                                                                   //: %1 is a file's path, %2 the system's reason
-                                                                   : QCoreApplication::translate("SafeSave", "Cannot write file \"%1\". %2");
+                                                                   : //: %1 is a file's path, %2 the system's reason
+                                                                     QCoreApplication::translate("SafeSave", "Cannot write file \"%1\". %2");
     return format.arg(QDir::toNativeSeparators(path), result.reason);
 }
 

@@ -196,7 +196,9 @@ void TFrame1::ensureBuilt()
     preset_Combo->setEnabled(m_presetEnabled);
     Panel5 = plainFrame(Panel4, "Panel5");
     Panel5->setFixedHeight(12);
-    Progression_Lbl = label(Panel4, "Progression_Lbl", pendingText("Progression_Lbl", tr("0 %")), 19);
+    Progression_Lbl = label(Panel4, "Progression_Lbl", pendingText("Progression_Lbl",
+                                                                 //: The share converted, before any
+                                                                 tr("0 %")), 19);
     Progression_Lbl->setAlignment(Qt::AlignCenter);
     ProgressBar = named(new QProgressBar(Panel4), "ProgressBar");
     ProgressBar->setRange(0, 100);
@@ -280,10 +282,14 @@ void TFrame1::buildTrim()
     COnversion_Pnl->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     tightColumn(Trim)->addWidget(COnversion_Pnl);
     auto *trim = tightColumn(COnversion_Pnl, 2);
-    Conversion_All_RadioBtn = named(new QRadioButton(tr("Convert all Video"), COnversion_Pnl),
+    Conversion_All_RadioBtn = named(new QRadioButton(
+                                        //: Trim page: the whole file is converted
+                                        tr("Convert all Video"), COnversion_Pnl),
                                     "Conversion_All_RadioBtn");
     Conversion_All_RadioBtn->setFixedHeight(20);
-    Conversion_Time_RadioBtn = named(new QRadioButton(tr("Set Time to convert"), COnversion_Pnl),
+    Conversion_Time_RadioBtn = named(new QRadioButton(
+                                         //: Trim page: only the time range below is converted
+                                         tr("Set Time to convert"), COnversion_Pnl),
                                      "Conversion_Time_RadioBtn");
     Conversion_Time_RadioBtn->setFixedHeight(17);
     (m_rangeMode ? Conversion_Time_RadioBtn : Conversion_All_RadioBtn)->setChecked(true);
@@ -395,8 +401,12 @@ void TFrame1::paintFrame(int which)
 void TFrame1::buildInputInfo()
 {
     Input_File_Lbl = label(Input_Info, "Input_File_Lbl", pendingText("Input_File_Lbl", tr("Input File path :")), 20);
-    VideoCodec_Lbl = label(Input_Info, "VideoCodec_Lbl", pendingText("VideoCodec_Lbl", tr("Video :")), 20);
-    AudioCodec_Lbl = label(Input_Info, "AudioCodec_Lbl", pendingText("AudioCodec_Lbl", tr("Audio :")), 20);
+    VideoCodec_Lbl = label(Input_Info, "VideoCodec_Lbl", pendingText("VideoCodec_Lbl",
+                                                                   //: Input Info page, before the probe: the video stream
+                                                                   tr("Video :")), 20);
+    AudioCodec_Lbl = label(Input_Info, "AudioCodec_Lbl", pendingText("AudioCodec_Lbl",
+                                                                   //: Input Info page, before the probe: the audio stream
+                                                                   tr("Audio :")), 20);
     Duration_Lbl = label(Input_Info, "Duration_Lbl", pendingText("Duration_Lbl", tr("Duration :")), 20);
     FileSize_Lbl = label(Input_Info, "FileSize_Lbl", pendingText("FileSize_Lbl", tr("File size :")), 20);
     //: Small button: opens the input file's folder
@@ -491,7 +501,9 @@ void TFrame1::buildProcess()
 {
     auto *mem = tightColumn(Memory, 2);
     Process_ID_Lbl = label(Memory, "Process_ID_Lbl", pendingText("Process_ID_Lbl", tr("Process ID :")), 20);
-    MemoryUsage_Lbl = label(Memory, "MemoryUsage_Lbl", pendingText("MemoryUsage_Lbl", tr("Memory Usage  :")), 20);
+    MemoryUsage_Lbl = label(Memory, "MemoryUsage_Lbl", pendingText("MemoryUsage_Lbl",
+                                                                     //: Process page, before ffmpeg runs (two spaces)
+                                                                     tr("Memory Usage  :")), 20);
     mem->addWidget(Process_ID_Lbl);
     mem->addWidget(MemoryUsage_Lbl);
     mem->addStretch(1);
@@ -639,8 +651,8 @@ void TFrame1::showPause(bool shown, bool paused)
         return;
     //: Button of a paused conversion
     Pause_Btn->setText(paused ? tr("Resume")
-                              //: Button of a running conversion: stops ffmpeg until Resume
-                              : tr("Pause"));
+                              : //: Button of a running conversion: stops ffmpeg until Resume
+                                tr("Pause"));
     Pause_Btn->setVisible(shown);
 }
 

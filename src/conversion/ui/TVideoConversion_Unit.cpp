@@ -51,8 +51,8 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
             return;
         //: What the Trim page's picture shows for an audio file
         const QString caption = request.seconds < 0 ? tr("Cover art")
-                                                    //: What the Trim page's picture shows; %1 is a time (hh:mm:ss.fff)
-                                                    : tr("Frame at %1").arg(Time_Unit::SecondsToClockTime(request.seconds));
+                                                    : //: What the Trim page's picture shows; %1 is a time (hh:mm:ss.fff)
+                                                      tr("Frame at %1").arg(Time_Unit::SecondsToClockTime(request.seconds));
         m_frame->showFrame(request.slot == 0, image, caption);
     });
 

@@ -185,7 +185,9 @@ void TPresets_Manager::selectPosition(int position)
 void TPresets_Manager::Presets_ListBoxClick()
 {
     if (Save_Btn->isEnabled()) {
-        if (dialogs().askYesNo(this, tr("Save this preset ? "), IDialogs::Icon::None))
+        if (dialogs().askYesNo(this,
+                               //: Asked when another preset is picked while the edits are not saved
+                               tr("Save this preset ? "), IDialogs::Icon::None))
             Save_BtnClick();
     }
     int position = selectedPosition();
