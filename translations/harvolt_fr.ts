@@ -1093,7 +1093,7 @@ Try &apos;harvolt-video-converter --help&apos;.
     <name>TFrame1</name>
     <message>
         <source>0 %</source>
-        <extracomment>The share converted, before any</extracomment>
+        <extracomment>The share converted, until the conversion has begun</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -197,7 +197,7 @@ void TFrame1::ensureBuilt()
     Panel5 = plainFrame(Panel4, "Panel5");
     Panel5->setFixedHeight(12);
     Progression_Lbl = label(Panel4, "Progression_Lbl", pendingText("Progression_Lbl",
-                                                                 //: The share converted, before any
+                                                                 //: The share converted, until the conversion has begun
                                                                  tr("0 %")), 19);
     Progression_Lbl->setAlignment(Qt::AlignCenter);
     ProgressBar = named(new QProgressBar(Panel4), "ProgressBar");
