@@ -1,7 +1,8 @@
 // A drop of many files at once: time until every panel exists and until every probe has ended,
 // the event loop's lateness while the drop is taken in, peak memory and what each idle probed
 // panel keeps, the most children alive at once, and how each grows from the small drop to the
-// large and the huge one. Each drop runs in a fresh process of its own so that peaks do not
+// large, the huge and the giant one; and the large drop's probes against the same `ffmpeg -i`
+// commands through `xargs -P`. Each drop runs in a fresh process of its own so that peaks do not
 // carry over.
 
 #include "BenchSupport.h"
@@ -38,6 +39,7 @@ struct Phase
     int thumbnailRuns = 0;   // ffmpeg runs for thumbnails (panels in view only)
     double probesSeconds = 0;
     bool probesEnded = false;
+    double xargsSeconds = 0; // the same `ffmpeg -i` commands through `xargs -P` with the probes' bound
     qint64 rssBefore = 0;
     qint64 peakRss = 0;
     int maxChildren = 0;
@@ -46,13 +48,49 @@ struct Phase
     QString dialogTexts;
 };
 
+// What the probes would cost without the program: the same commands through `xargs -P`, run by
+// the same phase once the window's probes have ended, with the same bound.
+double xargsProbes(const QList<QUrl> &urls, int atOnce, const QString &argsFile)
+{
+    QFile f(argsFile);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 0;
+    for (const QUrl &url : urls) {
+        f.write("-i");
+        f.write("\0", 1);
+        f.write(QFile::encodeName(url.toLocalFile()));
+        f.write("\0", 1);
+    }
+    f.close();
+    QProcess p;
+    p.setStandardInputFile(argsFile);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    p.start(QStringLiteral("xargs"), {QStringLiteral("-0"), QStringLiteral("-n"), QStringLiteral("2"), QStringLiteral("-P"),
+                                      QString::number(atOnce), QStringLiteral("ffmpeg"), QStringLiteral("-hide_banner")});
+    // ffmpeg -i without an output exits 1 every time: only the end counts.
+    if (!p.waitForStarted(10000) || !p.waitForFinished(-1))
+        return 0;
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
 // The measured side: one window, one drop.
-int runPhase(int files, int timeoutSeconds)
+int runPhase(int files, int timeoutSeconds, bool withXargs, bool fake)
 {
     TestEnv::Sandbox sandbox;
     FakeDialogs dialogs;
     sandbox.installStarterPresets();
     const QDir work(sandbox.workDir());
+    // The program's own cost without ffmpeg's: every ffmpeg the window starts prints what a
+    // probe of the clip prints (the clip itself is still made by the real one).
+    const QString probeText = work.filePath(QStringLiteral("probe.txt"));
+    if (fake) {
+        QFile::copy(QStringLiteral(HARVOLT_TEST_DATA_DIR "/ffmpeg-5.1/probe-video-audio.txt"), probeText);
+        TestEnv::writeScript(sandbox.toolsDir(), QStringLiteral("ffmpeg"),
+                             QStringLiteral("cat '%1' >&2\nexit 1\n").arg(probeText));
+    }
     const QString clip = work.filePath(QStringLiteral("tiny.mp4"));
     if (TestEnv::makeClip(clip, 1, true, QStringLiteral("160x120"),
                           {QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
@@ -113,6 +151,8 @@ int runPhase(int files, int timeoutSeconds)
     r.maxChildren = sampler.maxChildren();
     r.maxFds = sampler.maxFds();
     r.thumbnailRuns = window.session().thumbnails().runsStarted();
+    if (withXargs)
+        r.xargsSeconds = xargsProbes(urls, window.session().probeQueue().maxRunning(), work.filePath(QStringLiteral("xargs-args")));
     r.dialogs = int(dialogs.shown.size());
     QStringList distinct = dialogs.texts();
     distinct.removeDuplicates();
@@ -123,20 +163,27 @@ int runPhase(int files, int timeoutSeconds)
                   .arg(r.files).arg(r.jobs).arg(r.panelsSeconds, 0, 'f', 4).arg(r.probesSeconds, 0, 'f', 4)
                   .arg(r.probesEnded ? 1 : 0).arg(r.rssBefore).arg(r.peakRss).arg(r.maxChildren).arg(r.maxFds)
                   .arg(r.dialogs)
-              + QStringLiteral(" intake_max_late=%1 intake_p99_late=%2 probe_max_late=%3 rss_settled=%4 thumbnail_runs=%5")
+              + QStringLiteral(" intake_max_late=%1 intake_p99_late=%2 probe_max_late=%3 rss_settled=%4 thumbnail_runs=%5 xargs_s=%6")
                     .arg(r.intakeMaxLate, 0, 'f', 3).arg(r.intakeP99Late, 0, 'f', 3).arg(r.probeMaxLate, 0, 'f', 3)
-                    .arg(r.rssSettled).arg(r.thumbnailRuns));
+                    .arg(r.rssSettled).arg(r.thumbnailRuns).arg(r.xargsSeconds, 0, 'f', 4));
     if (!r.dialogTexts.isEmpty())
         printLine(QStringLiteral("DIALOGS ") + r.dialogTexts);
     return 0;
 }
 
-bool readPhase(const QString &self, int files, int timeoutSeconds, Phase *r)
+bool g_fake = false;
+
+bool readPhase(const QString &self, int files, int timeoutSeconds, bool withXargs, Phase *r)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(self, {QStringLiteral("--phase"), QString::number(files), QStringLiteral("--timeout"),
-                   QString::number(timeoutSeconds)});
+    QStringList args{QStringLiteral("--phase"), QString::number(files), QStringLiteral("--timeout"),
+                     QString::number(timeoutSeconds)};
+    if (withXargs && !g_fake)
+        args << QStringLiteral("--xargs");
+    if (g_fake)
+        args << QStringLiteral("--fake");
+    p.start(self, args);
     p.waitForFinished(-1);
     const QStringList lines = QString::fromLocal8Bit(p.readAllStandardOutput()).split(u'\n');
     bool found = false;
@@ -165,6 +212,7 @@ bool readPhase(const QString &self, int files, int timeoutSeconds, Phase *r)
         r->probeMaxLate = kv.value(QStringLiteral("probe_max_late")).toDouble();
         r->rssSettled = kv.value(QStringLiteral("rss_settled")).toLongLong();
         r->thumbnailRuns = kv.value(QStringLiteral("thumbnail_runs")).toInt();
+        r->xargsSeconds = kv.value(QStringLiteral("xargs_s")).toDouble();
         found = true;
     }
     return found;
@@ -186,26 +234,35 @@ int main(int argc, char **argv)
     const Options opt(argc, argv);
     if (opt.help()) {
         printLine(QStringLiteral("bench_intake_scale [--small N (200)] [--large N (1000)] [--huge N (5000; 0 skips it)]\n"
-                                 "  [--timeout S (1800)]"));
+                                 "  [--giant N (10000; 0 skips it)] [--timeout S (3600)] [--fake]\n"
+                                 "  --fake: ffmpeg is a script printing a recorded probe (the program's own cost alone)"));
         return 0;
     }
-    const int timeoutSeconds = opt.integer(QStringLiteral("--timeout"), 1800);
+    const int timeoutSeconds = opt.integer(QStringLiteral("--timeout"), 3600);
     if (opt.flag(QStringLiteral("--phase")))
-        return runPhase(opt.integer(QStringLiteral("--phase"), 200), timeoutSeconds);
+        return runPhase(opt.integer(QStringLiteral("--phase"), 200), timeoutSeconds, opt.flag(QStringLiteral("--xargs")),
+                        opt.flag(QStringLiteral("--fake")));
 
     const int small = qMax(1, opt.integer(QStringLiteral("--small"), 200));
     const int large = qMax(1, opt.integer(QStringLiteral("--large"), 1000));
     const int huge = qMax(0, opt.integer(QStringLiteral("--huge"), 5000));
+    const int giant = qMax(0, opt.integer(QStringLiteral("--giant"), 10000));
     const QString self = QCoreApplication::applicationFilePath();
-    Phase a, b, c;
+    g_fake = opt.flag(QStringLiteral("--fake"));
+    Phase a, b, c, d;
     printLine(QStringLiteral("Dropping %1 files...").arg(small));
-    const bool okA = readPhase(self, small, timeoutSeconds, &a);
-    printLine(QStringLiteral("Dropping %1 files...").arg(large));
-    const bool okB = readPhase(self, large, timeoutSeconds, &b);
+    const bool okA = readPhase(self, small, timeoutSeconds, false, &a);
+    printLine(QStringLiteral("Dropping %1 files (then the same probes through xargs)...").arg(large));
+    const bool okB = readPhase(self, large, timeoutSeconds, true, &b);
     bool okC = false;
     if (huge > 0) {
         printLine(QStringLiteral("Dropping %1 files...").arg(huge));
-        okC = readPhase(self, huge, timeoutSeconds, &c);
+        okC = readPhase(self, huge, timeoutSeconds, false, &c);
+    }
+    bool okD = false;
+    if (giant > 0) {
+        printLine(QStringLiteral("Dropping %1 files...").arg(giant));
+        okD = readPhase(self, giant, timeoutSeconds, false, &d);
     }
     if (!okA || !okB) {
         printLine(QStringLiteral("A drop could not be measured (ffmpeg missing?)."));
@@ -215,6 +272,8 @@ int main(int argc, char **argv)
     QList<const Phase *> phases{&a, &b};
     if (okC)
         phases << &c;
+    if (okD)
+        phases << &d;
     auto row = [&](const QString &name, const std::function<double(const Phase &)> &value, int decimals,
                    bool withGrowth = true) {
         QStringList cells{name};
@@ -239,6 +298,7 @@ int main(int argc, char **argv)
                 row(QStringLiteral("event loop max lateness during the intake, ms"), [](const Phase &p) { return p.intakeMaxLate; }, 1),
                 row(QStringLiteral("event loop p99 lateness during the intake, ms"), [](const Phase &p) { return p.intakeP99Late; }, 1),
                 row(QStringLiteral("every probe ended, s"), [](const Phase &p) { return p.probesSeconds; }, 3),
+                row(QStringLiteral("the same probes through xargs -P, s"), [](const Phase &p) { return p.xargsSeconds; }, 3, false),
                 row(QStringLiteral("event loop max lateness while probing, ms"), [](const Phase &p) { return p.probeMaxLate; }, 1),
                 row(QStringLiteral("peak RSS MiB"), [mb](const Phase &p) { return double(p.peakRss) / mb; }, 1),
                 row(QStringLiteral("peak RSS growth over the empty window MiB"), [mb](const Phase &p) { return double(p.peakRss - p.rssBefore) / mb; }, 1),
@@ -257,6 +317,14 @@ int main(int argc, char **argv)
         return p.panelsSeconds <= limit * a.panelsSeconds && p.probesSeconds <= limit * a.probesSeconds
                && double(growP) <= limit * double(qMax<qint64>(growA, 1));
     };
+    // At most linear from the large drop on: times and memory grow no faster than the files.
+    auto linearFrom = [&](const Phase &from, const Phase &p) {
+        const double limit = double(p.files) / from.files;
+        return p.panelsSeconds <= limit * from.panelsSeconds && p.probesSeconds <= limit * from.probesSeconds
+               && double(p.rssSettled - p.rssBefore) <= limit * double(qMax<qint64>(from.rssSettled - from.rssBefore, 1));
+    };
+    const double worstProbeLate = std::max({a.probeMaxLate, b.probeMaxLate, okC ? c.probeMaxLate : 0.0,
+                                            okD ? d.probeMaxLate : 0.0});
     const bool noDialog = std::all_of(phases.begin(), phases.end(), [](const Phase *p) { return p->dialogs == 0; });
     const bool allProbed = std::all_of(phases.begin(), phases.end(),
                                        [](const Phase *p) { return p->probesEnded && p->jobs == p->files; });
@@ -270,7 +338,14 @@ int main(int argc, char **argv)
         {QStringLiteral("%1 panels over the empty window").arg(large), mib(b.rssSettled - b.rssBefore) + QStringLiteral(" MiB"),
          QStringLiteral("< %1 MiB").arg(num(100.0 * large / 1000, 0)), verdict(double(b.rssSettled - b.rssBefore) < 100.0 * large / 1000 * mb)},
         {QStringLiteral("growth of times and memory, %1 to %2 files").arg(small).arg(large), num(double(large) / small, 1) + QStringLiteral("x files"),
-         QStringLiteral("<= %1x (1.5 x linear)").arg(num(double(large) / small * 1.5, 1)), verdict(linearTo(b))}};
+         QStringLiteral("<= %1x (1.5 x linear)").arg(num(double(large) / small * 1.5, 1)), verdict(linearTo(b))},
+        {QStringLiteral("event loop max lateness while probing %1 files").arg(large), num(b.probeMaxLate, 1) + QStringLiteral(" ms"),
+         QStringLiteral("< 50 ms"), verdict(b.probeMaxLate < 50)},
+        {QStringLiteral("event loop max lateness while probing, every drop"), num(worstProbeLate, 1) + QStringLiteral(" ms"),
+         QStringLiteral("< 50 ms"), verdict(worstProbeLate < 50)},
+        {QStringLiteral("probes of %1 files, window / xargs -P with the same bound").arg(large),
+         b.xargsSeconds > 0 ? num(b.probesSeconds / b.xargsSeconds, 3) : QStringLiteral("-"), QStringLiteral("<= 1.00"),
+         b.xargsSeconds > 0 ? verdict(b.probesSeconds <= b.xargsSeconds) : QString()}};
     if (okC) {
         targets << QStringList{QStringLiteral("growth of times and memory, %1 to %2 files").arg(small).arg(huge),
                                num(double(huge) / small, 1) + QStringLiteral("x files"),
@@ -281,6 +356,21 @@ int main(int argc, char **argv)
                                num(c.intakeMaxLate, 1) + QStringLiteral(" ms"), QStringLiteral("< 100 ms"), verdict(c.intakeMaxLate < 100)};
     } else if (huge > 0) {
         targets << QStringList{QStringLiteral("drop of %1 files").arg(huge), QStringLiteral("not measured"), QString(), QString()};
+    }
+    if (okD) {
+        targets << QStringList{QStringLiteral("every panel of %1 files exists").arg(giant), num(d.panelsSeconds, 3) + QStringLiteral(" s"),
+                               QStringLiteral("<= 5 s"), verdict(d.panelsSeconds <= 5)};
+        targets << QStringList{QStringLiteral("event loop max lateness during the intake of %1 files").arg(giant),
+                               num(d.intakeMaxLate, 1) + QStringLiteral(" ms"), QStringLiteral("< 50 ms"), verdict(d.intakeMaxLate < 50)};
+        targets << QStringList{QStringLiteral("event loop max lateness while probing %1 files").arg(giant),
+                               num(d.probeMaxLate, 1) + QStringLiteral(" ms"), QStringLiteral("< 50 ms"), verdict(d.probeMaxLate < 50)};
+        targets << QStringList{QStringLiteral("RSS per idle probed panel (%1 files)").arg(giant), num(perPanelKiB(d), 1) + QStringLiteral(" KiB"),
+                               QStringLiteral("<= 20 KiB"), verdict(perPanelKiB(d) <= 20)};
+        targets << QStringList{QStringLiteral("growth of times and memory, %1 to %2 files").arg(large).arg(giant),
+                               num(double(giant) / large, 1) + QStringLiteral("x files"),
+                               QStringLiteral("<= %1x (linear)").arg(num(double(giant) / large, 1)), verdict(linearFrom(b, d))};
+    } else if (giant > 0) {
+        targets << QStringList{QStringLiteral("drop of %1 files").arg(giant), QStringLiteral("not measured"), QString(), QString()};
     }
     targets << QStringList{QStringLiteral("dialogs shown"), QString(), QStringLiteral("none"), verdict(noDialog)};
     targets << QStringList{QStringLiteral("every file a job, every probe ended"), QString(), QStringLiteral("yes"), verdict(allProbed)};

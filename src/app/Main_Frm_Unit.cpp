@@ -317,16 +317,22 @@ void TMain_Frm::layColumnOut(bool now)
     m_columnHeld = !now;
     m_column->setEnabled(now);
     if (!now) {
-        if (m_topGroup) {
-            m_topGroup->layout()->setEnabled(false);
-            m_groupsToLayOut.append(m_topGroup);
+        for (QWidget *box : {m_topGroup.data(), m_topBlock.data()}) {
+            if (box) {
+                box->layout()->setEnabled(false);
+                m_groupsToLayOut.append(box);
+            }
         }
         return;
     }
-    for (const QPointer<QWidget> &group : std::exchange(m_groupsToLayOut, {})) {
-        if (group) {
-            group->layout()->setEnabled(true);
-            group->layout()->activate();
+    // Groups first: a block's size comes from its groups'.
+    const QList<QPointer<QWidget>> boxes = std::exchange(m_groupsToLayOut, {});
+    for (const bool blocks : {false, true}) {
+        for (const QPointer<QWidget> &box : boxes) {
+            if (box && (box->objectName() == QLatin1String("PanelBlock")) == blocks) {
+                box->layout()->setEnabled(true);
+                box->layout()->activate();
+            }
         }
     }
     m_column->activate();
@@ -334,20 +340,30 @@ void TMain_Frm::layColumnOut(bool now)
 
 void TMain_Frm::placePanel(TFrame1 *panel)
 {
-    // Panels go in groups, newest group on top: a new panel moves the panels of its own group
-    // and the groups below, not every panel there is.
-    if (!m_topGroup || m_topGroup->layout()->count() >= kPanelsPerGroup) {
-        m_topGroup = new QWidget;
-        m_topGroup->setObjectName(QStringLiteral("PanelGroup"));
-        auto *v = new QVBoxLayout(m_topGroup);
+    // Panels go in groups and groups in blocks, the newest on top: a new panel moves the panels
+    // of its own group, the groups below it in its block and the blocks below, not every panel
+    // there is, so that each one costs about the same however many came before.
+    const auto newBox = [this](const char *name) {
+        auto *box = new QWidget;
+        box->setObjectName(QLatin1String(name));
+        auto *v = new QVBoxLayout(box);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(0);
-        m_column->insertWidget(0, m_topGroup);
-        m_topGroup->show();
         if (m_columnHeld) {
             v->setEnabled(false);
-            m_groupsToLayOut.append(m_topGroup);
+            m_groupsToLayOut.append(box);
         }
+        return box;
+    };
+    if (!m_topGroup || m_topGroup->layout()->count() >= kPanelsPerGroup) {
+        if (!m_topBlock || m_topBlock->layout()->count() >= kGroupsPerBlock) {
+            m_topBlock = newBox("PanelBlock");
+            m_column->insertWidget(0, m_topBlock);
+            m_topBlock->show();
+        }
+        m_topGroup = newBox("PanelGroup");
+        static_cast<QVBoxLayout *>(m_topBlock->layout())->insertWidget(0, m_topGroup);
+        m_topGroup->show();
     }
     static_cast<QVBoxLayout *>(m_topGroup->layout())->insertWidget(0, panel);
     panel->show();

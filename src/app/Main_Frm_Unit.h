@@ -146,7 +146,9 @@ private:
 
     QVBoxLayout *m_column = nullptr;
     static constexpr int kPanelsPerGroup = 50;
+    static constexpr int kGroupsPerBlock = 50;
     QPointer<QWidget> m_topGroup;
+    QPointer<QWidget> m_topBlock;
     QList<QPointer<QWidget>> m_groupsToLayOut;
     bool m_columnHeld = false;
     FileIntake *m_intake = nullptr;

@@ -11,6 +11,15 @@ BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
     : QObject(parent), m_settings(settings)
 {
     m_session.queue().setMaxRunning(settings.maxRunning);
+    // A probe is a second ffmpeg start per file, as costly as converting a short one: it runs
+    // only where a range must be checked against the file's length, and then within the same
+    // bound as the conversions, so that no more than maxRunning ffmpeg ever run at once.
+    m_session.setProbeFirst(settings.hasRange());
+    if (settings.hasRange()) {
+        m_session.queue().shareBoundWith(&m_session.probeQueue());
+        // A slow probe keeps its place until it is given up as not answering.
+        m_session.probeQueue().setSlowAfterMs(m_session.probeQueue().noAnswerAfterMs());
+    }
     // A file given by itself goes straight into the folder; one found below a walked folder
     // keeps its subfolders (its job's source root says which).
     if (!settings.outputFolder.isEmpty())
@@ -70,8 +79,14 @@ void BatchRunner::start(const QList<Input> &inputs, const NameAliases *aliases)
     // lacks is refused with the encoders it has, instead of failing in ffmpeg's words.
     m_session.checkEncodersFor({m_settings.presetCommand});
     EncoderCatalog &catalog = m_session.encoders();
-    if (catalog.started() && !catalog.isReady())
-        connect(&catalog, &EncoderCatalog::ready, this, &BatchRunner::enqueueReady, Qt::UniqueConnection);
+    if (catalog.started() && !catalog.isReady()) {
+        // The listing is an ffmpeg too: nothing else starts while it runs.
+        m_session.queue().setHeld(true);
+        connect(&catalog, &EncoderCatalog::ready, this, [this] {
+            m_session.queue().setHeld(false);
+            enqueueReady();
+        });
+    }
 
     m_files.reserve(size_t(inputs.size()));
     for (const Input &input : inputs) {

@@ -6,8 +6,10 @@
 #include "conversion/PlayStatus.h"
 #include "core/File_Unit.h"
 #include "core/Time_Unit.h"
+#include "process/PlayerEnvironment.h"
 #include "process/Process_Unit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +17,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -52,7 +56,11 @@ ConversionJob::ConversionJob(const QString &inputPath, JobContext *context, QObj
     m_conversion->Callback = [this](const QString &chunk) { conversionChunk(chunk); };
     m_conversion->OnEnd = [this](bool received) { conversionEnded(received); };
 
-    m_probeTicket = m_context->probeQueue().enqueue([this] { startProbe(); });
+    m_probeFirst = m_context->probeFirst();
+    if (m_probeFirst)
+        m_probeTicket = m_context->probeQueue().enqueue([this] { startProbe(); });
+    else
+        QMetaObject::invokeMethod(this, &ConversionJob::lookedAt, Qt::QueuedConnection);
 }
 
 ConversionJob::~ConversionJob()
@@ -106,36 +114,66 @@ void ConversionJob::tell(const QString &text, JobWarning kind)
         emit warning(text, kind);
 }
 
-void ConversionJob::startProbe()
+namespace {
+
+// A FIFO, a socket or a device never ends like a file and may never answer at all.
+QString kindRefusal(File_Unit::FileKind kind)
 {
-    m_probeHoldsPlace = true;
-    // A FIFO, a socket or a device never ends like a file and may never answer at all.
-    switch (File_Unit::KindOf(m_inputPath)) {
+    switch (kind) {
     case File_Unit::FileKind::Fifo:
-        m_inputRefusal = tr("This is a FIFO (named pipe), not a file: it cannot be converted.");
-        break;
+        return QCoreApplication::translate("ConversionJob", "This is a FIFO (named pipe), not a file: it cannot be converted.");
     case File_Unit::FileKind::Socket:
-        m_inputRefusal = tr("This is a socket, not a file: it cannot be converted.");
-        break;
+        return QCoreApplication::translate("ConversionJob", "This is a socket, not a file: it cannot be converted.");
     case File_Unit::FileKind::Device:
-        m_inputRefusal = tr("This is a device, not a file: it cannot be converted.");
-        break;
+        return QCoreApplication::translate("ConversionJob", "This is a device, not a file: it cannot be converted.");
     default:
         break;
     }
+    return QString();
+}
+
+} // namespace
+
+void ConversionJob::lookedAt()
+{
+    const File_Unit::FileKind kind = File_Unit::KindOf(m_inputPath);
+    m_inputRefusal = kindRefusal(kind);
+    m_probeEnded = true;
+    QPointer<ConversionJob> self(this);
+    if (!m_inputRefusal.isEmpty())
+        tell(m_inputRefusal, JobWarning::InputRefused);
+    else if (kind == File_Unit::FileKind::Missing && File_Unit::IsMissing(m_inputPath))
+        tell(tr("No such file or directory"), JobWarning::ProbeFailed);
+    if (self)
+        emit probed();
+}
+
+void ConversionJob::startProbe()
+{
+    m_probeHoldsPlace = true;
+    m_inputRefusal = kindRefusal(File_Unit::KindOf(m_inputPath));
     if (!m_inputRefusal.isEmpty()) {
         QMetaObject::invokeMethod(this, [this] { probeFinished(false); }, Qt::QueuedConnection);
         return;
     }
-    // A probe that takes long (a slow or stalled source) lets the next files be probed meanwhile.
-    QTimer::singleShot(m_context->probeQueue().slowAfterMs(), this, [this] { giveUpProbePlace(); });
-    // One that never ends is given up: the file does not answer.
-    QTimer::singleShot(m_context->probeQueue().noAnswerAfterMs(), this, [this] {
-        if (m_probeRunner && m_probeRunner->running()) {
-            //: A file whose probe ran a minute without an answer
-            m_inputRefusal = tr("No answer while reading the file.");
-            m_probeRunner->Close();
-        }
+    // A probe that takes long (a slow or stalled source) lets the next files be probed meanwhile;
+    // one that never ends is given up: the file does not answer. One timer, stopped with the
+    // probe: thousands of probes leave no timers behind for the event loop to sort through.
+    const int slow = m_context->probeQueue().slowAfterMs();
+    const int noAnswer = m_context->probeQueue().noAnswerAfterMs();
+    watch(qMin(slow, noAnswer), [this, slow, noAnswer] {
+        giveUpProbePlace();
+        const auto giveUp = [this] {
+            if (m_probeRunner && m_probeRunner->running()) {
+                //: A file whose probe ran a minute without an answer
+                m_inputRefusal = tr("No answer while reading the file.");
+                m_probeRunner->Close();
+            }
+        };
+        if (noAnswer <= slow)
+            giveUp();
+        else
+            watch(noAnswer - slow, giveUp);
     });
     m_probeRunner.reset(new TDOSThread);
     m_probeRunner->Callback = [this](const QString &chunk) { probeChunk(chunk); };
@@ -158,8 +196,25 @@ void ConversionJob::probeChunk(const QString &chunk)
     m_probeOutput.append(chunk);
 }
 
+void ConversionJob::watch(int ms, std::function<void()> then)
+{
+    if (!m_watch) {
+        m_watch = new QTimer(this);
+        m_watch->setSingleShot(true);
+    }
+    m_watch->disconnect(this);
+    connect(m_watch, &QTimer::timeout, this, std::move(then));
+    m_watch->start(ms);
+}
+
+void ConversionJob::unwatch()
+{
+    delete std::exchange(m_watch, nullptr);
+}
+
 void ConversionJob::probeFinished(bool)
 {
+    unwatch();
     m_probeEnded = true;
     giveUpProbePlace();
     QPointer<ConversionJob> self(this);
@@ -254,6 +309,14 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     m_conversion->Arguments = m_arguments;
     m_conversion->Command = m_command;
     m_conversion->LowPriority = m_context->lowPriority();
+    m_rangeRun = request.range;
+    if (!m_probeFirst) {
+        // What the probe would have waited for: an input that never answers holds no place for ever.
+        watch(m_context->probeQueue().noAnswerAfterMs(), [this] {
+            if (!m_headerRead && !m_paused && m_state == JobState::Converting && m_conversion->running())
+                noAnswer();
+        });
+    }
     m_conversion->Resume();
     m_updateTimer->start();
     setState(JobState::Converting);
@@ -469,8 +532,43 @@ SafeSave::Result ConversionJob::saveLog(const QString &path) const
     });
 }
 
+void ConversionJob::readInputHeader(const QString &chunk)
+{
+    m_header += chunk;
+    // ffmpeg tells the input's duration and streams once it has read it, then how it maps them.
+    qsizetype end = -1;
+    for (const QLatin1String mark : {QLatin1String("Stream mapping:"), QLatin1String("Output #")}) {
+        const qsizetype at = m_header.indexOf(mark);
+        if (at >= 0 && (end < 0 || at < end))
+            end = at;
+    }
+    if (end < 0 && m_header.size() < 256 * 1024)
+        return;
+    m_headerRead = true;
+    unwatch();
+    m_probe = ParseProbe(m_header.left(end < 0 ? m_header.size() : end), m_probe);
+    m_probe.noOutput = false;
+    m_header = QString();
+    // Without a range the run converts the whole input: its length is the input's.
+    if (!m_rangeRun && m_probe.FInputDuration > 0) {
+        m_outputDuration = m_probe.FInputDuration;
+        m_readableOutputDuration = m_probe.FReadableInputDuration;
+    }
+}
+
+void ConversionJob::noAnswer()
+{
+    m_noAnswer = true;
+    //: A file whose probe ran a minute without an answer
+    m_inputRefusal = tr("No answer while reading the file.");
+    observeOutput();
+    m_conversion->Close();
+}
+
 void ConversionJob::conversionChunk(const QString &chunk)
 {
+    if (!m_headerRead && !m_probeFirst)
+        readInputHeader(chunk);
     // Whatever is at the output's path while ffmpeg prints is the file it writes: no other
     // instance of the program can write there (the lock), and one that was there first is
     // refused by ffmpeg in words the end looks for.
@@ -491,6 +589,35 @@ void ConversionJob::conversionEnded(bool received)
         return;
     m_output.finish();
     flushOutput();
+    if (!m_probeFirst)
+        unwatch();
+    if (m_noAnswer) {
+        // Refused as a probe that got no answer would have been: nothing was converted.
+        m_updateTimer->stop();
+        m_outcome = JobOutcome();
+        m_outcome.kind = JobOutcome::Kind::Refused;
+        m_outcome.cause = JobOutcome::Cause::BadInput;
+        m_outcome.reason = m_inputRefusal;
+        m_outcome.inputPath = m_inputPath;
+        m_outcome.outputPath = m_outputFilename;
+        m_startRefusal = m_inputRefusal;
+        m_refusalCause = JobOutcome::Cause::BadInput;
+        note(m_inputRefusal);
+        if (!self)
+            return;
+        if (const QString removed = removalNote(removeOwnOutput()); !removed.isEmpty())
+            note(removed);
+        if (!self)
+            return;
+        m_state = JobState::Waiting;
+        emit stateChanged(m_state);
+        if (!self)
+            return;
+        emit ended();
+        if (self)
+            m_outputLock.unlock();
+        return;
+    }
     if (!received) {
         tell(tr("No conversion done ! No output for this command."), JobWarning::NoOutput);
         if (!self)
@@ -615,6 +742,7 @@ void ConversionJob::startPreview(bool beginning)
             emit previewPosition(beginning, Time_Unit::SecondsToReadableTime(*position));
     };
     runner->Arguments = {QStringLiteral("ffplay"), m_inputPath};
+    runner->Environment = PlayerEnvironment(QProcessEnvironment::systemEnvironment());
     (beginning ? m_beginningPreview : m_endPreview) = runner.get();
     TDOSThread *started = runner.get();
     m_previews.push_back(std::move(runner));

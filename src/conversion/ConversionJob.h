@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,11 @@ public:
     virtual void outputStarting(ConversionJob *) {}
     // Probes and conversions started from now on run at low priority (nice, idle I/O).
     virtual bool lowPriority() const { return false; }
+    // False: jobs made from now on run no probe of their own. Only the input's kind is looked at
+    // first; what a conversion needs of the probe (the duration, the streams) is read from the
+    // lines its own ffmpeg prints before it encodes. For a batch that needs no range check, where
+    // a second ffmpeg start per file would cost as much as converting a short one.
+    virtual bool probeFirst() const { return true; }
 };
 
 // One input file: its probe, its conversion, its previews and its progress. Holds no widget:
@@ -145,6 +151,8 @@ public:
     qint64 inputFileSize() const { return m_inputFileSize; }
     QString readableInputFileSize() const;
     bool probeEnded() const { return m_probeEnded; }
+    // No ffmpeg probe: probe() is filled from the conversion's own first lines (JobContext::probeFirst).
+    bool probedByConversion() const { return !m_probeFirst; }
     // Why the input cannot be converted at all, found by the probe; empty when it can.
     const QString &inputRefusal() const { return m_inputRefusal; }
     const ProbeInfo &probe() const { return m_probe; }
@@ -205,6 +213,14 @@ private:
     // What the job's output says of a removal; empty when there was nothing to remove.
     QString removalNote(Removal removal) const;
     void startProbe();
+    // Without a probe of its own: the kind was looked at, the rest comes with the conversion.
+    void lookedAt();
+    // The conversion's first lines, until ffmpeg has said what the input holds.
+    void readInputHeader(const QString &chunk);
+    void noAnswer();
+    // Runs `then` once after `ms` unless unwatch() comes first; one watch at a time.
+    void watch(int ms, std::function<void()> then);
+    void unwatch();
     void giveUpProbePlace();
     void emitOutput(const QString &text);
     void deliver(const QString &lines);
@@ -218,6 +234,7 @@ private:
 
     JobContext *m_context;
     QTimer *m_updateTimer = nullptr;
+    QTimer *m_watch = nullptr; // the probe's (or a conversion's first lines') time limits
     JobState m_state = JobState::Waiting;
     bool m_unattended = false;
     bool m_paused = false;
@@ -231,6 +248,11 @@ private:
     ProbeInfo m_probe;
     bool m_probeEnded = false;
     bool m_probeHoldsPlace = false;
+    bool m_probeFirst = true;
+    bool m_headerRead = false; // the conversion has told what the input holds
+    bool m_noAnswer = false;   // the conversion was stopped because its input did not answer
+    QString m_header;
+    bool m_rangeRun = false;   // the running conversion has a range
     ProbeQueue::Ticket m_probeTicket = 0;
 
     QStringList m_arguments;

@@ -82,6 +82,7 @@ bool ConversionQueue::remove(ConversionJob *job)
             m_waiting.removeAt(i);
             job->setQueued(false);
             job->setUnattended(false);
+            shareProbePlaces();
             emit changed();
             finishIfIdle();
             return true;
@@ -99,6 +100,7 @@ void ConversionQueue::stop()
             e.job->setUnattended(false);
         }
     }
+    shareProbePlaces();
     emit changed();
     finishIfIdle();
 }
@@ -112,15 +114,36 @@ void ConversionQueue::setHeld(bool held)
     startNext();
 }
 
+void ConversionQueue::shareBoundWith(ProbeQueue *probes)
+{
+    m_probes = probes;
+    if (m_probes)
+        m_probes->setDeferredStarts(true);
+    shareProbePlaces();
+}
+
+void ConversionQueue::shareProbePlaces()
+{
+    if (!m_probes)
+        return;
+    const qsizetype free = m_max - m_running.size() - m_waiting.size();
+    m_probes->setMaxRunning(m_held ? 0 : int(qMax<qsizetype>(0, free)));
+}
+
 void ConversionQueue::startNext()
 {
     // A start reports synchronously (state, output): a handler that touches the queue meanwhile
     // must not start a second round inside this one.
-    if (m_starting || m_held)
+    if (m_starting)
         return;
+    if (m_held) {
+        shareProbePlaces();
+        return;
+    }
     m_starting = true;
     bool any = false;
-    while (m_running.size() < m_max && !m_waiting.isEmpty()) {
+    const auto probing = [this] { return m_probes ? m_probes->running() : 0; };
+    while (m_running.size() + probing() < m_max && !m_waiting.isEmpty()) {
         const Entry e = m_waiting.takeFirst();
         if (!e.job)
             continue;
@@ -139,6 +162,7 @@ void ConversionQueue::startNext()
         m_running.append(job);
     }
     m_starting = false;
+    shareProbePlaces();
     if (any) {
         emit changed();
         finishIfIdle();

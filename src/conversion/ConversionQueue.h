@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/ConversionJob.h"
+#include "conversion/ProbeQueue.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -38,6 +39,10 @@ public:
     // places fill at once.
     void setHeld(bool held);
     bool held() const { return m_held; }
+    // The bound covers that queue's probes too: a probe takes a place only when no queued job is
+    // waiting for one, and none starts while the queue is held. For a batch that promises no more
+    // than N ffmpeg at once.
+    void shareBoundWith(ProbeQueue *probes);
 
     bool isQueued(const ConversionJob *job) const;
     int queuedCount() const { return int(m_waiting.size()); }
@@ -77,6 +82,7 @@ private:
     void jobEnded(ConversionJob *job);
     void forget(ConversionJob *job);
     void finishIfIdle();
+    void shareProbePlaces();
 
     QList<Entry> m_waiting;
     QList<QPointer<ConversionJob>> m_running;
@@ -87,4 +93,5 @@ private:
     double m_endedSeconds = 0;  // media time of the run's ended (or refused) jobs
     bool m_starting = false;
     bool m_held = false;
+    QPointer<ProbeQueue> m_probes;
 };

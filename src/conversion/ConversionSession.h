@@ -74,6 +74,11 @@ public:
         m_thumbnails.setLowPriority(low);
     }
 
+    // Jobs added from now on run a probe of their own before they can be converted (the
+    // default), or take what they need from their conversion's first lines
+    // (JobContext::probeFirst).
+    void setProbeFirst(bool first) { m_probeFirst = first; }
+
     // Stops everything at once (the program is closing): nothing queued starts, running
     // conversions are killed; nothing ends as if finished.
     void stopAll();
@@ -86,6 +91,7 @@ public:
     void outputStarting(ConversionJob *job) override { emit jobOutputStarting(job); }
     OutputTarget::Place outputPlace() const override { return m_outputPlace; }
     bool lowPriority() const override { return m_lowPriority; }
+    bool probeFirst() const override { return m_probeFirst; }
 
 signals:
     void jobAdded(ConversionJob *job);
@@ -132,4 +138,5 @@ private:
     mutable QElapsedTimer m_memoryRead;
     OutputTarget::Place m_outputPlace;
     bool m_lowPriority = false;
+    bool m_probeFirst = true;
 };

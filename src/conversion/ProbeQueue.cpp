@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <utility>
+
 ProbeQueue::ProbeQueue(int maxRunning, QObject *parent)
     : QObject(parent), m_max(qMax(1, maxRunning))
 {
@@ -31,11 +33,26 @@ bool ProbeQueue::cancel(Ticket ticket)
     return false;
 }
 
+void ProbeQueue::setMaxRunning(int n)
+{
+    m_max = qMax(0, n);
+    startNext();
+}
+
 void ProbeQueue::done()
 {
     if (m_running > 0)
         --m_running;
-    startNext();
+    if (!m_deferred) {
+        startNext();
+        return;
+    }
+    if (!std::exchange(m_startQueued, true)) {
+        QMetaObject::invokeMethod(this, [this] {
+            m_startQueued = false;
+            startNext();
+        }, Qt::QueuedConnection);
+    }
 }
 
 void ProbeQueue::startNext()

@@ -27,6 +27,11 @@ public:
     int running() const { return m_running; }
     int waiting() const { return int(m_waiting.size()); }
     int maxRunning() const { return m_max; }
+    // Lowering the bound lets the running probes end; 0 starts none.
+    void setMaxRunning(int n);
+    // A freed place is filled from the event loop, not at once: whoever hears of the probe's end
+    // first may take the place for something else (ConversionQueue::shareBoundWith).
+    void setDeferredStarts(bool deferred) { m_deferred = deferred; }
     // How long a started probe may hold its place; after that its owner gives the place up so
     // that one hanging source (a FIFO, a stalled mount) cannot hold back every later file.
     int slowAfterMs() const { return m_slowAfterMs; }
@@ -50,6 +55,8 @@ private:
     std::deque<Entry> m_waiting;
     int m_max;
     int m_running = 0;
+    bool m_deferred = false;
+    bool m_startQueued = false;
     int m_slowAfterMs = 10000;
     int m_noAnswerAfterMs = 60000;
     Ticket m_next = 1;

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 namespace File_Unit {
@@ -68,6 +70,12 @@ FileKind KindOf(const QString &path)
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
         return FileKind::Device;
     return FileKind::Other;
+}
+
+bool IsMissing(const QString &path)
+{
+    struct stat st = {};
+    return path.isEmpty() || (::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT);
 }
 
 std::optional<FileId> IdOf(const QString &path)

@@ -14,6 +14,8 @@ QString BytesToReadableSize(qint64 count);
 enum class FileKind { Regular, Missing, Folder, Fifo, Socket, Device, Other };
 // What is at `path`, links followed: only a Regular file can be read to its end and seeked.
 FileKind KindOf(const QString &path);
+// Nothing at all is at `path` (as against a path that cannot be looked at).
+bool IsMissing(const QString &path);
 
 // Which file is at a path (its device and inode): the same while it is the same file, whatever
 // its name or contents become.

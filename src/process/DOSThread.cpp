@@ -89,6 +89,8 @@ void TDOSThread::Resume()
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setWorkingDirectory(QDir::homePath());
+    if (!Environment.isEmpty())
+        m_process->setProcessEnvironment(Environment);
     // The id counts only once the program really runs: a start can still fail after the fork.
     connect(m_process, &QProcess::started, this, [this] { m_processId = quint32(m_process->processId()); });
     // Qt has reaped the child by then: its id may soon name another process.

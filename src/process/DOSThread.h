@@ -34,6 +34,8 @@ public:
     TProcedureBool OnEnd;
     // The child runs at low priority (Process_Unit::PrepareChild).
     bool LowPriority = false;
+    // The child's environment; when empty, the program's own.
+    QProcessEnvironment Environment;
 
     // Starts the run; at most once per runner.
     void Resume();

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <signal.h>
@@ -136,6 +137,8 @@ private slots:
     void skipExisting_data();
     void skipExisting();
     void killedBatchFinishedByRerun();
+    void ffmpegStartsPerFile_data();
+    void ffmpegStartsPerFile();
 };
 
 void tst_command_line::initTestCase()
@@ -925,4 +928,64 @@ void tst_command_line::killedBatchFinishedByRerun()
 }
 
 QTEST_GUILESS_MAIN(tst_command_line)
+// What the program costs over plain ffmpeg is mostly ffmpeg's starts: without a range each file
+// is converted by one ffmpeg and nothing else, and never more run at once than --jobs says, the
+// probes a range needs included.
+void tst_command_line::ffmpegStartsPerFile_data()
+{
+    QTest::addColumn<QStringList>("range");
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<int>("startsPerFile");
+
+    QTest::newRow("whole files, one at a time") << QStringList() << 1 << 1;
+    QTest::newRow("whole files, two at once") << QStringList() << 2 << 1;
+    QTest::newRow("a range, two at once") << QStringList{S("--from"), S("00:00:00.5")} << 2 << 2;
+    QTest::newRow("a range, one at a time") << QStringList{S("--to"), S("1")} << 1 << 2;
+}
+
+void tst_command_line::ffmpegStartsPerFile()
+{
+    QFETCH(QStringList, range);
+    QFETCH(int, jobs);
+    QFETCH(int, startsPerFile);
+    const int files = 6;
+    const QString first = TestEnv::makeClip(work(S("s0.mp4")), 2, true, S("64x48"));
+    QVERIFY(!first.isEmpty());
+    QStringList names{S("s0.mp4")};
+    for (int i = 1; i < files; ++i) {
+        QVERIFY(QFile::copy(first, work(S("s%1.mp4").arg(i))));
+        names << S("s%1.mp4").arg(i);
+    }
+    // Every ffmpeg the program starts goes through this one, which notes when it runs.
+    const QString log = work(S("starts.log"));
+    const QString ffmpeg = QStandardPaths::findExecutable(S("ffmpeg"));
+    QVERIFY(!ffmpeg.isEmpty());
+    const QString wrapper = QDir(m_sandbox->toolsDir()).filePath(S("ffmpeg"));
+    TestEnv::writeAll(wrapper, S("#!/bin/sh\necho \"start $$ $*\" >> '%1'\n'%2' \"$@\"\nrc=$?\necho \"end $$\" >> '%1'\n"
+                                 "exit $rc\n").arg(log, ffmpeg).toUtf8());
+    QVERIFY(QFile::setPermissions(wrapper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const Result r = run(convertArgs(kQuick, range + QStringList{S("--jobs"), QString::number(jobs)} + names));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(S("Done : %1 converted, 0 failed.\n").arg(files)), qPrintable(r.err));
+
+    int starts = 0, listings = 0, alive = 0, most = 0;
+    for (const QByteArray &line : readAll(log).split('\n')) {
+        if (line.startsWith("start ")) {
+            ++starts;
+            listings += line.contains(" -encoders") ? 1 : 0;
+            most = qMax(most, ++alive);
+        } else if (line.startsWith("end ")) {
+            --alive;
+        }
+    }
+    QCOMPARE(listings, 1);
+    QCOMPARE(starts - listings, files * startsPerFile);
+    QVERIFY2(most <= jobs, qPrintable(QString::number(most)));
+    QCOMPARE(alive, 0);
+    // Told from the conversion's own lines when there was no probe: the outputs are whole.
+    for (int i = 0; i < files; ++i)
+        QVERIFY(TestEnv::probeDuration(work(S("quick_s%1.mkv").arg(i))) > 0.4);
+}
+
 #include "tst_command_line.moc"

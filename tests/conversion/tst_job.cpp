@@ -592,6 +592,61 @@ private slots:
         QVERIFY(fx.dialogs.shown.isEmpty());
     }
 
+    // The preview's ffplay is asked for Wayland in a Wayland session unless the user chose a video
+    // driver; the probe's ffmpeg gets the program's environment as it is.
+    void previewEnvironment_data()
+    {
+        QTest::addColumn<QString>("waylandDisplay"); // empty: not set
+        QTest::addColumn<QString>("userDriver");     // "-": not set
+        QTest::addColumn<QString>("playerTime");     // the fake ffplay tells its driver as a time
+        QTest::addColumn<QString>("probeDriver");
+        QTest::newRow("Wayland session") << "wayland-0" << "-" << "00:00:07" << "-";
+        QTest::newRow("Wayland, user chose X11") << "wayland-0" << "x11" << "00:00:05" << "x11";
+        QTest::newRow("no Wayland") << QString() << "-" << "00:00:01" << "-";
+        QTest::newRow("no Wayland, user chose dummy") << QString() << "dummy" << "00:00:03" << "dummy";
+    }
+
+    void previewEnvironment()
+    {
+        QFETCH(QString, waylandDisplay);
+        QFETCH(QString, userDriver);
+        QFETCH(QString, playerTime);
+        QFETCH(QString, probeDriver);
+        TestEnv::SavedVariable display("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+        if (waylandDisplay.isEmpty())
+            qunsetenv("WAYLAND_DISPLAY");
+        else
+            qputenv("WAYLAND_DISPLAY", waylandDisplay.toUtf8());
+        if (userDriver == "-")
+            qunsetenv("SDL_VIDEODRIVER");
+        else
+            qputenv("SDL_VIDEODRIVER", userDriver.toUtf8());
+
+        AppFixture fx;
+        qputenv("FAKE_MODE", QByteArray());
+        fx.installFakeTools();
+        const QString tools = fx.sandbox.toolsDir();
+        const QString note = fx.sandbox.workDir() + "/probe-driver";
+        QVERIFY(QFile::rename(tools + "/ffmpeg", tools + "/ffmpeg.real"));
+        TestEnv::writeScript(tools, "ffmpeg",
+                             QStringLiteral("printf '%s' \"${SDL_VIDEODRIVER--}\" > '%1'\n"
+                                            "exec \"$(dirname \"$0\")/ffmpeg.real\" \"$@\"\n").arg(note));
+        TestEnv::writeScript(tools, "ffplay",
+                             "case \"${SDL_VIDEODRIVER-unset}\" in\n"
+                             "  wayland,x11) t=7 ;; x11) t=5 ;; dummy) t=3 ;; unset) t=1 ;; *) t=9 ;;\n"
+                             "esac\n"
+                             "printf '%d.00 M-V:  0.000 fd=   0 aq=    0KB vq=    0KB\\r' $t\n");
+        AppFixture::setPresets({QStringLiteral("Fake")}, kTemplate);
+        fx.open();
+        TVideoConversion *job = fx.addProbed(fx.makeFile("clip.mp4"));
+        QVERIFY(job);
+        QCOMPARE(QString::fromUtf8(TestEnv::readAll(note)), probeDriver);
+        PanelControls f = panel(job);
+        f->Conversion_Time_RadioBtn->click();
+        f->Beginning_Time_Set_Btn->click();
+        QTRY_COMPARE_WITH_TIMEOUT(f->Beginning_Time_Lbl->text(), playerTime, 20000);
+    }
+
     // A long preview keeps only its newest output, and the newest line still counts.
     void longPreview()
     {

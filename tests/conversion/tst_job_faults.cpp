@@ -184,6 +184,57 @@ private slots:
         QCOMPARE(job.start({"ffmpeg -i [InputFile] [InpuFilePath]o.mkv", false, {}, {}}),
                  ConversionJob::StartResult::BadInput);
     }
+
+    // Without a probe of its own the conversion is what reads the input first: one that never
+    // answers is given up the same way, refused with the same words, and leaves nothing running.
+    void silentInputGivenUpWithoutProbe()
+    {
+        TestEnv::writeScript(m_sandbox->toolsDir(), QStringLiteral("ffmpeg"), QStringLiteral("exec sleep 60\n"));
+        TestJobContext context;
+        context.probes = false;
+        context.queue.setNoAnswerAfterMs(300);
+        ConversionJob job(m_clip, &context);
+        job.setUnattended(true);
+        QSignalSpy noted(&job, &ConversionJob::noted);
+        QVERIFY(waitProbed(job, 5000));
+        QVERIFY(!job.probeRunner());
+        QCOMPARE(job.start({"ffmpeg -i [InputFile] [InpuFilePath]o.mkv", false, {}, {}}),
+                 ConversionJob::StartResult::Started);
+        QVERIFY(waitEnded(job, 20000));
+        QCOMPARE(job.outcome().kind, JobOutcome::Kind::Refused);
+        QCOMPARE(job.outcome().cause, JobOutcome::Cause::BadInput);
+        QCOMPARE(job.outcome().reason, QStringLiteral("No answer while reading the file."));
+        QCOMPARE(job.state(), JobState::Waiting);
+        QVERIFY(!job.writingOutput());
+        bool told = false;
+        for (const QList<QVariant> &args : noted)
+            told = told || args.at(0).toString() == QStringLiteral("No answer while reading the file.");
+        QVERIFY(told);
+    }
+
+    // The input's length and streams come from the conversion's own first lines.
+    void probedByItsConversion()
+    {
+        TestJobContext context;
+        context.probes = false;
+        ConversionJob job(m_clip, &context);
+        QVERIFY(waitProbed(job, 5000));
+        QVERIFY(!job.probeRunner());
+        QCOMPARE(job.probe().FInputDuration, 0.0);
+        const QString out = work("whole.mkv");
+        QCOMPARE(job.start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 " + out, false, {}, {}}),
+                 ConversionJob::StartResult::Started);
+        QVERIFY(waitEnded(job));
+        QCOMPARE(job.state(), JobState::Terminated);
+        TestJobContext probing;
+        const std::unique_ptr<ConversionJob> probed = probedJob(probing, m_clip);
+        QVERIFY(probed);
+        QCOMPARE(job.probe().FInputDuration, probed->probe().FInputDuration);
+        QCOMPARE(job.probe().exactDuration, probed->probe().exactDuration);
+        QCOMPARE(job.probe().FReadableVideoCodec, probed->probe().FReadableVideoCodec);
+        QCOMPARE(job.probe().FReadableAudioCodec, probed->probe().FReadableAudioCodec);
+        QCOMPARE(job.outputDuration(), probed->probe().FInputDuration);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_job_faults)

@@ -144,6 +144,7 @@ private slots:
     void argumentListReachesChild();
     void argumentListsRandom();
     void childSurroundings();
+    void givenEnvironment();
 
     // Process figures and utilities
     void memoryUsageIsLive();
@@ -824,6 +825,28 @@ void tst_runner::childSurroundings()
     qunsetenv("HV_RUNNER_TEST");
     const QString home = QDir(QDir::homePath()).canonicalPath();
     QCOMPARE(rec.joined(), home + S("\nread=1\ninherited\n"));
+}
+
+void tst_runner::givenEnvironment()
+{
+    // An environment given replaces the program's own, for that child alone.
+    qputenv("HV_RUNNER_TEST", "inherited");
+    QProcessEnvironment env;
+    env.insert(S("HV_RUNNER_TEST"), S("given"));
+    env.insert(S("PATH"), qEnvironmentVariable("PATH"));
+    Record given, own;
+    TDOSThread withEnv, without;
+    given.attach(withEnv);
+    own.attach(without);
+    withEnv.Environment = env;
+    withEnv.Command = shCommand(S("echo \"$HV_RUNNER_TEST\"; echo \"${HOME-none}\""));
+    without.Command = shCommand(S("echo \"$HV_RUNNER_TEST\""));
+    given.resume(withEnv);
+    own.resume(without);
+    QTRY_VERIFY_WITH_TIMEOUT(given.ended() && own.ended(), kWait);
+    qunsetenv("HV_RUNNER_TEST");
+    QCOMPARE(given.joined(), S("given\nnone\n"));
+    QCOMPARE(own.joined(), S("inherited\n"));
 }
 
 void tst_runner::memoryUsageIsLive()

@@ -27,6 +27,32 @@ bool running(quint32 pid)
     return state != 'Z' && state != 'X';
 }
 
+QList<quint32> childrenOf(quint32 parent)
+{
+    QList<quint32> found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool isPid = false;
+        const quint32 pid = entry.toUInt(&isPid);
+        if (!isPid)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // "pid (name) state ppid ...": the name may hold anything, so the fields are read after it.
+        const qsizetype close = line.lastIndexOf(')');
+        if (close < 0)
+            continue;
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() < 2 || fields.at(0) == "Z" || fields.at(0) == "X")
+            continue;
+        if (fields.at(1).toUInt() == parent)
+            found.append(pid);
+    }
+    return found;
+}
+
 quint32 announced(const QString &output, const QString &name)
 {
     const QRegularExpression re(QStringLiteral("(?:^|\\n)%1 (\\d+)\\n").arg(QRegularExpression::escape(name)));

@@ -13,6 +13,9 @@ namespace ProcessWatch {
 // reaped it yet (an orphan's zombie may linger where init does not reap).
 bool running(quint32 pid);
 
+// The processes whose parent is `parent` and that still run (zombies left out).
+QList<quint32> childrenOf(quint32 parent);
+
 // The id a child announced with a line "NAME <pid>" in its output; 0 when there is none.
 quint32 announced(const QString &output, const QString &name);
 

@@ -15,6 +15,7 @@ struct TestJobContext final : JobContext
     ProbeQueue queue;
     QString busyOutput; // an output identity another job is writing
     const EncoderCatalog *catalog = nullptr; // none: commands are not checked for their encoders
+    bool probes = true;                      // false: jobs take what they need from their conversion
     ProbeQueue &probeQueue() override { return queue; }
     const EncoderCatalog *encoderCatalog() const override { return catalog; }
     bool outputInUse(const QString &identity, const ConversionJob *) const override
@@ -22,6 +23,7 @@ struct TestJobContext final : JobContext
         return !busyOutput.isEmpty() && identity == busyOutput;
     }
     quint64 totalMemory() const override { return 0; }
+    bool probeFirst() const override { return probes; }
 };
 
 // Waits for the job's probe; false on timeout.
