@@ -28,8 +28,9 @@ if(HELP2MAN_PROGRAM)
   set(manpage ${PROJECT_BINARY_DIR}/man/harvolt-video-converter.1)
   add_custom_command(OUTPUT ${manpage}.gz
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
-                     # A sanitizer build's leak report at exit would fail the run.
-                     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                     # A sanitizer build's leak report at exit would fail the run; the manual is
+                     # English whatever the builder's language.
+                     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 LC_ALL=C.UTF-8 LANGUAGE=
                              ${HELP2MAN_PROGRAM} --no-info --section=1
                              "--name=convert video and audio files with ffmpeg presets"
                              --version-string=${PROJECT_VERSION}
@@ -63,8 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps; ffmpeg is run, not linked.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS ffmpeg)
-# Qt's Wayland platform: without it a Wayland desktop runs the program through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's own texts (its dialogs' buttons, the command line's --help) in the user's language, and Qt's
+# Wayland platform: without it a Wayland desktop runs the program through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -58,19 +58,24 @@ TAbout::TAbout(QWidget *parent)
 {
     initResources();
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About"));
+    //: The About window's title
+    setWindowTitle(tr("About"));
     setFixedSize(203, 231);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSize(8);
     setFont(tahoma);
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("This app. is powered by :"), QRect(8, 11, 135, 15), calibri());
+    Label1 = makeLabel(this, "Label1", tr("This app. is powered by :"), QRect(8, 11, 135, 15), calibri());
     Image1 = makePicture(this, "Image1", QStringLiteral(":/about/ffmpeg.png"), QRect(27, 35, 150, 40));
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Buy me a coffee :"), QRect(8, 98, 91, 15), calibri());
+    Label2 = makeLabel(this, "Label2", tr("Buy me a coffee :"), QRect(8, 98, 91, 15), calibri());
     Image4 = makePicture(this, "Image4", QStringLiteral(":/about/donate.png"), QRect(35, 123, 133, 62));
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Send me an E-mail"), QRect(18, 191, 171, 25), calibri(true));
+    Label3 = makeLabel(this, "Label3",
+                       //: A link that writes an e-mail to the developers
+                       tr("Send me an E-mail"), QRect(18, 191, 171, 25), calibri(true));
     Label3->setAlignment(Qt::AlignCenter);
-    Label_Version = makeLabel(this, "Label_Version", QStringLiteral("Version :"), QRect(5, 215, 193, 14), tahoma);
+    Label_Version = makeLabel(this, "Label_Version",
+                              //: Until the window is shown, when the version number follows
+                              tr("Version :"), QRect(5, 215, 193, 14), tahoma);
 
     for (QLabel *clickable : {Image1, Image4, Label3})
         clickable->installEventFilter(this);
@@ -100,7 +105,8 @@ QUrl TAbout::FeedbackUrl(const QString &address)
 
 void TAbout::FormActivate()
 {
-    Label_Version->setText(QStringLiteral("Version : ") + QStringLiteral(HARVOLT_VERSION));
+    //: The program's version number follows
+    Label_Version->setText(tr("Version : ") + QStringLiteral(HARVOLT_VERSION));
 }
 
 void TAbout::Image1Click()

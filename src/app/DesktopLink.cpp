@@ -4,6 +4,7 @@
 #include "conversion/FailureReason.h"
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -42,7 +43,8 @@ QString brief(const QString &reason, const QString &path)
 {
     QString line = WithoutInputPath(reason.section(u'\n', 0, 0).trimmed(), path);
     if (line.isEmpty())
-        return QStringLiteral("no reason given");
+        //: In a desktop notification, after a failed file's name
+        return QCoreApplication::translate("DesktopLink", "no reason given");
     if (line.size() > kReasonLength)
         line = line.left(cutAt(line, kReasonLength - kCut.size())) + kCut;
     return line;
@@ -52,18 +54,21 @@ QString brief(const QString &reason, const QString &path)
 
 QString DesktopSummaryText(const JobTally &summary)
 {
-    QString text = QStringLiteral("%1 converted, %2 failed, %3 skipped")
+    //: The body of a desktop notification; each %1 to %3 counts files
+    QString text = QCoreApplication::translate("DesktopLink", "%1 converted, %2 failed, %3 skipped")
                        .arg(summary.converted)
                        .arg(summary.failed)
                        .arg(summary.skipped);
     if (summary.aborted > 0)
-        text += QStringLiteral(", %1 aborted").arg(summary.aborted);
+        //: Follows "%1 converted, %2 failed, %3 skipped"; %1 counts files
+        text += QCoreApplication::translate("DesktopLink", ", %1 aborted").arg(summary.aborted);
     for (qsizetype i = 0; i < summary.failures.size() && i < kReasonsShown; ++i) {
         const JobOutcome &f = summary.failures.at(i);
         text += u'\n' + briefName(f.inputPath) + QStringLiteral(" : ") + brief(f.reason, f.inputPath);
     }
     if (summary.failures.size() > kReasonsShown)
-        text += QStringLiteral("\n... and %1 more").arg(summary.failures.size() - kReasonsShown);
+        //: After the first five failed files of a notification; %1 counts the others
+        text += u'\n' + QCoreApplication::translate("DesktopLink", "... and %1 more").arg(summary.failures.size() - kReasonsShown);
     return text;
 }
 
@@ -90,8 +95,8 @@ DesktopLink::DesktopLink(ConversionSession &jobs, QObject *parent)
     });
     connect(&m_session, &DesktopSession::powerActionsChanged, this, &DesktopLink::availabilityChanged);
     connect(&m_session, &DesktopSession::powerActionFailed, this, [this](const QString &message) {
-        m_session.notify(m_lastAction == WhenDone::Suspend ? QStringLiteral("The computer could not be suspended")
-                                                           : QStringLiteral("The computer could not be powered off"),
+        m_session.notify(m_lastAction == WhenDone::Suspend ? tr("The computer could not be suspended")
+                                                           : tr("The computer could not be powered off"),
                          message);
     });
 }
@@ -137,7 +142,8 @@ void DesktopLink::jobEnded(ConversionJob *job, const JobOutcome &outcome)
         return;
     JobTally summary;
     summary.add(outcome);
-    m_session.notify(QStringLiteral("Conversion of %1 has ended").arg(QFileInfo(job->inputPath()).fileName()),
+    //: A desktop notification's title; %1 is a file's name
+    m_session.notify(tr("Conversion of %1 has ended").arg(QFileInfo(job->inputPath()).fileName()),
                      DesktopSummaryText(summary));
 }
 
@@ -145,7 +151,8 @@ void DesktopLink::queueFinished(const JobTally &summary)
 {
     if (m_shutdown)
         return;
-    m_session.notify(QStringLiteral("Convert All has ended"), DesktopSummaryText(summary));
+    //: A desktop notification's title
+    m_session.notify(tr("Convert All has ended"), DesktopSummaryText(summary));
     if (m_whenDone != WhenDone::Nothing)
         m_actionDue = true;
     scheduleUpdate();
@@ -172,8 +179,8 @@ void DesktopLink::update()
     // A paused conversion does not need the computer awake.
     const bool working = std::any_of(m_running.cbegin(), m_running.cend(),
                                      [](const Running &r) { return r.job && !r.job->paused(); });
-    m_session.setBusy(working, left == 1 ? QStringLiteral("Converting 1 file")
-                                             : QStringLiteral("Converting %1 files").arg(left));
+    //: Why the computer is kept awake, as the desktop's power settings show it
+    m_session.setBusy(working, tr("Converting %n files", nullptr, left));
     if (m_queue.busy()) {
         // The same figure as the window's.
         const ConversionQueue::Progress progress = m_queue.progress();
@@ -201,9 +208,11 @@ void DesktopLink::carryOut()
     }
     if (action == WhenDone::Nothing || !available(action))
         return;
+    //: A countdown with a Cancel button: %1 counts the seconds down from 60 to 1
     const QString text = action == WhenDone::Suspend
-                             ? QStringLiteral("The queue has ended. The computer will be suspended in %1 seconds.")
-                             : QStringLiteral("The queue has ended. The computer will be powered off in %1 seconds.");
+                             ? tr("The queue has ended. The computer will be suspended in %1 seconds.")
+                             : //: A countdown with a Cancel button: %1 counts the seconds down from 60 to 1
+                               tr("The queue has ended. The computer will be powered off in %1 seconds.");
     const QPointer<DesktopLink> self(this);
     const bool go = dialogs().countdown(m_dialogParent, text, kCountdownSeconds);
     if (!self || !go || m_shutdown)

@@ -47,7 +47,8 @@ TEncoders_Frm::TEncoders_Frm(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("Encoders_Frm"));
-    setWindowTitle(QStringLiteral("Encoders"));
+    //: The title of the window that lists ffmpeg's encoders
+    setWindowTitle(tr("Encoders"));
     setFixedSize(614, 347);
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSize(8);
@@ -62,12 +63,14 @@ TEncoders_Frm::TEncoders_Frm(QWidget *parent)
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     Video_Grid = makeGrid(TabSheet1, "Video_Grid");
-    TabControl->addTab(TabSheet1, QStringLiteral("Video"));
+    //: A tab of the encoders window: the video encoders
+    TabControl->addTab(TabSheet1, tr("Video"));
 
     Audio = new QWidget;
     Audio->setObjectName(QStringLiteral("Audio"));
     Audio_Grid = makeGrid(Audio, "Audio_Grid");
-    TabControl->addTab(Audio, QStringLiteral("Audio"));
+    //: A tab of the encoders window: the audio encoders
+    TabControl->addTab(Audio, tr("Audio"));
 
     TabControl->setCurrentIndex(0);
 }

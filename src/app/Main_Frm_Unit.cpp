@@ -7,6 +7,7 @@
 #include "core/MediaScan.h"
 #include "core/Registry_Unit.h"
 #include "core/Time_Unit.h"
+#include "core/Translations.h"
 #include "conversion/OutputTarget.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -48,7 +49,7 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     m_panels.presetList = &m_presetList;
     initResources();
     setObjectName(QStringLiteral("Main_Frm"));
-    setWindowTitle(QStringLiteral("Harvolt Video Converter"));
+    setWindowTitle(Translations::ProgramName());
     setWindowIcon(QIcon(QStringLiteral(":/icons/harvolt-video-converter.svg")));
     setAcceptDrops(true);
 
@@ -68,7 +69,8 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
     m_column->addStretch(1);
-    Label1 = new QLabel(QStringLiteral("Drag'n Drop Files Here !"), content);
+    //: The hint in the empty window
+    Label1 = new QLabel(tr("Drag'n Drop Files Here !"), content);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFixedHeight(108);
@@ -87,41 +89,56 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     v->addWidget(Status_Lbl);
     setCentralWidget(central);
 
-    Menu1 = menuBar()->addMenu(QStringLiteral("Menu"));
+    //: The menu bar's only menu, which holds every command
+    Menu1 = menuBar()->addMenu(tr("Menu"));
     Menu1->setObjectName(QStringLiteral("Menu1"));
-    Add1 = Menu1->addAction(QStringLiteral("Add"));
+    //: Menu item: adds a file, chosen in a file dialog
+    Add1 = Menu1->addAction(tr("Add"));
     Add1->setObjectName(QStringLiteral("Add1"));
-    AddFolder1 = Menu1->addAction(QStringLiteral("Add Folder..."));
+    //: Menu item: adds every video and audio file below a folder
+    AddFolder1 = Menu1->addAction(tr("Add Folder..."));
     AddFolder1->setObjectName(QStringLiteral("AddFolder1"));
     Menu1->addSeparator();
-    ConvertAll1 = Menu1->addAction(QStringLiteral("Convert All"));
+    //: Menu item: queues every waiting file that has a preset
+    ConvertAll1 = Menu1->addAction(tr("Convert All"));
     ConvertAll1->setObjectName(QStringLiteral("ConvertAll1"));
-    StopQueue1 = Menu1->addAction(QStringLiteral("Stop Queue"));
+    //: Menu item: running conversions finish, the queued files go back to waiting
+    StopQueue1 = Menu1->addAction(tr("Stop Queue"));
     StopQueue1->setObjectName(QStringLiteral("StopQueue1"));
     StopQueue1->setEnabled(false);
-    PauseAll1 = Menu1->addAction(QStringLiteral("Pause All"));
+    //: Menu item: pauses every running conversion and holds the queue
+    PauseAll1 = Menu1->addAction(tr("Pause All"));
     PauseAll1->setObjectName(QStringLiteral("PauseAll1"));
-    ResumeAll1 = Menu1->addAction(QStringLiteral("Resume All"));
+    //: Menu item: resumes every paused conversion
+    ResumeAll1 = Menu1->addAction(tr("Resume All"));
     ResumeAll1->setObjectName(QStringLiteral("ResumeAll1"));
-    OnePreset1 = Menu1->addAction(QStringLiteral("Use One Preset For All..."));
+    //: Menu item: gives every waiting file the same preset
+    OnePreset1 = Menu1->addAction(tr("Use One Preset For All..."));
     OnePreset1->setObjectName(QStringLiteral("OnePreset1"));
-    Parallel1 = Menu1->addMenu(QStringLiteral("Conversions At Once"));
+    //: Submenu: how many ffmpeg conversions run at the same time (1, 2, 4, 8...)
+    Parallel1 = Menu1->addMenu(tr("Conversions At Once"));
     Parallel1->setObjectName(QStringLiteral("Parallel1"));
     buildParallelMenu();
     buildLowPriorityItem();
-    OutputFolder1 = Menu1->addAction(QStringLiteral("Output Folder..."));
+    //: Menu item: where converted files go (beside each input or into a chosen folder)
+    OutputFolder1 = Menu1->addAction(tr("Output Folder..."));
     OutputFolder1->setObjectName(QStringLiteral("OutputFolder1"));
-    WhenDone1 = Menu1->addMenu(QStringLiteral("When the queue ends"));
+    //: Submenu: what the computer does once Convert All has ended (nothing, quit, suspend, power off)
+    WhenDone1 = Menu1->addMenu(tr("When the queue ends"));
     WhenDone1->setObjectName(QStringLiteral("WhenDone1"));
     buildWhenDoneMenu();
     Menu1->addSeparator();
-    PresetManager1 = Menu1->addAction(QStringLiteral("Preset Manager"));
+    //: Menu item: opens the window where presets (named ffmpeg commands) are edited
+    PresetManager1 = Menu1->addAction(tr("Preset Manager"));
     PresetManager1->setObjectName(QStringLiteral("PresetManager1"));
-    PrintEncoders = Menu1->addAction(QStringLiteral("Print Encoders"));
+    //: Menu item: shows the list of encoders the installed ffmpeg offers
+    PrintEncoders = Menu1->addAction(tr("Print Encoders"));
     PrintEncoders->setObjectName(QStringLiteral("PrintEncoders"));
-    Exit1 = Menu1->addAction(QStringLiteral("Exit"));
+    //: Menu item: closes the program
+    Exit1 = Menu1->addAction(tr("Exit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
-    About1 = menuBar()->addAction(QStringLiteral("About"));
+    //: Menu bar entry: opens the About window
+    About1 = menuBar()->addAction(tr("About"));
     About1->setObjectName(QStringLiteral("About1"));
     connect(Add1, &QAction::triggered, this, guard(this, [this] { Add1Click(); }));
     connect(AddFolder1, &QAction::triggered, this, guard(this, [this] { AddFolder1Click(); }));
@@ -200,7 +217,7 @@ void TMain_Frm::FormActivate()
     m_activated = true;
     // A system with ffmpeg from its packages needs no tools' folder.
     if (Tools::ToolsFolder().isEmpty() && !Tools::FfmpegAvailable())
-        dialogs().message(this, QStringLiteral("No \\exes dir in install Folder ?"));
+        dialogs().message(this, tr("No \\exes dir in install Folder ?"));
     // Publishes what it read: the panels show it.
     guarded(this, [this] { m_presets.load(); });
     // The presets are there to be chosen again by title.
@@ -215,9 +232,13 @@ void TMain_Frm::Timer1Timer()
     const ConversionSession::StateCounts n = m_session.countStates();
     FTotalMemory = m_session.measureMemory();
     // Queued jobs are counted only while there are some: otherwise the line reads as it always has.
-    const QString queuedPart = n.queued > 0 ? QStringLiteral("   Queued : %1").arg(n.queued) : QString();
-    const QString pausedPart = n.paused > 0 ? QStringLiteral("   Paused : %1").arg(n.paused) : QString();
-    Status_Lbl->setText(QStringLiteral("Waiting : %1%2   Converting : %3%4   Aborted : %5   Terminated : %6   Failed : %7")
+    //: Part of the status line, only while files are queued; %1 counts them
+    const QString queuedPart = n.queued > 0 ? tr("   Queued : %1").arg(n.queued) : QString();
+    //: Part of the status line, only while conversions are paused; %1 counts them
+    const QString pausedPart = n.paused > 0 ? tr("   Paused : %1").arg(n.paused) : QString();
+    //: The status line: files counted by state; %2 is the queued part and %4 the paused part, each empty or
+    //: its own text with its three leading spaces
+    Status_Lbl->setText(tr("Waiting : %1%2   Converting : %3%4   Aborted : %5   Terminated : %6   Failed : %7")
                             .arg(n.waiting)
                             .arg(queuedPart)
                             .arg(n.converting)
@@ -241,7 +262,7 @@ void TMain_Frm::closeEvent(QCloseEvent *event)
     // No panel comes while the question is open: the answer may be to close.
     m_intake->setPaused(true);
     QPointer<TMain_Frm> self(this);
-    const bool yes = dialogs().askYesNo(this, QStringLiteral("Really close ?"), IDialogs::Icon::Warning);
+    const bool yes = dialogs().askYesNo(this, tr("Really close ?"), IDialogs::Icon::Warning);
     if (!self)
         return;
     if (!yes) {
@@ -406,8 +427,9 @@ QString TMain_Frm::pathForName(const QByteArray &rawPath)
     QString error;
     const QString alias = m_aliases.aliasFor(rawPath, &error);
     if (alias.isEmpty()) {
-        dialogs().message(this, QStringLiteral("The name of \"%1\" is not UTF-8 text and no link to it could be made "
-                                               "(%2): rename it to convert it.").arg(decoded, error),
+        //: %1 is a file's path, %2 the system's reason
+        dialogs().message(this, tr("The name of \"%1\" is not UTF-8 text and no link to it could be made "
+                                   "(%2): rename it to convert it.").arg(decoded, error),
                           IDialogs::Icon::Warning);
         return QString();
     }
@@ -499,11 +521,6 @@ void TMain_Frm::About1Click()
     showSecondary(new TAbout(this));
 }
 
-static QString countText(int n, const char *one, const char *many)
-{
-    return n == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(n);
-}
-
 void TMain_Frm::buildParallelMenu()
 {
     // Remembered between runs; anything else than the offered choices falls back to the default.
@@ -518,7 +535,8 @@ void TMain_Frm::buildParallelMenu()
     conversionQueue().setMaxRunning(chosen);
     auto *group = new QActionGroup(Parallel1);
     for (int n : std::as_const(choices)) {
-        QAction *a = Parallel1->addAction(n == cores ? QStringLiteral("%1 (one per core)").arg(n) : QString::number(n));
+        //: In Conversions At Once: the choice of as many conversions as the computer has cores; %1 is that number
+        QAction *a = Parallel1->addAction(n == cores ? tr("%1 (one per core)").arg(n) : QString::number(n));
         a->setObjectName(QStringLiteral("Parallel%1").arg(n));
         a->setCheckable(true);
         a->setChecked(n == chosen);
@@ -535,7 +553,8 @@ void TMain_Frm::buildLowPriorityItem()
     // On unless the user turned it off: conversions then leave the desktop responsive.
     const bool low = Registry_Unit::ReadRegistryString(QStringLiteral("LowPriority")) != QLatin1String("0");
     m_session.setLowPriority(low);
-    LowPriority1 = Menu1->addAction(QStringLiteral("Low Priority"));
+    //: Checkable menu item: conversions run at a low CPU and disk priority
+    LowPriority1 = Menu1->addAction(tr("Low Priority"));
     LowPriority1->setObjectName(QStringLiteral("LowPriority1"));
     LowPriority1->setCheckable(true);
     LowPriority1->setChecked(low);
@@ -560,15 +579,19 @@ void TMain_Frm::buildWhenDoneMenu()
         const char *caption;
         const char *name;
     } choices[] = {
-        {WhenDone::Nothing, "Do nothing", "WhenDoneNothing1"},
-        {WhenDone::Quit, "Quit the program", "WhenDoneQuit1"},
-        {WhenDone::Suspend, "Suspend", "WhenDoneSuspend1"},
-        {WhenDone::PowerOff, "Power off", "WhenDonePowerOff1"},
+        //: In "When the queue ends"
+        {WhenDone::Nothing, QT_TR_NOOP("Do nothing"), "WhenDoneNothing1"},
+        //: In "When the queue ends"
+        {WhenDone::Quit, QT_TR_NOOP("Quit the program"), "WhenDoneQuit1"},
+        //: In "When the queue ends": the computer goes to sleep
+        {WhenDone::Suspend, QT_TR_NOOP("Suspend"), "WhenDoneSuspend1"},
+        //: In "When the queue ends": the computer shuts down
+        {WhenDone::PowerOff, QT_TR_NOOP("Power off"), "WhenDonePowerOff1"},
     };
     auto *group = new QActionGroup(WhenDone1);
     QMap<WhenDone, QAction *> actions;
     for (const auto &c : choices) {
-        QAction *a = WhenDone1->addAction(QString::fromLatin1(c.caption));
+        QAction *a = WhenDone1->addAction(tr(c.caption));
         a->setObjectName(QString::fromLatin1(c.name));
         a->setCheckable(true);
         a->setChecked(c.action == m_desktop.whenDone());
@@ -612,9 +635,7 @@ void TMain_Frm::ConvertAll1Click()
     }
     conversionQueue().enqueue(queued);
     if (noPreset > 0)
-        dialogs().message(this,
-                          countText(noPreset, "1 file has no preset selected and was not queued.",
-                                    "%1 files have no preset selected and were not queued."),
+        dialogs().message(this, tr("%n files have no preset selected and were not queued.", nullptr, noPreset),
                           IDialogs::Icon::Warning);
 }
 
@@ -622,14 +643,15 @@ void TMain_Frm::OnePreset1Click()
 {
     const QList<Tpreset> &presets = m_presets.publishedPresets();
     if (presets.isEmpty()) {
-        dialogs().message(this, QStringLiteral("No preset selected !"), IDialogs::Icon::Warning);
+        dialogs().message(this, tr("No preset selected !"), IDialogs::Icon::Warning);
         return;
     }
     QStringList titles;
     for (const Tpreset &p : presets)
         titles << p.Title;
-    const int chosen = dialogs().chooseItem(this, QStringLiteral("Use One Preset For All"),
-                                            QStringLiteral("Preset for every waiting file :"), titles);
+    //: The title of the dialog that Use One Preset For All... opens
+    const int chosen = dialogs().chooseItem(this, tr("Use One Preset For All"),
+                                            tr("Preset for every waiting file :"), titles);
     if (chosen < 0 || chosen >= presets.size())
         return;
     // Like a pick in a panel's list, it is what new files start with.
@@ -643,11 +665,14 @@ void TMain_Frm::OnePreset1Click()
 
 void TMain_Frm::queueFinished(const JobTally &summary)
 {
-    QString text = QStringLiteral("Convert All has ended : %1 converted, %2 failed").arg(summary.converted).arg(summary.failed);
+    //: %1 and %2 count files; the parts for aborted and skipped files may follow, then a full stop
+    QString text = tr("Convert All has ended : %1 converted, %2 failed").arg(summary.converted).arg(summary.failed);
     if (summary.aborted > 0)
-        text += QStringLiteral(", %1 aborted").arg(summary.aborted);
+        //: Follows "Convert All has ended : ..."; %1 counts files
+        text += tr(", %1 aborted").arg(summary.aborted);
     if (summary.skipped > 0)
-        text += QStringLiteral(", %1 skipped (output file exists)").arg(summary.skipped);
+        //: Follows "Convert All has ended : ..."; %1 counts files
+        text += tr(", %1 skipped (output file exists)").arg(summary.skipped);
     dialogs().message(this, text + u'.', summary.failed + summary.skipped > 0 ? IDialogs::Icon::Warning
                                                                                 : IDialogs::Icon::Information);
 }
@@ -679,19 +704,23 @@ void TMain_Frm::AddFolder1Click()
 void TMain_Frm::folderAdded(const MediaScan::Result &found, int added)
 {
     const int alreadyLoaded = int(found.media.size()) - added;
-    QString text = found.media.isEmpty() && found.notMedia == 0 ? QStringLiteral("No video or audio files found")
-                   : added == 0 ? QStringLiteral("No files added")
-                                : countText(added, "1 file added", "%1 files added");
+    // After Add Folder: "3 files added, 2 skipped (1 already loaded, 1 not a video or audio file)."
+    QString text = found.media.isEmpty() && found.notMedia == 0 ? tr("No video or audio files found")
+                   : added == 0 ? tr("No files added")
+                                : tr("%n files added", nullptr, added);
     QStringList reasons;
     if (alreadyLoaded > 0)
-        reasons << QStringLiteral("%1 already loaded").arg(alreadyLoaded);
+        //: One of the reasons in ", %1 skipped (%2)" after Add Folder; %1 counts files
+        reasons << tr("%1 already loaded").arg(alreadyLoaded);
     if (found.notMedia > 0)
-        reasons << countText(found.notMedia, "1 not a video or audio file", "%1 not video or audio files");
+        //: One of the reasons in ", %1 skipped (%2)" after Add Folder
+        reasons << tr("%n not video or audio files", nullptr, found.notMedia);
     if (!reasons.isEmpty())
-        text += QStringLiteral(", %1 skipped (%2)").arg(alreadyLoaded + found.notMedia).arg(reasons.join(QStringLiteral(", ")));
+        //: Follows "N files added" after Add Folder: %1 counts the files skipped, %2 lists the reasons
+        text += tr(", %1 skipped (%2)").arg(alreadyLoaded + found.notMedia).arg(reasons.join(QStringLiteral(", ")));
     text += u'.';
     if (found.unreadableFolders > 0)
-        text += u' ' + countText(found.unreadableFolders, "1 folder could not be read.", "%1 folders could not be read.");
+        text += u' ' + tr("%n folders could not be read.", nullptr, found.unreadableFolders);
     dialogs().message(this, text, found.unreadableFolders > 0 ? IDialogs::Icon::Warning : IDialogs::Icon::Information);
 }
 
@@ -705,8 +734,9 @@ void TMain_Frm::keepSession()
         return;
     }
     connect(m_keeper.get(), &SessionKeeper::writeFailed, this, [this](const QString &reason) {
-        dialogs().message(this, QStringLiteral("The list of files cannot be kept on disk (%1): after a crash it cannot "
-                                               "be restored. The conversions go on.").arg(reason),
+        //: %1 is the system's reason
+        dialogs().message(this, tr("The list of files cannot be kept on disk (%1): after a crash it cannot "
+                                   "be restored. The conversions go on.").arg(reason),
                           IDialogs::Icon::Warning);
     });
 }
@@ -715,10 +745,12 @@ void TMain_Frm::restoreLastSession()
 {
     const SessionKeeper::Left left = m_keeper->takeLeft();
     if (left.kind == SessionKeeper::Left::Kind::Damaged) {
-        QString text = QStringLiteral("The list of files of the last session cannot be read (%1): the program starts "
-                                      "without it.").arg(left.why);
+        //: %1 is why (e.g. "not JSON: ...")
+        QString text = tr("The list of files of the last session cannot be read (%1): the program starts "
+                          "without it.").arg(left.why);
         if (!left.keptAside.isEmpty())
-            text += QStringLiteral(" It was kept as %1.").arg(left.keptAside);
+            //: %1 is a file's path
+            text += tr(" It was kept as %1.").arg(left.keptAside);
         dialogs().message(this, text, IDialogs::Icon::Warning);
     }
     if (left.kind != SessionKeeper::Left::Kind::Jobs) {
@@ -726,11 +758,16 @@ void TMain_Frm::restoreLastSession()
         return;
     }
     const int n = int(left.jobs.size());
-    const QString question = n == 1 ? QStringLiteral("Restore the file of the last session?")
-                                    : QStringLiteral("Restore the %1 files of the last session?").arg(n);
+    //: Asked at start after the program was ended uncleanly (a crash, a kill, a power cut)
+    const QString question = tr("Restore the %n files of the last session?", nullptr, n);
     const int choice = dialogs().askChoice(
         this, question,
-        {QStringLiteral("Restore and Continue"), QStringLiteral("Restore"), QStringLiteral("Discard")});
+        //: Button: restores the files and queues again what was queued or converting
+        {tr("Restore and Continue"),
+         //: Button: restores the files, nothing runs
+         tr("Restore"),
+         //: Button: forgets the last session's files
+         tr("Discard")});
     if (choice == 2) {
         m_keeper->discard();
         m_keeper->start();
@@ -747,9 +784,9 @@ void TMain_Frm::restoreLastSession()
         if (kept.state == KeptJob::State::Converting) {
             const ConversionJob::Removal removal = SessionKeeper::RemoveInterrupted(kept);
             if (removal == ConversionJob::Removal::Removed)
-                m_restoreNotes.insert(path, QStringLiteral("Incomplete output file removed : ") + kept.output);
+                m_restoreNotes.insert(path, ConversionJob::tr("Incomplete output file removed : ") + kept.output);
             else if (removal == ConversionJob::Removal::CouldNotRemove)
-                m_restoreNotes.insert(path, QStringLiteral("Incomplete output file could not be removed : ") + kept.output);
+                m_restoreNotes.insert(path, ConversionJob::tr("Incomplete output file could not be removed : ") + kept.output);
         }
         m_restoring.insert(path, kept);
         paths << path;
@@ -784,10 +821,16 @@ void TMain_Frm::applyOutputPlace()
 void TMain_Frm::OutputFolder1Click()
 {
     const QString now = Registry_Unit::ReadRegistryString(QStringLiteral("OutputFolder"));
-    const QString where = now.isEmpty() ? QStringLiteral("beside each input file") : now;
+    //: Output Folder...: the question when outputs go beside their inputs
+    const QString question = now.isEmpty() ? tr("Converted files now go beside each input file.\n\nWhere should they go?")
+                                           : //: Output Folder...: the question when outputs go into folder %1
+                                             tr("Converted files now go to %1.\n\nWhere should they go?").arg(now);
     const int choice = dialogs().askChoice(
-        this, QStringLiteral("Converted files now go %1.\n\nWhere should they go?").arg(now.isEmpty() ? where : QStringLiteral("to ") + where),
-        {QStringLiteral("Beside each input"), QStringLiteral("Choose a Folder..."), QStringLiteral("Cancel")});
+        this, question,
+        //: Button: outputs go into the input's own folder
+        {tr("Beside each input"),
+         //: Button: opens a folder chooser
+         tr("Choose a Folder..."), tr("Cancel")});
     if (choice == 0) {
         Registry_Unit::WriteRegistryString(QStringLiteral("OutputFolder"), QString());
     } else if (choice == 1) {
@@ -796,9 +839,13 @@ void TMain_Frm::OutputFolder1Click()
             return;
         const int keep = dialogs().askChoice(
             this,
-            QStringLiteral("Files that came from Add Folder can keep the subfolders they were in, below %1.")
+            //: %1 is the chosen output folder
+            tr("Files that came from Add Folder can keep the subfolders they were in, below %1.")
                 .arg(QDir::cleanPath(chosen)),
-            {QStringLiteral("Keep subfolders"), QStringLiteral("All in one folder")});
+            //: Button: each output goes into the subfolder its input was in
+            {tr("Keep subfolders"),
+             //: Button: every output goes straight into the chosen folder
+             tr("All in one folder")});
         if (keep < 0)
             return;
         Registry_Unit::WriteRegistryString(QStringLiteral("OutputFolder"), QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()));
@@ -811,14 +858,16 @@ void TMain_Frm::OutputFolder1Click()
 
 void TMain_Frm::showQueueProgress()
 {
-    const QString name = QStringLiteral("Harvolt Video Converter");
+    const QString name = Translations::ProgramName();
     QString title = name;
     // In the title, where the taskbar and the window switcher show it too.
     if (conversionQueue().busy()) {
         const ConversionQueue::Progress p = conversionQueue().progress();
-        title = QStringLiteral("%1 of %2 files, %3%").arg(p.done).arg(p.total).arg(qRound(p.fraction * 100));
+        //: The window's title while Convert All runs: %1 files ended of %n, %2 the share done in percent
+        title = tr("%1 of %n files, %2%", nullptr, p.total).arg(p.done).arg(qRound(p.fraction * 100));
         if (p.secondsLeft >= 0)
-            title += QStringLiteral(", %1 left").arg(Time_Unit::SecondsToReadableTime(qint64(p.secondsLeft + 0.5)));
+            //: Follows the queue's progress in the window's title; %1 is a time (hh:mm:ss)
+            title += tr(", %1 left").arg(Time_Unit::SecondsToReadableTime(qint64(p.secondsLeft + 0.5)));
         title += QStringLiteral(" - ") + name;
     }
     if (windowTitle() != title)

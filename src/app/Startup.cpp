@@ -101,12 +101,12 @@ int harvoltMain(int argc, char *argv[])
     QApplication app(appArgc, appArgv.data());
     setApplicationIdentity();
     if (const QString error = ProgramStart::InstallStarterPresets(); !error.isEmpty())
-        std::fprintf(stderr, "harvolt-video-converter: the starter presets were not installed: %s\n", qPrintable(error));
+        std::fputs(ProgramStart::StarterPresetsWarning(error).toLocal8Bit().constData(), stderr);
     QtDialogs qtDialogs;
     setDialogs(&qtDialogs);
 
     if (!applyCarbonTheme())
-        dialogs().message(nullptr, QStringLiteral("The dark theme \"Carbon\" could not be applied."),
+        dialogs().message(nullptr, QCoreApplication::translate("Startup", "The dark theme \"Carbon\" could not be applied."),
                           IDialogs::Icon::Critical);
 
     int rc = 0;

@@ -40,7 +40,8 @@ constexpr int kMostJobs = 256;
 
 void setUpParser(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral(
+    //: The start of --help; keep the option names, and the lines within 80 columns
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", 
         "Converts video and audio files with ffmpeg presets.\n"
         "\n"
         "With FILEs alone, opens the window with a job for each. With --convert, converts\n"
@@ -51,66 +52,92 @@ void setUpParser(QCommandLineParser &parser)
         "them, or into --output-dir; a file whose output exists already is refused, never\n"
         "overwritten (with --skip-existing it counts as converted)."));
     parser.addOptions({
-        {kConvert, QStringLiteral("Convert the FILEs without a window.")},
-        {kPreset, QStringLiteral("The preset to convert with, by its title."), QStringLiteral("TITLE")},
-        {kJobs, QStringLiteral("Convert at most N files at once (default: half the cores, at least one)."),
-         QStringLiteral("N")},
+        //: --help: --convert
+        {kConvert, QCoreApplication::translate("CommandLine", "Convert the FILEs without a window.")},
+        //: --help: --preset TITLE
+        {kPreset, QCoreApplication::translate("CommandLine", "The preset to convert with, by its title."),
+         //: --help: the value of --preset, named in its description
+         QCoreApplication::translate("CommandLine", "TITLE")},
+        //: --help: --jobs N
+        {kJobs, QCoreApplication::translate("CommandLine", "Convert at most N files at once (default: half the cores, at least one)."),
+         //: --help: the value of --jobs, named in its description
+         QCoreApplication::translate("CommandLine", "N")},
         {kFrom,
-         QStringLiteral("Convert from this time of each file on (default: its beginning). TIME is "
-                        "seconds (90, 90.5), MM:SS or HH:MM:SS, with an optional fraction (00:01:30.5)."),
-         QStringLiteral("TIME")},
+         //: --help: --from TIME; keep the examples of times as they are
+         QCoreApplication::translate("CommandLine", "Convert from this time of each file on (default: its beginning). TIME is "
+                                     "seconds (90, 90.5), MM:SS or HH:MM:SS, with an optional fraction (00:01:30.5)."),
+         //: --help: the value of --from and --to, named in their descriptions
+         QCoreApplication::translate("CommandLine", "TIME")},
         {kTo,
-         QStringLiteral("Convert up to this time of each file (default: its end); at or past the end, up "
-                        "to the very end."),
-         QStringLiteral("TIME")},
+         //: --help: --to TIME
+         QCoreApplication::translate("CommandLine", "Convert up to this time of each file (default: its end); at or past the end, up "
+                                     "to the very end."),
+         QCoreApplication::translate("CommandLine", "TIME")},
         {kOutputDir,
-         QStringLiteral("Put the outputs into DIR (made if missing) instead of beside each input: a FILE given by itself "
-                        "goes straight into DIR, a file found below a FOLDER keeps the subfolders it is in below that "
-                        "FOLDER."),
-         QStringLiteral("DIR")},
+         //: --help: --output-dir DIR
+         QCoreApplication::translate("CommandLine", "Put the outputs into DIR (made if missing) instead of beside each input: a FILE given by "
+                                     "itself goes straight into DIR, a file found below a FOLDER keeps the subfolders it is "
+                                     "in below that FOLDER."),
+         //: --help: the value of --output-dir, named in its description
+         QCoreApplication::translate("CommandLine", "DIR")},
         {kSkipExisting,
-         QStringLiteral("Count a file whose output exists as converted instead of refusing it, so that the same command "
-                        "run again finishes a batch that was stopped. An output that a killed run (SIGKILL, a power cut) "
-                        "left unfinished is deleted and converted again.")},
-        {kListPresets, QStringLiteral("Print the title and command of every preset, one preset a line.")},
-        {kPresets, QStringLiteral("Read the presets from FILE instead of the user's presets.xml."),
-         QStringLiteral("FILE")},
+         //: --help: --skip-existing
+         QCoreApplication::translate("CommandLine", "Count a file whose output exists as converted instead of refusing it, so that the same "
+                                     "command run again finishes a batch that was stopped. An output that a killed run "
+                                     "(SIGKILL, a power cut) left unfinished is deleted and converted again.")},
+        //: --help: --list-presets
+        {kListPresets, QCoreApplication::translate("CommandLine", "Print the title and command of every preset, one preset a line.")},
+        //: --help: --presets FILE
+        {kPresets, QCoreApplication::translate("CommandLine", "Read the presets from FILE instead of the user's presets.xml."),
+         //: --help: the value of --presets, named in its description
+         QCoreApplication::translate("CommandLine", "FILE")},
     });
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Video or audio files, and folders standing for every video and audio "
-                                                "file below them."),
-                                 QStringLiteral("[FILE...]"));
+    //: --help: the files given
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "FILE"),
+                                 //: --help: what the FILE arguments may be
+                                 QCoreApplication::translate("CommandLine", "Video or audio files, and folders standing for every video and "
+                                                                 "audio file below them."),
+                                 //: --help: the usage line's files; FILE as in the description
+                                 QCoreApplication::translate("CommandLine", "[FILE...]"));
 }
 
-const char kMoreHelp[] =
-    "\n"
-    "Exit status:\n"
-    "  0    every file was converted (or the help, version or list was printed)\n"
-    "  1    a file failed, or was refused because its output file exists, or a FOLDER\n"
-    "       held no video or audio file or could not be read\n"
-    "  2    usage error: unknown option or preset, bad time, no files, unreadable presets,\n"
-    "       an output folder that cannot be made\n"
-    "  130  interrupted by Ctrl-C: every ffmpeg started was stopped and its incomplete\n"
-    "       output deleted (128 + the signal's number for SIGTERM and SIGHUP)\n"
-    "\n"
-    "Files:\n"
-    "  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml\n"
-    "       the presets; when it does not exist at start, the starter presets are\n"
-    "       copied there from share/harvolt-video-converter/presets.xml\n"
-    "  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/\n"
-    "       the outputs being written, a small file each, by which --skip-existing tells\n"
-    "       an output that a killed run left unfinished from a finished one\n"
-    "\n"
-    "Examples:\n"
-    "  harvolt-video-converter --convert --preset \"H.264 / AAC MP4\" *.mov\n"
-    "       converts every .mov file of the folder, two at once on a four-core machine\n"
-    "  harvolt-video-converter --convert --preset \"Stream copy to MKV\" --from 00:01:00 --to 00:02:30 talk.mp4\n"
-    "       copies a minute and a half of talk.mp4 into copy_talk.mkv beside it\n"
-    "  harvolt-video-converter --convert --preset \"Audio only - MP3\" --output-dir /srv/mp3 --skip-existing /srv/flac\n"
-    "       converts every file below /srv/flac into the same subfolders of /srv/mp3; run\n"
-    "       again, it converts only what is not there yet\n";
+// The end of --help, whose section titles help2man makes the manual page's sections of.
+QString moreHelp()
+{
+    //: --help, after the options; keep the layout (the codes two spaces in, their texts seven) and the
+    //: lines within 80 columns
+    return QCoreApplication::translate("CommandLine", "\n"
+                                       "Exit status:\n"
+                                       "  0    every file was converted (or the help, version or list was printed)\n"
+                                       "  1    a file failed, or was refused because its output file exists, or a FOLDER\n"
+                                       "       held no video or audio file or could not be read\n"
+                                       "  2    usage error: unknown option or preset, bad time, no files, unreadable presets,\n"
+                                       "       an output folder that cannot be made\n"
+                                       "  130  interrupted by Ctrl-C: every ffmpeg started was stopped and its incomplete\n"
+                                       "       output deleted (128 + the signal's number for SIGTERM and SIGHUP)\n")
+           //: --help, after the exit status; keep the paths and the layout
+           + QCoreApplication::translate("CommandLine", "\n"
+                                         "Files:\n"
+                                         "  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml\n"
+                                         "       the presets; when it does not exist at start, the starter presets are\n"
+                                         "       copied there from share/harvolt-video-converter/presets.xml\n"
+                                         "  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/\n"
+                                         "       the outputs being written, a small file each, by which --skip-existing tells\n"
+                                         "       an output that a killed run left unfinished from a finished one\n")
+           //: --help, its end; keep the command lines as they are (the preset titles are the presets' own) and
+           //: translate the lines under them
+           + QCoreApplication::translate("CommandLine", "\n"
+                                         "Examples:\n"
+                                         "  harvolt-video-converter --convert --preset \"H.264 / AAC MP4\" *.mov\n"
+                                         "       converts every .mov file of the folder, two at once on a four-core machine\n"
+                                         "  harvolt-video-converter --convert --preset \"Stream copy to MKV\" --from 00:01:00 --to 00:02:30 talk.mp4\n"
+                                         "       copies a minute and a half of talk.mp4 into copy_talk.mkv beside it\n"
+                                         "  harvolt-video-converter --convert --preset \"Audio only - MP3\" --output-dir /srv/mp3 --skip-existing /srv/flac\n"
+                                         "       converts every file below /srv/flac into the same subfolders of /srv/mp3; run\n"
+                                         "       again, it converts only what is not there yet\n");
+}
 
 // A time as ffmpeg reads one ("90", "1:30", "00:01:30.5"), under a day as everywhere in the
 // program, written "hh:nn:ss[.fff]"; empty when the text is none.
@@ -146,15 +173,20 @@ QString foundText(const PresetsFileCheck::Result &check)
     case Found::Element:
         return QStringLiteral("<%1>").arg(check.name);
     case Found::Text:
-        return QStringLiteral("text");
+        //: What a presets file holds where it goes wrong, in "%1 in preset %2 (%3), ..."
+        return QCoreApplication::translate("CommandLine", "text");
     case Found::Cdata:
-        return QStringLiteral("a CDATA section");
+        //: What a presets file holds where it goes wrong, in "%1 in preset %2 (%3), ..."
+        return QCoreApplication::translate("CommandLine", "a CDATA section");
     case Found::Comment:
-        return QStringLiteral("a comment");
+        //: What a presets file holds where it goes wrong, in "%1 in preset %2 (%3), ..."
+        return QCoreApplication::translate("CommandLine", "a comment");
     case Found::Declaration:
-        return QStringLiteral("an XML declaration");
+        //: What a presets file holds where it goes wrong, in "%1 in preset %2 (%3), ..."
+        return QCoreApplication::translate("CommandLine", "an XML declaration");
     case Found::DocumentType:
-        return QStringLiteral("a document type");
+        //: What a presets file holds where it goes wrong, in "%1 in preset %2 (%3), ..."
+        return QCoreApplication::translate("CommandLine", "a document type");
     case Found::ProcessingInstruction:
         return QStringLiteral("<?%1?>").arg(check.name);
     case Found::Nothing:
@@ -167,42 +199,56 @@ QString foundText(const PresetsFileCheck::Result &check)
 QString presetsFault(const PresetsFileCheck::Result &check)
 {
     using PresetsFileCheck::Fault;
-    const QString at = QStringLiteral("line %1, column %2").arg(check.line).arg(check.column);
+    //: Where in a presets file
+    const QString at = QCoreApplication::translate("CommandLine", "line %1, column %2").arg(check.line).arg(check.column);
     const QString preset = QString::number(check.preset);
     switch (check.fault) {
     case Fault::None:
         break;
     case Fault::Empty:
-        return QStringLiteral("the file is empty");
+        //: Why a presets file is refused, after "Cannot read the presets of FILE : "
+        return QCoreApplication::translate("CommandLine", "the file is empty");
     case Fault::NotXml:
-        return QStringLiteral("not well-formed XML at %1: %2").arg(at, check.xmlError);
+        //: %1 is where ("line 3, column 7"), %2 the XML reader's own words
+        return QCoreApplication::translate("CommandLine", "not well-formed XML at %1: %2").arg(at, check.xmlError);
     case Fault::NotPresets:
         if (check.found == PresetsFileCheck::Found::Element)
-            return QStringLiteral("not a presets file: it begins with %1 (%2), not <Presets>").arg(foundText(check), at);
-        return QStringLiteral("<Presets> must begin the file, not %1 (%2)").arg(foundText(check), at);
+            //: %1 is an element (<Something>), %2 where; keep the XML names as they are
+            return QCoreApplication::translate("CommandLine", "not a presets file: it begins with %1 (%2), not <Presets>").arg(foundText(check), at);
+        //: %1 is what the file holds (text, a comment...), %2 where; keep the XML names as they are
+        return QCoreApplication::translate("CommandLine", "<Presets> must begin the file, not %1 (%2)").arg(foundText(check), at);
     case Fault::Unexpected:
         if (!check.field.isEmpty())
-            return QStringLiteral("%1 in the <%2> of preset %3 (%4), which holds only text")
+            //: %1 is what the file holds (text, a comment...), %2 an element's name, %3 the preset's number, %4 where
+            return QCoreApplication::translate("CommandLine", "%1 in the <%2> of preset %3 (%4), which holds only text")
                 .arg(foundText(check), check.field, preset, at);
         if (check.preset > 0)
-            return QStringLiteral("%1 in preset %2 (%3), which holds only <Title>, <Description> and <Command>")
+            //: %1 is what the file holds (text, a comment...), %2 the preset's number, %3 where; keep the XML names
+            return QCoreApplication::translate("CommandLine", "%1 in preset %2 (%3), which holds only <Title>, <Description> and <Command>")
                 .arg(foundText(check), preset, at);
-        return QStringLiteral("%1 between the presets (%2), where only <Preset> entries go").arg(foundText(check), at);
+        //: %1 is what the file holds (text, a comment...), %2 where; keep the XML names
+        return QCoreApplication::translate("CommandLine", "%1 between the presets (%2), where only <Preset> entries go").arg(foundText(check), at);
     case Fault::FieldTwice:
-        return QStringLiteral("preset %1 has a second <%2> (%3)").arg(preset, check.name, at);
+        //: %1 is the preset's number, %2 an element's name, %3 where
+        return QCoreApplication::translate("CommandLine", "preset %1 has a second <%2> (%3)").arg(preset, check.name, at);
     case Fault::NoPresets:
-        return QStringLiteral("the file holds no presets");
+        return QCoreApplication::translate("CommandLine", "the file holds no presets");
     case Fault::NoTitle:
-        return QStringLiteral("preset %1 (%2) has no title").arg(preset, at);
+        //: %1 is the preset's number, %2 where
+        return QCoreApplication::translate("CommandLine", "preset %1 (%2) has no title").arg(preset, at);
     case Fault::NoCommand:
-        return QStringLiteral("preset %1 (%2) has no command").arg(preset, at);
+        //: %1 is the preset's number, %2 where
+        return QCoreApplication::translate("CommandLine", "preset %1 (%2) has no command").arg(preset, at);
     case Fault::CutOff:
         if (check.preset > 0)
-            return QStringLiteral("the file is cut off in preset %1 (it ends at %2)").arg(preset, at);
-        return QStringLiteral("the file is cut off before </Presets> (it ends at %1)").arg(at);
+            //: %1 is the preset's number, %2 where
+            return QCoreApplication::translate("CommandLine", "the file is cut off in preset %1 (it ends at %2)").arg(preset, at);
+        //: %1 is where
+        return QCoreApplication::translate("CommandLine", "the file is cut off before </Presets> (it ends at %1)").arg(at);
     case Fault::Misread:
-        return QStringLiteral("preset %1 (%2) would not be read as written: keep its title and command plain text, "
-                              "with &amp; &lt; &gt; &quot; &apos; for those characters")
+        //: %1 is the preset's number, %2 where; keep the XML entities as they are
+        return QCoreApplication::translate("CommandLine", "preset %1 (%2) would not be read as written: keep its title and command plain "
+                                                      "text, with &amp; &lt; &gt; &quot; &apos; for those characters")
             .arg(preset, at);
     }
     return QString();
@@ -215,9 +261,10 @@ QString loadPresets(const Options &options)
     if (file.isEmpty()) {
         file = PresetStore::defaultFileName();
         if (const QString error = ProgramStart::InstallStarterPresets(); !error.isEmpty())
-            print(stderr, QStringLiteral("harvolt-video-converter: the starter presets were not installed: %1\n").arg(error));
+            print(stderr, ProgramStart::StarterPresetsWarning(error));
     } else if (!QFileInfo(file).isFile()) {
-        return QStringLiteral("No presets file \"%1\"").arg(file);
+        //: %1 is the path given to --presets
+        return QCoreApplication::translate("CommandLine", "No presets file \"%1\"").arg(file);
     }
     // The commands found are run: a file the tolerant reader would take only in part is refused.
     // A file that cannot be opened or read is left to the loader, which says why.
@@ -229,13 +276,14 @@ QString loadPresets(const Options &options)
             // The user's own list may be empty; a file given for its presets may not.
             const bool emptyOwnList = check.fault == PresetsFileCheck::Fault::NoPresets && options.presetsFile.isEmpty();
             if (!check.ok() && !emptyOwnList)
-                return QStringLiteral("Cannot read the presets of \"%1\" : %2").arg(file, presetsFault(check));
+                //: %1 is a presets file's path, %2 why
+                return QCoreApplication::translate("CommandLine", "Cannot read the presets of \"%1\" : %2").arg(file, presetsFault(check));
         }
     }
     try {
         PresetStore::instance().load(QFileInfo(file).absoluteFilePath());
     } catch (const HarvoltError &e) {
-        return QStringLiteral("Cannot read the presets of \"%1\" : %2").arg(file, e.text());
+        return QCoreApplication::translate("CommandLine", "Cannot read the presets of \"%1\" : %2").arg(file, e.text());
     }
     return QString();
 }
@@ -243,24 +291,27 @@ QString loadPresets(const Options &options)
 // What a folder given as an argument was found to hold.
 QString folderLine(const QString &given, const MediaScan::Result &found)
 {
+    // "FOLDER : 3 video or audio files, 1 other file left out"
     QString line = given + QStringLiteral(" : ");
     if (found.media.isEmpty())
-        line += QStringLiteral("no video or audio file");
+        //: What a folder given on the command line holds, after its name and " : "
+        line += QCoreApplication::translate("CommandLine", "no video or audio file");
     else
-        line += found.media.size() == 1 ? QStringLiteral("1 video or audio file")
-                                        : QStringLiteral("%1 video or audio files").arg(found.media.size());
+        //: What a folder given on the command line holds, after its name and " : "
+        line += QCoreApplication::translate("CommandLine", "%n video or audio files", nullptr, int(found.media.size()));
     if (found.notMedia > 0)
-        line += found.notMedia == 1 ? QStringLiteral(", 1 other file left out")
-                                    : QStringLiteral(", %1 other files left out").arg(found.notMedia);
+        //: Follows "%n video or audio files" (or "no video or audio file")
+        line += QCoreApplication::translate("CommandLine", ", %n other files left out", nullptr, found.notMedia);
     if (found.unreadableFolders > 0)
-        line += found.unreadableFolders == 1 ? QStringLiteral(", 1 folder could not be read")
-                                             : QStringLiteral(", %1 folders could not be read").arg(found.unreadableFolders);
+        //: Follows "%n video or audio files" (or "no video or audio file")
+        line += QCoreApplication::translate("CommandLine", ", %n folders could not be read", nullptr, found.unreadableFolders);
     return line + u'\n';
 }
 
 int usageError(const QString &text)
 {
-    print(stderr, QStringLiteral("harvolt-video-converter: %1\nTry 'harvolt-video-converter --help'.\n").arg(text));
+    //: A usage error: %1 says what is wrong; keep the program's name and --help
+    print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1\nTry 'harvolt-video-converter --help'.\n").arg(text));
     return UsageError;
 }
 
@@ -284,13 +335,16 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
     const QList<Tpreset> &presets = PresetStore::instance().publishedPresets();
     const QList<int> titled = PresetStore::PositionsOf(presets, options.presetTitle);
     if (titled.isEmpty())
-        return usageError(QStringLiteral("No preset is titled \"%1\" (--list-presets lists them)").arg(options.presetTitle));
+        //: %1 is the title given to --preset
+        return usageError(QCoreApplication::translate("CommandLine", "No preset is titled \"%1\" (--list-presets lists them)").arg(options.presetTitle));
     const Tpreset *preset = &presets.at(titled.constFirst());
     // The title alone cannot tell them apart: the one run is named, not left to be guessed.
     if (titled.size() > 1) {
         const QString file = options.presetsFile.isEmpty() ? PresetStore::defaultFileName() : options.presetsFile;
-        print(stderr, QStringLiteral("harvolt-video-converter: %1 presets are titled \"%2\" in \"%3\"; the first (preset %4 of "
-                                     "%5) is used\n")
+        //: %1 (two or more) presets have the title %2 in the presets file %3; %4 is the first one's number, %5
+        //: how many presets the file holds
+        print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1 presets are titled \"%2\" in \"%3\"; the first "
+                                                         "(preset %4 of %5) is used\n")
                           .arg(QString::number(titled.size()), options.presetTitle, file,
                                QString::number(titled.constFirst() + 1), QString::number(presets.size())));
     }
@@ -305,7 +359,8 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
         const QFileInfo dir(options.outputDir);
         settings.outputFolder = QDir::cleanPath(dir.absoluteFilePath());
         if (!QDir().mkpath(settings.outputFolder) || !QFileInfo(settings.outputFolder).isDir())
-            return usageError(QStringLiteral("Cannot make the output folder \"%1\"").arg(options.outputDir));
+            //: %1 is the folder given to --output-dir
+            return usageError(QCoreApplication::translate("CommandLine", "Cannot make the output folder \"%1\"").arg(options.outputDir));
     }
     // A name that is not UTF-8 came in as bytes that its text no longer names.
     const QHash<QString, QByteArray> rawNames = NameAliases::RawNames(rawArguments);
@@ -327,8 +382,9 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
         QString error;
         const QString alias = rawNames.contains(file) ? aliases.aliasFor(rawNames.value(file), &error) : QString();
         if (!error.isEmpty())
-            print(stderr, QStringLiteral("harvolt-video-converter: %1: its name is not UTF-8 and no link to it could "
-                                         "be made (%2)\n").arg(path, error));
+            //: %1 is a file's path, %2 the system's reason
+            print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1: its name is not UTF-8 and no link to it "
+                                                             "could be made (%2)\n").arg(path, error));
         files.append({alias.isEmpty() ? path : alias, QString()});
     }
 
@@ -418,43 +474,46 @@ Options Parse(const QStringList &arguments)
     const bool list = parser.isSet(kListPresets);
     const bool convert = parser.isSet(kConvert);
     if (list && convert) {
-        options.error = QStringLiteral("--list-presets and --convert cannot go together");
+        options.error = QCoreApplication::translate("CommandLine", "--list-presets and --convert cannot go together");
         return options;
     }
     if (list) {
         options.mode = Options::Mode::ListPresets;
         for (const QString &name : {kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting}) {
             if (parser.isSet(name))
-                options.error = QStringLiteral("--%1 goes with --convert, not --list-presets").arg(name);
+                //: %1 is an option's name without its dashes
+                options.error = QCoreApplication::translate("CommandLine", "--%1 goes with --convert, not --list-presets").arg(name);
         }
         if (options.error.isEmpty() && !options.files.isEmpty())
-            options.error = QStringLiteral("--list-presets takes no files");
+            options.error = QCoreApplication::translate("CommandLine", "--list-presets takes no files");
         return options;
     }
     options.mode = Options::Mode::Convert;
     if (!convert) {
-        options.error = QStringLiteral("nothing to do: give --convert, --list-presets, --help or --version");
+        options.error = QCoreApplication::translate("CommandLine", "nothing to do: give --convert, --list-presets, --help or --version");
         for (const QString &name : {kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting}) {
             if (parser.isSet(name))
-                options.error = QStringLiteral("--%1 goes with --convert").arg(name);
+                //: %1 is an option's name without its dashes
+                options.error = QCoreApplication::translate("CommandLine", "--%1 goes with --convert").arg(name);
         }
         if (parser.isSet(kPresets) && !parser.isSet(kPreset))
-            options.error = QStringLiteral("--presets goes with --convert or --list-presets");
+            options.error = QCoreApplication::translate("CommandLine", "--presets goes with --convert or --list-presets");
         return options;
     }
     if (!parser.isSet(kPreset) || options.presetTitle.isEmpty()) {
-        options.error = QStringLiteral("--convert needs --preset TITLE");
+        options.error = QCoreApplication::translate("CommandLine", "--convert needs --preset TITLE");
         return options;
     }
     if (parser.isSet(kOutputDir) && options.outputDir.isEmpty()) {
-        options.error = QStringLiteral("--output-dir wants a folder");
+        options.error = QCoreApplication::translate("CommandLine", "--output-dir wants a folder");
         return options;
     }
     if (parser.isSet(kJobs)) {
         bool ok = false;
         options.jobs = parser.value(kJobs).toInt(&ok);
         if (!ok || options.jobs < 1 || options.jobs > kMostJobs) {
-            options.error = QStringLiteral("--jobs wants a number from 1 to %1, not \"%2\"").arg(kMostJobs).arg(parser.value(kJobs));
+            //: %1 is the largest number allowed, %2 what was given
+            options.error = QCoreApplication::translate("CommandLine", "--jobs wants a number from 1 to %1, not \"%2\"").arg(kMostJobs).arg(parser.value(kJobs));
             return options;
         }
     }
@@ -463,7 +522,8 @@ Options Parse(const QStringList &arguments)
             continue;
         const QString time = clockTime(parser.value(name));
         if (time.isEmpty()) {
-            options.error = QStringLiteral("--%1 wants a time such as 90, 1:30 or 00:01:30.5 (under 24 hours), not \"%2\"")
+            //: %1 is "from" or "to" (the option's name without its dashes), %2 what was given
+            options.error = QCoreApplication::translate("CommandLine", "--%1 wants a time such as 90, 1:30 or 00:01:30.5 (under 24 hours), not \"%2\"")
                                 .arg(name, parser.value(name));
             return options;
         }
@@ -471,11 +531,12 @@ Options Parse(const QStringList &arguments)
     }
     if (!options.from.isEmpty() && !options.to.isEmpty()
         && Time_Unit::ParseClockTime(options.to) <= Time_Unit::ParseClockTime(options.from)) {
-        options.error = QStringLiteral("--to %1 does not come after --from %2").arg(options.to, options.from);
+        //: %1 and %2 are times (hh:mm:ss)
+        options.error = QCoreApplication::translate("CommandLine", "--to %1 does not come after --from %2").arg(options.to, options.from);
         return options;
     }
     if (options.files.isEmpty())
-        options.error = QStringLiteral("--convert needs at least one FILE");
+        options.error = QCoreApplication::translate("CommandLine", "--convert needs at least one FILE");
     return options;
 }
 
@@ -486,8 +547,9 @@ QString HelpText()
     // The usage line names the program as it is installed, not by the path it was run from.
     QString text = parser.helpText();
     const qsizetype lineEnd = text.indexOf(u'\n');
-    text.replace(0, lineEnd, QStringLiteral("Usage: harvolt-video-converter [options] [FILE...]"));
-    return text + QString::fromLatin1(kMoreHelp);
+    //: --help's first line; keep the program's name, and "[FILE...]" as the usage line's files are written
+    text.replace(0, lineEnd, QCoreApplication::translate("CommandLine", "Usage: harvolt-video-converter [options] [FILE...]"));
+    return text + moreHelp();
 }
 
 int Run(int argc, char *argv[])

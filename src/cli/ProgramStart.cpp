@@ -1,5 +1,6 @@
 #include "cli/ProgramStart.h"
 
+#include "core/Translations.h"
 #include "presets/PresetStore.h"
 #include "presets/StarterPresets.h"
 #include "process/DOSThread.h"
@@ -15,6 +16,7 @@ void Begin()
         QLoggingCategory::setFilterRules(QStringLiteral("harvolt.debug.debug=false"));
     QCoreApplication::setApplicationName(QStringLiteral("harvolt-video-converter"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HARVOLT_VERSION));
+    Translations::Install(Translations::UserLocale());
 }
 
 QString InstallStarterPresets()
@@ -23,8 +25,16 @@ QString InstallStarterPresets()
     if (StarterPresets::InstallIfMissing(StarterPresets::InstalledFile(QCoreApplication::applicationDirPath()),
                                          PresetStore::defaultFileName(), &error)
         == StarterPresets::Result::Failed)
-        return error.isEmpty() ? QStringLiteral("unknown error") : error;
+        //: Why the starter presets were not installed, when the system gave no reason
+        return error.isEmpty() ? QCoreApplication::translate("ProgramStart", "unknown error") : error;
     return QString();
+}
+
+QString StarterPresetsWarning(const QString &why)
+{
+    //: On standard error at start; %1 is why
+    return QCoreApplication::translate("ProgramStart", "harvolt-video-converter: the starter presets were not installed: %1\n")
+        .arg(why);
 }
 
 void End()

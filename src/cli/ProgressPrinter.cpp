@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kBarCells = 20;
 
-QString plural(int n, const char *one, const char *many)
-{
-    return QString::fromLatin1(n == 1 ? one : many).arg(n);
-}
-
 } // namespace
 
 ProgressPrinter::ProgressPrinter(const BatchRunner &runner, std::FILE *stream, bool terminal, QObject *parent)
@@ -46,13 +41,19 @@ QString ProgressPrinter::OutcomeText(const JobOutcome &outcome)
 {
     switch (outcome.kind) {
     case JobOutcome::Kind::Converted:
-        return outcome.alreadyConverted ? QStringLiteral("already converted (output file exists)")
-                                        : QStringLiteral("converted");
-    case JobOutcome::Kind::Failed: return QStringLiteral("failed");
+        //: How a file ended, after "[1/3] name.mp4 : "
+        return outcome.alreadyConverted ? tr("already converted (output file exists)")
+                                        : //: How a file ended, after "[1/3] name.mp4 : "
+                                          tr("converted");
+    //: How a file ended, after "[1/3] name.mp4 : "
+    case JobOutcome::Kind::Failed: return tr("failed");
     case JobOutcome::Kind::Refused:
-        return outcome.skipped() ? QStringLiteral("refused (output file exists)") : QStringLiteral("failed");
-    case JobOutcome::Kind::Aborted: return QStringLiteral("aborted");
-    case JobOutcome::Kind::NotStarted: return QStringLiteral("not started");
+        //: How a file ended, after "[1/3] name.mp4 : "
+        return outcome.skipped() ? tr("refused (output file exists)") : tr("failed");
+    //: How a file ended, after "[1/3] name.mp4 : "
+    case JobOutcome::Kind::Aborted: return tr("aborted");
+    //: How a file ended, after "[1/3] name.mp4 : "
+    case JobOutcome::Kind::NotStarted: return tr("not started");
     }
     return QString();
 }
@@ -74,7 +75,8 @@ void ProgressPrinter::fileProgress(int index, int percent)
         emitLines({});
     } else if (percent / 10 > shown / 10) {
         m_shown.insert(index, percent);
-        emitLines({label(index) + QStringLiteral(" : %1 %").arg(percent / 10 * 10)});
+        //: A file's progress in plain lines, after "[1/3] name.mp4"; %1 is the share done in percent
+        emitLines({label(index) + tr(" : %1 %").arg(percent / 10 * 10)});
     }
 }
 
@@ -142,22 +144,32 @@ int ProgressPrinter::terminalWidth() const
 QString ProgressPrinter::SummaryText(const BatchRunner::Summary &summary)
 {
     QStringList parts;
-    parts << QStringLiteral("%1 converted").arg(summary.converted);
+    // "Done : 3 converted, 1 failed, 1 aborted (1 incomplete output file deleted)."
+    //: A part of the summary line; %1 counts files
+    parts << tr("%1 converted").arg(summary.converted);
     if (summary.alreadyConverted > 0)
-        parts << QStringLiteral("%1 already converted").arg(summary.alreadyConverted);
-    parts << QStringLiteral("%1 failed").arg(summary.failed);
+        //: A part of the summary line; %1 counts files
+        parts << tr("%1 already converted").arg(summary.alreadyConverted);
+    //: A part of the summary line; %1 counts files
+    parts << tr("%1 failed").arg(summary.failed);
     if (summary.skipped > 0)
-        parts << QStringLiteral("%1 refused (output file exists)").arg(summary.skipped);
+        //: A part of the summary line; %1 counts files
+        parts << tr("%1 refused (output file exists)").arg(summary.skipped);
     if (summary.aborted > 0) {
-        QString aborted = QStringLiteral("%1 aborted").arg(summary.aborted);
+        //: A part of the summary line; %1 counts files
+        QString aborted = tr("%1 aborted").arg(summary.aborted);
         if (summary.outputsRemoved > 0)
-            aborted += QStringLiteral(" (%1 deleted)")
-                           .arg(plural(summary.outputsRemoved, "%1 incomplete output file", "%1 incomplete output files"));
+            //: Follows "%1 aborted" in the summary line
+            aborted += tr(" (%n incomplete output files deleted)", nullptr, summary.outputsRemoved);
         parts << aborted;
     }
     if (summary.notStarted > 0)
-        parts << QStringLiteral("%1 not started").arg(summary.notStarted);
-    return (summary.interrupted ? QStringLiteral("Interrupted : ") : QStringLiteral("Done : "))
+        //: A part of the summary line; %1 counts files
+        parts << tr("%1 not started").arg(summary.notStarted);
+    //: The summary line's start after Ctrl-C; its parts follow
+    return (summary.interrupted ? tr("Interrupted : ")
+                                : //: The summary line's start; its parts follow
+                                  tr("Done : "))
            + parts.join(QStringLiteral(", ")) + u'.';
 }
 

@@ -138,7 +138,8 @@ void BatchRunner::enqueueReady()
                 request.endText = file.job->probe().FReadableInputDuration;
             } else {
                 refused.cause = JobOutcome::Cause::BadRange;
-                refused.reason = QStringLiteral("The duration is unknown, so the range has no end");
+                //: A file given --from without --to, whose probe found no duration
+                refused.reason = tr("The duration is unknown, so the range has no end");
                 emit fileNote(int(i), refused.reason);
                 settle(int(i), refused);
                 continue;
@@ -163,8 +164,9 @@ void BatchRunner::outputStarting(ConversionJob *job)
     QString error;
     file.journaled = m_journal.begin(job->outputFilename(), &error);
     if (!file.journaled)
-        emit fileNote(index, QStringLiteral("The output could not be noted as being written (%1) : were this run cut off, "
-                                            "its incomplete output would look finished")
+        //: %1 is the system's reason
+        emit fileNote(index, tr("The output could not be noted as being written (%1) : were this run cut off, "
+                                "its incomplete output would look finished")
                                  .arg(error));
 }
 
@@ -176,8 +178,9 @@ void BatchRunner::outputSeen(ConversionJob *job)
         return;
     QString error;
     if (!m_journal.seen(job->outputFilename(), *made, &error))
-        emit fileNote(index, QStringLiteral("The output file could not be noted (%1) : were this run cut off, "
-                                            "its incomplete output would be left in place")
+        //: %1 is the system's reason
+        emit fileNote(index, tr("The output file could not be noted (%1) : were this run cut off, "
+                                "its incomplete output would be left in place")
                                  .arg(error));
 }
 
@@ -212,27 +215,31 @@ bool BatchRunner::judgeExisting(int index, JobOutcome &outcome)
         return true;
     case OutputJournal::Verdict::Interrupted:
         if (file.retried || !QFile::remove(output))
-            return fail(QStringLiteral("Incomplete output file of an interrupted run could not be removed : ") + output);
+            //: The output file's path follows
+            return fail(tr("Incomplete output file of an interrupted run could not be removed : ") + output);
         m_journal.forget(output);
         file.heldNote.clear();
         file.retried = true;
-        emit fileNote(index, QStringLiteral("Incomplete output file of an interrupted run removed : ") + output);
+        //: The output file's path follows
+        emit fileNote(index, tr("Incomplete output file of an interrupted run removed : ") + output);
         lock.unlock();
         m_session.queue().enqueue(QList<QPair<ConversionJob *, ConversionJob::Request>>{{file.job, file.request}});
         return false;
     case OutputJournal::Verdict::WriterAlive:
-        return fail(QStringLiteral("Output file left in place, maybe unfinished : the program writing it still runs "
-                                   "(process %1)")
+        //: %1 is a process id
+        return fail(tr("Output file left in place, maybe unfinished : the program writing it still runs "
+                       "(process %1)")
                         .arg(noted->pid));
     case OutputJournal::Verdict::Unknown:
         break;
     }
     if (noted && !noted->host.isEmpty() && noted->host != OutputJournal::Self(output).host)
-        return fail(QStringLiteral("Output file left in place, maybe unfinished : it was being written on %1 (process %2)")
+        //: %1 is a computer's name, %2 a process id
+        return fail(tr("Output file left in place, maybe unfinished : it was being written on %1 (process %2)")
                         .arg(noted->host)
                         .arg(noted->pid));
-    return fail(QStringLiteral("Output file left in place, maybe unfinished : a run that was cut off had begun writing "
-                               "it ; delete it to convert the file again"));
+    return fail(tr("Output file left in place, maybe unfinished : a run that was cut off had begun writing "
+                   "it ; delete it to convert the file again"));
 }
 
 void BatchRunner::settle(int index, const JobOutcome &given)

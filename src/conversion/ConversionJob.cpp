@@ -9,6 +9,7 @@
 #include "process/PlayerEnvironment.h"
 #include "process/Process_Unit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,11 +121,11 @@ QString kindRefusal(File_Unit::FileKind kind)
 {
     switch (kind) {
     case File_Unit::FileKind::Fifo:
-        return QStringLiteral("This is a FIFO (named pipe), not a file: it cannot be converted.");
+        return QCoreApplication::translate("ConversionJob", "This is a FIFO (named pipe), not a file: it cannot be converted.");
     case File_Unit::FileKind::Socket:
-        return QStringLiteral("This is a socket, not a file: it cannot be converted.");
+        return QCoreApplication::translate("ConversionJob", "This is a socket, not a file: it cannot be converted.");
     case File_Unit::FileKind::Device:
-        return QStringLiteral("This is a device, not a file: it cannot be converted.");
+        return QCoreApplication::translate("ConversionJob", "This is a device, not a file: it cannot be converted.");
     default:
         break;
     }
@@ -142,7 +143,7 @@ void ConversionJob::lookedAt()
     if (!m_inputRefusal.isEmpty())
         tell(m_inputRefusal, JobWarning::InputRefused);
     else if (kind == File_Unit::FileKind::Missing && File_Unit::IsMissing(m_inputPath))
-        tell(QStringLiteral("No such file or directory"), JobWarning::ProbeFailed);
+        tell(tr("No such file or directory"), JobWarning::ProbeFailed);
     if (self)
         emit probed();
 }
@@ -164,7 +165,8 @@ void ConversionJob::startProbe()
         giveUpProbePlace();
         const auto giveUp = [this] {
             if (m_probeRunner && m_probeRunner->running()) {
-                m_inputRefusal = QStringLiteral("No answer while reading the file.");
+                //: A file whose probe ran a minute without an answer
+                m_inputRefusal = tr("No answer while reading the file.");
                 m_probeRunner->Close();
             }
         };
@@ -228,11 +230,12 @@ void ConversionJob::probeFinished(bool)
     // Read once: a panel that stays idle does not keep it.
     m_probeOutput = QStringList();
     if (info.noOutput)
-        tell(QStringLiteral("An Error occured"), JobWarning::ProbeFailed);
+        //: The probe gave no output (the misspelling is the program's own)
+        tell(tr("An Error occured"), JobWarning::ProbeFailed);
     if (!self)
         return;
     if (info.noSuchFile)
-        tell(QStringLiteral("No such file or directory"), JobWarning::ProbeFailed);
+        tell(tr("No such file or directory"), JobWarning::ProbeFailed);
     if (!self)
         return;
     m_probe = info;
@@ -363,11 +366,13 @@ QString ConversionJob::rangeRefusal(const Request &request) const
     const double begin = RangeSeconds(request.beginText);
     const double whole = m_probe.exactDuration > 0 ? m_probe.exactDuration : m_probe.FInputDuration;
     if (whole > 0 && begin >= whole)
-        return QStringLiteral("The range starts at %1, at or after the end of the file (%2).")
+        //: %1 and %2 are times (hh:mm:ss.fff)
+        return tr("The range starts at %1, at or after the end of the file (%2).")
             .arg(Time_Unit::SecondsToClockTime(begin), Time_Unit::SecondsToClockTime(whole));
     const double end = RangeEndSeconds(request.endText, m_probe.FInputDuration, whole);
     if (end <= begin)
-        return QStringLiteral("The range ends at %1, not after its beginning at %2.")
+        //: %1 and %2 are times (hh:mm:ss.fff)
+        return tr("The range ends at %1, not after its beginning at %2.")
             .arg(Time_Unit::SecondsToClockTime(end), Time_Unit::SecondsToClockTime(begin));
     return QString();
 }
@@ -394,9 +399,12 @@ ConversionJob::Removal ConversionJob::removeOwnOutput()
 QString ConversionJob::removalNote(Removal removal) const
 {
     switch (removal) {
-    case Removal::Removed: return QStringLiteral("Incomplete output file removed : ") + m_outputFilename;
-    case Removal::CouldNotRemove: return QStringLiteral("Incomplete output file could not be removed : ") + m_outputFilename;
-    case Removal::NotOwn: return QStringLiteral("Output file left in place, this run did not write it : ") + m_outputFilename;
+    //: A note in the job's log; the output file's path follows
+    case Removal::Removed: return tr("Incomplete output file removed : ") + m_outputFilename;
+    //: A note in the job's log; the output file's path follows
+    case Removal::CouldNotRemove: return tr("Incomplete output file could not be removed : ") + m_outputFilename;
+    //: A note in the job's log; the output file's path follows
+    case Removal::NotOwn: return tr("Output file left in place, this run did not write it : ") + m_outputFilename;
     case Removal::NothingThere: break;
     }
     return QString();
@@ -413,7 +421,8 @@ void ConversionJob::abort()
     dropPause(true);
     if (!self)
         return;
-    note(QStringLiteral("Aborted by user !\n"));
+    //: A note in the job's log
+    note(tr("Aborted by user !\n"));
     if (!self)
         return;
     m_updateTimer->stop();
@@ -507,10 +516,12 @@ void ConversionJob::deliver(const QString &lines)
         return;
     // The run goes on whatever becomes of its log.
     note(trouble == OutputSpool::Trouble::Unwritable
-             ? QStringLiteral("The log cannot be kept on disk (%1): only the newest lines are kept.")
+             //: %1 is the system's reason
+             ? tr("The log cannot be kept on disk (%1): only the newest lines are kept.")
                    .arg(m_spool.troubleReason())
-             : QStringLiteral("The log could not be written to disk (%1): from here on only the newest lines "
-                              "are kept. The conversion goes on.")
+             : //: %1 is the system's reason
+               tr("The log could not be written to disk (%1): from here on only the newest lines "
+                  "are kept. The conversion goes on.")
                    .arg(m_spool.troubleReason()));
 }
 
@@ -548,7 +559,8 @@ void ConversionJob::readInputHeader(const QString &chunk)
 void ConversionJob::noAnswer()
 {
     m_noAnswer = true;
-    m_inputRefusal = QStringLiteral("No answer while reading the file.");
+    //: A file whose probe ran a minute without an answer
+    m_inputRefusal = tr("No answer while reading the file.");
     observeOutput();
     m_conversion->Close();
 }
@@ -607,7 +619,7 @@ void ConversionJob::conversionEnded(bool received)
         return;
     }
     if (!received) {
-        tell(QStringLiteral("No conversion done ! No output for this command."), JobWarning::NoOutput);
+        tell(tr("No conversion done ! No output for this command."), JobWarning::NoOutput);
         if (!self)
             return;
     }
@@ -618,17 +630,22 @@ void ConversionJob::conversionEnded(bool received)
     QString why;
     if (!aborted) {
         if (kind == TDOSThread::EndKind::Crashed)
-            why = QStringLiteral("crashed");
+            //: Why a conversion failed, in "Conversion failed (%1)": ffmpeg crashed
+            why = tr("crashed");
         else if (kind == TDOSThread::EndKind::FailedToStart)
-            why = QStringLiteral("could not start");
+            //: Why a conversion failed, in "Conversion failed (%1)": ffmpeg could not be started
+            why = tr("could not start");
         else if (m_conversion->exitCode() != 0 || !received)
-            why = QStringLiteral("exit code %1").arg(m_conversion->exitCode());
+            //: Why a conversion failed, in "Conversion failed (%1)": ffmpeg's exit code
+            why = tr("exit code %1").arg(m_conversion->exitCode());
         else if (m_outputIsFile && !QFileInfo::exists(m_outputFilename))
-            why = QStringLiteral("exit code 0, but no output file was written");
+            //: Why a conversion failed, in "Conversion failed (%1)"
+            why = tr("exit code 0, but no output file was written");
     }
     const auto empty = std::find_if(recent.cbegin(), recent.cend(), [](const QString &l) { return l.contains(kEmptyOutput); });
     if (!aborted && why.isEmpty() && empty != recent.cend())
-        why = QStringLiteral("exit code 0, but the output is empty");
+        //: Why a conversion failed, in "Conversion failed (%1)"
+        why = tr("exit code 0, but the output is empty");
     m_updateTimer->stop();
     m_outcome = JobOutcome();
     m_outcome.inputPath = m_inputPath;
@@ -641,7 +658,8 @@ void ConversionJob::conversionEnded(bool received)
         m_outcome.kind = JobOutcome::Kind::Failed;
         m_outcome.reason = m_failureReason;
         if (!m_outcome.reason.isEmpty())
-            note(QStringLiteral("Reason : ") + m_outcome.reason);
+            //: A note in the job's log: ffmpeg's own words for the failure follow
+            note(tr("Reason : ") + m_outcome.reason);
         // What a failed run leaves is unplayable, and would make a second try refused as existing;
         // a file this run did not make is never touched.
         if (!self)
@@ -650,7 +668,8 @@ void ConversionJob::conversionEnded(bool received)
             note(removed);
         if (!self)
             return;
-        note(QStringLiteral("Conversion failed (%1)").arg(why));
+        //: A note in the job's log; %1 is why
+        note(tr("Conversion failed (%1)").arg(why));
         if (!self)
             return;
         m_state = JobState::Failed;

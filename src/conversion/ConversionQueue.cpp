@@ -151,7 +151,8 @@ void ConversionQueue::startNext()
         ConversionJob *job = e.job;
         if (job->start(e.request) != ConversionJob::StartResult::Started) {
             const JobOutcome outcome = job->refusal();
-            job->note(outcome.skipped() ? QStringLiteral("Output file exists ! Conversion aborted !") : outcome.reason);
+            //: A file whose output exists already is not converted
+            job->note(outcome.skipped() ? ConversionJob::tr("Output file exists ! Conversion aborted !") : outcome.reason);
             job->setUnattended(false);
             m_summary.add(outcome);
             m_endedSeconds += plannedSeconds(job, e.request);

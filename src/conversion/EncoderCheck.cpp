@@ -1,5 +1,7 @@
 #include "conversion/EncoderCheck.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
@@ -73,12 +75,16 @@ const EncoderSet *setOf(const EncoderList &list, StreamKind kind)
     return nullptr;
 }
 
+// What an encoder of the kind encodes, in "... but in this ffmpeg '%1' encodes %2."
 QString kindWord(StreamKind kind)
 {
     switch (kind) {
-    case StreamKind::Video: return QStringLiteral("video");
-    case StreamKind::Audio: return QStringLiteral("audio");
-    case StreamKind::Subtitle: return QStringLiteral("subtitle");
+    //: What an encoder encodes, in "... but in this ffmpeg 'aac' encodes %2."
+    case StreamKind::Video: return QCoreApplication::translate("EncoderCheck", "video");
+    //: What an encoder encodes, in "... but in this ffmpeg 'aac' encodes %2."
+    case StreamKind::Audio: return QCoreApplication::translate("EncoderCheck", "audio");
+    //: What an encoder encodes, in "... but in this ffmpeg 'aac' encodes %2."
+    case StreamKind::Subtitle: return QCoreApplication::translate("EncoderCheck", "subtitle");
     case StreamKind::Any: break;
     }
     return QString();
@@ -114,12 +120,58 @@ QStringList suggestionsFor(const EncoderList &list, StreamKind kind)
 
 QString hasSentence(const EncoderList &list, StreamKind kind)
 {
+    // "it" is this ffmpeg.
     const QStringList names = suggestionsFor(list, kind);
-    const QString word = kindWord(kind);
-    if (names.isEmpty())
-        return word.isEmpty() ? QStringLiteral("It lists no encoders.") : QStringLiteral("It has no %1 encoders.").arg(word);
-    const QString subject = word.isEmpty() ? QStringLiteral("Encoders") : word.at(0).toUpper() + word.mid(1) + QStringLiteral(" encoders");
-    return QStringLiteral("%1 it has include: %2.").arg(subject, names.join(QStringLiteral(", ")));
+    if (names.isEmpty()) {
+        switch (kind) {
+        case StreamKind::Video: return QCoreApplication::translate("EncoderCheck", "It has no video encoders.");
+        case StreamKind::Audio: return QCoreApplication::translate("EncoderCheck", "It has no audio encoders.");
+        case StreamKind::Subtitle: return QCoreApplication::translate("EncoderCheck", "It has no subtitle encoders.");
+        case StreamKind::Any: break;
+        }
+        return QCoreApplication::translate("EncoderCheck", "It lists no encoders.");
+    }
+    const QString listed = names.join(QStringLiteral(", "));
+    switch (kind) {
+    //: %1 lists encoders' names ("libx264, mpeg4"); "it" is this ffmpeg
+    case StreamKind::Video: return QCoreApplication::translate("EncoderCheck", "Video encoders it has include: %1.").arg(listed);
+    //: %1 lists encoders' names ("aac, libopus"); "it" is this ffmpeg
+    case StreamKind::Audio: return QCoreApplication::translate("EncoderCheck", "Audio encoders it has include: %1.").arg(listed);
+    //: %1 lists encoders' names ("mov_text, srt"); "it" is this ffmpeg
+    case StreamKind::Subtitle: return QCoreApplication::translate("EncoderCheck", "Subtitle encoders it has include: %1.").arg(listed);
+    case StreamKind::Any: break;
+    }
+    //: %1 lists encoders' names ("libx264, aac"); "it" is this ffmpeg
+    return QCoreApplication::translate("EncoderCheck", "Encoders it has include: %1.").arg(listed);
+}
+
+// The kinds' sentences are whole, so that each language can word them its own way.
+QString missingSentence(StreamKind kind, const QString &name)
+{
+    switch (kind) {
+    //: %1 is an encoder's name
+    case StreamKind::Video: return QCoreApplication::translate("EncoderCheck", "The preset asks for the video encoder '%1', which this ffmpeg does not have.").arg(name);
+    //: %1 is an encoder's name
+    case StreamKind::Audio: return QCoreApplication::translate("EncoderCheck", "The preset asks for the audio encoder '%1', which this ffmpeg does not have.").arg(name);
+    //: %1 is an encoder's name
+    case StreamKind::Subtitle: return QCoreApplication::translate("EncoderCheck", "The preset asks for the subtitle encoder '%1', which this ffmpeg does not have.").arg(name);
+    case StreamKind::Any: break;
+    }
+    return QString();
+}
+
+QString wrongKindSentence(StreamKind kind, const QString &name, const QString &encodes)
+{
+    switch (kind) {
+    //: %1 is an encoder's name, %2 what it encodes instead ("audio", "subtitle")
+    case StreamKind::Video: return QCoreApplication::translate("EncoderCheck", "The preset asks for the video encoder '%1', but in this ffmpeg '%1' encodes %2.").arg(name, encodes);
+    //: %1 is an encoder's name, %2 what it encodes instead ("video", "subtitle")
+    case StreamKind::Audio: return QCoreApplication::translate("EncoderCheck", "The preset asks for the audio encoder '%1', but in this ffmpeg '%1' encodes %2.").arg(name, encodes);
+    //: %1 is an encoder's name, %2 what it encodes instead ("video", "audio")
+    case StreamKind::Subtitle: return QCoreApplication::translate("EncoderCheck", "The preset asks for the subtitle encoder '%1', but in this ffmpeg '%1' encodes %2.").arg(name, encodes);
+    case StreamKind::Any: break;
+    }
+    return QString();
 }
 
 } // namespace
@@ -162,19 +214,17 @@ QString MissingEncoderMessage(const EncoderList &encoders, const QList<EncoderRe
         if (r.kind == StreamKind::Any) {
             if (encoders.video.has(r.name) || encoders.audio.has(r.name) || encoders.subtitle.has(r.name))
                 continue;
-            return QStringLiteral("The preset asks for the encoder '%1', which this ffmpeg does not have. %2")
+            //: %1 is an encoder's name, %2 a sentence on the encoders this ffmpeg has
+            return QCoreApplication::translate("EncoderCheck", "The preset asks for the encoder '%1', which this ffmpeg does not have. %2")
                 .arg(r.name, hasSentence(encoders, r.kind));
         }
         if (setOf(encoders, r.kind)->has(r.name))
             continue;
         for (StreamKind other : kinds) {
-            if (other != r.kind && setOf(encoders, other)->has(r.name)) {
-                return QStringLiteral("The preset asks for the %1 encoder '%2', but in this ffmpeg '%2' encodes %3. %4")
-                    .arg(kindWord(r.kind), r.name, kindWord(other), hasSentence(encoders, r.kind));
-            }
+            if (other != r.kind && setOf(encoders, other)->has(r.name))
+                return wrongKindSentence(r.kind, r.name, kindWord(other)) + u' ' + hasSentence(encoders, r.kind);
         }
-        return QStringLiteral("The preset asks for the %1 encoder '%2', which this ffmpeg does not have. %3")
-            .arg(kindWord(r.kind), r.name, hasSentence(encoders, r.kind));
+        return missingSentence(r.kind, r.name) + u' ' + hasSentence(encoders, r.kind);
     }
     return QString();
 }

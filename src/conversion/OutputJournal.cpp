@@ -106,7 +106,8 @@ bool OutputJournal::Running(const Entry &entry)
 bool OutputJournal::put(const Entry &entry, QString *error)
 {
     if (!QDir().mkpath(m_folder)) {
-        *error = QStringLiteral("cannot make the folder %1").arg(m_folder);
+        //: Why an output being written could not be noted; %1 is a folder
+        *error = QCoreApplication::translate("OutputJournal", "cannot make the folder %1").arg(m_folder);
         return false;
     }
     QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

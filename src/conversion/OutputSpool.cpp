@@ -8,14 +8,16 @@
 #include <QStringTokenizer>
 
 #include <cerrno>
+#include <limits>
 
 #include <signal.h>
 
 namespace {
 
-QString countedLines(qint64 n, const char *one, const char *many)
+// The count of lines for a plural form; no log comes near the largest int.
+int linesCount(qint64 n)
 {
-    return n == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(n);
+    return int(qMin<qint64>(n, std::numeric_limits<int>::max()));
 }
 
 // Files "<pid>-<n>.log" of a run that ended without removing them (it was killed, or crashed).
@@ -68,12 +70,14 @@ bool OutputSpool::openFile()
     if (m_folder.isEmpty())
         m_folder = defaultFolder();
     if (m_folder.isEmpty()) {
-        m_reason = QStringLiteral("there is no cache folder");
+        //: Why a job's log cannot be kept on disk
+        m_reason = QCoreApplication::translate("OutputSpool", "there is no cache folder");
         return false;
     }
     const QDir folder(m_folder);
     if (!folder.mkpath(QStringLiteral("."))) {
-        m_reason = QStringLiteral("cannot create the folder \"%1\"").arg(QDir::toNativeSeparators(m_folder));
+        //: Why a job's log cannot be kept on disk; %1 is a folder
+        m_reason = QCoreApplication::translate("OutputSpool", "cannot create the folder \"%1\"").arg(QDir::toNativeSeparators(m_folder));
         return false;
     }
     removeLeftovers(folder);
@@ -93,7 +97,8 @@ bool OutputSpool::openFile()
             return false;
         }
     }
-    m_reason = QStringLiteral("no free file name in \"%1\"").arg(QDir::toNativeSeparators(m_folder));
+    //: Why a job's log cannot be kept on disk; %1 is a folder
+    m_reason = QCoreApplication::translate("OutputSpool", "no free file name in \"%1\"").arg(QDir::toNativeSeparators(m_folder));
     return false;
 }
 
@@ -126,7 +131,8 @@ OutputSpool::Trouble OutputSpool::add(QStringView lines)
         return Trouble::None;
     }
     // The file keeps whole lines only; what it holds stays in the log.
-    m_reason = m_file->error() != QFileDevice::NoError ? m_file->errorString() : QStringLiteral("the disk took no more");
+    //: Why a job's log could not be written on
+    m_reason = m_file->error() != QFileDevice::NoError ? m_file->errorString() : QCoreApplication::translate("OutputSpool", "the disk took no more");
     m_failed = true;
     m_file->resize(m_fileBytes);
     return Trouble::WriteFailed;
@@ -170,7 +176,8 @@ QString OutputSpool::viewText(const QString &lines)
             text += u'\n';
         if (line.size() > kShownLineLength) {
             text += line.first(kShownLineLength);
-            text += QStringLiteral(" ... (%1 more characters in the log)").arg(line.size() - kShownLineLength);
+            //: After a very long line of ffmpeg's, cut in the Command Output page; %1 counts what was cut
+            text += QCoreApplication::translate("OutputSpool", " ... (%1 more characters in the log)").arg(line.size() - kShownLineLength);
         } else {
             text += line;
         }
@@ -197,10 +204,13 @@ QString OutputSpool::earlierNote() const
         return QString();
     const qint64 lost = m_failed ? earlier - m_fileLines : 0;
     if (lost <= 0)
-        return countedLines(earlier, "--> 1 earlier line is in the log (Save Log writes the whole log).",
-                            "--> %1 earlier lines are in the log (Save Log writes the whole log).");
-    return countedLines(earlier, "--> 1 earlier line is not shown", "--> %1 earlier lines are not shown")
-           + QStringLiteral(", and %1 of them could not be kept: the log could not be written to disk.").arg(lost);
+        //: Atop the Command Output page, which shows the newest lines only; keep "Save Log" as its button is named
+        return QCoreApplication::translate("OutputSpool", "--> %n earlier lines are in the log (Save Log writes the whole log).", nullptr,
+                                           linesCount(earlier));
+    //: Atop the Command Output page, which shows the newest lines only; what was lost follows
+    return QCoreApplication::translate("OutputSpool", "--> %n earlier lines are not shown", nullptr, linesCount(earlier))
+           //: Follows "--> %n earlier lines are not shown"; %1 counts the lines lost
+           + QCoreApplication::translate("OutputSpool", ", and %1 of them could not be kept: the log could not be written to disk.").arg(lost);
 }
 
 bool OutputSpool::writeLog(const SafeSave::Put &put, QString *reason) const
@@ -216,7 +226,8 @@ bool OutputSpool::writeLog(const SafeSave::Put &put, QString *reason) const
             const QByteArray bytes = file.read(qMin<qint64>(piece, m_fileBytes - done));
             if (bytes.isEmpty()) {
                 *reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                : QStringLiteral("the log file is shorter than written");
+                                                                : //: Why Save Log failed
+                                                                  QCoreApplication::translate("OutputSpool", "the log file is shorter than written");
                 return false;
             }
             if (!put(bytes))
@@ -229,9 +240,12 @@ bool OutputSpool::writeLog(const SafeSave::Put &put, QString *reason) const
     const qint64 firstShown = m_lines - qint64(m_tail.size());
     QByteArray bytes;
     if (firstShown > m_fileLines) {
-        bytes += countedLines(firstShown - m_fileLines, "--> 1 line is missing here", "--> %1 lines are missing here")
+        //: In a saved log, where lines could not be kept; %1 is the system's reason
+        bytes += QCoreApplication::translate("OutputSpool", "--> %n lines are missing here: the log could not be written to disk (%1).", nullptr,
+                                           linesCount(firstShown - m_fileLines))
+                     .arg(m_reason)
                      .toUtf8()
-                 + ": the log could not be written to disk (" + m_reason.toUtf8() + ").\r\n";
+                 + "\r\n";
     }
     for (size_t i = size_t(qMax<qint64>(0, m_fileLines - firstShown)); i < m_tail.size(); ++i) {
         bytes += m_tail[i].toUtf8();

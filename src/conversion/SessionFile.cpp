@@ -1,5 +1,6 @@
 #include "conversion/SessionFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -87,18 +88,19 @@ std::optional<QList<KeptJob>> SessionFile::FromJson(const QByteArray &json, QStr
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (doc.isNull())
-        return fail(QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset));
+        //: Why the kept list of files cannot be read: %1 is the JSON reader's own words, %2 a position
+        return fail(QCoreApplication::translate("SessionFile", "not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset));
     if (!doc.isObject())
-        return fail(QStringLiteral("not a session"));
+        return fail(QCoreApplication::translate("SessionFile", "not a session"));
     const QJsonObject root = doc.object();
     const QJsonValue version = root.value(QLatin1String("version"));
     if (!version.isDouble() || version.toDouble() < 1)
-        return fail(QStringLiteral("no version"));
+        return fail(QCoreApplication::translate("SessionFile", "no version"));
     if (version.toDouble() > kVersion)
-        return fail(QStringLiteral("written by a newer version of the program"));
+        return fail(QCoreApplication::translate("SessionFile", "written by a newer version of the program"));
     const QJsonValue list = root.value(QLatin1String("jobs"));
     if (!list.isArray())
-        return fail(QStringLiteral("no list of files"));
+        return fail(QCoreApplication::translate("SessionFile", "no list of files"));
     QList<KeptJob> jobs;
     for (const QJsonValue &value : list.toArray()) {
         const QJsonObject o = value.toObject();
@@ -106,7 +108,8 @@ std::optional<QList<KeptJob>> SessionFile::FromJson(const QByteArray &json, QStr
         job.input = o.value(QLatin1String("input")).toString();
         const std::optional<KeptJob::State> state = stateNamed(o.value(QLatin1String("state")).toString());
         if (!value.isObject() || job.input.isEmpty() || !state)
-            return fail(QStringLiteral("file %1 is damaged").arg(jobs.size() + 1));
+            //: Why the kept list of files cannot be read: %1 is the file's number in the list
+            return fail(QCoreApplication::translate("SessionFile", "file %1 is damaged").arg(jobs.size() + 1));
         job.state = *state;
         job.inputName = QByteArray::fromBase64(o.value(QLatin1String("inputName")).toString().toLatin1());
         job.sourceRoot = o.value(QLatin1String("sourceRoot")).toString();

@@ -1,10 +1,11 @@
 #include "File_Unit.h"
 
-#include <cerrno>
-
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -24,9 +25,15 @@ qint64 FileSizeOf(const QString &path)
 
 QString BytesToReadableSize(qint64 count)
 {
+    // The units' words are the user's language's ("Ko" in French); the digits stay 0-9.
     struct Unit { qint64 size; const char *name; };
     static const Unit units[] = {
-        {1073741824LL, " GB"}, {1048576LL, " MB"}, {1024LL, " KB"}};
+        //: A size; %1 is the number
+        {1073741824LL, QT_TRANSLATE_NOOP("File_Unit", "%1 GB")},
+        //: A size; %1 is the number
+        {1048576LL, QT_TRANSLATE_NOOP("File_Unit", "%1 MB")},
+        //: A size; %1 is the number
+        {1024LL, QT_TRANSLATE_NOOP("File_Unit", "%1 KB")}};
     for (const Unit &u : units) {
         if (count > u.size) {
             // Exact decimal rounding to two places, a half rounding up.
@@ -40,10 +47,11 @@ QString BytesToReadableSize(qint64 count)
                     frac.chop(1);
                 text += QLocale().decimalPoint() + frac;
             }
-            return text + QLatin1String(u.name);
+            return QCoreApplication::translate("File_Unit", u.name).arg(text);
         }
     }
-    return (count == 0 ? QString() : QString::number(count)) + QStringLiteral(" bytes");
+    //: A size under a KB; %1 is the number, empty for none
+    return QCoreApplication::translate("File_Unit", "%1 bytes").arg(count == 0 ? QString() : QString::number(count));
 }
 
 FileKind KindOf(const QString &path)

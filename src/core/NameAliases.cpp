@@ -62,7 +62,8 @@ QString NameAliases::aliasFor(const QByteArray &rawPath, QString *error)
         const QString sub = kPrefix + QString::number(QCoreApplication::applicationPid());
         m_folder = RuntimeFolder::Make(sub);
         if (m_folder.isEmpty()) {
-            *error = QStringLiteral("cannot make the folder %1").arg(RuntimeFolder::Path(sub));
+            //: Why no link to a file whose name is not UTF-8 could be made; %1 is a folder
+            *error = QCoreApplication::translate("NameAliases", "cannot make the folder %1").arg(RuntimeFolder::Path(sub));
             return QString();
         }
     }

@@ -1,5 +1,6 @@
 #include "SafeSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -45,8 +46,10 @@ Result WriteWholeFileFrom(const QString &path, const std::function<bool(const Pu
 
 QString ErrorText(const QString &path, const Result &result)
 {
-    const QString format = result.outcome == Outcome::CannotCreate ? QStringLiteral("Cannot create file \"%1\". %2")
-                                                                   : QStringLiteral("Cannot write file \"%1\". %2");
+    //: %1 is a file's path, %2 the system's reason
+    const QString format = result.outcome == Outcome::CannotCreate ? QCoreApplication::translate("SafeSave", "Cannot create file \"%1\". %2")
+                                                                   : //: %1 is a file's path, %2 the system's reason
+                                                                     QCoreApplication::translate("SafeSave", "Cannot write file \"%1\". %2");
     return format.arg(QDir::toNativeSeparators(path), result.reason);
 }
 

@@ -1,5 +1,7 @@
 #include "DesktopSession.h"
 
+#include "core/Translations.h"
+
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -19,7 +21,6 @@
 
 namespace {
 
-const QString kProgramName = QStringLiteral("Harvolt Video Converter");
 const QString kIconName = QStringLiteral("harvolt-video-converter");
 
 // The desktop entry the notifications and the taskbar entry belong to: the one the application
@@ -207,7 +208,7 @@ void DesktopSession::updateLock()
 void DesktopSession::askLogind()
 {
     QDBusMessage m = QDBusMessage::createMethodCall(kLogindService, kLogindPath, kLogindManager, QStringLiteral("Inhibit"));
-    m << QStringLiteral("sleep:idle") << kProgramName << m_why << QStringLiteral("block");
+    m << QStringLiteral("sleep:idle") << Translations::ProgramName() << m_why << QStringLiteral("block");
     call(Bus::System, m, [this](const QDBusMessage &reply) {
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
             const auto fd = qvariant_cast<QDBusUnixFileDescriptor>(reply.arguments().constFirst());
@@ -232,7 +233,7 @@ void DesktopSession::askScreenSaver()
         return;
     }
     QDBusMessage m = QDBusMessage::createMethodCall(kScreenSaver, kScreenSaverPath, kScreenSaver, QStringLiteral("Inhibit"));
-    m << kProgramName << m_why;
+    m << Translations::ProgramName() << m_why;
     call(Bus::Session, m, [this](const QDBusMessage &reply) {
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
             m_cookie = reply.arguments().constFirst().toUInt();
@@ -295,7 +296,7 @@ void DesktopSession::sendNotes()
         QDBusMessage m = QDBusMessage::createMethodCall(kNotifications, kNotificationsPath, kNotifications,
                                                         QStringLiteral("Notify"));
         const QVariantMap hints{{QStringLiteral("desktop-entry"), desktopEntry()}};
-        m << kProgramName << uint(0) << kIconName << n.summary
+        m << Translations::ProgramName() << uint(0) << kIconName << n.summary
           << (m_markup == Markup::Yes ? n.body.toHtmlEscaped() : n.body) << QStringList() << hints << int(-1);
         call(Bus::Session, m, [](const QDBusMessage &) {});
     }

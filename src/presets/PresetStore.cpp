@@ -24,12 +24,14 @@ std::optional<QByteArray> readFileBytes(const QString &fileName)
         return std::nullopt;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw HarvoltError(QStringLiteral("Cannot open file \"%1\". %2")
+        //: %1 is a file's path, %2 the system's reason
+        throw HarvoltError(PresetStore::tr("Cannot open file \"%1\". %2")
                                .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        throw HarvoltError(QStringLiteral("Cannot read file \"%1\". %2")
+        //: %1 is a file's path, %2 the system's reason
+        throw HarvoltError(PresetStore::tr("Cannot read file \"%1\". %2")
                                .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     }
     return bytes;

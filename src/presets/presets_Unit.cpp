@@ -3,6 +3,7 @@
 #include "core/HarvoltError.h"
 #include "core/myDebug.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -257,7 +258,8 @@ QList<Tpreset> ReadPresetsDocument(const QByteArray &bytes)
     const QString text = decoder(view);
     const Document doc = TolerantReader(text).read();
     if (!doc.hasNode)
-        throw HarvoltError(QStringLiteral("Argument out of range"));
+        //: A presets file with nothing in it that can be read
+        throw HarvoltError(QCoreApplication::translate("presets_Unit", "Argument out of range"));
 
     myDebug::DebugLog(doc.container.name);
     QList<Tpreset> presets;

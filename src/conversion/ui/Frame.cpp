@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -80,12 +81,18 @@ QWidget *infoPage(QWidget *page, const QList<QLabel *> &labels, QPushButton *but
 QString JobStateCaption(JobState state)
 {
     switch (state) {
-    case JobState::Waiting: return QStringLiteral("Convert");
-    case JobState::Queued: return QStringLiteral("Queued");
-    case JobState::Converting: return QStringLiteral("Abort");
-    case JobState::Aborted: return QStringLiteral("Aborted");
-    case JobState::Terminated: return QStringLiteral("Terminated");
-    case JobState::Failed: return QStringLiteral("Failed");
+    //: A file's main button while it waits: pressing it starts the conversion
+    case JobState::Waiting: return QCoreApplication::translate("JobState", "Convert");
+    //: A file's main button while it waits in Convert All's queue: pressing it takes the file out
+    case JobState::Queued: return QCoreApplication::translate("JobState", "Queued");
+    //: A file's main button while it converts: pressing it stops the conversion
+    case JobState::Converting: return QCoreApplication::translate("JobState", "Abort");
+    //: A file's main button, disabled, once its conversion was stopped by the user
+    case JobState::Aborted: return QCoreApplication::translate("JobState", "Aborted");
+    //: A file's main button, disabled, once its conversion has ended well
+    case JobState::Terminated: return QCoreApplication::translate("JobState", "Terminated");
+    //: A file's main button, disabled, once its conversion has failed
+    case JobState::Failed: return QCoreApplication::translate("JobState", "Failed");
     }
     return QString();
 }
@@ -189,7 +196,9 @@ void TFrame1::ensureBuilt()
     preset_Combo->setEnabled(m_presetEnabled);
     Panel5 = plainFrame(Panel4, "Panel5");
     Panel5->setFixedHeight(12);
-    Progression_Lbl = label(Panel4, "Progression_Lbl", pendingText("Progression_Lbl", QStringLiteral("0 %")), 19);
+    Progression_Lbl = label(Panel4, "Progression_Lbl", pendingText("Progression_Lbl",
+                                                                 //: The share converted, until the conversion has begun
+                                                                 tr("0 %")), 19);
     Progression_Lbl->setAlignment(Qt::AlignCenter);
     ProgressBar = named(new QProgressBar(Panel4), "ProgressBar");
     ProgressBar->setRange(0, 100);
@@ -209,28 +218,34 @@ void TFrame1::ensureBuilt()
     p4->addWidget(ProgressBar);
     p4->addWidget(Failure_Lbl);
     p4->addStretch(1);
-    Convert_Btn = named(new QPushButton(pendingText("Convert_Btn", QStringLiteral("Convert")), Panel3), "Convert_Btn");
+    Convert_Btn = named(new QPushButton(pendingText("Convert_Btn", JobStateCaption(JobState::Waiting)), Panel3), "Convert_Btn");
     Convert_Btn->setGeometry(11, 53, 87, 21);
     Convert_Btn->setEnabled(m_convertEnabled);
     // In the strip's free space above Convert_Btn, which keeps its place.
     Pause_Btn = named(new QPushButton(Panel3), "Pause_Btn");
     Pause_Btn->setGeometry(11, 27, 87, 21);
     showPause(m_pauseShown, m_paused);
-    AboutForm->addTab(Convert, QStringLiteral("Progress"));
+    //: A tab of a file's panel
+    AboutForm->addTab(Convert, tr("Progress"));
     if (!m_failure.isEmpty())
         showFailure(m_failure);
 
     // The other pages are built when their tabs are first opened.
     Trim = named(new QWidget, "Trim");
-    AboutForm->addTab(Trim, QStringLiteral("Trim"));
+    //: A tab of a file's panel: the time range to convert
+    AboutForm->addTab(Trim, tr("Trim"));
     Input_Info = named(new QWidget, "Input_Info");
-    AboutForm->addTab(Input_Info, QStringLiteral("Input Info"));
+    //: A tab of a file's panel
+    AboutForm->addTab(Input_Info, tr("Input Info"));
     Output_Info = named(new QWidget, "Output_Info");
-    AboutForm->addTab(Output_Info, QStringLiteral("Output Info"));
+    //: A tab of a file's panel
+    AboutForm->addTab(Output_Info, tr("Output Info"));
     Command_Output = named(new QWidget, "Command_Output");
-    AboutForm->addTab(Command_Output, QStringLiteral("Command Output"));
+    //: A tab of a file's panel: ffmpeg's own output
+    AboutForm->addTab(Command_Output, tr("Command Output"));
     Memory = named(new QWidget, "Memory");
-    AboutForm->addTab(Memory, QStringLiteral("Process"));
+    //: A tab of a file's panel: ffmpeg's process id and memory
+    AboutForm->addTab(Memory, tr("Process"));
     AboutForm->setCurrentIndex(0);
     connect(AboutForm, &QTabWidget::currentChanged, this, &TFrame1::buildPage);
 
@@ -267,10 +282,14 @@ void TFrame1::buildTrim()
     COnversion_Pnl->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     tightColumn(Trim)->addWidget(COnversion_Pnl);
     auto *trim = tightColumn(COnversion_Pnl, 2);
-    Conversion_All_RadioBtn = named(new QRadioButton(QStringLiteral("Convert all Video"), COnversion_Pnl),
+    Conversion_All_RadioBtn = named(new QRadioButton(
+                                        //: Trim page: the whole file is converted
+                                        tr("Convert all Video"), COnversion_Pnl),
                                     "Conversion_All_RadioBtn");
     Conversion_All_RadioBtn->setFixedHeight(20);
-    Conversion_Time_RadioBtn = named(new QRadioButton(QStringLiteral("Set Time to convert"), COnversion_Pnl),
+    Conversion_Time_RadioBtn = named(new QRadioButton(
+                                         //: Trim page: only the time range below is converted
+                                         tr("Set Time to convert"), COnversion_Pnl),
                                      "Conversion_Time_RadioBtn");
     Conversion_Time_RadioBtn->setFixedHeight(17);
     (m_rangeMode ? Conversion_Time_RadioBtn : Conversion_All_RadioBtn)->setChecked(true);
@@ -293,7 +312,8 @@ void TFrame1::buildTrim()
         field->setFixedSize(121, 21);
         field->setMaxLength(8);
         field->setValidator(new TimeFieldValidator(field));
-        btn = named(new QPushButton(QStringLiteral("Set"), row), buttonName);
+        //: Button beside a time of the range: plays the file in ffplay, and the time where it is quit is taken
+        btn = named(new QPushButton(tr("Set"), row), buttonName);
         btn->setFixedSize(75, 18);
         h->addWidget(lbl);
         h->addWidget(field);
@@ -302,9 +322,11 @@ void TFrame1::buildTrim()
         h->addStretch(1);
         return row;
     };
-    Panel8 = timeRow("Panel8", "Label2", QStringLiteral("Beginning Tme :   "), 78, "Beginning_Time_Lbl",
+    //: Before the range's start time (the English misspelling is the program's own)
+    Panel8 = timeRow("Panel8", "Label2", tr("Beginning Tme :   "), 78, "Beginning_Time_Lbl",
                      "Beginning_Time_Set_Btn", Label2, Beginning_Time_Lbl, Beginning_Time_Set_Btn);
-    Panel7 = timeRow("Panel7", "Label1", QStringLiteral("Ending Tme :   "), 63, "End_Time_Lbl",
+    //: Before the range's end time (the English misspelling is the program's own)
+    Panel7 = timeRow("Panel7", "Label1", tr("Ending Tme :   "), 63, "End_Time_Lbl",
                      "End_Time_Set_Btn", Label1, End_Time_Lbl, End_Time_Set_Btn);
     // Both fields start in one column, wide enough for the captions in the font in use.
     const int column = qMax(78, qMax(Label2->sizeHint().width(), Label1->sizeHint().width()));
@@ -378,12 +400,17 @@ void TFrame1::paintFrame(int which)
 
 void TFrame1::buildInputInfo()
 {
-    Input_File_Lbl = label(Input_Info, "Input_File_Lbl", pendingText("Input_File_Lbl", QStringLiteral("Input File path :")), 20);
-    VideoCodec_Lbl = label(Input_Info, "VideoCodec_Lbl", pendingText("VideoCodec_Lbl", QStringLiteral("Video :")), 20);
-    AudioCodec_Lbl = label(Input_Info, "AudioCodec_Lbl", pendingText("AudioCodec_Lbl", QStringLiteral("Audio :")), 20);
-    Duration_Lbl = label(Input_Info, "Duration_Lbl", pendingText("Duration_Lbl", QStringLiteral("Duration :")), 20);
-    FileSize_Lbl = label(Input_Info, "FileSize_Lbl", pendingText("FileSize_Lbl", QStringLiteral("File size :")), 20);
-    Input_Folder_Btn = named(new QPushButton(QStringLiteral("Folder"), Input_Info), "Input_Folder_Btn");
+    Input_File_Lbl = label(Input_Info, "Input_File_Lbl", pendingText("Input_File_Lbl", tr("Input File path :")), 20);
+    VideoCodec_Lbl = label(Input_Info, "VideoCodec_Lbl", pendingText("VideoCodec_Lbl",
+                                                                   //: Input Info page, before the probe: the video stream
+                                                                   tr("Video :")), 20);
+    AudioCodec_Lbl = label(Input_Info, "AudioCodec_Lbl", pendingText("AudioCodec_Lbl",
+                                                                   //: Input Info page, before the probe: the audio stream
+                                                                   tr("Audio :")), 20);
+    Duration_Lbl = label(Input_Info, "Duration_Lbl", pendingText("Duration_Lbl", tr("Duration :")), 20);
+    FileSize_Lbl = label(Input_Info, "FileSize_Lbl", pendingText("FileSize_Lbl", tr("File size :")), 20);
+    //: Small button: opens the input file's folder
+    Input_Folder_Btn = named(new QPushButton(tr("Folder"), Input_Info), "Input_Folder_Btn");
     Input_Folder_Btn->setFixedSize(51, 16);
     infoPage(Input_Info, {Input_File_Lbl, VideoCodec_Lbl, AudioCodec_Lbl, Duration_Lbl, FileSize_Lbl},
              Input_Folder_Btn);
@@ -419,21 +446,22 @@ void TFrame1::paintThumbnail()
     }
     Thumbnail_Img->setPixmap(QPixmap::fromImage(
         m_thumbnail.scaled(Thumbnail_Img->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    Thumbnail_Img->setAccessibleName(QStringLiteral("Thumbnail"));
+    Thumbnail_Img->setAccessibleName(tr("Thumbnail"));
     Thumbnail_Img->move(qMax(0, Input_Info->width() - Thumbnail_Img->width() - 4), 2);
     Thumbnail_Img->show();
 }
 
 void TFrame1::buildOutputInfo()
 {
-    Output_File_Lbl = label(Output_Info, "Output_File_Lbl", pendingText("Output_File_Lbl", QStringLiteral("Output File path :")), 16);
-    Output_Duration_Lbl = label(Output_Info, "Output_Duration_Lbl", pendingText("Output_Duration_Lbl", QStringLiteral("Duration : ")), 14);
+    Output_File_Lbl = label(Output_Info, "Output_File_Lbl", pendingText("Output_File_Lbl", tr("Output File path :")), 16);
+    Output_Duration_Lbl = label(Output_Info, "Output_Duration_Lbl", pendingText("Output_Duration_Lbl", tr("Duration : ")), 14);
     Estimated_Filesize_Lbl = label(Output_Info, "Estimated_Filesize_Lbl",
-                                   pendingText("Estimated_Filesize_Lbl", QStringLiteral("Estimated File size :")), 14);
+                                   pendingText("Estimated_Filesize_Lbl", tr("Estimated File size :")), 14);
     Estimated_Conversion_Time_Lbl = label(Output_Info, "Estimated_Conversion_Time_Lbl",
-                                          pendingText("Estimated_Conversion_Time_Lbl", QStringLiteral("Estimated Conversion Time : ")), 14);
-    Progression2_Lbl = label(Output_Info, "Progression2_Lbl", pendingText("Progression2_Lbl", QStringLiteral("Progression : ")), 14);
-    Output_Folder_Btn = named(new QPushButton(QStringLiteral("Folder"), Output_Info), "Output_Folder_Btn");
+                                          pendingText("Estimated_Conversion_Time_Lbl", tr("Estimated Conversion Time : ")), 14);
+    Progression2_Lbl = label(Output_Info, "Progression2_Lbl", pendingText("Progression2_Lbl", tr("Progression : ")), 14);
+    //: Small button: opens the output file's folder
+    Output_Folder_Btn = named(new QPushButton(tr("Folder"), Output_Info), "Output_Folder_Btn");
     Output_Folder_Btn->setFixedSize(51, 16);
     Output_Folder_Btn->setEnabled(m_outputFolderEnabled);
     infoPage(Output_Info,
@@ -456,7 +484,8 @@ void TFrame1::buildCommandOutput()
     Panel6->setFixedHeight(22);
     auto *p6 = new QHBoxLayout(Panel6);
     p6->setContentsMargins(0, 1, 7, 1);
-    Save_Log_Btn = named(new QPushButton(QStringLiteral("Save Log"), Panel6), "Save_Log_Btn");
+    //: Button: saves ffmpeg's whole output to a text file
+    Save_Log_Btn = named(new QPushButton(tr("Save Log"), Panel6), "Save_Log_Btn");
     Save_Log_Btn->setFixedSize(78, 19);
     Save_Log_Btn->setEnabled(m_saveLogEnabled);
     p6->addStretch(1);
@@ -471,8 +500,10 @@ void TFrame1::buildCommandOutput()
 void TFrame1::buildProcess()
 {
     auto *mem = tightColumn(Memory, 2);
-    Process_ID_Lbl = label(Memory, "Process_ID_Lbl", pendingText("Process_ID_Lbl", QStringLiteral("Process ID :")), 20);
-    MemoryUsage_Lbl = label(Memory, "MemoryUsage_Lbl", pendingText("MemoryUsage_Lbl", QStringLiteral("Memory Usage  :")), 20);
+    Process_ID_Lbl = label(Memory, "Process_ID_Lbl", pendingText("Process_ID_Lbl", tr("Process ID :")), 20);
+    MemoryUsage_Lbl = label(Memory, "MemoryUsage_Lbl", pendingText("MemoryUsage_Lbl",
+                                                                     //: Process page, before ffmpeg runs (two spaces)
+                                                                     tr("Memory Usage  :")), 20);
     mem->addWidget(Process_ID_Lbl);
     mem->addWidget(MemoryUsage_Lbl);
     mem->addStretch(1);
@@ -548,17 +579,17 @@ void TFrame1::End_Time_LblExit()
 
 void TFrame1::setInputFile(const QString &fileName, const QString &path)
 {
-    setText(FileName_Lbl, "FileName_Lbl", QStringLiteral("File : ") + fileName);
-    setText(Input_File_Lbl, "Input_File_Lbl", QStringLiteral("Input File path : ") + path);
+    setText(FileName_Lbl, "FileName_Lbl", tr("File : ") + fileName);
+    setText(Input_File_Lbl, "Input_File_Lbl", tr("Input File path : ") + path);
 }
 
 void TFrame1::showProbe(const ProbeInfo &probe, const QString &readableFileSize)
 {
     setText(End_Time_Lbl, "End_Time_Lbl", probe.FReadableInputDuration);
-    setText(VideoCodec_Lbl, "VideoCodec_Lbl", QStringLiteral("Video Codec : ") + probe.FReadableVideoCodec);
-    setText(AudioCodec_Lbl, "AudioCodec_Lbl", QStringLiteral("Audio Codec : ") + probe.FReadableAudioCodec);
-    setText(Duration_Lbl, "Duration_Lbl", QStringLiteral("Duration : ") + probe.FReadableInputDuration);
-    setText(FileSize_Lbl, "FileSize_Lbl", QStringLiteral("File size : ") + readableFileSize);
+    setText(VideoCodec_Lbl, "VideoCodec_Lbl", tr("Video Codec : ") + probe.FReadableVideoCodec);
+    setText(AudioCodec_Lbl, "AudioCodec_Lbl", tr("Audio Codec : ") + probe.FReadableAudioCodec);
+    setText(Duration_Lbl, "Duration_Lbl", tr("Duration : ") + probe.FReadableInputDuration);
+    setText(FileSize_Lbl, "FileSize_Lbl", tr("File size : ") + readableFileSize);
 }
 
 void TFrame1::showProgress(const ProgressLabels &labels)
@@ -618,7 +649,10 @@ void TFrame1::showPause(bool shown, bool paused)
     m_paused = paused;
     if (!Pause_Btn)
         return;
-    Pause_Btn->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    //: Button of a paused conversion
+    Pause_Btn->setText(paused ? tr("Resume")
+                              : //: Button of a running conversion: stops ffmpeg until Resume
+                                tr("Pause"));
     Pause_Btn->setVisible(shown);
 }
 
@@ -677,7 +711,7 @@ void TFrame1::setQueueLock(bool locked)
 
 void TFrame1::setOutputFile(const QString &path)
 {
-    setText(Output_File_Lbl, "Output_File_Lbl", QStringLiteral("Output File path : ") + path);
+    setText(Output_File_Lbl, "Output_File_Lbl", tr("Output File path : ") + path);
 }
 
 TFrame1::Range TFrame1::range() const

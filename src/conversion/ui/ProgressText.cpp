@@ -4,9 +4,12 @@
 #include "core/File_Unit.h"
 #include "core/Time_Unit.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
+
 
 // Two decimals, halves to even; a value too large for that already has no decimals to keep.
 double roundToHundredths(double v)
@@ -25,7 +28,8 @@ ProgressTexts ReadableProgress(const ProgressState &state)
     if (!state.measured)
         return t;
     t.FreadeableEstimatedConversionTime = Time_Unit::SecondsToReadableTime(RoundHalfEven(state.FestimatedTime));
-    t.FReadableProgression = GeneralFormat(roundToHundredths(state.FProgression)) + QStringLiteral(" %");
+    //: A share in percent; %1 is the number
+    t.FReadableProgression = QCoreApplication::translate("ProgressText", "%1 %").arg(GeneralFormat(roundToHundredths(state.FProgression)));
     t.FreadableActualConvertedFilesize = File_Unit::BytesToReadableSize(AbsSaturated(state.FActualConvertedFilesize));
     t.FReadeableEstimatedConversionFilesize =
         File_Unit::BytesToReadableSize(AbsSaturated(state.FEstimatedConversionFilesize));
@@ -42,14 +46,14 @@ ProgressLabels PanelProgress(const ProgressFigures &figures, const QString &read
     case ProgressFigures::Phase::Ended:
         // No figure of the dead process stays.
         out.progressBar = 100;
-        out.progression = QStringLiteral("100 %");
-        out.memoryUsage = QStringLiteral("Memory Usage : ");
-        out.processId = QStringLiteral("Process ID :");
-        out.progression2 = QStringLiteral("Progression : 100 %");
+        out.progression = QCoreApplication::translate("ProgressText", "100 %");
+        out.memoryUsage = QCoreApplication::translate("ProgressText", "Memory Usage : ");
+        out.processId = QCoreApplication::translate("ProgressText", "Process ID :");
+        out.progression2 = QCoreApplication::translate("ProgressText", "Progression : 100 %");
         out.estimatedFilesize =
-            QStringLiteral("File size : ") + File_Unit::BytesToReadableSize(AbsSaturated(figures.outputFileSize));
+            QCoreApplication::translate("ProgressText", "File size : ") + File_Unit::BytesToReadableSize(AbsSaturated(figures.outputFileSize));
         out.estimatedConversionTime =
-            QStringLiteral("Conversion Time : ") + ReadableProgress(figures.state).FreadeableEstimatedConversionTime;
+            QCoreApplication::translate("ProgressText", "Conversion Time : ") + ReadableProgress(figures.state).FreadeableEstimatedConversionTime;
         return out;
     case ProgressFigures::Phase::Running:
         break;
@@ -59,9 +63,11 @@ ProgressLabels PanelProgress(const ProgressFigures &figures, const QString &read
     const ProgressState &state = figures.state;
     const ProgressTexts t = ReadableProgress(state);
     out.progressBar = figures.percent;
-    out.progression = t.FReadableProgression + QStringLiteral(" ( ") + t.FreadeableTimeElapsed + QStringLiteral(" / ")
-                      + t.FreadeableEstimatedConversionTime + QStringLiteral(" ) (")
-                      + t.FReadeableEstimatedConversionFilesize + QStringLiteral(")");
+    //: Above a converting file's progress bar: %1 the share done, %2 the time elapsed, %3 the estimated
+    //: conversion time, %4 the estimated output size
+    out.progression = QCoreApplication::translate("ProgressText", "%1 ( %2 / %3 ) (%4)")
+                          .arg(t.FReadableProgression, t.FreadeableTimeElapsed, t.FreadeableEstimatedConversionTime,
+                               t.FReadeableEstimatedConversionFilesize);
 
     // Shares are of thousands of bytes; an input of 500 bytes or less has none.
     const qint64 estimatedKilo = RoundHalfEven(double(state.FEstimatedConversionFilesize) / 1000);
@@ -69,20 +75,22 @@ ProgressLabels PanelProgress(const ProgressFigures &figures, const QString &read
     if (inputKilo == 0)
         return out;
     const QString pct = GeneralFormat(double(RoundHalfEven(double(estimatedKilo) * 100 / double(inputKilo))));
-    out.estimatedFilesize = QStringLiteral("Estimated File size : ") + t.FreadableActualConvertedFilesize
-                            + QStringLiteral(" written of ") + t.FReadeableEstimatedConversionFilesize
-                            + QStringLiteral(" (") + pct + QStringLiteral(" % of original file )");
+    //: %1 the size written so far, %2 the estimated output size, %3 that size in percent of the input's
+    out.estimatedFilesize = QCoreApplication::translate("ProgressText", "Estimated File size : %1 written of %2 (%3 % of original file )")
+                                .arg(t.FreadableActualConvertedFilesize, t.FReadeableEstimatedConversionFilesize, pct);
 
     if (figures.totalMemory != 0) {
         const qint64 kilo = RoundHalfEven(double(figures.memoryUsage) / 1000);
         const qint64 share =
             qMin<qint64>(RoundHalfEven(double(figures.memoryUsage) / 1000 * 100000 / double(figures.totalMemory)), 100);
-        out.memoryUsage = QStringLiteral("Memory Usage : %1 Kb ( %2 % )").arg(kilo).arg(share);
+        //: ffmpeg's memory: %1 in thousands of bytes, %2 its share of the computer's memory in percent
+        out.memoryUsage = QCoreApplication::translate("ProgressText", "Memory Usage : %1 Kb ( %2 % )").arg(kilo).arg(share);
     }
-    out.processId = QStringLiteral("Process ID : ") + QString::number(figures.processId);
-    out.outputDuration = QStringLiteral("Duration : ") + readableOutputDuration;
-    out.estimatedConversionTime = QStringLiteral("Estimated Conversion Time : ") + t.FreadeableTimeElapsed
-                                  + QStringLiteral(" elapsed of  ") + t.FreadeableEstimatedConversionTime;
-    out.progression2 = QStringLiteral("Progression : ") + t.FReadableProgression;
+    out.processId = QCoreApplication::translate("ProgressText", "Process ID : ") + QString::number(figures.processId);
+    out.outputDuration = QCoreApplication::translate("ProgressText", "Duration : ") + readableOutputDuration;
+    //: %1 the time elapsed, %2 the estimated conversion time (hh:mm:ss)
+    out.estimatedConversionTime = QCoreApplication::translate("ProgressText", "Estimated Conversion Time : %1 elapsed of  %2")
+                                      .arg(t.FreadeableTimeElapsed, t.FreadeableEstimatedConversionTime);
+    out.progression2 = QCoreApplication::translate("ProgressText", "Progression : ") + t.FReadableProgression;
     return out;
 }

@@ -49,8 +49,10 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     connect(&m_frames, &FrameGrabber::grabbed, this, [this](const FrameGrabber::Request &request, const QImage &image) {
         if (!m_frame)
             return;
-        const QString caption = request.seconds < 0 ? QStringLiteral("Cover art")
-                                                    : QStringLiteral("Frame at ") + Time_Unit::SecondsToClockTime(request.seconds);
+        //: What the Trim page's picture shows for an audio file
+        const QString caption = request.seconds < 0 ? tr("Cover art")
+                                                    : //: What the Trim page's picture shows; %1 is a time (hh:mm:ss.fff)
+                                                      tr("Frame at %1").arg(Time_Unit::SecondsToClockTime(request.seconds));
         m_frame->showFrame(request.slot == 0, image, caption);
     });
 
@@ -335,7 +337,7 @@ void TVideoConversion::Convert_BtnClick()
     if (state == JobState::Waiting) {
         request = conversionRequest();
         if (!request) {
-            m_host->dialogs().message(parent, QStringLiteral("No preset selected !"), IDialogs::Icon::Warning);
+            m_host->dialogs().message(parent, tr("No preset selected !"), IDialogs::Icon::Warning);
             return;
         }
     }
@@ -346,7 +348,7 @@ void TVideoConversion::Convert_BtnClick()
         const ConversionJob::StartResult result = m_job->start(*request);
         m_frame->setOutputFile(m_job->outputFilename());
         if (result == ConversionJob::StartResult::OutputExists) {
-            m_host->dialogs().message(parent, QStringLiteral("Output file exists ! Conversion aborted !"),
+            m_host->dialogs().message(parent, ConversionJob::tr("Output file exists ! Conversion aborted !"),
                               IDialogs::Icon::Warning, IDialogs::Button::Yes);
             return;
         }
@@ -358,7 +360,7 @@ void TVideoConversion::Convert_BtnClick()
         }
     } else if (state == JobState::Converting) {
         QPointer<TVideoConversion> self(this);
-        const bool ok = m_host->dialogs().askOkCancel(parent, QStringLiteral("Do you really want to abort ?"));
+        const bool ok = m_host->dialogs().askOkCancel(parent, tr("Do you really want to abort ?"));
         if (!self || !ok)
             return;
         // The run may have ended while the question was open: then the answer changes nothing.
@@ -381,7 +383,8 @@ void TVideoConversion::Close_BtnClick()
     // A paused conversion is running as well: closing kills it.
     if (m_job->updateTimer()->isActive() || m_job->paused()) {
         const bool ok = m_host->dialogs().askOkCancel(m_host->dialogParent(),
-                                              QStringLiteral("Convertion is running. Abort ?"));
+                                              //: Asked when a converting file's panel is closed (the misspelling is the program's own)
+                                              tr("Convertion is running. Abort ?"));
         if (!self || !ok)
             return;
     }
@@ -400,10 +403,13 @@ void TVideoConversion::Save_Log_BtnClick()
 {
     FlushMemo();
     // Input names always hold a dot, so the dialog would never add the default suffix itself.
-    const QString proposed = QFileInfo(InputFilename()).fileName() + QStringLiteral(" convertion log.txt");
+    //: The name Save Log proposes: %1 is the input's file name (the misspelling is the program's own)
+    const QString proposed = tr("%1 convertion log.txt").arg(QFileInfo(InputFilename()).fileName());
     const QString folder = OutputFilename().isEmpty() ? QString() : QFileInfo(OutputFilename()).absolutePath();
-    const QString path = m_host->dialogs().chooseSaveFile(m_host->dialogParent(), QStringLiteral("Chose Folder"), folder,
-                                                  proposed, QStringLiteral("Text file (*.txt)"),
+    //: The title of Save Log's file dialog (the misspelling is the program's own)
+    const QString path = m_host->dialogs().chooseSaveFile(m_host->dialogParent(), tr("Chose Folder"), folder,
+                                                  //: The file type in Save Log's file dialog; keep "(*.txt)"
+                                                  proposed, tr("Text file (*.txt)"),
                                                   QStringLiteral("txt"));
     if (path.isEmpty())
         return;
@@ -449,7 +455,7 @@ void TVideoConversion::End_PlayOnEnd(const QString &readableTime)
     requestFrames();
     const TFrame1::Range range = m_frame->range();
     if (Time_Unit::ReadableTimeToSeconds(range.beginning) > Time_Unit::ReadableTimeToSeconds(range.end))
-        m_host->dialogs().message(m_host->dialogParent(), QStringLiteral("Beginning Time is greater than EndTime"),
+        m_host->dialogs().message(m_host->dialogParent(), tr("Beginning Time is greater than EndTime"),
                           IDialogs::Icon::Warning);
 }
 

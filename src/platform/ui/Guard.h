@@ -3,6 +3,7 @@
 #include "core/HarvoltError.h"
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <utility>
@@ -21,7 +22,7 @@ void guarded(QWidget *parent, F &&handler)
     } catch (const std::exception &e) {
         dialogs().message(parent, QString::fromLocal8Bit(e.what()), IDialogs::Icon::Critical);
     } catch (...) {
-        dialogs().message(parent, QStringLiteral("Unknown error"), IDialogs::Icon::Critical);
+        dialogs().message(parent, QCoreApplication::translate("Guard", "Unknown error"), IDialogs::Icon::Critical);
     }
 }
 

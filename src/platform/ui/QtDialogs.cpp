@@ -1,5 +1,7 @@
 #include "QtDialogs.h"
 
+#include "core/Translations.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -10,9 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-// The program's name, as on the main window.
-const QString kCaption = QStringLiteral("Harvolt Video Converter");
 
 QMessageBox::Icon toQt(IDialogs::Icon icon)
 {
@@ -28,7 +27,7 @@ QMessageBox::Icon toQt(IDialogs::Icon icon)
 int run(QWidget *parent, const QString &text, IDialogs::Icon icon, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(toQt(icon), kCaption, text, buttons, parent);
+    QMessageBox box(toQt(icon), Translations::ProgramName(), text, buttons, parent);
     box.setDefaultButton(defaultButton);
     return box.exec();
 }
@@ -87,7 +86,7 @@ void QtDialogs::openUrl(const QUrl &url)
 
 int QtDialogs::askChoice(QWidget *parent, const QString &text, const QStringList &buttons)
 {
-    QMessageBox box(QMessageBox::Question, kCaption, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, Translations::ProgramName(), text, QMessageBox::NoButton, parent);
     QList<QAbstractButton *> added;
     for (const QString &caption : buttons)
         added.append(box.addButton(caption, QMessageBox::AcceptRole));
@@ -106,7 +105,7 @@ int QtDialogs::chooseItem(QWidget *parent, const QString &title, const QString &
 
 bool QtDialogs::countdown(QWidget *parent, const QString &text, int seconds)
 {
-    QMessageBox box(QMessageBox::Warning, kCaption, text.arg(seconds), QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::Warning, Translations::ProgramName(), text.arg(seconds), QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Cancel);
     int left = seconds;
     bool reached = seconds <= 0;

@@ -73,7 +73,7 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, std::function<void()> printE
     : QDialog(parent), m_printEncoders(std::move(printEncoders))
 {
     setObjectName(QStringLiteral("Presets_Manager"));
-    setWindowTitle(QStringLiteral("Presets Manager"));
+    setWindowTitle(tr("Presets Manager"));
     setFixedSize(599, 481);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSize(8);
@@ -82,21 +82,29 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, std::function<void()> printE
     // Created in tab order.
     Presets_ListBox = place(new QListWidget(this), "Presets_ListBox", 8, 8, 503, 138);
     Presets_ListBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    Up_Btn = makeButton(this, "Up_Btn", QStringLiteral("Up"), 523, 8);
-    Down_Btn = makeButton(this, "Down_Btn", QStringLiteral("Down"), 523, 39);
+    //: Button: moves the selected preset up the list
+    Up_Btn = makeButton(this, "Up_Btn", tr("Up"), 523, 8);
+    //: Button: moves the selected preset down the list
+    Down_Btn = makeButton(this, "Down_Btn", tr("Down"), 523, 39);
     Title_Lbl = place(new QLineEdit(this), "Title_Lbl", 8, 171, 579, 21);
     Command_Lbl = place(new QLineEdit(this), "Command_Lbl", 8, 411, 579, 21);
     Command_Lbl->setFont(tahoma);
     Description_Memo = place(new QPlainTextEdit(this), "Description_Memo", 8, 216, 579, 158);
     Description_Memo->setFont(calibri13());
-    Save_Btn = makeButton(this, "Save_Btn", QStringLiteral("Save"), 523, 444);
+    //: Button: keeps the edits of the preset's title, description and command
+    Save_Btn = makeButton(this, "Save_Btn", tr("Save"), 523, 444);
     Save_Btn->setEnabled(false);
-    Ad_Btn = makeButton(this, "Ad_Btn", QStringLiteral("Add"), 523, 90);
-    Remove_Btn = makeButton(this, "Remove_Btn", QStringLiteral("Remove"), 523, 121);
-    Button1 = makeButton(this, "Button1", QStringLiteral("Print Encoders"), 13, 444, 85);
-    Label1 = place(new QLabel(QStringLiteral("Title :"), this), "Label1", 8, 155, 30, 15);
-    Label2 = place(new QLabel(QStringLiteral("Description :"), this), "Label2", 8, 195, 69, 15);
-    Label3 = place(new QLabel(QStringLiteral("Command :"), this), "Label3", 8, 390, 61, 15);
+    //: Button: adds a new preset to the list
+    Ad_Btn = makeButton(this, "Ad_Btn", tr("Add"), 523, 90);
+    //: Button: removes the selected preset
+    Remove_Btn = makeButton(this, "Remove_Btn", tr("Remove"), 523, 121);
+    //: Button: shows the list of encoders the installed ffmpeg offers
+    Button1 = makeButton(this, "Button1", tr("Print Encoders"), 13, 444, 85);
+    //: A preset's name
+    Label1 = place(new QLabel(tr("Title :"), this), "Label1", 8, 155, 30, 15);
+    Label2 = place(new QLabel(tr("Description :"), this), "Label2", 8, 195, 69, 15);
+    //: A preset's ffmpeg command
+    Label3 = place(new QLabel(tr("Command :"), this), "Label3", 8, 390, 61, 15);
     for (QLabel *label : {Label1, Label2, Label3}) {
         label->setFont(calibri13());
         // Where the font is replaced by a wider one, the text still shows whole.
@@ -177,7 +185,9 @@ void TPresets_Manager::selectPosition(int position)
 void TPresets_Manager::Presets_ListBoxClick()
 {
     if (Save_Btn->isEnabled()) {
-        if (dialogs().askYesNo(this, QStringLiteral("Save this preset ? "), IDialogs::Icon::None))
+        if (dialogs().askYesNo(this,
+                               //: Asked when another preset is picked while the edits are not saved
+                               tr("Save this preset ? "), IDialogs::Icon::None))
             Save_BtnClick();
     }
     int position = selectedPosition();
@@ -273,6 +283,7 @@ void TPresets_Manager::Down_BtnClick()
 void TPresets_Manager::Ad_BtnClick()
 {
     const int position = std::max(selectedPosition(), 0);
+    // Written into the presets file as the preset's title: in English, as stored titles are.
     presets().insert(position, Tpreset{QStringLiteral("New preset"), QString(), QString()});
     if (LastIndex >= position)
         ++LastIndex;
@@ -325,10 +336,11 @@ bool TPresets_Manager::resolveChangedElsewhere()
         return true;
     const int choice = dialogs().askChoice(
         this,
-        QStringLiteral("Another window of the program has saved its presets since this list was read.\n\n"
-                       "Keep both: its new presets are added at the end of this list, then saved.\n"
-                       "Overwrite: the file gets this list only, and the other presets are lost."),
-        {QStringLiteral("Keep both"), QStringLiteral("Overwrite"), QStringLiteral("Cancel")});
+        //: "Keep both" and "Overwrite" name the dialog's buttons
+        tr("Another window of the program has saved its presets since this list was read.\n\n"
+           "Keep both: its new presets are added at the end of this list, then saved.\n"
+           "Overwrite: the file gets this list only, and the other presets are lost."),
+        {tr("Keep both"), tr("Overwrite"), tr("Cancel")});
     if (choice == 1)
         return true;
     if (choice != 0)

@@ -1,0 +1,340 @@
+#include "AppFixture.h"
+#include "Controls.h"
+#include "PanelControls.h"
+#include "ProcessWatch.h"
+
+#include "app/Main_Frm_Unit.h"
+#include "app/Startup.h"
+#include "core/Translations.h"
+#include "platform/ui/QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QHash>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+// In the user's language the program's own texts and Qt's come in it, from the translations
+// built into the program; in the C locale and in English every text is the English one.
+class tst_translations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup() { Translations::Install(QLocale::c()); }
+
+    void windowTexts_data();
+    void windowTexts();
+    void messageBox_data();
+    void messageBox();
+    void commandLineHelp_data();
+    void commandLineHelp();
+    void plurals_data();
+    void plurals();
+    void everyLanguageComplete_data();
+    void everyLanguageComplete();
+
+private:
+    struct Message
+    {
+        QString translation;
+        QStringList forms; // plural forms, for a message with %n
+        bool unfinished = false;
+    };
+    // A language's messages by context and English source, as its .ts file gives them.
+    using Catalog = QHash<QString, Message>;
+    static QString key(const QString &context, const QString &source) { return context + u'\x1f' + source; }
+    Catalog catalog(const QString &language) const { return m_catalogs.value(language); }
+    void languages();
+
+    QHash<QString, Catalog> m_catalogs;
+    QHash<QString, QString> m_pluralSources; // a plural message of each language: context and source
+};
+
+namespace {
+
+const QStringList kLanguages{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("pt_BR")};
+
+QString tsPath(const QString &language)
+{
+    return QStringLiteral(HARVOLT_SOURCE_DIR "/translations/harvolt_%1.ts").arg(language);
+}
+
+// The menu's items as the user reads them, by their names.
+QHash<QString, QString> menuTexts(const TMain_Frm &window)
+{
+    QHash<QString, QString> texts;
+    for (const QAction *action : window.findChildren<QAction *>()) {
+        if (!action->objectName().isEmpty() && !action->text().isEmpty())
+            texts.insert(action->objectName(), action->text());
+    }
+    return texts;
+}
+
+// The texts of a panel's controls, by their names, once built with every page open.
+QHash<QString, QString> panelTexts(AppFixture &fx)
+{
+    QHash<QString, QString> texts;
+    TVideoConversion *job = fx.addProbed(fx.makeFile(QStringLiteral("clip.mp4")));
+    if (!job)
+        return texts;
+    const PanelControls built(job->Frame());
+    Q_UNUSED(built)
+    for (const QAbstractButton *button : job->Frame()->findChildren<QAbstractButton *>()) {
+        if (!button->objectName().isEmpty() && !button->text().isEmpty())
+            texts.insert(button->objectName(), button->text());
+    }
+    for (const QLabel *label : job->Frame()->findChildren<QLabel *>()) {
+        if (!label->objectName().isEmpty() && !label->text().isEmpty())
+            texts.insert(label->objectName(), label->text());
+    }
+    return texts;
+}
+
+} // namespace
+
+void tst_translations::initTestCase()
+{
+    setApplicationIdentity();
+    for (const QString &language : kLanguages) {
+        QFile file(tsPath(language));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QXmlStreamReader xml(&file);
+        Catalog messages;
+        QString context, source;
+        Message message;
+        bool plural = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.isStartElement() && xml.name() == QLatin1String("message")) {
+                plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+                message = Message();
+                source.clear();
+            } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+                message.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+                if (!plural)
+                    message.translation = xml.readElementText();
+            } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                message.forms << xml.readElementText();
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+                messages.insert(key(context, source), message);
+                if (plural && !m_pluralSources.contains(language) && source.contains(QLatin1String("files")))
+                    m_pluralSources.insert(language, key(context, source));
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(!messages.isEmpty());
+        m_catalogs.insert(language, messages);
+    }
+}
+
+void tst_translations::languages()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void tst_translations::windowTexts_data()
+{
+    languages();
+}
+
+// The menus and a panel's captions read as the translation says, and English in the C locale.
+void tst_translations::windowTexts()
+{
+    QFETCH(QString, language);
+    QHash<QString, QString> englishMenu, englishPanel;
+    {
+        AppFixture fx;
+        fx.installFakeTools();
+        englishMenu = menuTexts(*fx.open());
+        englishPanel = panelTexts(fx);
+    }
+    QCOMPARE(englishMenu.value(QStringLiteral("ConvertAll1")), QStringLiteral("Convert All"));
+    QCOMPARE(englishPanel.value(QStringLiteral("Convert_Btn")), QStringLiteral("Convert"));
+
+    QVERIFY(Translations::Install(QLocale(language)));
+    AppFixture fx;
+    fx.installFakeTools();
+    const QHash<QString, QString> menu = menuTexts(*fx.open());
+    const QHash<QString, QString> panel = panelTexts(fx);
+    const Catalog messages = catalog(language);
+    int translated = 0;
+    for (const auto &[texts, english, context] :
+         {std::tuple{&menu, &englishMenu, QStringLiteral("TMain_Frm")}, std::tuple{&panel, &englishPanel, QStringLiteral("TFrame1")}}) {
+        for (auto it = english->cbegin(); it != english->cend(); ++it) {
+            const auto found = messages.constFind(key(context, it.value()));
+            if (found == messages.cend())
+                continue; // a name, a figure: the same in every language
+            QVERIFY2(!found->unfinished, qPrintable(it.value()));
+            QCOMPARE(texts->value(it.key()), found->translation);
+            ++translated;
+        }
+    }
+    // Most of what is read there is words, not names or figures.
+    QVERIFY2(translated >= 15, qPrintable(QString::number(translated)));
+    QVERIFY(menu.value(QStringLiteral("ConvertAll1")) != QStringLiteral("Convert All"));
+    QVERIFY(panel.value(QStringLiteral("Convert_Btn")) != QStringLiteral("Convert"));
+}
+
+void tst_translations::messageBox_data()
+{
+    languages();
+}
+
+// A question's buttons are Qt's own, in the user's language, and its title the program's name.
+void tst_translations::messageBox()
+{
+    QFETCH(QString, language);
+    QVERIFY(Translations::Install(QLocale(language)));
+    QtDialogs dialogs;
+    QStringList buttons;
+    QString title;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (box && box->isVisible()) {
+                title = box->windowTitle();
+                for (const QAbstractButton *button : box->buttons())
+                    buttons << button->text();
+                box->done(0);
+            }
+        }
+    });
+    closer.start();
+    dialogs.askYesNo(nullptr, QStringLiteral("?"), IDialogs::Icon::Warning);
+    QCOMPARE(buttons.size(), 2);
+    // "&No" is Spanish too.
+    QVERIFY2(!buttons.contains(QStringLiteral("&Yes")), qPrintable(buttons.join(u'|')));
+    QCOMPARE(title, catalog(language).value(key(QStringLiteral("Program"), QStringLiteral("Harvolt Video Converter"))).translation);
+}
+
+void tst_translations::commandLineHelp_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language"); // empty: English
+    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << QStringLiteral("de");
+    QTest::newRow("LANG=fr_FR.UTF-8") << QStringList{QStringLiteral("LANG=fr_FR.UTF-8")} << QStringLiteral("fr");
+    QTest::newRow("LANGUAGE=es first") << QStringList{QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LANGUAGE=es:de")}
+                                      << QStringLiteral("es");
+    QTest::newRow("LC_MESSAGES=pt_BR.UTF-8") << QStringList{QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_MESSAGES=pt_BR.UTF-8")}
+                                            << QStringLiteral("pt_BR");
+    QTest::newRow("LANG=C") << QStringList{QStringLiteral("LANG=C")} << QString();
+    QTest::newRow("LC_ALL=C over LANG=de_DE") << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_ALL=C")}
+                                              << QString();
+    QTest::newRow("LANG=en_GB.UTF-8") << QStringList{QStringLiteral("LANG=en_GB.UTF-8")} << QString();
+}
+
+// --help in the user's language; in C and English the same bytes whatever else is set.
+void tst_translations::commandLineHelp()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    TestEnv::Sandbox sandbox;
+    const auto help = [&](const QStringList &settings) {
+        QProcess program;
+        ProcessWatch::prepareHeadless(program, sandbox.workDir());
+        QProcessEnvironment env = program.processEnvironment();
+        for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        for (const QString &setting : settings)
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        program.setProcessEnvironment(env);
+        program.start(ProcessWatch::programBinary(), {QStringLiteral("--help")});
+        program.waitForFinished(30000);
+        return QString::fromUtf8(program.readAllStandardOutput());
+    };
+    const QString english = help({QStringLiteral("LANG=C")});
+    QVERIFY(english.contains(QStringLiteral("Converts video and audio files with ffmpeg presets.")));
+    const QString shown = help(environment);
+    if (language.isEmpty()) {
+        QCOMPARE(shown, english);
+        return;
+    }
+    const Catalog messages = catalog(language);
+    int found = 0;
+    for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
+        // The options' descriptions: whole lines of --help.
+        if (it.key().startsWith(QLatin1String("CommandLine\x1f")) && it.value().translation.size() > 20
+            && it.key().contains(QLatin1String("--help")) == false && shown.contains(it.value().translation))
+            ++found;
+    }
+    QVERIFY2(found >= 5, qPrintable(shown));
+    QVERIFY(!shown.contains(QStringLiteral("Converts video and audio files with ffmpeg presets.")));
+    // Qt's own heading.
+    QVERIFY2(!shown.contains(QStringLiteral("\nOptions:\n")), qPrintable(shown));
+}
+
+void tst_translations::plurals_data()
+{
+    languages();
+}
+
+// One and two read in their own forms, as the translation gives them, the count in 0-9 digits.
+void tst_translations::plurals()
+{
+    QFETCH(QString, language);
+    QVERIFY(m_pluralSources.contains(language));
+    const QString at = m_pluralSources.value(language);
+    const QString context = at.section(u'\x1f', 0, 0);
+    const QString source = at.section(u'\x1f', 1);
+    const Message message = catalog(language).value(at);
+    QCOMPARE(message.forms.size(), 2);
+    QVERIFY(Translations::Install(QLocale(language)));
+    const QByteArray c = context.toUtf8(), s = source.toUtf8();
+    const QString one = QCoreApplication::translate(c.constData(), s.constData(), nullptr, 1);
+    const QString two = QCoreApplication::translate(c.constData(), s.constData(), nullptr, 2);
+    QCOMPARE(one, QString(message.forms.at(0)).replace(QLatin1String("%n"), QLatin1String("1")));
+    QCOMPARE(two, QString(message.forms.at(1)).replace(QLatin1String("%n"), QLatin1String("2")));
+    QVERIFY(one != two);
+    Translations::Install(QLocale::c());
+    QCOMPARE(QCoreApplication::translate(c.constData(), s.constData(), nullptr, 2),
+             QString(source).replace(QLatin1String("%n"), QLatin1String("2")));
+}
+
+void tst_translations::everyLanguageComplete_data()
+{
+    languages();
+}
+
+// Every message has its translation, with the same placeholders as the English.
+void tst_translations::everyLanguageComplete()
+{
+    QFETCH(QString, language);
+    const Catalog messages = catalog(language);
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+    const auto placeholders = [](const QString &text) {
+        QStringList found;
+        for (auto m = placeholder.globalMatch(text); m.hasNext();)
+            found << m.next().captured();
+        found.sort();
+        found.removeDuplicates();
+        return found;
+    };
+    for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
+        const QString source = it.key().section(u'\x1f', 1);
+        QVERIFY2(!it.value().unfinished, qPrintable(source));
+        const QStringList texts = it.value().forms.isEmpty() ? QStringList{it.value().translation} : it.value().forms;
+        for (const QString &text : texts) {
+            QVERIFY2(!text.isEmpty(), qPrintable(source));
+            QCOMPARE(placeholders(text), placeholders(source));
+        }
+    }
+}
+
+QTEST_MAIN(tst_translations)
+#include "tst_translations.moc"

@@ -1,0 +1,1751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>BatchRunner</name>
+    <message>
+        <source>The duration is unknown, so the range has no end</source>
+        <extracomment>A file given --from without --to, whose probe found no duration</extracomment>
+        <translation>Die Dauer ist unbekannt, daher hat der Bereich kein Ende</translation>
+    </message>
+    <message>
+        <source>The output could not be noted as being written (%1) : were this run cut off, its incomplete output would look finished</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Die Ausgabe konnte nicht als „wird geschrieben“ vermerkt werden (%1) : bräche dieser Lauf ab, sähe die unvollständige Ausgabe fertig aus</translation>
+    </message>
+    <message>
+        <source>The output file could not be noted (%1) : were this run cut off, its incomplete output would be left in place</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Die Ausgabedatei konnte nicht vermerkt werden (%1) : bräche dieser Lauf ab, bliebe die unvollständige Ausgabe liegen</translation>
+    </message>
+    <message>
+        <source>Incomplete output file of an interrupted run could not be removed : </source>
+        <extracomment>The output file&apos;s path follows</extracomment>
+        <translation>Unvollständige Ausgabedatei eines unterbrochenen Laufs konnte nicht entfernt werden : </translation>
+    </message>
+    <message>
+        <source>Incomplete output file of an interrupted run removed : </source>
+        <extracomment>The output file&apos;s path follows</extracomment>
+        <translation>Unvollständige Ausgabedatei eines unterbrochenen Laufs entfernt : </translation>
+    </message>
+    <message>
+        <source>Output file left in place, maybe unfinished : the program writing it still runs (process %1)</source>
+        <extracomment>%1 is a process id</extracomment>
+        <translation>Ausgabedatei belassen, eventuell unfertig : das Programm, das sie schreibt, läuft noch (Prozess %1)</translation>
+    </message>
+    <message>
+        <source>Output file left in place, maybe unfinished : it was being written on %1 (process %2)</source>
+        <extracomment>%1 is a computer&apos;s name, %2 a process id</extracomment>
+        <translation>Ausgabedatei belassen, eventuell unfertig : sie wurde auf %1 geschrieben (Prozess %2)</translation>
+    </message>
+    <message>
+        <source>Output file left in place, maybe unfinished : a run that was cut off had begun writing it ; delete it to convert the file again</source>
+        <translation>Ausgabedatei belassen, eventuell unfertig : ein abgebrochener Lauf hatte begonnen, sie zu schreiben ; löschen Sie sie, um die Datei erneut zu konvertieren</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts video and audio files with ffmpeg presets.
+
+With FILEs alone, opens the window with a job for each. With --convert, converts
+each FILE with the command of one preset, without a window: at most N files at
+once, the progress of each on standard error (a bar per file on a terminal, plain
+lines otherwise) and a summary at the end. A FOLDER stands for every video and
+audio file below it, in natural order. Outputs go where the preset&apos;s command puts
+them, or into --output-dir; a file whose output exists already is refused, never
+overwritten (with --skip-existing it counts as converted).</source>
+        <extracomment>The start of --help; keep the option names, and the lines within 80 columns</extracomment>
+        <translation>Konvertiert Video- und Audiodateien mit ffmpeg-Voreinstellungen.
+
+Werden nur DATEIen angegeben, öffnet sich das Fenster mit einem Auftrag je
+Datei. Mit --convert wird jede DATEI ohne Fenster mit dem Befehl einer
+Voreinstellung konvertiert: höchstens N Dateien gleichzeitig, der Fortschritt
+jeder Datei auf der Standardfehlerausgabe (im Terminal ein Balken je Datei,
+sonst einfache Zeilen) und am Ende eine Zusammenfassung. Ein ORDNER steht für
+alle Video- und Audiodateien darunter, in natürlicher Reihenfolge. Die Ausgaben
+landen dort, wo der Befehl der Voreinstellung sie ablegt, oder in --output-dir;
+eine Datei, deren Ausgabe schon existiert, wird abgelehnt, nie überschrieben
+(mit --skip-existing gilt sie als konvertiert).</translation>
+    </message>
+    <message>
+        <source>Convert the FILEs without a window.</source>
+        <extracomment>--help: --convert</extracomment>
+        <translation>Die DATEIen ohne Fenster konvertieren.</translation>
+    </message>
+    <message>
+        <source>The preset to convert with, by its title.</source>
+        <extracomment>--help: --preset TITLE</extracomment>
+        <translation>Die zu verwendende Voreinstellung, angegeben über ihren Titel.</translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <extracomment>--help: the value of --preset, named in its description</extracomment>
+        <translation>TITEL</translation>
+    </message>
+    <message>
+        <source>Convert at most N files at once (default: half the cores, at least one).</source>
+        <extracomment>--help: --jobs N</extracomment>
+        <translation>Höchstens N Dateien gleichzeitig konvertieren (Standard: die Hälfte der Kerne, mindestens einer).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>--help: the value of --jobs, named in its description</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Convert from this time of each file on (default: its beginning). TIME is seconds (90, 90.5), MM:SS or HH:MM:SS, with an optional fraction (00:01:30.5).</source>
+        <extracomment>--help: --from TIME; keep the examples of times as they are</extracomment>
+        <translation>Jede Datei ab dieser Zeit konvertieren (Standard: ab ihrem Anfang). ZEIT ist eine Sekundenzahl (90, 90.5), MM:SS oder HH:MM:SS, wahlweise mit Sekundenbruchteil (00:01:30.5).</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <extracomment>--help: the value of --from and --to, named in their descriptions</extracomment>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>Convert up to this time of each file (default: its end); at or past the end, up to the very end.</source>
+        <extracomment>--help: --to TIME</extracomment>
+        <translation>Jede Datei bis zu dieser Zeit konvertieren (Standard: bis zu ihrem Ende); liegt die Zeit am oder nach dem Ende, bis ganz zum Ende.</translation>
+    </message>
+    <message>
+        <source>Put the outputs into DIR (made if missing) instead of beside each input: a FILE given by itself goes straight into DIR, a file found below a FOLDER keeps the subfolders it is in below that FOLDER.</source>
+        <extracomment>--help: --output-dir DIR</extracomment>
+        <translation>Die Ausgaben in ZIEL ablegen (wird bei Bedarf angelegt) statt neben die jeweilige Eingabe: eine einzeln angegebene DATEI kommt direkt nach ZIEL, eine unterhalb eines ORDNERs gefundene Datei behält die Unterordner, in denen sie unterhalb dieses ORDNERs liegt.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <extracomment>--help: the value of --output-dir, named in its description</extracomment>
+        <translation>ZIEL</translation>
+    </message>
+    <message>
+        <source>Count a file whose output exists as converted instead of refusing it, so that the same command run again finishes a batch that was stopped. An output that a killed run (SIGKILL, a power cut) left unfinished is deleted and converted again.</source>
+        <extracomment>--help: --skip-existing</extracomment>
+        <translation>Eine Datei, deren Ausgabe existiert, als konvertiert zählen, statt sie abzulehnen, sodass derselbe Befehl, erneut ausgeführt, einen unterbrochenen Stapel zu Ende bringt. Eine Ausgabe, die ein gewaltsam beendeter Lauf (SIGKILL, Stromausfall) unfertig hinterlassen hat, wird gelöscht und neu konvertiert.</translation>
+    </message>
+    <message>
+        <source>Print the title and command of every preset, one preset a line.</source>
+        <extracomment>--help: --list-presets</extracomment>
+        <translation>Titel und Befehl jeder Voreinstellung ausgeben, eine Voreinstellung pro Zeile.</translation>
+    </message>
+    <message>
+        <source>Read the presets from FILE instead of the user&apos;s presets.xml.</source>
+        <extracomment>--help: --presets FILE</extracomment>
+        <translation>Die Voreinstellungen aus DATEI statt aus der presets.xml des Benutzers lesen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>--help: the value of --presets, named in its description
+----------
+--help: the files given</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Video or audio files, and folders standing for every video and audio file below them.</source>
+        <extracomment>--help: what the FILE arguments may be</extracomment>
+        <translation>Video- oder Audiodateien sowie Ordner, die für alle Video- und Audiodateien darunter stehen.</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <extracomment>--help: the usage line&apos;s files; FILE as in the description</extracomment>
+        <translation>[DATEI...]</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0    every file was converted (or the help, version or list was printed)
+  1    a file failed, or was refused because its output file exists, or a FOLDER
+       held no video or audio file or could not be read
+  2    usage error: unknown option or preset, bad time, no files, unreadable presets,
+       an output folder that cannot be made
+  130  interrupted by Ctrl-C: every ffmpeg started was stopped and its incomplete
+       output deleted (128 + the signal&apos;s number for SIGTERM and SIGHUP)
+</source>
+        <extracomment>--help, after the options; keep the layout (the codes two spaces in, their texts seven) and the lines within 80 columns</extracomment>
+        <translation>
+Exit-Status:
+  0    alle Dateien konvertiert (oder Hilfe, Version bzw. Liste ausgegeben)
+  1    eine Datei ist fehlgeschlagen oder wurde abgelehnt, weil ihre
+       Ausgabedatei existiert, oder ein ORDNER enthielt keine Video- oder
+       Audiodatei oder war nicht lesbar
+  2    Aufruffehler: unbekannte Option oder Voreinstellung, ungültige Zeit,
+       keine Dateien, unlesbare Voreinstellungen, ein Ausgabeordner, der sich
+       nicht anlegen lässt
+  130  durch Strg+C unterbrochen: jedes gestartete ffmpeg wurde beendet und
+       seine unvollständige Ausgabe gelöscht (128 + Nummer des Signals bei
+       SIGTERM und SIGHUP)
+</translation>
+    </message>
+    <message>
+        <source>
+Files:
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       the presets; when it does not exist at start, the starter presets are
+       copied there from share/harvolt-video-converter/presets.xml
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
+       the outputs being written, a small file each, by which --skip-existing tells
+       an output that a killed run left unfinished from a finished one
+</source>
+        <translation>
+Dateien:
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       die Voreinstellungen; existiert die Datei beim Start nicht, werden die
+       mitgelieferten Voreinstellungen aus
+       share/harvolt-video-converter/presets.xml dorthin kopiert
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
+       die gerade geschriebenen Ausgaben, je eine kleine Datei, anhand derer
+       --skip-existing eine Ausgabe, die ein gewaltsam beendeter Lauf unfertig
+       hinterlassen hat, von einer fertigen unterscheidet
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  harvolt-video-converter --convert --preset &quot;H.264 / AAC MP4&quot; *.mov
+       converts every .mov file of the folder, two at once on a four-core machine
+  harvolt-video-converter --convert --preset &quot;Stream copy to MKV&quot; --from 00:01:00 --to 00:02:30 talk.mp4
+       copies a minute and a half of talk.mp4 into copy_talk.mkv beside it
+  harvolt-video-converter --convert --preset &quot;Audio only - MP3&quot; --output-dir /srv/mp3 --skip-existing /srv/flac
+       converts every file below /srv/flac into the same subfolders of /srv/mp3; run
+       again, it converts only what is not there yet
+</source>
+        <translation>
+Beispiele:
+  harvolt-video-converter --convert --preset &quot;H.264 / AAC MP4&quot; *.mov
+       konvertiert alle .mov-Dateien des Ordners, auf einem Rechner mit vier
+       Kernen zwei gleichzeitig
+  harvolt-video-converter --convert --preset &quot;Stream copy to MKV&quot; --from 00:01:00 --to 00:02:30 talk.mp4
+       kopiert anderthalb Minuten von talk.mp4 nach copy_talk.mkv daneben
+  harvolt-video-converter --convert --preset &quot;Audio only - MP3&quot; --output-dir /srv/mp3 --skip-existing /srv/flac
+       konvertiert alle Dateien unterhalb von /srv/flac in die gleichen
+       Unterordner von /srv/mp3; erneut ausgeführt, konvertiert es nur, was dort
+       noch fehlt
+</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>a CDATA section</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>ein CDATA-Abschnitt</translation>
+    </message>
+    <message>
+        <source>a comment</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>ein Kommentar</translation>
+    </message>
+    <message>
+        <source>an XML declaration</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>eine XML-Deklaration</translation>
+    </message>
+    <message>
+        <source>a document type</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>eine Dokumenttypdeklaration</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <extracomment>Where in a presets file</extracomment>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a presets file is refused, after &quot;Cannot read the presets of FILE : &quot;</extracomment>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>not well-formed XML at %1: %2</source>
+        <extracomment>%1 is where (&quot;line 3, column 7&quot;), %2 the XML reader&apos;s own words</extracomment>
+        <translation>kein wohlgeformtes XML bei %1: %2</translation>
+    </message>
+    <message>
+        <source>not a presets file: it begins with %1 (%2), not &lt;Presets&gt;</source>
+        <extracomment>%1 is an element (&lt;Something&gt;), %2 where; keep the XML names as they are</extracomment>
+        <translation>keine Voreinstellungsdatei: sie beginnt mit %1 (%2), nicht mit &lt;Presets&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Presets&gt; must begin the file, not %1 (%2)</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 where; keep the XML names as they are</extracomment>
+        <translation>&lt;Presets&gt; muss am Anfang der Datei stehen, nicht %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in the &lt;%2&gt; of preset %3 (%4), which holds only text</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 an element&apos;s name, %3 the preset&apos;s number, %4 where</extracomment>
+        <translation>%1 im Element &lt;%2&gt; der Voreinstellung %3 (%4), das nur Text enthalten darf</translation>
+    </message>
+    <message>
+        <source>%1 in preset %2 (%3), which holds only &lt;Title&gt;, &lt;Description&gt; and &lt;Command&gt;</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 the preset&apos;s number, %3 where; keep the XML names</extracomment>
+        <translation>%1 in Voreinstellung %2 (%3), die nur &lt;Title&gt;, &lt;Description&gt; und &lt;Command&gt; enthalten darf</translation>
+    </message>
+    <message>
+        <source>%1 between the presets (%2), where only &lt;Preset&gt; entries go</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 where; keep the XML names</extracomment>
+        <translation>%1 zwischen den Voreinstellungen (%2), wo nur &lt;Preset&gt;-Einträge stehen dürfen</translation>
+    </message>
+    <message>
+        <source>preset %1 has a second &lt;%2&gt; (%3)</source>
+        <extracomment>%1 is the preset&apos;s number, %2 an element&apos;s name, %3 where</extracomment>
+        <translation>Voreinstellung %1 hat ein zweites &lt;%2&gt; (%3)</translation>
+    </message>
+    <message>
+        <source>the file holds no presets</source>
+        <translation>die Datei enthält keine Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>preset %1 (%2) has no title</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where</extracomment>
+        <translation>Voreinstellung %1 (%2) hat keinen Titel</translation>
+    </message>
+    <message>
+        <source>preset %1 (%2) has no command</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where</extracomment>
+        <translation>Voreinstellung %1 (%2) hat keinen Befehl</translation>
+    </message>
+    <message>
+        <source>the file is cut off in preset %1 (it ends at %2)</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where</extracomment>
+        <translation>die Datei bricht in Voreinstellung %1 ab (sie endet bei %2)</translation>
+    </message>
+    <message>
+        <source>the file is cut off before &lt;/Presets&gt; (it ends at %1)</source>
+        <extracomment>%1 is where</extracomment>
+        <translation>die Datei bricht vor &lt;/Presets&gt; ab (sie endet bei %1)</translation>
+    </message>
+    <message>
+        <source>preset %1 (%2) would not be read as written: keep its title and command plain text, with &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; for those characters</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where; keep the XML entities as they are</extracomment>
+        <translation>Voreinstellung %1 (%2) würde nicht so gelesen, wie sie geschrieben ist: Titel und Befehl als reinen Text belassen, mit &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; für diese Zeichen</translation>
+    </message>
+    <message>
+        <source>No presets file &quot;%1&quot;</source>
+        <extracomment>%1 is the path given to --presets</extracomment>
+        <translation>Voreinstellungsdatei „%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>Cannot read the presets of &quot;%1&quot; : %2</source>
+        <extracomment>%1 is a presets file&apos;s path, %2 why</extracomment>
+        <translation>Die Voreinstellungen aus „%1“ können nicht gelesen werden : %2</translation>
+    </message>
+    <message>
+        <source>no video or audio file</source>
+        <extracomment>What a folder given on the command line holds, after its name and &quot; : &quot;</extracomment>
+        <translation>keine Video- oder Audiodatei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video or audio files</source>
+        <extracomment>What a folder given on the command line holds, after its name and &quot; : &quot;</extracomment>
+        <translation>
+            <numerusform>%n Video- oder Audiodatei</numerusform>
+            <numerusform>%n Video- oder Audiodateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n other files left out</source>
+        <extracomment>Follows &quot;%n video or audio files&quot; (or &quot;no video or audio file&quot;)</extracomment>
+        <translation>
+            <numerusform>, %n andere Datei ausgelassen</numerusform>
+            <numerusform>, %n andere Dateien ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n folders could not be read</source>
+        <extracomment>Follows &quot;%n video or audio files&quot; (or &quot;no video or audio file&quot;)</extracomment>
+        <translation>
+            <numerusform>, %n Ordner konnte nicht gelesen werden</numerusform>
+            <numerusform>, %n Ordner konnten nicht gelesen werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: %1
+Try &apos;harvolt-video-converter --help&apos;.
+</source>
+        <extracomment>A usage error: %1 says what is wrong; keep the program&apos;s name and --help</extracomment>
+        <translation>harvolt-video-converter: %1
+„harvolt-video-converter --help“ gibt weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>No preset is titled &quot;%1&quot; (--list-presets lists them)</source>
+        <extracomment>%1 is the title given to --preset</extracomment>
+        <translation>Keine Voreinstellung heißt „%1“ (--list-presets listet sie auf)</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: %1 presets are titled &quot;%2&quot; in &quot;%3&quot;; the first (preset %4 of %5) is used
+</source>
+        <extracomment>%1 (two or more) presets have the title %2 in the presets file %3; %4 is the first one&apos;s number, %5 how many presets the file holds</extracomment>
+        <translation>harvolt-video-converter: %1 Voreinstellungen heißen „%2“ in „%3“; die erste (Voreinstellung %4 von %5) wird verwendet
+</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder &quot;%1&quot;</source>
+        <extracomment>%1 is the folder given to --output-dir</extracomment>
+        <translation>Der Ausgabeordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: %1: its name is not UTF-8 and no link to it could be made (%2)
+</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>harvolt-video-converter: %1: der Name ist kein UTF-8, und es konnte keine Verknüpfung darauf angelegt werden (%2)
+</translation>
+    </message>
+    <message>
+        <source>--list-presets and --convert cannot go together</source>
+        <translation>--list-presets und --convert schließen sich gegenseitig aus</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert, not --list-presets</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 gehört zu --convert, nicht zu --list-presets</translation>
+    </message>
+    <message>
+        <source>--list-presets takes no files</source>
+        <translation>--list-presets nimmt keine Dateien an</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert, --list-presets, --help or --version</source>
+        <translation>nichts zu tun: --convert, --list-presets, --help oder --version angeben</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 gehört zu --convert</translation>
+    </message>
+    <message>
+        <source>--presets goes with --convert or --list-presets</source>
+        <translation>--presets gehört zu --convert oder --list-presets</translation>
+    </message>
+    <message>
+        <source>--convert needs --preset TITLE</source>
+        <translation>--convert braucht --preset TITEL</translation>
+    </message>
+    <message>
+        <source>--output-dir wants a folder</source>
+        <translation>--output-dir erwartet einen Ordner</translation>
+    </message>
+    <message>
+        <source>--jobs wants a number from 1 to %1, not &quot;%2&quot;</source>
+        <extracomment>%1 is the largest number allowed, %2 what was given</extracomment>
+        <translation>--jobs erwartet eine Zahl von 1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--%1 wants a time such as 90, 1:30 or 00:01:30.5 (under 24 hours), not &quot;%2&quot;</source>
+        <extracomment>%1 is &quot;from&quot; or &quot;to&quot; (the option&apos;s name without its dashes), %2 what was given</extracomment>
+        <translation>--%1 erwartet eine Zeit wie 90, 1:30 oder 00:01:30.5 (unter 24 Stunden), nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--to %1 does not come after --from %2</source>
+        <extracomment>%1 and %2 are times (hh:mm:ss)</extracomment>
+        <translation>--to %1 liegt nicht nach --from %2</translation>
+    </message>
+    <message>
+        <source>--convert needs at least one FILE</source>
+        <translation>--convert braucht mindestens eine DATEI</translation>
+    </message>
+    <message>
+        <source>Usage: harvolt-video-converter [options] [FILE...]</source>
+        <extracomment>--help&apos;s first line; keep the program&apos;s name, and &quot;[FILE...]&quot; as the usage line&apos;s files are written</extracomment>
+        <translation>Aufruf: harvolt-video-converter [Optionen] [DATEI...]</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionJob</name>
+    <message>
+        <source>Incomplete output file removed : </source>
+        <extracomment>A note in the job&apos;s log; the output file&apos;s path follows</extracomment>
+        <translation>Unvollständige Ausgabedatei entfernt : </translation>
+    </message>
+    <message>
+        <source>Incomplete output file could not be removed : </source>
+        <extracomment>A note in the job&apos;s log; the output file&apos;s path follows</extracomment>
+        <translation>Unvollständige Ausgabedatei konnte nicht entfernt werden : </translation>
+    </message>
+    <message>
+        <source>This is a FIFO (named pipe), not a file: it cannot be converted.</source>
+        <translation>Dies ist ein FIFO (benannte Pipe), keine Datei: er kann nicht konvertiert werden.</translation>
+    </message>
+    <message>
+        <source>This is a socket, not a file: it cannot be converted.</source>
+        <translation>Dies ist ein Socket, keine Datei: er kann nicht konvertiert werden.</translation>
+    </message>
+    <message>
+        <source>This is a device, not a file: it cannot be converted.</source>
+        <translation>Dies ist ein Gerät, keine Datei: es kann nicht konvertiert werden.</translation>
+    </message>
+    <message>
+        <source>No answer while reading the file.</source>
+        <extracomment>A file whose probe ran a minute without an answer</extracomment>
+        <translation>Keine Antwort beim Lesen der Datei.</translation>
+    </message>
+    <message>
+        <source>An Error occured</source>
+        <extracomment>The probe gave no output (the misspelling is the program&apos;s own)</extracomment>
+        <translation>Ein Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The range starts at %1, at or after the end of the file (%2).</source>
+        <extracomment>%1 and %2 are times (hh:mm:ss.fff)</extracomment>
+        <translation>Der Bereich beginnt bei %1, am oder nach dem Ende der Datei (%2).</translation>
+    </message>
+    <message>
+        <source>The range ends at %1, not after its beginning at %2.</source>
+        <extracomment>%1 and %2 are times (hh:mm:ss.fff)</extracomment>
+        <translation>Der Bereich endet bei %1, nicht nach seinem Beginn bei %2.</translation>
+    </message>
+    <message>
+        <source>Output file left in place, this run did not write it : </source>
+        <extracomment>A note in the job&apos;s log; the output file&apos;s path follows</extracomment>
+        <translation>Ausgabedatei belassen, dieser Lauf hat sie nicht geschrieben : </translation>
+    </message>
+    <message>
+        <source>Aborted by user !
+</source>
+        <extracomment>A note in the job&apos;s log</extracomment>
+        <translation>Vom Benutzer abgebrochen!
+</translation>
+    </message>
+    <message>
+        <source>The log cannot be kept on disk (%1): only the newest lines are kept.</source>
+        <translation>Das Protokoll kann nicht auf dem Datenträger gespeichert werden (%1): nur die neuesten Zeilen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The log could not be written to disk (%1): from here on only the newest lines are kept. The conversion goes on.</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Das Protokoll konnte nicht auf den Datenträger geschrieben werden (%1): ab hier bleiben nur die neuesten Zeilen erhalten. Die Konvertierung läuft weiter.</translation>
+    </message>
+    <message>
+        <source>No conversion done ! No output for this command.</source>
+        <translation>Keine Konvertierung erfolgt! Dieser Befehl hat keine Ausgabe.</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: ffmpeg crashed</extracomment>
+        <translation>abgestürzt</translation>
+    </message>
+    <message>
+        <source>could not start</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: ffmpeg could not be started</extracomment>
+        <translation>konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: ffmpeg&apos;s exit code</extracomment>
+        <translation>Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>exit code 0, but no output file was written</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>Exit-Code 0, aber keine Ausgabedatei geschrieben</translation>
+    </message>
+    <message>
+        <source>exit code 0, but the output is empty</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>Exit-Code 0, aber die Ausgabe ist leer</translation>
+    </message>
+    <message>
+        <source>Reason : </source>
+        <extracomment>A note in the job&apos;s log: ffmpeg&apos;s own words for the failure follow</extracomment>
+        <translation>Grund : </translation>
+    </message>
+    <message>
+        <source>Conversion failed (%1)</source>
+        <extracomment>A note in the job&apos;s log; %1 is why</extracomment>
+        <translation>Konvertierung fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>Output file exists ! Conversion aborted !</source>
+        <extracomment>A file whose output exists already is not converted</extracomment>
+        <translation>Ausgabedatei existiert bereits! Konvertierung abgebrochen!</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLink</name>
+    <message>
+        <source>no reason given</source>
+        <extracomment>In a desktop notification, after a failed file&apos;s name</extracomment>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed, %3 skipped</source>
+        <extracomment>The body of a desktop notification; each %1 to %3 counts files</extracomment>
+        <translation>%1 konvertiert, %2 fehlgeschlagen, %3 übersprungen</translation>
+    </message>
+    <message>
+        <source>, %1 aborted</source>
+        <extracomment>Follows &quot;%1 converted, %2 failed, %3 skipped&quot;; %1 counts files</extracomment>
+        <translation>, %1 abgebrochen</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <extracomment>After the first five failed files of a notification; %1 counts the others</extracomment>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>The computer could not be suspended</source>
+        <translation>Der Rechner konnte nicht in Bereitschaft versetzt werden</translation>
+    </message>
+    <message>
+        <source>The computer could not be powered off</source>
+        <translation>Der Rechner konnte nicht ausgeschaltet werden</translation>
+    </message>
+    <message>
+        <source>Conversion of %1 has ended</source>
+        <extracomment>A desktop notification&apos;s title; %1 is a file&apos;s name</extracomment>
+        <translation>Konvertierung von %1 beendet</translation>
+    </message>
+    <message>
+        <source>Convert All has ended</source>
+        <extracomment>A desktop notification&apos;s title</extracomment>
+        <translation>„Alle konvertieren“ ist beendet</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <extracomment>Why the computer is kept awake, as the desktop&apos;s power settings show it</extracomment>
+        <translation>
+            <numerusform>%n Datei wird konvertiert</numerusform>
+            <numerusform>%n Dateien werden konvertiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue has ended. The computer will be suspended in %1 seconds.</source>
+        <extracomment>A countdown with a Cancel button: %1 counts the seconds down from 60 to 1</extracomment>
+        <translation>Die Warteschlange ist abgearbeitet. Der Rechner wird in %1 s in Bereitschaft versetzt.</translation>
+    </message>
+    <message>
+        <source>The queue has ended. The computer will be powered off in %1 seconds.</source>
+        <extracomment>A countdown with a Cancel button: %1 counts the seconds down from 60 to 1</extracomment>
+        <translation>Die Warteschlange ist abgearbeitet. Der Rechner wird in %1 s ausgeschaltet.</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCheck</name>
+    <message>
+        <source>video</source>
+        <extracomment>What an encoder encodes, in &quot;... but in this ffmpeg &apos;aac&apos; encodes %2.&quot;</extracomment>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <extracomment>What an encoder encodes, in &quot;... but in this ffmpeg &apos;aac&apos; encodes %2.&quot;</extracomment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>subtitle</source>
+        <extracomment>What an encoder encodes, in &quot;... but in this ffmpeg &apos;aac&apos; encodes %2.&quot;</extracomment>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>It has no video encoders.</source>
+        <translation>Es bietet keine Video-Encoder.</translation>
+    </message>
+    <message>
+        <source>It has no audio encoders.</source>
+        <translation>Es bietet keine Audio-Encoder.</translation>
+    </message>
+    <message>
+        <source>It has no subtitle encoders.</source>
+        <translation>Es bietet keine Untertitel-Encoder.</translation>
+    </message>
+    <message>
+        <source>It lists no encoders.</source>
+        <translation>Es listet keine Encoder auf.</translation>
+    </message>
+    <message>
+        <source>Video encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;libx264, mpeg4&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Es bietet unter anderem diese Video-Encoder: %1.</translation>
+    </message>
+    <message>
+        <source>Audio encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;aac, libopus&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Es bietet unter anderem diese Audio-Encoder: %1.</translation>
+    </message>
+    <message>
+        <source>Subtitle encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;mov_text, srt&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Es bietet unter anderem diese Untertitel-Encoder: %1.</translation>
+    </message>
+    <message>
+        <source>Encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;libx264, aac&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Es bietet unter anderem diese Encoder: %1.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the video encoder &apos;%1&apos;, which this ffmpeg does not have.</source>
+        <extracomment>%1 is an encoder&apos;s name</extracomment>
+        <translation>Die Voreinstellung verlangt den Video-Encoder „%1“, den dieses ffmpeg nicht hat.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the audio encoder &apos;%1&apos;, which this ffmpeg does not have.</source>
+        <extracomment>%1 is an encoder&apos;s name</extracomment>
+        <translation>Die Voreinstellung verlangt den Audio-Encoder „%1“, den dieses ffmpeg nicht hat.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the subtitle encoder &apos;%1&apos;, which this ffmpeg does not have.</source>
+        <extracomment>%1 is an encoder&apos;s name</extracomment>
+        <translation>Die Voreinstellung verlangt den Untertitel-Encoder „%1“, den dieses ffmpeg nicht hat.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the video encoder &apos;%1&apos;, but in this ffmpeg &apos;%1&apos; encodes %2.</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 what it encodes instead (&quot;audio&quot;, &quot;subtitle&quot;)</extracomment>
+        <translation>Die Voreinstellung verlangt den Video-Encoder „%1“, aber in diesem ffmpeg ist „%1“ ein %2-Encoder.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the audio encoder &apos;%1&apos;, but in this ffmpeg &apos;%1&apos; encodes %2.</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 what it encodes instead (&quot;video&quot;, &quot;subtitle&quot;)</extracomment>
+        <translation>Die Voreinstellung verlangt den Audio-Encoder „%1“, aber in diesem ffmpeg ist „%1“ ein %2-Encoder.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the subtitle encoder &apos;%1&apos;, but in this ffmpeg &apos;%1&apos; encodes %2.</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 what it encodes instead (&quot;video&quot;, &quot;audio&quot;)</extracomment>
+        <translation>Die Voreinstellung verlangt den Untertitel-Encoder „%1“, aber in diesem ffmpeg ist „%1“ ein %2-Encoder.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the encoder &apos;%1&apos;, which this ffmpeg does not have. %2</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 a sentence on the encoders this ffmpeg has</extracomment>
+        <translation>Die Voreinstellung verlangt den Encoder „%1“, den dieses ffmpeg nicht hat. %2</translation>
+    </message>
+</context>
+<context>
+    <name>File_Unit</name>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size; %1 is the number</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is the number</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size; %1 is the number</extracomment>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A size under a KB; %1 is the number, empty for none</extracomment>
+        <translation>%1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>JobState</name>
+    <message>
+        <source>Convert</source>
+        <extracomment>A file&apos;s main button while it waits: pressing it starts the conversion</extracomment>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <extracomment>A file&apos;s main button while it waits in Convert All&apos;s queue: pressing it takes the file out</extracomment>
+        <translation>Eingereiht</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>A file&apos;s main button while it converts: pressing it stops the conversion</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <extracomment>A file&apos;s main button, disabled, once its conversion was stopped by the user</extracomment>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Terminated</source>
+        <extracomment>A file&apos;s main button, disabled, once its conversion has ended well</extracomment>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>A file&apos;s main button, disabled, once its conversion has failed</extracomment>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>NameAliases</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <extracomment>Why no link to a file whose name is not UTF-8 could be made; %1 is a folder</extracomment>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>OutputJournal</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <extracomment>Why an output being written could not be noted; %1 is a folder</extracomment>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>OutputSpool</name>
+    <message>
+        <source>there is no cache folder</source>
+        <extracomment>Why a job&apos;s log cannot be kept on disk</extracomment>
+        <translation>es gibt keinen Cache-Ordner</translation>
+    </message>
+    <message>
+        <source>cannot create the folder &quot;%1&quot;</source>
+        <extracomment>Why a job&apos;s log cannot be kept on disk; %1 is a folder</extracomment>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>no free file name in &quot;%1&quot;</source>
+        <extracomment>Why a job&apos;s log cannot be kept on disk; %1 is a folder</extracomment>
+        <translation>kein freier Dateiname in „%1“</translation>
+    </message>
+    <message>
+        <source>the disk took no more</source>
+        <extracomment>Why a job&apos;s log could not be written on</extracomment>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source> ... (%1 more characters in the log)</source>
+        <extracomment>After a very long line of ffmpeg&apos;s, cut in the Command Output page; %1 counts what was cut</extracomment>
+        <translation> ... (%1 weitere Zeichen im Protokoll)</translation>
+    </message>
+    <message numerus="yes">
+        <source>--&gt; %n earlier lines are in the log (Save Log writes the whole log).</source>
+        <extracomment>Atop the Command Output page, which shows the newest lines only; keep &quot;Save Log&quot; as its button is named</extracomment>
+        <translation>
+            <numerusform>--&gt; %n frühere Zeile steht im Protokoll („Speichern“ schreibt das ganze Protokoll).</numerusform>
+            <numerusform>--&gt; %n frühere Zeilen stehen im Protokoll („Speichern“ schreibt das ganze Protokoll).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--&gt; %n earlier lines are not shown</source>
+        <extracomment>Atop the Command Output page, which shows the newest lines only; what was lost follows</extracomment>
+        <translation>
+            <numerusform>--&gt; %n frühere Zeile wird nicht angezeigt</numerusform>
+            <numerusform>--&gt; %n frühere Zeilen werden nicht angezeigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, and %1 of them could not be kept: the log could not be written to disk.</source>
+        <translation>, und %1 davon gingen verloren: das Protokoll konnte nicht auf den Datenträger geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the log file is shorter than written</source>
+        <extracomment>Why Save Log failed</extracomment>
+        <translation>die Protokolldatei ist kürzer als geschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>--&gt; %n lines are missing here: the log could not be written to disk (%1).</source>
+        <extracomment>In a saved log, where lines could not be kept; %1 is the system&apos;s reason</extracomment>
+        <translation>
+            <numerusform>--&gt; Hier fehlt %n Zeile: das Protokoll konnte nicht auf den Datenträger geschrieben werden (%1).</numerusform>
+            <numerusform>--&gt; Hier fehlen %n Zeilen: das Protokoll konnte nicht auf den Datenträger geschrieben werden (%1).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PresetStore</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Harvolt Video Converter</source>
+        <extracomment>The program&apos;s name: the window&apos;s title and every message box&apos;s. As the desktop entry and the AppStream metadata give it (Name[de]= in data/harvolt-video-converter.desktop)</extracomment>
+        <translation>Harvolt Videokonverter</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>unknown error</source>
+        <extracomment>Why the starter presets were not installed, when the system gave no reason</extracomment>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: the starter presets were not installed: %1
+</source>
+        <extracomment>On standard error at start; %1 is why</extracomment>
+        <translation>harvolt-video-converter: die mitgelieferten Voreinstellungen wurden nicht eingerichtet: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPrinter</name>
+    <message>
+        <source>already converted (output file exists)</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>bereits konvertiert (Ausgabedatei existiert)</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>konvertiert</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>refused (output file exists)</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>abgelehnt (Ausgabedatei existiert)</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>nicht gestartet</translation>
+    </message>
+    <message>
+        <source> : %1 %</source>
+        <extracomment>A file&apos;s progress in plain lines, after &quot;[1/3] name.mp4&quot;; %1 is the share done in percent</extracomment>
+        <translation> : %1 %</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 already converted</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 bereits konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 refused (output file exists)</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 abgelehnt (Ausgabedatei existiert)</translation>
+    </message>
+    <message>
+        <source>%1 aborted</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 abgebrochen</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n incomplete output files deleted)</source>
+        <extracomment>Follows &quot;%1 aborted&quot; in the summary line</extracomment>
+        <translation>
+            <numerusform> (%n unvollständige Ausgabedatei gelöscht)</numerusform>
+            <numerusform> (%n unvollständige Ausgabedateien gelöscht)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not started</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Interrupted : </source>
+        <extracomment>The summary line&apos;s start after Ctrl-C; its parts follow</extracomment>
+        <translation>Unterbrochen : </translation>
+    </message>
+    <message>
+        <source>Done : </source>
+        <extracomment>The summary line&apos;s start; its parts follow</extracomment>
+        <translation>Fertig : </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressText</name>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A share in percent; %1 is the number</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Memory Usage : </source>
+        <translation>Speicherbelegung : </translation>
+    </message>
+    <message>
+        <source>Process ID :</source>
+        <translation>Prozess-ID :</translation>
+    </message>
+    <message>
+        <source>Progression : 100 %</source>
+        <translation>Fortschritt : 100 %</translation>
+    </message>
+    <message>
+        <source>File size : </source>
+        <translation>Dateigröße : </translation>
+    </message>
+    <message>
+        <source>Conversion Time : </source>
+        <translation>Konvertierungsdauer : </translation>
+    </message>
+    <message>
+        <source>%1 ( %2 / %3 ) (%4)</source>
+        <extracomment>Above a converting file&apos;s progress bar: %1 the share done, %2 the time elapsed, %3 the estimated conversion time, %4 the estimated output size</extracomment>
+        <translation>%1 ( %2 / %3 ) (%4)</translation>
+    </message>
+    <message>
+        <source>Estimated File size : %1 written of %2 (%3 % of original file )</source>
+        <extracomment>%1 the size written so far, %2 the estimated output size, %3 that size in percent of the input&apos;s</extracomment>
+        <translation>Geschätzte Dateigröße : %1 von %2 geschrieben (%3 % der Originaldatei )</translation>
+    </message>
+    <message>
+        <source>Memory Usage : %1 Kb ( %2 % )</source>
+        <extracomment>ffmpeg&apos;s memory: %1 in thousands of bytes, %2 its share of the computer&apos;s memory in percent</extracomment>
+        <translation>Speicherbelegung : %1 KB ( %2 % )</translation>
+    </message>
+    <message>
+        <source>Process ID : </source>
+        <translation>Prozess-ID : </translation>
+    </message>
+    <message>
+        <source>Duration : </source>
+        <translation>Dauer : </translation>
+    </message>
+    <message>
+        <source>Estimated Conversion Time : %1 elapsed of  %2</source>
+        <extracomment>%1 the time elapsed, %2 the estimated conversion time (hh:mm:ss)</extracomment>
+        <translation>Geschätzte Konvertierungsdauer : %1 von %2 vergangen</translation>
+    </message>
+    <message>
+        <source>Progression : </source>
+        <translation>Fortschritt : </translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Datei „%1“ kann nicht erstellt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Datei „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionFile</name>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <extracomment>Why the kept list of files cannot be read: %1 is the JSON reader&apos;s own words, %2 a position</extracomment>
+        <translation>kein JSON: %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>not a session</source>
+        <translation>keine Sitzung</translation>
+    </message>
+    <message>
+        <source>no version</source>
+        <translation>keine Version</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>von einer neueren Version des Programms geschrieben</translation>
+    </message>
+    <message>
+        <source>no list of files</source>
+        <translation>keine Dateiliste</translation>
+    </message>
+    <message>
+        <source>file %1 is damaged</source>
+        <extracomment>Why the kept list of files cannot be read: %1 is the file&apos;s number in the list</extracomment>
+        <translation>Datei %1 ist beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The dark theme &quot;Carbon&quot; could not be applied.</source>
+        <translation>Das dunkle Design „Carbon“ konnte nicht angewendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>About</source>
+        <extracomment>The About window&apos;s title</extracomment>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>This app. is powered by :</source>
+        <translation>Basiert auf :</translation>
+    </message>
+    <message>
+        <source>Buy me a coffee :</source>
+        <translation>Einen Kaffee spendieren :</translation>
+    </message>
+    <message>
+        <source>Send me an E-mail</source>
+        <extracomment>A link that writes an e-mail to the developers</extracomment>
+        <translation>E-Mail an die Entwickler</translation>
+    </message>
+    <message>
+        <source>Version :</source>
+        <extracomment>Until the window is shown, when the version number follows</extracomment>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Version : </source>
+        <extracomment>The program&apos;s version number follows</extracomment>
+        <translation>Version : </translation>
+    </message>
+</context>
+<context>
+    <name>TEncoders_Frm</name>
+    <message>
+        <source>Encoders</source>
+        <extracomment>The title of the window that lists ffmpeg&apos;s encoders</extracomment>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <extracomment>A tab of the encoders window: the video encoders</extracomment>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <extracomment>A tab of the encoders window: the audio encoders</extracomment>
+        <translation>Audio</translation>
+    </message>
+</context>
+<context>
+    <name>TFrame1</name>
+    <message>
+        <source>0 %</source>
+        <extracomment>The share converted, until the conversion has begun</extracomment>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>A tab of a file&apos;s panel</extracomment>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>A tab of a file&apos;s panel: the time range to convert</extracomment>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Input Info</source>
+        <extracomment>A tab of a file&apos;s panel</extracomment>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Output Info</source>
+        <extracomment>A tab of a file&apos;s panel</extracomment>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Command Output</source>
+        <extracomment>A tab of a file&apos;s panel: ffmpeg&apos;s own output</extracomment>
+        <translation>Befehlsausgabe</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <extracomment>A tab of a file&apos;s panel: ffmpeg&apos;s process id and memory</extracomment>
+        <translation>Prozess</translation>
+    </message>
+    <message>
+        <source>Convert all Video</source>
+        <extracomment>Trim page: the whole file is converted</extracomment>
+        <translation>Ganzes Video konvertieren</translation>
+    </message>
+    <message>
+        <source>Set Time to convert</source>
+        <extracomment>Trim page: only the time range below is converted</extracomment>
+        <translation>Nur Zeitbereich konvertieren</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Button beside a time of the range: plays the file in ffplay, and the time where it is quit is taken</extracomment>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Beginning Tme :   </source>
+        <extracomment>Before the range&apos;s start time (the English misspelling is the program&apos;s own)</extracomment>
+        <translation>Startzeit :   </translation>
+    </message>
+    <message>
+        <source>Ending Tme :   </source>
+        <extracomment>Before the range&apos;s end time (the English misspelling is the program&apos;s own)</extracomment>
+        <translation>Endzeit :   </translation>
+    </message>
+    <message>
+        <source>Input File path :</source>
+        <translation>Eingabedatei :</translation>
+    </message>
+    <message>
+        <source>Video :</source>
+        <extracomment>Input Info page, before the probe: the video stream</extracomment>
+        <translation>Video :</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <extracomment>Input Info page, before the probe: the audio stream</extracomment>
+        <translation>Audio :</translation>
+    </message>
+    <message>
+        <source>Duration :</source>
+        <translation>Dauer :</translation>
+    </message>
+    <message>
+        <source>File size :</source>
+        <translation>Dateigröße :</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>Small button: opens the input file&apos;s folder
+----------
+Small button: opens the output file&apos;s folder</extracomment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Vorschaubild</translation>
+    </message>
+    <message>
+        <source>Output File path :</source>
+        <translation>Ausgabedatei :</translation>
+    </message>
+    <message>
+        <source>Duration : </source>
+        <translation>Dauer : </translation>
+    </message>
+    <message>
+        <source>Estimated File size :</source>
+        <translation>Geschätzte Dateigröße :</translation>
+    </message>
+    <message>
+        <source>Estimated Conversion Time : </source>
+        <translation>Geschätzte Konvertierungsdauer : </translation>
+    </message>
+    <message>
+        <source>Progression : </source>
+        <translation>Fortschritt : </translation>
+    </message>
+    <message>
+        <source>Save Log</source>
+        <extracomment>Button: saves ffmpeg&apos;s whole output to a text file</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Process ID :</source>
+        <translation>Prozess-ID :</translation>
+    </message>
+    <message>
+        <source>Memory Usage  :</source>
+        <extracomment>Process page, before ffmpeg runs (two spaces)</extracomment>
+        <translation>Speicherbelegung  :</translation>
+    </message>
+    <message>
+        <source>File : </source>
+        <translation>Datei : </translation>
+    </message>
+    <message>
+        <source>Input File path : </source>
+        <translation>Eingabedatei : </translation>
+    </message>
+    <message>
+        <source>Video Codec : </source>
+        <translation>Videocodec : </translation>
+    </message>
+    <message>
+        <source>Audio Codec : </source>
+        <translation>Audiocodec : </translation>
+    </message>
+    <message>
+        <source>File size : </source>
+        <translation>Dateigröße : </translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>Button of a paused conversion</extracomment>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Button of a running conversion: stops ffmpeg until Resume</extracomment>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Output File path : </source>
+        <translation>Ausgabedatei : </translation>
+    </message>
+</context>
+<context>
+    <name>TMain_Frm</name>
+    <message>
+        <source>Drag&apos;n Drop Files Here !</source>
+        <extracomment>The hint in the empty window</extracomment>
+        <translation>Dateien hierher ziehen!</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The menu bar&apos;s only menu, which holds every command</extracomment>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Menu item: adds a file, chosen in a file dialog</extracomment>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <extracomment>Menu item: adds every video and audio file below a folder</extracomment>
+        <translation>Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <extracomment>Menu item: queues every waiting file that has a preset</extracomment>
+        <translation>Alle konvertieren</translation>
+    </message>
+    <message>
+        <source>Stop Queue</source>
+        <extracomment>Menu item: running conversions finish, the queued files go back to waiting</extracomment>
+        <translation>Warteschlange beenden</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <extracomment>Menu item: pauses every running conversion and holds the queue</extracomment>
+        <translation>Alle anhalten</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <extracomment>Menu item: resumes every paused conversion</extracomment>
+        <translation>Alle fortsetzen</translation>
+    </message>
+    <message>
+        <source>Use One Preset For All...</source>
+        <extracomment>Menu item: gives every waiting file the same preset</extracomment>
+        <translation>Eine Voreinstellung für alle...</translation>
+    </message>
+    <message>
+        <source>Conversions At Once</source>
+        <extracomment>Submenu: how many ffmpeg conversions run at the same time (1, 2, 4, 8...)</extracomment>
+        <translation>Gleichzeitige Konvertierungen</translation>
+    </message>
+    <message>
+        <source>Output Folder...</source>
+        <extracomment>Menu item: where converted files go (beside each input or into a chosen folder)</extracomment>
+        <translation>Ausgabeordner...</translation>
+    </message>
+    <message>
+        <source>When the queue ends</source>
+        <extracomment>Submenu: what the computer does once Convert All has ended (nothing, quit, suspend, power off)</extracomment>
+        <translation>Nach Ende der Warteschlange</translation>
+    </message>
+    <message>
+        <source>Preset Manager</source>
+        <extracomment>Menu item: opens the window where presets (named ffmpeg commands) are edited</extracomment>
+        <translation>Voreinstellungen verwalten</translation>
+    </message>
+    <message>
+        <source>Print Encoders</source>
+        <extracomment>Menu item: shows the list of encoders the installed ffmpeg offers</extracomment>
+        <translation>Encoderliste</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item: closes the program</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu bar entry: opens the About window</extracomment>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>No \exes dir in install Folder ?</source>
+        <translation>Kein Ordner \exes im Installationsordner?</translation>
+    </message>
+    <message>
+        <source>   Queued : %1</source>
+        <extracomment>Part of the status line, only while files are queued; %1 counts them</extracomment>
+        <translation>   Eingereiht : %1</translation>
+    </message>
+    <message>
+        <source>   Paused : %1</source>
+        <extracomment>Part of the status line, only while conversions are paused; %1 counts them</extracomment>
+        <translation>   Angehalten : %1</translation>
+    </message>
+    <message>
+        <source>Waiting : %1%2   Converting : %3%4   Aborted : %5   Terminated : %6   Failed : %7</source>
+        <extracomment>The status line: files counted by state; %2 is the queued part and %4 the paused part, each empty or its own text with its three leading spaces</extracomment>
+        <translation>Wartend : %1%2   Laufend : %3%4   Gestoppt : %5   Fertig : %6   Fehler : %7</translation>
+    </message>
+    <message>
+        <source>Really close ?</source>
+        <translation>Wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>The name of &quot;%1&quot; is not UTF-8 text and no link to it could be made (%2): rename it to convert it.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Der Name von „%1“ ist kein UTF-8-Text, und es konnte keine Verknüpfung darauf angelegt werden (%2): benennen Sie die Datei um, um sie zu konvertieren.</translation>
+    </message>
+    <message>
+        <source>%1 (one per core)</source>
+        <extracomment>In Conversions At Once: the choice of as many conversions as the computer has cores; %1 is that number</extracomment>
+        <translation>%1 (eine pro Kern)</translation>
+    </message>
+    <message>
+        <source>Low Priority</source>
+        <extracomment>Checkable menu item: conversions run at a low CPU and disk priority</extracomment>
+        <translation>Niedrige Priorität</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <extracomment>In &quot;When the queue ends&quot;</extracomment>
+        <translation>Nichts tun</translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <extracomment>In &quot;When the queue ends&quot;</extracomment>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <extracomment>In &quot;When the queue ends&quot;: the computer goes to sleep</extracomment>
+        <translation>Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <extracomment>In &quot;When the queue ends&quot;: the computer shuts down</extracomment>
+        <translation>Ausschalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files have no preset selected and were not queued.</source>
+        <translation>
+            <numerusform>%n Datei hat keine Voreinstellung und wurde nicht eingereiht.</numerusform>
+            <numerusform>%n Dateien haben keine Voreinstellung und wurden nicht eingereiht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No preset selected !</source>
+        <translation>Keine Voreinstellung ausgewählt!</translation>
+    </message>
+    <message>
+        <source>Use One Preset For All</source>
+        <extracomment>The title of the dialog that Use One Preset For All... opens</extracomment>
+        <translation>Eine Voreinstellung für alle</translation>
+    </message>
+    <message>
+        <source>Preset for every waiting file :</source>
+        <translation>Voreinstellung für alle wartenden Dateien :</translation>
+    </message>
+    <message>
+        <source>Convert All has ended : %1 converted, %2 failed</source>
+        <extracomment>%1 and %2 count files; the parts for aborted and skipped files may follow, then a full stop</extracomment>
+        <translation>„Alle konvertieren“ ist beendet : %1 konvertiert, %2 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>, %1 aborted</source>
+        <extracomment>Follows &quot;Convert All has ended : ...&quot;; %1 counts files</extracomment>
+        <translation>, %1 abgebrochen</translation>
+    </message>
+    <message>
+        <source>, %1 skipped (output file exists)</source>
+        <extracomment>Follows &quot;Convert All has ended : ...&quot;; %1 counts files</extracomment>
+        <translation>, %1 übersprungen (Ausgabedatei existiert)</translation>
+    </message>
+    <message>
+        <source>No video or audio files found</source>
+        <translation>Keine Video- oder Audiodateien gefunden</translation>
+    </message>
+    <message>
+        <source>No files added</source>
+        <translation>Keine Dateien hinzugefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files added</source>
+        <translation>
+            <numerusform>%n Datei hinzugefügt</numerusform>
+            <numerusform>%n Dateien hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 already loaded</source>
+        <extracomment>One of the reasons in &quot;, %1 skipped (%2)&quot; after Add Folder; %1 counts files</extracomment>
+        <translation>%1 bereits geladen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not video or audio files</source>
+        <extracomment>One of the reasons in &quot;, %1 skipped (%2)&quot; after Add Folder</extracomment>
+        <translation>
+            <numerusform>%n keine Video- oder Audiodatei</numerusform>
+            <numerusform>%n keine Video- oder Audiodateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 skipped (%2)</source>
+        <extracomment>Follows &quot;N files added&quot; after Add Folder: %1 counts the files skipped, %2 lists the reasons</extracomment>
+        <translation>, %1 übersprungen (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders could not be read.</source>
+        <translation>
+            <numerusform>%n Ordner konnte nicht gelesen werden.</numerusform>
+            <numerusform>%n Ordner konnten nicht gelesen werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of files cannot be kept on disk (%1): after a crash it cannot be restored. The conversions go on.</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Die Dateiliste kann nicht auf dem Datenträger gespeichert werden (%1): nach einem Absturz lässt sie sich nicht wiederherstellen. Die Konvertierungen laufen weiter.</translation>
+    </message>
+    <message>
+        <source>The list of files of the last session cannot be read (%1): the program starts without it.</source>
+        <extracomment>%1 is why (e.g. &quot;not JSON: ...&quot;)</extracomment>
+        <translation>Die Dateiliste der letzten Sitzung kann nicht gelesen werden (%1): das Programm startet ohne sie.</translation>
+    </message>
+    <message>
+        <source> It was kept as %1.</source>
+        <extracomment>%1 is a file&apos;s path</extracomment>
+        <translation> Sie wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore the %n files of the last session?</source>
+        <extracomment>Asked at start after the program was ended uncleanly (a crash, a kill, a power cut)</extracomment>
+        <translation>
+            <numerusform>%n Datei der letzten Sitzung wiederherstellen?</numerusform>
+            <numerusform>%n Dateien der letzten Sitzung wiederherstellen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore and Continue</source>
+        <extracomment>Button: restores the files and queues again what was queued or converting</extracomment>
+        <translation>Wiederherstellen und fortsetzen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <extracomment>Button: restores the files, nothing runs</extracomment>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Button: forgets the last session&apos;s files</extracomment>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Converted files now go beside each input file.
+
+Where should they go?</source>
+        <extracomment>Output Folder...: the question when outputs go beside their inputs</extracomment>
+        <translation>Konvertierte Dateien werden zurzeit neben der jeweiligen Eingabedatei abgelegt.
+
+Wo sollen sie abgelegt werden?</translation>
+    </message>
+    <message>
+        <source>Converted files now go to %1.
+
+Where should they go?</source>
+        <extracomment>Output Folder...: the question when outputs go into folder %1</extracomment>
+        <translation>Konvertierte Dateien werden zurzeit in %1 abgelegt.
+
+Wo sollen sie abgelegt werden?</translation>
+    </message>
+    <message>
+        <source>Beside each input</source>
+        <extracomment>Button: outputs go into the input&apos;s own folder</extracomment>
+        <translation>Neben der Eingabedatei</translation>
+    </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <extracomment>Button: opens a folder chooser</extracomment>
+        <translation>Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Files that came from Add Folder can keep the subfolders they were in, below %1.</source>
+        <extracomment>%1 is the chosen output folder</extracomment>
+        <translation>Dateien aus „Ordner hinzufügen“ können ihre Unterordner unterhalb von %1 beibehalten.</translation>
+    </message>
+    <message>
+        <source>Keep subfolders</source>
+        <extracomment>Button: each output goes into the subfolder its input was in</extracomment>
+        <translation>Unterordner beibehalten</translation>
+    </message>
+    <message>
+        <source>All in one folder</source>
+        <extracomment>Button: every output goes straight into the chosen folder</extracomment>
+        <translation>Alle in einen Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files, %2%</source>
+        <extracomment>The window&apos;s title while Convert All runs: %1 files ended of %n, %2 the share done in percent</extracomment>
+        <translation>
+            <numerusform>%1 von %n Datei, %2 %</numerusform>
+            <numerusform>%1 von %n Dateien, %2 %</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <extracomment>Follows the queue&apos;s progress in the window&apos;s title; %1 is a time (hh:mm:ss)</extracomment>
+        <translation>, noch %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPresets_Manager</name>
+    <message>
+        <source>Presets Manager</source>
+        <translation>Voreinstellungen verwalten</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>Button: moves the selected preset up the list</extracomment>
+        <translation>Aufwärts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>Button: moves the selected preset down the list</extracomment>
+        <translation>Abwärts</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Button: keeps the edits of the preset&apos;s title, description and command</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button: adds a new preset to the list</extracomment>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button: removes the selected preset</extracomment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Print Encoders</source>
+        <extracomment>Button: shows the list of encoders the installed ffmpeg offers</extracomment>
+        <translation>Encoderliste</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <extracomment>A preset&apos;s name</extracomment>
+        <translation>Titel :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Beschreibung :</translation>
+    </message>
+    <message>
+        <source>Command :</source>
+        <extracomment>A preset&apos;s ffmpeg command</extracomment>
+        <translation>Befehl :</translation>
+    </message>
+    <message>
+        <source>Save this preset ? </source>
+        <extracomment>Asked when another preset is picked while the edits are not saved</extracomment>
+        <translation>Diese Voreinstellung speichern? </translation>
+    </message>
+    <message>
+        <source>Another window of the program has saved its presets since this list was read.
+
+Keep both: its new presets are added at the end of this list, then saved.
+Overwrite: the file gets this list only, and the other presets are lost.</source>
+        <extracomment>&quot;Keep both&quot; and &quot;Overwrite&quot; name the dialog&apos;s buttons</extracomment>
+        <translation>Ein anderes Fenster des Programms hat seine Voreinstellungen gespeichert, seit diese Liste gelesen wurde.
+
+Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angefügt, dann wird gespeichert.
+Überschreiben: Die Datei erhält nur diese Liste, die anderen Voreinstellungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TVideoConversion</name>
+    <message>
+        <source>Cover art</source>
+        <extracomment>What the Trim page&apos;s picture shows for an audio file</extracomment>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>Frame at %1</source>
+        <extracomment>What the Trim page&apos;s picture shows; %1 is a time (hh:mm:ss.fff)</extracomment>
+        <translation>Bild bei %1</translation>
+    </message>
+    <message>
+        <source>No preset selected !</source>
+        <translation>Keine Voreinstellung ausgewählt!</translation>
+    </message>
+    <message>
+        <source>Do you really want to abort ?</source>
+        <translation>Möchten Sie wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Convertion is running. Abort ?</source>
+        <extracomment>Asked when a converting file&apos;s panel is closed (the misspelling is the program&apos;s own)</extracomment>
+        <translation>Die Konvertierung läuft. Abbrechen?</translation>
+    </message>
+    <message>
+        <source>%1 convertion log.txt</source>
+        <extracomment>The name Save Log proposes: %1 is the input&apos;s file name (the misspelling is the program&apos;s own)</extracomment>
+        <translation>%1 Konvertierungsprotokoll.txt</translation>
+    </message>
+    <message>
+        <source>Chose Folder</source>
+        <extracomment>The title of Save Log&apos;s file dialog (the misspelling is the program&apos;s own)</extracomment>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt)</source>
+        <extracomment>The file type in Save Log&apos;s file dialog; keep &quot;(*.txt)&quot;</extracomment>
+        <translation>Textdatei (*.txt)</translation>
+    </message>
+    <message>
+        <source>Beginning Time is greater than EndTime</source>
+        <translation>Die Startzeit liegt nach der Endzeit</translation>
+    </message>
+</context>
+<context>
+    <name>presets_Unit</name>
+    <message>
+        <source>Argument out of range</source>
+        <extracomment>A presets file with nothing in it that can be read</extracomment>
+        <translation>Argument außerhalb des gültigen Bereichs</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,128 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CommandLine</name>
+    <message numerus="yes">
+        <source>%n video or audio files</source>
+        <extracomment>What a folder given on the command line holds, after its name and &quot; : &quot;</extracomment>
+        <translation>
+            <numerusform>%n video or audio file</numerusform>
+            <numerusform>%n video or audio files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n other files left out</source>
+        <extracomment>Follows &quot;%n video or audio files&quot; (or &quot;no video or audio file&quot;)</extracomment>
+        <translation>
+            <numerusform>, %n other file left out</numerusform>
+            <numerusform>, %n other files left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n folders could not be read</source>
+        <extracomment>Follows &quot;%n video or audio files&quot; (or &quot;no video or audio file&quot;)</extracomment>
+        <translation>
+            <numerusform>, %n folder could not be read</numerusform>
+            <numerusform>, %n folders could not be read</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLink</name>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <extracomment>Why the computer is kept awake, as the desktop&apos;s power settings show it</extracomment>
+        <translation>
+            <numerusform>Converting %n file</numerusform>
+            <numerusform>Converting %n files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OutputSpool</name>
+    <message numerus="yes">
+        <source>--&gt; %n earlier lines are in the log (Save Log writes the whole log).</source>
+        <extracomment>Atop the Command Output page, which shows the newest lines only; keep &quot;Save Log&quot; as its button is named</extracomment>
+        <translation>
+            <numerusform>--&gt; %n earlier line is in the log (Save Log writes the whole log).</numerusform>
+            <numerusform>--&gt; %n earlier lines are in the log (Save Log writes the whole log).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--&gt; %n earlier lines are not shown</source>
+        <extracomment>Atop the Command Output page, which shows the newest lines only; what was lost follows</extracomment>
+        <translation>
+            <numerusform>--&gt; %n earlier line is not shown</numerusform>
+            <numerusform>--&gt; %n earlier lines are not shown</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--&gt; %n lines are missing here: the log could not be written to disk (%1).</source>
+        <extracomment>In a saved log, where lines could not be kept; %1 is the system&apos;s reason</extracomment>
+        <translation>
+            <numerusform>--&gt; %n line is missing here: the log could not be written to disk (%1).</numerusform>
+            <numerusform>--&gt; %n lines are missing here: the log could not be written to disk (%1).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPrinter</name>
+    <message numerus="yes">
+        <source> (%n incomplete output files deleted)</source>
+        <extracomment>Follows &quot;%1 aborted&quot; in the summary line</extracomment>
+        <translation>
+            <numerusform> (%n incomplete output file deleted)</numerusform>
+            <numerusform> (%n incomplete output files deleted)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TMain_Frm</name>
+    <message numerus="yes">
+        <source>%n files have no preset selected and were not queued.</source>
+        <translation>
+            <numerusform>%n file has no preset selected and was not queued.</numerusform>
+            <numerusform>%n files have no preset selected and were not queued.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files added</source>
+        <translation>
+            <numerusform>%n file added</numerusform>
+            <numerusform>%n files added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not video or audio files</source>
+        <extracomment>One of the reasons in &quot;, %1 skipped (%2)&quot; after Add Folder</extracomment>
+        <translation>
+            <numerusform>%n not a video or audio file</numerusform>
+            <numerusform>%n not video or audio files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders could not be read.</source>
+        <translation>
+            <numerusform>%n folder could not be read.</numerusform>
+            <numerusform>%n folders could not be read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore the %n files of the last session?</source>
+        <extracomment>Asked at start after the program was ended uncleanly (a crash, a kill, a power cut)</extracomment>
+        <translation>
+            <numerusform>Restore the file of the last session?</numerusform>
+            <numerusform>Restore the %n files of the last session?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files, %2%</source>
+        <extracomment>The window&apos;s title while Convert All runs: %1 files ended of %n, %2 the share done in percent</extracomment>
+        <translation>
+            <numerusform>%1 of %n files, %2%</numerusform>
+            <numerusform>%1 of %n files, %2%</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

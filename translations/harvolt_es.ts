@@ -1,0 +1,1747 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>BatchRunner</name>
+    <message>
+        <source>The duration is unknown, so the range has no end</source>
+        <extracomment>A file given --from without --to, whose probe found no duration</extracomment>
+        <translation>Se desconoce la duración, por lo que el intervalo no tiene fin</translation>
+    </message>
+    <message>
+        <source>The output could not be noted as being written (%1) : were this run cut off, its incomplete output would look finished</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>No se pudo anotar que el archivo de salida se está escribiendo (%1) : si esta ejecución se interrumpiera, el archivo de salida incompleto parecería terminado</translation>
+    </message>
+    <message>
+        <source>The output file could not be noted (%1) : were this run cut off, its incomplete output would be left in place</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>No se pudo anotar el archivo de salida (%1) : si esta ejecución se interrumpiera, el archivo de salida incompleto se quedaría en su sitio</translation>
+    </message>
+    <message>
+        <source>Incomplete output file of an interrupted run could not be removed : </source>
+        <extracomment>The output file&apos;s path follows</extracomment>
+        <translation>No se pudo eliminar el archivo de salida incompleto de una ejecución interrumpida : </translation>
+    </message>
+    <message>
+        <source>Incomplete output file of an interrupted run removed : </source>
+        <extracomment>The output file&apos;s path follows</extracomment>
+        <translation>Se eliminó el archivo de salida incompleto de una ejecución interrumpida : </translation>
+    </message>
+    <message>
+        <source>Output file left in place, maybe unfinished : the program writing it still runs (process %1)</source>
+        <extracomment>%1 is a process id</extracomment>
+        <translation>Se conserva el archivo de salida, quizá sin terminar : el programa que lo escribe sigue en ejecución (proceso %1)</translation>
+    </message>
+    <message>
+        <source>Output file left in place, maybe unfinished : it was being written on %1 (process %2)</source>
+        <extracomment>%1 is a computer&apos;s name, %2 a process id</extracomment>
+        <translation>Se conserva el archivo de salida, quizá sin terminar : se estaba escribiendo en %1 (proceso %2)</translation>
+    </message>
+    <message>
+        <source>Output file left in place, maybe unfinished : a run that was cut off had begun writing it ; delete it to convert the file again</source>
+        <translation>Se conserva el archivo de salida, quizá sin terminar : una ejecución interrumpida había empezado a escribirlo; elimínelo para volver a convertir el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts video and audio files with ffmpeg presets.
+
+With FILEs alone, opens the window with a job for each. With --convert, converts
+each FILE with the command of one preset, without a window: at most N files at
+once, the progress of each on standard error (a bar per file on a terminal, plain
+lines otherwise) and a summary at the end. A FOLDER stands for every video and
+audio file below it, in natural order. Outputs go where the preset&apos;s command puts
+them, or into --output-dir; a file whose output exists already is refused, never
+overwritten (with --skip-existing it counts as converted).</source>
+        <extracomment>The start of --help; keep the option names, and the lines within 80 columns</extracomment>
+        <translation>Convierte archivos de vídeo y audio con perfiles de ffmpeg.
+
+Con solo ARCHIVOS, abre la ventana con una tarea para cada uno. Con --convert,
+convierte cada ARCHIVO con el comando de un perfil, sin ventana: como máximo N
+archivos a la vez, con el progreso de cada uno en la salida de error estándar
+(una barra por archivo en un terminal; si no, líneas simples) y un resumen al
+final. Una CARPETA equivale a todos los archivos de vídeo y audio que contiene,
+en orden natural. Los archivos de salida van donde los pone el comando del
+perfil, o a --output-dir; si el archivo de salida de un archivo ya existe, este
+se rechaza y nunca se sobrescribe (con --skip-existing cuenta como convertido).</translation>
+    </message>
+    <message>
+        <source>Convert the FILEs without a window.</source>
+        <extracomment>--help: --convert</extracomment>
+        <translation>Convierte los ARCHIVOS sin abrir ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>The preset to convert with, by its title.</source>
+        <extracomment>--help: --preset TITLE</extracomment>
+        <translation>El perfil con el que convertir, indicado por su título.</translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <extracomment>--help: the value of --preset, named in its description</extracomment>
+        <translation>TÍTULO</translation>
+    </message>
+    <message>
+        <source>Convert at most N files at once (default: half the cores, at least one).</source>
+        <extracomment>--help: --jobs N</extracomment>
+        <translation>Convierte como máximo N archivos a la vez (predeterminado: la mitad de los núcleos, al menos uno).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>--help: the value of --jobs, named in its description</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Convert from this time of each file on (default: its beginning). TIME is seconds (90, 90.5), MM:SS or HH:MM:SS, with an optional fraction (00:01:30.5).</source>
+        <extracomment>--help: --from TIME; keep the examples of times as they are</extracomment>
+        <translation>Convierte cada archivo a partir de este tiempo (predeterminado: su inicio). TIEMPO se indica en segundos (90, 90.5), MM:SS o HH:MM:SS, con una fracción opcional (00:01:30.5).</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <extracomment>--help: the value of --from and --to, named in their descriptions</extracomment>
+        <translation>TIEMPO</translation>
+    </message>
+    <message>
+        <source>Convert up to this time of each file (default: its end); at or past the end, up to the very end.</source>
+        <extracomment>--help: --to TIME</extracomment>
+        <translation>Convierte cada archivo hasta este tiempo (predeterminado: su final); si coincide con el final o lo supera, hasta el final.</translation>
+    </message>
+    <message>
+        <source>Put the outputs into DIR (made if missing) instead of beside each input: a FILE given by itself goes straight into DIR, a file found below a FOLDER keeps the subfolders it is in below that FOLDER.</source>
+        <extracomment>--help: --output-dir DIR</extracomment>
+        <translation>Guarda los archivos de salida en DIR (que se crea si no existe) en lugar de junto a cada archivo de entrada: un ARCHIVO indicado por sí solo va directamente a DIR; un archivo encontrado dentro de una CARPETA conserva las subcarpetas en las que está dentro de esa CARPETA.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <extracomment>--help: the value of --output-dir, named in its description</extracomment>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>Count a file whose output exists as converted instead of refusing it, so that the same command run again finishes a batch that was stopped. An output that a killed run (SIGKILL, a power cut) left unfinished is deleted and converted again.</source>
+        <extracomment>--help: --skip-existing</extracomment>
+        <translation>Cuenta como convertido un archivo cuyo archivo de salida ya existe, en lugar de rechazarlo, de modo que al repetir el mismo comando se termina un lote que se detuvo. Un archivo de salida que quedó sin terminar porque la ejecución se cortó en seco (SIGKILL, un corte de luz) se elimina y se vuelve a convertir.</translation>
+    </message>
+    <message>
+        <source>Print the title and command of every preset, one preset a line.</source>
+        <extracomment>--help: --list-presets</extracomment>
+        <translation>Muestra el título y el comando de cada perfil, un perfil por línea.</translation>
+    </message>
+    <message>
+        <source>Read the presets from FILE instead of the user&apos;s presets.xml.</source>
+        <extracomment>--help: --presets FILE</extracomment>
+        <translation>Lee los perfiles de ARCHIVO en lugar del presets.xml del usuario.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>--help: the value of --presets, named in its description
+----------
+--help: the files given</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Video or audio files, and folders standing for every video and audio file below them.</source>
+        <extracomment>--help: what the FILE arguments may be</extracomment>
+        <translation>Archivos de vídeo o audio, y carpetas que equivalen a todos los archivos de vídeo y audio que contienen.</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <extracomment>--help: the usage line&apos;s files; FILE as in the description</extracomment>
+        <translation>[ARCHIVO...]</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0    every file was converted (or the help, version or list was printed)
+  1    a file failed, or was refused because its output file exists, or a FOLDER
+       held no video or audio file or could not be read
+  2    usage error: unknown option or preset, bad time, no files, unreadable presets,
+       an output folder that cannot be made
+  130  interrupted by Ctrl-C: every ffmpeg started was stopped and its incomplete
+       output deleted (128 + the signal&apos;s number for SIGTERM and SIGHUP)
+</source>
+        <extracomment>--help, after the options; keep the layout (the codes two spaces in, their texts seven) and the lines within 80 columns</extracomment>
+        <translation>
+Estado de salida:
+  0    se convirtieron todos los archivos (o se mostró la ayuda, la versión o
+       la lista)
+  1    un archivo falló o se rechazó porque su archivo de salida ya existe, o
+       una CARPETA no contenía ningún archivo de vídeo o audio o no se pudo leer
+  2    error de uso: opción o perfil desconocidos, tiempo no válido, ningún
+       archivo, perfiles ilegibles, una carpeta de salida que no se puede crear
+  130  interrumpido con Ctrl-C: se detuvieron todos los ffmpeg iniciados y se
+       eliminaron sus archivos de salida incompletos (128 + el número de la
+       señal para SIGTERM y SIGHUP)
+</translation>
+    </message>
+    <message>
+        <source>
+Files:
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       the presets; when it does not exist at start, the starter presets are
+       copied there from share/harvolt-video-converter/presets.xml
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
+       the outputs being written, a small file each, by which --skip-existing tells
+       an output that a killed run left unfinished from a finished one
+</source>
+        <translation>
+Archivos:
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       los perfiles; si no existe al iniciar, se copian allí los perfiles
+       iniciales desde share/harvolt-video-converter/presets.xml
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
+       los archivos de salida que se están escribiendo, con un pequeño archivo
+       para cada uno, gracias al cual --skip-existing distingue un archivo de
+       salida terminado de uno que quedó a medias al cortarse una ejecución
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  harvolt-video-converter --convert --preset &quot;H.264 / AAC MP4&quot; *.mov
+       converts every .mov file of the folder, two at once on a four-core machine
+  harvolt-video-converter --convert --preset &quot;Stream copy to MKV&quot; --from 00:01:00 --to 00:02:30 talk.mp4
+       copies a minute and a half of talk.mp4 into copy_talk.mkv beside it
+  harvolt-video-converter --convert --preset &quot;Audio only - MP3&quot; --output-dir /srv/mp3 --skip-existing /srv/flac
+       converts every file below /srv/flac into the same subfolders of /srv/mp3; run
+       again, it converts only what is not there yet
+</source>
+        <translation>
+Ejemplos:
+  harvolt-video-converter --convert --preset &quot;H.264 / AAC MP4&quot; *.mov
+       convierte todos los archivos .mov de la carpeta, dos a la vez en un
+       equipo de cuatro núcleos
+  harvolt-video-converter --convert --preset &quot;Stream copy to MKV&quot; --from 00:01:00 --to 00:02:30 talk.mp4
+       copia un minuto y medio de talk.mp4 en copy_talk.mkv, junto al original
+  harvolt-video-converter --convert --preset &quot;Audio only - MP3&quot; --output-dir /srv/mp3 --skip-existing /srv/flac
+       convierte todos los archivos de /srv/flac en las mismas subcarpetas de
+       /srv/mp3; si se vuelve a ejecutar, solo convierte lo que aún no está allí
+</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>a CDATA section</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>una sección CDATA</translation>
+    </message>
+    <message>
+        <source>a comment</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>un comentario</translation>
+    </message>
+    <message>
+        <source>an XML declaration</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>una declaración XML</translation>
+    </message>
+    <message>
+        <source>a document type</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>un tipo de documento</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <extracomment>Where in a presets file</extracomment>
+        <translation>línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a presets file is refused, after &quot;Cannot read the presets of FILE : &quot;</extracomment>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>not well-formed XML at %1: %2</source>
+        <extracomment>%1 is where (&quot;line 3, column 7&quot;), %2 the XML reader&apos;s own words</extracomment>
+        <translation>XML mal formado en %1: %2</translation>
+    </message>
+    <message>
+        <source>not a presets file: it begins with %1 (%2), not &lt;Presets&gt;</source>
+        <extracomment>%1 is an element (&lt;Something&gt;), %2 where; keep the XML names as they are</extracomment>
+        <translation>no es un archivo de perfiles: empieza por %1 (%2), no por &lt;Presets&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Presets&gt; must begin the file, not %1 (%2)</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 where; keep the XML names as they are</extracomment>
+        <translation>el archivo debe empezar por &lt;Presets&gt;, no por %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in the &lt;%2&gt; of preset %3 (%4), which holds only text</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 an element&apos;s name, %3 the preset&apos;s number, %4 where</extracomment>
+        <translation>%1 en el &lt;%2&gt; del perfil %3 (%4), que solo admite texto</translation>
+    </message>
+    <message>
+        <source>%1 in preset %2 (%3), which holds only &lt;Title&gt;, &lt;Description&gt; and &lt;Command&gt;</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 the preset&apos;s number, %3 where; keep the XML names</extracomment>
+        <translation>%1 en el perfil %2 (%3), que solo admite &lt;Title&gt;, &lt;Description&gt; y &lt;Command&gt;</translation>
+    </message>
+    <message>
+        <source>%1 between the presets (%2), where only &lt;Preset&gt; entries go</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 where; keep the XML names</extracomment>
+        <translation>%1 entre los perfiles (%2), donde solo caben entradas &lt;Preset&gt;</translation>
+    </message>
+    <message>
+        <source>preset %1 has a second &lt;%2&gt; (%3)</source>
+        <extracomment>%1 is the preset&apos;s number, %2 an element&apos;s name, %3 where</extracomment>
+        <translation>el perfil %1 tiene un segundo &lt;%2&gt; (%3)</translation>
+    </message>
+    <message>
+        <source>the file holds no presets</source>
+        <translation>el archivo no contiene ningún perfil</translation>
+    </message>
+    <message>
+        <source>preset %1 (%2) has no title</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where</extracomment>
+        <translation>el perfil %1 (%2) no tiene título</translation>
+    </message>
+    <message>
+        <source>preset %1 (%2) has no command</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where</extracomment>
+        <translation>el perfil %1 (%2) no tiene comando</translation>
+    </message>
+    <message>
+        <source>the file is cut off in preset %1 (it ends at %2)</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where</extracomment>
+        <translation>el archivo está cortado en el perfil %1 (termina en %2)</translation>
+    </message>
+    <message>
+        <source>the file is cut off before &lt;/Presets&gt; (it ends at %1)</source>
+        <extracomment>%1 is where</extracomment>
+        <translation>el archivo está cortado antes de &lt;/Presets&gt; (termina en %1)</translation>
+    </message>
+    <message>
+        <source>preset %1 (%2) would not be read as written: keep its title and command plain text, with &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; for those characters</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where; keep the XML entities as they are</extracomment>
+        <translation>el perfil %1 (%2) no se leería tal como está escrito: deje su título y su comando en texto plano, con &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; para esos caracteres</translation>
+    </message>
+    <message>
+        <source>No presets file &quot;%1&quot;</source>
+        <extracomment>%1 is the path given to --presets</extracomment>
+        <translation>No existe el archivo de perfiles &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot read the presets of &quot;%1&quot; : %2</source>
+        <extracomment>%1 is a presets file&apos;s path, %2 why</extracomment>
+        <translation>No se pueden leer los perfiles de &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>no video or audio file</source>
+        <extracomment>What a folder given on the command line holds, after its name and &quot; : &quot;</extracomment>
+        <translation>ningún archivo de vídeo o audio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video or audio files</source>
+        <extracomment>What a folder given on the command line holds, after its name and &quot; : &quot;</extracomment>
+        <translation>
+            <numerusform>%n archivo de vídeo o audio</numerusform>
+            <numerusform>%n archivos de vídeo o audio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n other files left out</source>
+        <extracomment>Follows &quot;%n video or audio files&quot; (or &quot;no video or audio file&quot;)</extracomment>
+        <translation>
+            <numerusform>, %n archivo de otro tipo omitido</numerusform>
+            <numerusform>, %n archivos de otro tipo omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n folders could not be read</source>
+        <extracomment>Follows &quot;%n video or audio files&quot; (or &quot;no video or audio file&quot;)</extracomment>
+        <translation>
+            <numerusform>, no se pudo leer %n carpeta</numerusform>
+            <numerusform>, no se pudieron leer %n carpetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: %1
+Try &apos;harvolt-video-converter --help&apos;.
+</source>
+        <extracomment>A usage error: %1 says what is wrong; keep the program&apos;s name and --help</extracomment>
+        <translation>harvolt-video-converter: %1
+Pruebe &apos;harvolt-video-converter --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>No preset is titled &quot;%1&quot; (--list-presets lists them)</source>
+        <extracomment>%1 is the title given to --preset</extracomment>
+        <translation>Ningún perfil se titula &quot;%1&quot; (--list-presets los enumera)</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: %1 presets are titled &quot;%2&quot; in &quot;%3&quot;; the first (preset %4 of %5) is used
+</source>
+        <extracomment>%1 (two or more) presets have the title %2 in the presets file %3; %4 is the first one&apos;s number, %5 how many presets the file holds</extracomment>
+        <translation>harvolt-video-converter: %1 perfiles se titulan &quot;%2&quot; en &quot;%3&quot;; se usa el primero (perfil %4 de %5)
+</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder &quot;%1&quot;</source>
+        <extracomment>%1 is the folder given to --output-dir</extracomment>
+        <translation>No se puede crear la carpeta de salida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: %1: its name is not UTF-8 and no link to it could be made (%2)
+</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>harvolt-video-converter: %1: su nombre no está en UTF-8 y no se pudo crear un enlace a él (%2)
+</translation>
+    </message>
+    <message>
+        <source>--list-presets and --convert cannot go together</source>
+        <translation>--list-presets y --convert no se pueden usar juntas</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert, not --list-presets</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 se usa con --convert, no con --list-presets</translation>
+    </message>
+    <message>
+        <source>--list-presets takes no files</source>
+        <translation>--list-presets no admite archivos</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert, --list-presets, --help or --version</source>
+        <translation>nada que hacer: indique --convert, --list-presets, --help o --version</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 se usa con --convert</translation>
+    </message>
+    <message>
+        <source>--presets goes with --convert or --list-presets</source>
+        <translation>--presets se usa con --convert o con --list-presets</translation>
+    </message>
+    <message>
+        <source>--convert needs --preset TITLE</source>
+        <translation>--convert requiere --preset TÍTULO</translation>
+    </message>
+    <message>
+        <source>--output-dir wants a folder</source>
+        <translation>--output-dir requiere una carpeta</translation>
+    </message>
+    <message>
+        <source>--jobs wants a number from 1 to %1, not &quot;%2&quot;</source>
+        <extracomment>%1 is the largest number allowed, %2 what was given</extracomment>
+        <translation>--jobs requiere un número del 1 al %1, no &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--%1 wants a time such as 90, 1:30 or 00:01:30.5 (under 24 hours), not &quot;%2&quot;</source>
+        <extracomment>%1 is &quot;from&quot; or &quot;to&quot; (the option&apos;s name without its dashes), %2 what was given</extracomment>
+        <translation>--%1 requiere un tiempo como 90, 1:30 o 00:01:30.5 (menos de 24 horas), no &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--to %1 does not come after --from %2</source>
+        <extracomment>%1 and %2 are times (hh:mm:ss)</extracomment>
+        <translation>--to %1 no es posterior a --from %2</translation>
+    </message>
+    <message>
+        <source>--convert needs at least one FILE</source>
+        <translation>--convert requiere al menos un ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Usage: harvolt-video-converter [options] [FILE...]</source>
+        <extracomment>--help&apos;s first line; keep the program&apos;s name, and &quot;[FILE...]&quot; as the usage line&apos;s files are written</extracomment>
+        <translation>Uso: harvolt-video-converter [opciones] [ARCHIVO...]</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionJob</name>
+    <message>
+        <source>Incomplete output file removed : </source>
+        <extracomment>A note in the job&apos;s log; the output file&apos;s path follows</extracomment>
+        <translation>Se eliminó el archivo de salida incompleto : </translation>
+    </message>
+    <message>
+        <source>Incomplete output file could not be removed : </source>
+        <extracomment>A note in the job&apos;s log; the output file&apos;s path follows</extracomment>
+        <translation>No se pudo eliminar el archivo de salida incompleto : </translation>
+    </message>
+    <message>
+        <source>This is a FIFO (named pipe), not a file: it cannot be converted.</source>
+        <translation>Es una FIFO (tubería con nombre), no un archivo: no se puede convertir.</translation>
+    </message>
+    <message>
+        <source>This is a socket, not a file: it cannot be converted.</source>
+        <translation>Es un socket, no un archivo: no se puede convertir.</translation>
+    </message>
+    <message>
+        <source>This is a device, not a file: it cannot be converted.</source>
+        <translation>Es un dispositivo, no un archivo: no se puede convertir.</translation>
+    </message>
+    <message>
+        <source>No answer while reading the file.</source>
+        <extracomment>A file whose probe ran a minute without an answer</extracomment>
+        <translation>Sin respuesta al leer el archivo.</translation>
+    </message>
+    <message>
+        <source>An Error occured</source>
+        <extracomment>The probe gave no output (the misspelling is the program&apos;s own)</extracomment>
+        <translation>Se produjo un error</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o el directorio</translation>
+    </message>
+    <message>
+        <source>The range starts at %1, at or after the end of the file (%2).</source>
+        <extracomment>%1 and %2 are times (hh:mm:ss.fff)</extracomment>
+        <translation>El intervalo empieza en %1, en el final del archivo (%2) o después.</translation>
+    </message>
+    <message>
+        <source>The range ends at %1, not after its beginning at %2.</source>
+        <extracomment>%1 and %2 are times (hh:mm:ss.fff)</extracomment>
+        <translation>El intervalo termina en %1, que no es posterior a su inicio (%2).</translation>
+    </message>
+    <message>
+        <source>Output file left in place, this run did not write it : </source>
+        <extracomment>A note in the job&apos;s log; the output file&apos;s path follows</extracomment>
+        <translation>Se conserva el archivo de salida, no lo escribió esta ejecución : </translation>
+    </message>
+    <message>
+        <source>Aborted by user !
+</source>
+        <extracomment>A note in the job&apos;s log</extracomment>
+        <translation>¡Cancelado por el usuario!
+</translation>
+    </message>
+    <message>
+        <source>The log cannot be kept on disk (%1): only the newest lines are kept.</source>
+        <translation>El registro no se puede guardar en disco (%1): solo se conservan las líneas más recientes.</translation>
+    </message>
+    <message>
+        <source>The log could not be written to disk (%1): from here on only the newest lines are kept. The conversion goes on.</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>No se pudo escribir el registro en disco (%1): a partir de aquí solo se conservan las líneas más recientes. La conversión continúa.</translation>
+    </message>
+    <message>
+        <source>No conversion done ! No output for this command.</source>
+        <translation>¡No se realizó ninguna conversión! Este comando no produce salida.</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: ffmpeg crashed</extracomment>
+        <translation>se cerró inesperadamente</translation>
+    </message>
+    <message>
+        <source>could not start</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: ffmpeg could not be started</extracomment>
+        <translation>no se pudo iniciar</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: ffmpeg&apos;s exit code</extracomment>
+        <translation>código de salida %1</translation>
+    </message>
+    <message>
+        <source>exit code 0, but no output file was written</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>código de salida 0, pero no se escribió ningún archivo de salida</translation>
+    </message>
+    <message>
+        <source>exit code 0, but the output is empty</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>código de salida 0, pero el archivo de salida está vacío</translation>
+    </message>
+    <message>
+        <source>Reason : </source>
+        <extracomment>A note in the job&apos;s log: ffmpeg&apos;s own words for the failure follow</extracomment>
+        <translation>Motivo : </translation>
+    </message>
+    <message>
+        <source>Conversion failed (%1)</source>
+        <extracomment>A note in the job&apos;s log; %1 is why</extracomment>
+        <translation>La conversión falló (%1)</translation>
+    </message>
+    <message>
+        <source>Output file exists ! Conversion aborted !</source>
+        <extracomment>A file whose output exists already is not converted</extracomment>
+        <translation>¡El archivo de salida ya existe! ¡Conversión cancelada!</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLink</name>
+    <message>
+        <source>no reason given</source>
+        <extracomment>In a desktop notification, after a failed file&apos;s name</extracomment>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed, %3 skipped</source>
+        <extracomment>The body of a desktop notification; each %1 to %3 counts files</extracomment>
+        <translation>%1 convertidos, %2 fallidos, %3 omitidos</translation>
+    </message>
+    <message>
+        <source>, %1 aborted</source>
+        <extracomment>Follows &quot;%1 converted, %2 failed, %3 skipped&quot;; %1 counts files</extracomment>
+        <translation>, %1 cancelados</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <extracomment>After the first five failed files of a notification; %1 counts the others</extracomment>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>The computer could not be suspended</source>
+        <translation>No se pudo suspender el equipo</translation>
+    </message>
+    <message>
+        <source>The computer could not be powered off</source>
+        <translation>No se pudo apagar el equipo</translation>
+    </message>
+    <message>
+        <source>Conversion of %1 has ended</source>
+        <extracomment>A desktop notification&apos;s title; %1 is a file&apos;s name</extracomment>
+        <translation>Ha terminado la conversión de %1</translation>
+    </message>
+    <message>
+        <source>Convert All has ended</source>
+        <extracomment>A desktop notification&apos;s title</extracomment>
+        <translation>Ha terminado la cola</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <extracomment>Why the computer is kept awake, as the desktop&apos;s power settings show it</extracomment>
+        <translation>
+            <numerusform>Convirtiendo %n archivo</numerusform>
+            <numerusform>Convirtiendo %n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue has ended. The computer will be suspended in %1 seconds.</source>
+        <extracomment>A countdown with a Cancel button: %1 counts the seconds down from 60 to 1</extracomment>
+        <translation>La cola ha terminado. El equipo se suspenderá en %1 s.</translation>
+    </message>
+    <message>
+        <source>The queue has ended. The computer will be powered off in %1 seconds.</source>
+        <extracomment>A countdown with a Cancel button: %1 counts the seconds down from 60 to 1</extracomment>
+        <translation>La cola ha terminado. El equipo se apagará en %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCheck</name>
+    <message>
+        <source>video</source>
+        <extracomment>What an encoder encodes, in &quot;... but in this ffmpeg &apos;aac&apos; encodes %2.&quot;</extracomment>
+        <translation>vídeo</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <extracomment>What an encoder encodes, in &quot;... but in this ffmpeg &apos;aac&apos; encodes %2.&quot;</extracomment>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>subtitle</source>
+        <extracomment>What an encoder encodes, in &quot;... but in this ffmpeg &apos;aac&apos; encodes %2.&quot;</extracomment>
+        <translation>subtítulos</translation>
+    </message>
+    <message>
+        <source>It has no video encoders.</source>
+        <translation>No tiene codificadores de vídeo.</translation>
+    </message>
+    <message>
+        <source>It has no audio encoders.</source>
+        <translation>No tiene codificadores de audio.</translation>
+    </message>
+    <message>
+        <source>It has no subtitle encoders.</source>
+        <translation>No tiene codificadores de subtítulos.</translation>
+    </message>
+    <message>
+        <source>It lists no encoders.</source>
+        <translation>No muestra ningún codificador.</translation>
+    </message>
+    <message>
+        <source>Video encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;libx264, mpeg4&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Entre sus codificadores de vídeo están: %1.</translation>
+    </message>
+    <message>
+        <source>Audio encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;aac, libopus&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Entre sus codificadores de audio están: %1.</translation>
+    </message>
+    <message>
+        <source>Subtitle encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;mov_text, srt&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Entre sus codificadores de subtítulos están: %1.</translation>
+    </message>
+    <message>
+        <source>Encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;libx264, aac&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Entre sus codificadores están: %1.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the video encoder &apos;%1&apos;, which this ffmpeg does not have.</source>
+        <extracomment>%1 is an encoder&apos;s name</extracomment>
+        <translation>El perfil pide el codificador de vídeo &apos;%1&apos;, que este ffmpeg no tiene.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the audio encoder &apos;%1&apos;, which this ffmpeg does not have.</source>
+        <extracomment>%1 is an encoder&apos;s name</extracomment>
+        <translation>El perfil pide el codificador de audio &apos;%1&apos;, que este ffmpeg no tiene.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the subtitle encoder &apos;%1&apos;, which this ffmpeg does not have.</source>
+        <extracomment>%1 is an encoder&apos;s name</extracomment>
+        <translation>El perfil pide el codificador de subtítulos &apos;%1&apos;, que este ffmpeg no tiene.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the video encoder &apos;%1&apos;, but in this ffmpeg &apos;%1&apos; encodes %2.</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 what it encodes instead (&quot;audio&quot;, &quot;subtitle&quot;)</extracomment>
+        <translation>El perfil pide el codificador de vídeo &apos;%1&apos;, pero en este ffmpeg &apos;%1&apos; codifica %2.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the audio encoder &apos;%1&apos;, but in this ffmpeg &apos;%1&apos; encodes %2.</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 what it encodes instead (&quot;video&quot;, &quot;subtitle&quot;)</extracomment>
+        <translation>El perfil pide el codificador de audio &apos;%1&apos;, pero en este ffmpeg &apos;%1&apos; codifica %2.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the subtitle encoder &apos;%1&apos;, but in this ffmpeg &apos;%1&apos; encodes %2.</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 what it encodes instead (&quot;video&quot;, &quot;audio&quot;)</extracomment>
+        <translation>El perfil pide el codificador de subtítulos &apos;%1&apos;, pero en este ffmpeg &apos;%1&apos; codifica %2.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the encoder &apos;%1&apos;, which this ffmpeg does not have. %2</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 a sentence on the encoders this ffmpeg has</extracomment>
+        <translation>El perfil pide el codificador &apos;%1&apos;, que este ffmpeg no tiene. %2</translation>
+    </message>
+</context>
+<context>
+    <name>File_Unit</name>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size; %1 is the number</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is the number</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size; %1 is the number</extracomment>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A size under a KB; %1 is the number, empty for none</extracomment>
+        <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>JobState</name>
+    <message>
+        <source>Convert</source>
+        <extracomment>A file&apos;s main button while it waits: pressing it starts the conversion</extracomment>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <extracomment>A file&apos;s main button while it waits in Convert All&apos;s queue: pressing it takes the file out</extracomment>
+        <translation>En cola</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>A file&apos;s main button while it converts: pressing it stops the conversion</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <extracomment>A file&apos;s main button, disabled, once its conversion was stopped by the user</extracomment>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Terminated</source>
+        <extracomment>A file&apos;s main button, disabled, once its conversion has ended well</extracomment>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>A file&apos;s main button, disabled, once its conversion has failed</extracomment>
+        <translation>Fallido</translation>
+    </message>
+</context>
+<context>
+    <name>NameAliases</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <extracomment>Why no link to a file whose name is not UTF-8 could be made; %1 is a folder</extracomment>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputJournal</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <extracomment>Why an output being written could not be noted; %1 is a folder</extracomment>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputSpool</name>
+    <message>
+        <source>there is no cache folder</source>
+        <extracomment>Why a job&apos;s log cannot be kept on disk</extracomment>
+        <translation>no hay carpeta de caché</translation>
+    </message>
+    <message>
+        <source>cannot create the folder &quot;%1&quot;</source>
+        <extracomment>Why a job&apos;s log cannot be kept on disk; %1 is a folder</extracomment>
+        <translation>no se puede crear la carpeta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no free file name in &quot;%1&quot;</source>
+        <extracomment>Why a job&apos;s log cannot be kept on disk; %1 is a folder</extracomment>
+        <translation>no hay ningún nombre de archivo libre en &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the disk took no more</source>
+        <extracomment>Why a job&apos;s log could not be written on</extracomment>
+        <translation>el disco no admite más datos</translation>
+    </message>
+    <message>
+        <source> ... (%1 more characters in the log)</source>
+        <extracomment>After a very long line of ffmpeg&apos;s, cut in the Command Output page; %1 counts what was cut</extracomment>
+        <translation> ... (%1 caracteres más en el registro)</translation>
+    </message>
+    <message numerus="yes">
+        <source>--&gt; %n earlier lines are in the log (Save Log writes the whole log).</source>
+        <extracomment>Atop the Command Output page, which shows the newest lines only; keep &quot;Save Log&quot; as its button is named</extracomment>
+        <translation>
+            <numerusform>--&gt; %n línea anterior está en el registro (Guardar registro guarda el registro completo).</numerusform>
+            <numerusform>--&gt; %n líneas anteriores están en el registro (Guardar registro guarda el registro completo).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--&gt; %n earlier lines are not shown</source>
+        <extracomment>Atop the Command Output page, which shows the newest lines only; what was lost follows</extracomment>
+        <translation>
+            <numerusform>--&gt; %n línea anterior no se muestra</numerusform>
+            <numerusform>--&gt; %n líneas anteriores no se muestran</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, and %1 of them could not be kept: the log could not be written to disk.</source>
+        <translation>, y %1 de ellas no se pudieron conservar: no se pudo escribir el registro en disco.</translation>
+    </message>
+    <message>
+        <source>the log file is shorter than written</source>
+        <extracomment>Why Save Log failed</extracomment>
+        <translation>el archivo de registro es más corto de lo que se escribió</translation>
+    </message>
+    <message numerus="yes">
+        <source>--&gt; %n lines are missing here: the log could not be written to disk (%1).</source>
+        <extracomment>In a saved log, where lines could not be kept; %1 is the system&apos;s reason</extracomment>
+        <translation>
+            <numerusform>--&gt; Aquí falta %n línea: no se pudo escribir el registro en disco (%1).</numerusform>
+            <numerusform>--&gt; Aquí faltan %n líneas: no se pudo escribir el registro en disco (%1).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PresetStore</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>No se puede leer el archivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Harvolt Video Converter</source>
+        <extracomment>The program&apos;s name: the window&apos;s title and every message box&apos;s. As the desktop entry and the AppStream metadata give it (Name[de]= in data/harvolt-video-converter.desktop)</extracomment>
+        <translation>Conversor de vídeo Harvolt</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>unknown error</source>
+        <extracomment>Why the starter presets were not installed, when the system gave no reason</extracomment>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: the starter presets were not installed: %1
+</source>
+        <extracomment>On standard error at start; %1 is why</extracomment>
+        <translation>harvolt-video-converter: no se instalaron los perfiles iniciales: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPrinter</name>
+    <message>
+        <source>already converted (output file exists)</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>ya convertido (el archivo de salida existe)</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>convertido</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>fallido</translation>
+    </message>
+    <message>
+        <source>refused (output file exists)</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>rechazado (el archivo de salida existe)</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>no iniciado</translation>
+    </message>
+    <message>
+        <source> : %1 %</source>
+        <extracomment>A file&apos;s progress in plain lines, after &quot;[1/3] name.mp4&quot;; %1 is the share done in percent</extracomment>
+        <translation> : %1 %</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 convertidos</translation>
+    </message>
+    <message>
+        <source>%1 already converted</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 ya convertidos</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 fallidos</translation>
+    </message>
+    <message>
+        <source>%1 refused (output file exists)</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 rechazados (el archivo de salida existe)</translation>
+    </message>
+    <message>
+        <source>%1 aborted</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 cancelados</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n incomplete output files deleted)</source>
+        <extracomment>Follows &quot;%1 aborted&quot; in the summary line</extracomment>
+        <translation>
+            <numerusform> (%n archivo de salida incompleto eliminado)</numerusform>
+            <numerusform> (%n archivos de salida incompletos eliminados)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not started</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 no iniciados</translation>
+    </message>
+    <message>
+        <source>Interrupted : </source>
+        <extracomment>The summary line&apos;s start after Ctrl-C; its parts follow</extracomment>
+        <translation>Interrumpido : </translation>
+    </message>
+    <message>
+        <source>Done : </source>
+        <extracomment>The summary line&apos;s start; its parts follow</extracomment>
+        <translation>Terminado : </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressText</name>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A share in percent; %1 is the number</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Memory Usage : </source>
+        <translation>Uso de memoria : </translation>
+    </message>
+    <message>
+        <source>Process ID :</source>
+        <translation>ID de proceso :</translation>
+    </message>
+    <message>
+        <source>Progression : 100 %</source>
+        <translation>Progreso : 100 %</translation>
+    </message>
+    <message>
+        <source>File size : </source>
+        <translation>Tamaño del archivo : </translation>
+    </message>
+    <message>
+        <source>Conversion Time : </source>
+        <translation>Tiempo de conversión : </translation>
+    </message>
+    <message>
+        <source>%1 ( %2 / %3 ) (%4)</source>
+        <extracomment>Above a converting file&apos;s progress bar: %1 the share done, %2 the time elapsed, %3 the estimated conversion time, %4 the estimated output size</extracomment>
+        <translation>%1 ( %2 / %3 ) (%4)</translation>
+    </message>
+    <message>
+        <source>Estimated File size : %1 written of %2 (%3 % of original file )</source>
+        <extracomment>%1 the size written so far, %2 the estimated output size, %3 that size in percent of the input&apos;s</extracomment>
+        <translation>Tamaño estimado del archivo : %1 escritos de %2 (%3 % del archivo original)</translation>
+    </message>
+    <message>
+        <source>Memory Usage : %1 Kb ( %2 % )</source>
+        <extracomment>ffmpeg&apos;s memory: %1 in thousands of bytes, %2 its share of the computer&apos;s memory in percent</extracomment>
+        <translation>Uso de memoria : %1 KB ( %2 % )</translation>
+    </message>
+    <message>
+        <source>Process ID : </source>
+        <translation>ID de proceso : </translation>
+    </message>
+    <message>
+        <source>Duration : </source>
+        <translation>Duración : </translation>
+    </message>
+    <message>
+        <source>Estimated Conversion Time : %1 elapsed of  %2</source>
+        <extracomment>%1 the time elapsed, %2 the estimated conversion time (hh:mm:ss)</extracomment>
+        <translation>Tiempo de conversión estimado : %1 transcurrido de %2</translation>
+    </message>
+    <message>
+        <source>Progression : </source>
+        <translation>Progreso : </translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>No se puede escribir el archivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionFile</name>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <extracomment>Why the kept list of files cannot be read: %1 is the JSON reader&apos;s own words, %2 a position</extracomment>
+        <translation>no es JSON: %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>not a session</source>
+        <translation>no es una sesión</translation>
+    </message>
+    <message>
+        <source>no version</source>
+        <translation>sin versión</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>escrita por una versión más reciente del programa</translation>
+    </message>
+    <message>
+        <source>no list of files</source>
+        <translation>sin lista de archivos</translation>
+    </message>
+    <message>
+        <source>file %1 is damaged</source>
+        <extracomment>Why the kept list of files cannot be read: %1 is the file&apos;s number in the list</extracomment>
+        <translation>el archivo %1 está dañado</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The dark theme &quot;Carbon&quot; could not be applied.</source>
+        <translation>No se pudo aplicar el tema oscuro &quot;Carbon&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>About</source>
+        <extracomment>The About window&apos;s title</extracomment>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>This app. is powered by :</source>
+        <translation>Esta aplicación funciona con :</translation>
+    </message>
+    <message>
+        <source>Buy me a coffee :</source>
+        <translation>Invíteme a un café :</translation>
+    </message>
+    <message>
+        <source>Send me an E-mail</source>
+        <extracomment>A link that writes an e-mail to the developers</extracomment>
+        <translation>Envíeme un correo</translation>
+    </message>
+    <message>
+        <source>Version :</source>
+        <extracomment>Until the window is shown, when the version number follows</extracomment>
+        <translation>Versión :</translation>
+    </message>
+    <message>
+        <source>Version : </source>
+        <extracomment>The program&apos;s version number follows</extracomment>
+        <translation>Versión : </translation>
+    </message>
+</context>
+<context>
+    <name>TEncoders_Frm</name>
+    <message>
+        <source>Encoders</source>
+        <extracomment>The title of the window that lists ffmpeg&apos;s encoders</extracomment>
+        <translation>Codificadores</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <extracomment>A tab of the encoders window: the video encoders</extracomment>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <extracomment>A tab of the encoders window: the audio encoders</extracomment>
+        <translation>Audio</translation>
+    </message>
+</context>
+<context>
+    <name>TFrame1</name>
+    <message>
+        <source>0 %</source>
+        <extracomment>The share converted, until the conversion has begun</extracomment>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>A tab of a file&apos;s panel</extracomment>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>A tab of a file&apos;s panel: the time range to convert</extracomment>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Input Info</source>
+        <extracomment>A tab of a file&apos;s panel</extracomment>
+        <translation>Datos de entrada</translation>
+    </message>
+    <message>
+        <source>Output Info</source>
+        <extracomment>A tab of a file&apos;s panel</extracomment>
+        <translation>Datos de salida</translation>
+    </message>
+    <message>
+        <source>Command Output</source>
+        <extracomment>A tab of a file&apos;s panel: ffmpeg&apos;s own output</extracomment>
+        <translation>Salida del comando</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <extracomment>A tab of a file&apos;s panel: ffmpeg&apos;s process id and memory</extracomment>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Convert all Video</source>
+        <extracomment>Trim page: the whole file is converted</extracomment>
+        <translation>Convertir todo el vídeo</translation>
+    </message>
+    <message>
+        <source>Set Time to convert</source>
+        <extracomment>Trim page: only the time range below is converted</extracomment>
+        <translation>Convertir solo un intervalo</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Button beside a time of the range: plays the file in ffplay, and the time where it is quit is taken</extracomment>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>Beginning Tme :   </source>
+        <extracomment>Before the range&apos;s start time (the English misspelling is the program&apos;s own)</extracomment>
+        <translation>Inicio :   </translation>
+    </message>
+    <message>
+        <source>Ending Tme :   </source>
+        <extracomment>Before the range&apos;s end time (the English misspelling is the program&apos;s own)</extracomment>
+        <translation>Fin :   </translation>
+    </message>
+    <message>
+        <source>Input File path :</source>
+        <translation>Ruta del archivo de entrada :</translation>
+    </message>
+    <message>
+        <source>Video :</source>
+        <extracomment>Input Info page, before the probe: the video stream</extracomment>
+        <translation>Vídeo :</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <extracomment>Input Info page, before the probe: the audio stream</extracomment>
+        <translation>Audio :</translation>
+    </message>
+    <message>
+        <source>Duration :</source>
+        <translation>Duración :</translation>
+    </message>
+    <message>
+        <source>File size :</source>
+        <translation>Tamaño del archivo :</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>Small button: opens the input file&apos;s folder
+----------
+Small button: opens the output file&apos;s folder</extracomment>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Miniatura</translation>
+    </message>
+    <message>
+        <source>Output File path :</source>
+        <translation>Ruta del archivo de salida :</translation>
+    </message>
+    <message>
+        <source>Duration : </source>
+        <translation>Duración : </translation>
+    </message>
+    <message>
+        <source>Estimated File size :</source>
+        <translation>Tamaño estimado del archivo :</translation>
+    </message>
+    <message>
+        <source>Estimated Conversion Time : </source>
+        <translation>Tiempo de conversión estimado : </translation>
+    </message>
+    <message>
+        <source>Progression : </source>
+        <translation>Progreso : </translation>
+    </message>
+    <message>
+        <source>Save Log</source>
+        <extracomment>Button: saves ffmpeg&apos;s whole output to a text file</extracomment>
+        <translation>Guardar registro</translation>
+    </message>
+    <message>
+        <source>Process ID :</source>
+        <translation>ID de proceso :</translation>
+    </message>
+    <message>
+        <source>Memory Usage  :</source>
+        <extracomment>Process page, before ffmpeg runs (two spaces)</extracomment>
+        <translation>Uso de memoria  :</translation>
+    </message>
+    <message>
+        <source>File : </source>
+        <translation>Archivo : </translation>
+    </message>
+    <message>
+        <source>Input File path : </source>
+        <translation>Ruta del archivo de entrada : </translation>
+    </message>
+    <message>
+        <source>Video Codec : </source>
+        <translation>Códec de vídeo : </translation>
+    </message>
+    <message>
+        <source>Audio Codec : </source>
+        <translation>Códec de audio : </translation>
+    </message>
+    <message>
+        <source>File size : </source>
+        <translation>Tamaño del archivo : </translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>Button of a paused conversion</extracomment>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Button of a running conversion: stops ffmpeg until Resume</extracomment>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Output File path : </source>
+        <translation>Ruta del archivo de salida : </translation>
+    </message>
+</context>
+<context>
+    <name>TMain_Frm</name>
+    <message>
+        <source>Drag&apos;n Drop Files Here !</source>
+        <extracomment>The hint in the empty window</extracomment>
+        <translation>¡Arrastre aquí los archivos!</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The menu bar&apos;s only menu, which holds every command</extracomment>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Menu item: adds a file, chosen in a file dialog</extracomment>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <extracomment>Menu item: adds every video and audio file below a folder</extracomment>
+        <translation>Añadir carpeta...</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <extracomment>Menu item: queues every waiting file that has a preset</extracomment>
+        <translation>Convertir todo</translation>
+    </message>
+    <message>
+        <source>Stop Queue</source>
+        <extracomment>Menu item: running conversions finish, the queued files go back to waiting</extracomment>
+        <translation>Detener la cola</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <extracomment>Menu item: pauses every running conversion and holds the queue</extracomment>
+        <translation>Pausar todo</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <extracomment>Menu item: resumes every paused conversion</extracomment>
+        <translation>Reanudar todo</translation>
+    </message>
+    <message>
+        <source>Use One Preset For All...</source>
+        <extracomment>Menu item: gives every waiting file the same preset</extracomment>
+        <translation>Usar un perfil para todos...</translation>
+    </message>
+    <message>
+        <source>Conversions At Once</source>
+        <extracomment>Submenu: how many ffmpeg conversions run at the same time (1, 2, 4, 8...)</extracomment>
+        <translation>Conversiones simultáneas</translation>
+    </message>
+    <message>
+        <source>Output Folder...</source>
+        <extracomment>Menu item: where converted files go (beside each input or into a chosen folder)</extracomment>
+        <translation>Carpeta de salida...</translation>
+    </message>
+    <message>
+        <source>When the queue ends</source>
+        <extracomment>Submenu: what the computer does once Convert All has ended (nothing, quit, suspend, power off)</extracomment>
+        <translation>Al terminar la cola</translation>
+    </message>
+    <message>
+        <source>Preset Manager</source>
+        <extracomment>Menu item: opens the window where presets (named ffmpeg commands) are edited</extracomment>
+        <translation>Gestor de perfiles</translation>
+    </message>
+    <message>
+        <source>Print Encoders</source>
+        <extracomment>Menu item: shows the list of encoders the installed ffmpeg offers</extracomment>
+        <translation>Mostrar codificadores</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item: closes the program</extracomment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu bar entry: opens the About window</extracomment>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>No \exes dir in install Folder ?</source>
+        <translation>¿No hay carpeta \exes en la carpeta de instalación?</translation>
+    </message>
+    <message>
+        <source>   Queued : %1</source>
+        <extracomment>Part of the status line, only while files are queued; %1 counts them</extracomment>
+        <translation>   En cola : %1</translation>
+    </message>
+    <message>
+        <source>   Paused : %1</source>
+        <extracomment>Part of the status line, only while conversions are paused; %1 counts them</extracomment>
+        <translation>   En pausa : %1</translation>
+    </message>
+    <message>
+        <source>Waiting : %1%2   Converting : %3%4   Aborted : %5   Terminated : %6   Failed : %7</source>
+        <extracomment>The status line: files counted by state; %2 is the queued part and %4 the paused part, each empty or its own text with its three leading spaces</extracomment>
+        <translation>En espera : %1%2   Convirtiendo : %3%4   Cancelados : %5   Terminados : %6   Fallidos : %7</translation>
+    </message>
+    <message>
+        <source>Really close ?</source>
+        <translation>¿Seguro que desea cerrar?</translation>
+    </message>
+    <message>
+        <source>The name of &quot;%1&quot; is not UTF-8 text and no link to it could be made (%2): rename it to convert it.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>El nombre de &quot;%1&quot; no es texto UTF-8 y no se pudo crear un enlace a él (%2): cámbiele el nombre para convertirlo.</translation>
+    </message>
+    <message>
+        <source>%1 (one per core)</source>
+        <extracomment>In Conversions At Once: the choice of as many conversions as the computer has cores; %1 is that number</extracomment>
+        <translation>%1 (una por núcleo)</translation>
+    </message>
+    <message>
+        <source>Low Priority</source>
+        <extracomment>Checkable menu item: conversions run at a low CPU and disk priority</extracomment>
+        <translation>Prioridad baja</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <extracomment>In &quot;When the queue ends&quot;</extracomment>
+        <translation>No hacer nada</translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <extracomment>In &quot;When the queue ends&quot;</extracomment>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <extracomment>In &quot;When the queue ends&quot;: the computer goes to sleep</extracomment>
+        <translation>Suspender</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <extracomment>In &quot;When the queue ends&quot;: the computer shuts down</extracomment>
+        <translation>Apagar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files have no preset selected and were not queued.</source>
+        <translation>
+            <numerusform>%n archivo no tiene ningún perfil seleccionado y no se ha puesto en la cola.</numerusform>
+            <numerusform>%n archivos no tienen ningún perfil seleccionado y no se han puesto en la cola.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No preset selected !</source>
+        <translation>¡No hay ningún perfil seleccionado!</translation>
+    </message>
+    <message>
+        <source>Use One Preset For All</source>
+        <extracomment>The title of the dialog that Use One Preset For All... opens</extracomment>
+        <translation>Usar un perfil para todos</translation>
+    </message>
+    <message>
+        <source>Preset for every waiting file :</source>
+        <translation>Perfil para todos los archivos en espera :</translation>
+    </message>
+    <message>
+        <source>Convert All has ended : %1 converted, %2 failed</source>
+        <extracomment>%1 and %2 count files; the parts for aborted and skipped files may follow, then a full stop</extracomment>
+        <translation>La cola ha terminado : %1 convertidos, %2 fallidos</translation>
+    </message>
+    <message>
+        <source>, %1 aborted</source>
+        <extracomment>Follows &quot;Convert All has ended : ...&quot;; %1 counts files</extracomment>
+        <translation>, %1 cancelados</translation>
+    </message>
+    <message>
+        <source>, %1 skipped (output file exists)</source>
+        <extracomment>Follows &quot;Convert All has ended : ...&quot;; %1 counts files</extracomment>
+        <translation>, %1 omitidos (el archivo de salida existe)</translation>
+    </message>
+    <message>
+        <source>No video or audio files found</source>
+        <translation>No se encontraron archivos de vídeo ni de audio</translation>
+    </message>
+    <message>
+        <source>No files added</source>
+        <translation>No se añadió ningún archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files added</source>
+        <translation>
+            <numerusform>%n archivo añadido</numerusform>
+            <numerusform>%n archivos añadidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 already loaded</source>
+        <extracomment>One of the reasons in &quot;, %1 skipped (%2)&quot; after Add Folder; %1 counts files</extracomment>
+        <translation>%1 ya cargados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not video or audio files</source>
+        <extracomment>One of the reasons in &quot;, %1 skipped (%2)&quot; after Add Folder</extracomment>
+        <translation>
+            <numerusform>%n que no es de vídeo ni de audio</numerusform>
+            <numerusform>%n que no son de vídeo ni de audio</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 skipped (%2)</source>
+        <extracomment>Follows &quot;N files added&quot; after Add Folder: %1 counts the files skipped, %2 lists the reasons</extracomment>
+        <translation>, %1 omitidos (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders could not be read.</source>
+        <translation>
+            <numerusform>No se pudo leer %n carpeta.</numerusform>
+            <numerusform>No se pudieron leer %n carpetas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of files cannot be kept on disk (%1): after a crash it cannot be restored. The conversions go on.</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>La lista de archivos no se puede guardar en disco (%1): tras un fallo no se podrá restaurar. Las conversiones continúan.</translation>
+    </message>
+    <message>
+        <source>The list of files of the last session cannot be read (%1): the program starts without it.</source>
+        <extracomment>%1 is why (e.g. &quot;not JSON: ...&quot;)</extracomment>
+        <translation>No se puede leer la lista de archivos de la última sesión (%1): el programa se inicia sin ella.</translation>
+    </message>
+    <message>
+        <source> It was kept as %1.</source>
+        <extracomment>%1 is a file&apos;s path</extracomment>
+        <translation> Se ha conservado como %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore the %n files of the last session?</source>
+        <extracomment>Asked at start after the program was ended uncleanly (a crash, a kill, a power cut)</extracomment>
+        <translation>
+            <numerusform>¿Restaurar %n archivo de la última sesión?</numerusform>
+            <numerusform>¿Restaurar los %n archivos de la última sesión?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore and Continue</source>
+        <extracomment>Button: restores the files and queues again what was queued or converting</extracomment>
+        <translation>Restaurar y continuar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <extracomment>Button: restores the files, nothing runs</extracomment>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Button: forgets the last session&apos;s files</extracomment>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Converted files now go beside each input file.
+
+Where should they go?</source>
+        <extracomment>Output Folder...: the question when outputs go beside their inputs</extracomment>
+        <translation>Ahora los archivos convertidos se guardan junto a cada archivo de entrada.
+
+¿Dónde deben guardarse?</translation>
+    </message>
+    <message>
+        <source>Converted files now go to %1.
+
+Where should they go?</source>
+        <extracomment>Output Folder...: the question when outputs go into folder %1</extracomment>
+        <translation>Ahora los archivos convertidos se guardan en %1.
+
+¿Dónde deben guardarse?</translation>
+    </message>
+    <message>
+        <source>Beside each input</source>
+        <extracomment>Button: outputs go into the input&apos;s own folder</extracomment>
+        <translation>Junto a cada entrada</translation>
+    </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <extracomment>Button: opens a folder chooser</extracomment>
+        <translation>Elegir una carpeta...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Files that came from Add Folder can keep the subfolders they were in, below %1.</source>
+        <extracomment>%1 is the chosen output folder</extracomment>
+        <translation>Los archivos añadidos con Añadir carpeta pueden conservar, dentro de %1, las subcarpetas en las que estaban.</translation>
+    </message>
+    <message>
+        <source>Keep subfolders</source>
+        <extracomment>Button: each output goes into the subfolder its input was in</extracomment>
+        <translation>Conservar subcarpetas</translation>
+    </message>
+    <message>
+        <source>All in one folder</source>
+        <extracomment>Button: every output goes straight into the chosen folder</extracomment>
+        <translation>Todo en una carpeta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files, %2%</source>
+        <extracomment>The window&apos;s title while Convert All runs: %1 files ended of %n, %2 the share done in percent</extracomment>
+        <translation>
+            <numerusform>%1 de %n archivo, %2%</numerusform>
+            <numerusform>%1 de %n archivos, %2%</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <extracomment>Follows the queue&apos;s progress in the window&apos;s title; %1 is a time (hh:mm:ss)</extracomment>
+        <translation>, quedan %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPresets_Manager</name>
+    <message>
+        <source>Presets Manager</source>
+        <translation>Gestor de perfiles</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>Button: moves the selected preset up the list</extracomment>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>Button: moves the selected preset down the list</extracomment>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Button: keeps the edits of the preset&apos;s title, description and command</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button: adds a new preset to the list</extracomment>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button: removes the selected preset</extracomment>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Print Encoders</source>
+        <extracomment>Button: shows the list of encoders the installed ffmpeg offers</extracomment>
+        <translation>Mostrar codificadores</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <extracomment>A preset&apos;s name</extracomment>
+        <translation>Título :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Descripción :</translation>
+    </message>
+    <message>
+        <source>Command :</source>
+        <extracomment>A preset&apos;s ffmpeg command</extracomment>
+        <translation>Comando :</translation>
+    </message>
+    <message>
+        <source>Save this preset ? </source>
+        <extracomment>Asked when another preset is picked while the edits are not saved</extracomment>
+        <translation>¿Guardar este perfil? </translation>
+    </message>
+    <message>
+        <source>Another window of the program has saved its presets since this list was read.
+
+Keep both: its new presets are added at the end of this list, then saved.
+Overwrite: the file gets this list only, and the other presets are lost.</source>
+        <extracomment>&quot;Keep both&quot; and &quot;Overwrite&quot; name the dialog&apos;s buttons</extracomment>
+        <translation>Otra ventana del programa ha guardado sus perfiles desde que se leyó esta lista.
+
+Conservar ambos: sus perfiles nuevos se añaden al final de esta lista, que luego se guarda.
+Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden.</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Conservar ambos</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TVideoConversion</name>
+    <message>
+        <source>Cover art</source>
+        <extracomment>What the Trim page&apos;s picture shows for an audio file</extracomment>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>Frame at %1</source>
+        <extracomment>What the Trim page&apos;s picture shows; %1 is a time (hh:mm:ss.fff)</extracomment>
+        <translation>Fotograma en %1</translation>
+    </message>
+    <message>
+        <source>No preset selected !</source>
+        <translation>¡No hay ningún perfil seleccionado!</translation>
+    </message>
+    <message>
+        <source>Do you really want to abort ?</source>
+        <translation>¿Seguro que desea cancelar la conversión?</translation>
+    </message>
+    <message>
+        <source>Convertion is running. Abort ?</source>
+        <extracomment>Asked when a converting file&apos;s panel is closed (the misspelling is the program&apos;s own)</extracomment>
+        <translation>La conversión está en curso. ¿Cancelarla?</translation>
+    </message>
+    <message>
+        <source>%1 convertion log.txt</source>
+        <extracomment>The name Save Log proposes: %1 is the input&apos;s file name (the misspelling is the program&apos;s own)</extracomment>
+        <translation>%1 registro de conversión.txt</translation>
+    </message>
+    <message>
+        <source>Chose Folder</source>
+        <extracomment>The title of Save Log&apos;s file dialog (the misspelling is the program&apos;s own)</extracomment>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt)</source>
+        <extracomment>The file type in Save Log&apos;s file dialog; keep &quot;(*.txt)&quot;</extracomment>
+        <translation>Archivo de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Beginning Time is greater than EndTime</source>
+        <translation>El inicio es posterior al fin</translation>
+    </message>
+</context>
+<context>
+    <name>presets_Unit</name>
+    <message>
+        <source>Argument out of range</source>
+        <extracomment>A presets file with nothing in it that can be read</extracomment>
+        <translation>Argumento fuera de rango</translation>
+    </message>
+</context>
+</TS>

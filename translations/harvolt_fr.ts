@@ -1,0 +1,1749 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>BatchRunner</name>
+    <message>
+        <source>The duration is unknown, so the range has no end</source>
+        <extracomment>A file given --from without --to, whose probe found no duration</extracomment>
+        <translation>La durée est inconnue, la plage n&apos;a donc pas de fin</translation>
+    </message>
+    <message>
+        <source>The output could not be noted as being written (%1) : were this run cut off, its incomplete output would look finished</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Impossible de noter le fichier de sortie comme en cours d&apos;écriture (%1) : si cette exécution était interrompue, le fichier de sortie incomplet semblerait terminé</translation>
+    </message>
+    <message>
+        <source>The output file could not be noted (%1) : were this run cut off, its incomplete output would be left in place</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Impossible de noter le fichier de sortie (%1) : si cette exécution était interrompue, le fichier de sortie incomplet resterait en place</translation>
+    </message>
+    <message>
+        <source>Incomplete output file of an interrupted run could not be removed : </source>
+        <extracomment>The output file&apos;s path follows</extracomment>
+        <translation>Impossible de supprimer le fichier de sortie incomplet d&apos;une exécution interrompue : </translation>
+    </message>
+    <message>
+        <source>Incomplete output file of an interrupted run removed : </source>
+        <extracomment>The output file&apos;s path follows</extracomment>
+        <translation>Fichier de sortie incomplet d&apos;une exécution interrompue supprimé : </translation>
+    </message>
+    <message>
+        <source>Output file left in place, maybe unfinished : the program writing it still runs (process %1)</source>
+        <extracomment>%1 is a process id</extracomment>
+        <translation>Fichier de sortie laissé en place, peut-être inachevé : le programme qui l&apos;écrit est toujours en cours d&apos;exécution (processus %1)</translation>
+    </message>
+    <message>
+        <source>Output file left in place, maybe unfinished : it was being written on %1 (process %2)</source>
+        <extracomment>%1 is a computer&apos;s name, %2 a process id</extracomment>
+        <translation>Fichier de sortie laissé en place, peut-être inachevé : il était en cours d&apos;écriture sur %1 (processus %2)</translation>
+    </message>
+    <message>
+        <source>Output file left in place, maybe unfinished : a run that was cut off had begun writing it ; delete it to convert the file again</source>
+        <translation>Fichier de sortie laissé en place, peut-être inachevé : une exécution interrompue avait commencé à l&apos;écrire ; supprimez-le pour convertir à nouveau le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts video and audio files with ffmpeg presets.
+
+With FILEs alone, opens the window with a job for each. With --convert, converts
+each FILE with the command of one preset, without a window: at most N files at
+once, the progress of each on standard error (a bar per file on a terminal, plain
+lines otherwise) and a summary at the end. A FOLDER stands for every video and
+audio file below it, in natural order. Outputs go where the preset&apos;s command puts
+them, or into --output-dir; a file whose output exists already is refused, never
+overwritten (with --skip-existing it counts as converted).</source>
+        <extracomment>The start of --help; keep the option names, and the lines within 80 columns</extracomment>
+        <translation>Convertit des fichiers vidéo et audio à l&apos;aide de préréglages ffmpeg.
+
+Sans --convert, ouvre la fenêtre avec une tâche par FICHIER. Avec --convert,
+convertit chaque FICHIER avec la commande d&apos;un préréglage, sans fenêtre : au
+plus N fichiers à la fois, la progression de chacun sur la sortie d&apos;erreur
+standard (une barre par fichier dans un terminal, des lignes simples sinon) et
+un récapitulatif à la fin. Un DOSSIER désigne tous les fichiers vidéo et audio
+qu&apos;il contient, sous-dossiers compris, dans l&apos;ordre naturel. Les fichiers de
+sortie vont là où la commande du préréglage les place, ou dans --output-dir ;
+un fichier dont le fichier de sortie existe déjà est refusé, jamais écrasé
+(avec --skip-existing, il compte comme converti).</translation>
+    </message>
+    <message>
+        <source>Convert the FILEs without a window.</source>
+        <extracomment>--help: --convert</extracomment>
+        <translation>Convertir chaque FICHIER sans ouvrir de fenêtre.</translation>
+    </message>
+    <message>
+        <source>The preset to convert with, by its title.</source>
+        <extracomment>--help: --preset TITLE</extracomment>
+        <translation>Le préréglage à utiliser, désigné par son titre.</translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <extracomment>--help: the value of --preset, named in its description</extracomment>
+        <translation>TITRE</translation>
+    </message>
+    <message>
+        <source>Convert at most N files at once (default: half the cores, at least one).</source>
+        <extracomment>--help: --jobs N</extracomment>
+        <translation>Convertir au plus N fichiers à la fois (par défaut : la moitié des cœurs, au moins un).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>--help: the value of --jobs, named in its description</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Convert from this time of each file on (default: its beginning). TIME is seconds (90, 90.5), MM:SS or HH:MM:SS, with an optional fraction (00:01:30.5).</source>
+        <extracomment>--help: --from TIME; keep the examples of times as they are</extracomment>
+        <translation>Convertir chaque fichier à partir de cet instant (par défaut : son début). TEMPS s&apos;exprime en secondes (90, 90.5), en MM:SS ou en HH:MM:SS, avec une fraction facultative (00:01:30.5).</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <extracomment>--help: the value of --from and --to, named in their descriptions</extracomment>
+        <translation>TEMPS</translation>
+    </message>
+    <message>
+        <source>Convert up to this time of each file (default: its end); at or past the end, up to the very end.</source>
+        <extracomment>--help: --to TIME</extracomment>
+        <translation>Convertir chaque fichier jusqu&apos;à cet instant (par défaut : sa fin) ; à la fin ou au-delà, jusqu&apos;à la toute fin.</translation>
+    </message>
+    <message>
+        <source>Put the outputs into DIR (made if missing) instead of beside each input: a FILE given by itself goes straight into DIR, a file found below a FOLDER keeps the subfolders it is in below that FOLDER.</source>
+        <extracomment>--help: --output-dir DIR</extracomment>
+        <translation>Placer les fichiers de sortie dans RÉP (créé s&apos;il n&apos;existe pas) au lieu de les mettre à côté de chaque fichier d&apos;entrée : un FICHIER donné seul va directement dans RÉP, un fichier trouvé sous un DOSSIER conserve dans RÉP les sous-dossiers où il se trouve sous ce DOSSIER.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <extracomment>--help: the value of --output-dir, named in its description</extracomment>
+        <translation>RÉP</translation>
+    </message>
+    <message>
+        <source>Count a file whose output exists as converted instead of refusing it, so that the same command run again finishes a batch that was stopped. An output that a killed run (SIGKILL, a power cut) left unfinished is deleted and converted again.</source>
+        <extracomment>--help: --skip-existing</extracomment>
+        <translation>Compter comme converti un fichier dont le fichier de sortie existe, au lieu de le refuser, pour que la même commande relancée termine un lot interrompu. Un fichier de sortie laissé inachevé par une exécution tuée (SIGKILL, coupure de courant) est supprimé, et le fichier est de nouveau converti.</translation>
+    </message>
+    <message>
+        <source>Print the title and command of every preset, one preset a line.</source>
+        <extracomment>--help: --list-presets</extracomment>
+        <translation>Afficher le titre et la commande de chaque préréglage, un préréglage par ligne.</translation>
+    </message>
+    <message>
+        <source>Read the presets from FILE instead of the user&apos;s presets.xml.</source>
+        <extracomment>--help: --presets FILE</extracomment>
+        <translation>Lire les préréglages depuis FICHIER au lieu du presets.xml de l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>--help: the value of --presets, named in its description
+----------
+--help: the files given</extracomment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Video or audio files, and folders standing for every video and audio file below them.</source>
+        <extracomment>--help: what the FILE arguments may be</extracomment>
+        <translation>Fichiers vidéo ou audio, et dossiers désignant tous les fichiers vidéo et audio qu&apos;ils contiennent, sous-dossiers compris.</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <extracomment>--help: the usage line&apos;s files; FILE as in the description</extracomment>
+        <translation>[FICHIER...]</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0    every file was converted (or the help, version or list was printed)
+  1    a file failed, or was refused because its output file exists, or a FOLDER
+       held no video or audio file or could not be read
+  2    usage error: unknown option or preset, bad time, no files, unreadable presets,
+       an output folder that cannot be made
+  130  interrupted by Ctrl-C: every ffmpeg started was stopped and its incomplete
+       output deleted (128 + the signal&apos;s number for SIGTERM and SIGHUP)
+</source>
+        <extracomment>--help, after the options; keep the layout (the codes two spaces in, their texts seven) and the lines within 80 columns</extracomment>
+        <translation>
+Code de retour :
+  0    tous les fichiers ont été convertis (ou l&apos;aide, la version ou la liste a
+       été affichée)
+  1    un fichier a échoué ou a été refusé car son fichier de sortie existe, ou
+       un DOSSIER ne contenait aucun fichier vidéo ou audio ou n&apos;a pu être lu
+  2    erreur d&apos;utilisation : option ou préréglage inconnu, temps invalide,
+       aucun fichier, préréglages illisibles, dossier de sortie impossible à
+       créer
+  130  interrompu par Ctrl-C : chaque ffmpeg lancé a été arrêté et son fichier
+       de sortie incomplet supprimé (128 + le numéro du signal pour SIGTERM et
+       SIGHUP)
+</translation>
+    </message>
+    <message>
+        <source>
+Files:
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       the presets; when it does not exist at start, the starter presets are
+       copied there from share/harvolt-video-converter/presets.xml
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
+       the outputs being written, a small file each, by which --skip-existing tells
+       an output that a killed run left unfinished from a finished one
+</source>
+        <translation>
+Fichiers :
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       les préréglages ; s&apos;il n&apos;existe pas au démarrage, les préréglages par
+       défaut y sont copiés depuis share/harvolt-video-converter/presets.xml
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
+       un petit fichier par fichier de sortie en cours d&apos;écriture, grâce auquel
+       --skip-existing distingue un fichier de sortie laissé inachevé par une
+       exécution tuée d&apos;un fichier de sortie terminé
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  harvolt-video-converter --convert --preset &quot;H.264 / AAC MP4&quot; *.mov
+       converts every .mov file of the folder, two at once on a four-core machine
+  harvolt-video-converter --convert --preset &quot;Stream copy to MKV&quot; --from 00:01:00 --to 00:02:30 talk.mp4
+       copies a minute and a half of talk.mp4 into copy_talk.mkv beside it
+  harvolt-video-converter --convert --preset &quot;Audio only - MP3&quot; --output-dir /srv/mp3 --skip-existing /srv/flac
+       converts every file below /srv/flac into the same subfolders of /srv/mp3; run
+       again, it converts only what is not there yet
+</source>
+        <translation>
+Exemples :
+  harvolt-video-converter --convert --preset &quot;H.264 / AAC MP4&quot; *.mov
+       convertit tous les fichiers .mov du dossier, deux à la fois sur une
+       machine à quatre cœurs
+  harvolt-video-converter --convert --preset &quot;Stream copy to MKV&quot; --from 00:01:00 --to 00:02:30 talk.mp4
+       copie une minute et demie de talk.mp4 dans copy_talk.mkv, à côté de lui
+  harvolt-video-converter --convert --preset &quot;Audio only - MP3&quot; --output-dir /srv/mp3 --skip-existing /srv/flac
+       convertit tous les fichiers sous /srv/flac dans les mêmes sous-dossiers
+       de /srv/mp3 ; relancée, elle ne convertit que ce qui manque encore
+</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>du texte</translation>
+    </message>
+    <message>
+        <source>a CDATA section</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>une section CDATA</translation>
+    </message>
+    <message>
+        <source>a comment</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>un commentaire</translation>
+    </message>
+    <message>
+        <source>an XML declaration</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>une déclaration XML</translation>
+    </message>
+    <message>
+        <source>a document type</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>une déclaration de type de document</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <extracomment>Where in a presets file</extracomment>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a presets file is refused, after &quot;Cannot read the presets of FILE : &quot;</extracomment>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>not well-formed XML at %1: %2</source>
+        <extracomment>%1 is where (&quot;line 3, column 7&quot;), %2 the XML reader&apos;s own words</extracomment>
+        <translation>XML mal formé (%1) : %2</translation>
+    </message>
+    <message>
+        <source>not a presets file: it begins with %1 (%2), not &lt;Presets&gt;</source>
+        <extracomment>%1 is an element (&lt;Something&gt;), %2 where; keep the XML names as they are</extracomment>
+        <translation>ce n&apos;est pas un fichier de préréglages : il commence par %1 (%2), et non par &lt;Presets&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Presets&gt; must begin the file, not %1 (%2)</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 where; keep the XML names as they are</extracomment>
+        <translation>&lt;Presets&gt; doit se trouver au début du fichier, et non %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in the &lt;%2&gt; of preset %3 (%4), which holds only text</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 an element&apos;s name, %3 the preset&apos;s number, %4 where</extracomment>
+        <translation>%1 dans l&apos;élément &lt;%2&gt; du préréglage %3 (%4), qui ne contient que du texte</translation>
+    </message>
+    <message>
+        <source>%1 in preset %2 (%3), which holds only &lt;Title&gt;, &lt;Description&gt; and &lt;Command&gt;</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 the preset&apos;s number, %3 where; keep the XML names</extracomment>
+        <translation>%1 dans le préréglage %2 (%3), qui ne contient que &lt;Title&gt;, &lt;Description&gt; et &lt;Command&gt;</translation>
+    </message>
+    <message>
+        <source>%1 between the presets (%2), where only &lt;Preset&gt; entries go</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 where; keep the XML names</extracomment>
+        <translation>%1 entre les préréglages (%2), où seules des entrées &lt;Preset&gt; sont admises</translation>
+    </message>
+    <message>
+        <source>preset %1 has a second &lt;%2&gt; (%3)</source>
+        <extracomment>%1 is the preset&apos;s number, %2 an element&apos;s name, %3 where</extracomment>
+        <translation>le préréglage %1 a un second élément &lt;%2&gt; (%3)</translation>
+    </message>
+    <message>
+        <source>the file holds no presets</source>
+        <translation>le fichier ne contient aucun préréglage</translation>
+    </message>
+    <message>
+        <source>preset %1 (%2) has no title</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where</extracomment>
+        <translation>le préréglage %1 (%2) n&apos;a pas de titre</translation>
+    </message>
+    <message>
+        <source>preset %1 (%2) has no command</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where</extracomment>
+        <translation>le préréglage %1 (%2) n&apos;a pas de commande</translation>
+    </message>
+    <message>
+        <source>the file is cut off in preset %1 (it ends at %2)</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where</extracomment>
+        <translation>le fichier est tronqué dans le préréglage %1 (fin : %2)</translation>
+    </message>
+    <message>
+        <source>the file is cut off before &lt;/Presets&gt; (it ends at %1)</source>
+        <extracomment>%1 is where</extracomment>
+        <translation>le fichier est tronqué avant &lt;/Presets&gt; (fin : %1)</translation>
+    </message>
+    <message>
+        <source>preset %1 (%2) would not be read as written: keep its title and command plain text, with &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; for those characters</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where; keep the XML entities as they are</extracomment>
+        <translation>le préréglage %1 (%2) ne serait pas lu tel qu&apos;il est écrit : écrivez son titre et sa commande en texte brut, avec &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; pour ces caractères</translation>
+    </message>
+    <message>
+        <source>No presets file &quot;%1&quot;</source>
+        <extracomment>%1 is the path given to --presets</extracomment>
+        <translation>Fichier de préréglages « %1 » introuvable</translation>
+    </message>
+    <message>
+        <source>Cannot read the presets of &quot;%1&quot; : %2</source>
+        <extracomment>%1 is a presets file&apos;s path, %2 why</extracomment>
+        <translation>Impossible de lire les préréglages de « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>no video or audio file</source>
+        <extracomment>What a folder given on the command line holds, after its name and &quot; : &quot;</extracomment>
+        <translation>aucun fichier vidéo ou audio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video or audio files</source>
+        <extracomment>What a folder given on the command line holds, after its name and &quot; : &quot;</extracomment>
+        <translation>
+            <numerusform>%n fichier vidéo ou audio</numerusform>
+            <numerusform>%n fichiers vidéo ou audio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n other files left out</source>
+        <extracomment>Follows &quot;%n video or audio files&quot; (or &quot;no video or audio file&quot;)</extracomment>
+        <translation>
+            <numerusform>, %n autre fichier ignoré</numerusform>
+            <numerusform>, %n autres fichiers ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n folders could not be read</source>
+        <extracomment>Follows &quot;%n video or audio files&quot; (or &quot;no video or audio file&quot;)</extracomment>
+        <translation>
+            <numerusform>, %n dossier illisible</numerusform>
+            <numerusform>, %n dossiers illisibles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: %1
+Try &apos;harvolt-video-converter --help&apos;.
+</source>
+        <extracomment>A usage error: %1 says what is wrong; keep the program&apos;s name and --help</extracomment>
+        <translation>harvolt-video-converter : %1
+Saisissez « harvolt-video-converter --help » pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
+        <source>No preset is titled &quot;%1&quot; (--list-presets lists them)</source>
+        <extracomment>%1 is the title given to --preset</extracomment>
+        <translation>Aucun préréglage n&apos;a pour titre « %1 » (--list-presets les affiche)</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: %1 presets are titled &quot;%2&quot; in &quot;%3&quot;; the first (preset %4 of %5) is used
+</source>
+        <extracomment>%1 (two or more) presets have the title %2 in the presets file %3; %4 is the first one&apos;s number, %5 how many presets the file holds</extracomment>
+        <translation>harvolt-video-converter : %1 préréglages ont pour titre « %2 » dans « %3 » ; le premier (préréglage %4 sur %5) est utilisé
+</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder &quot;%1&quot;</source>
+        <extracomment>%1 is the folder given to --output-dir</extracomment>
+        <translation>Impossible de créer le dossier de sortie « %1 »</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: %1: its name is not UTF-8 and no link to it could be made (%2)
+</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>harvolt-video-converter : %1 : son nom n&apos;est pas en UTF-8 et aucun lien vers ce fichier n&apos;a pu être créé (%2)
+</translation>
+    </message>
+    <message>
+        <source>--list-presets and --convert cannot go together</source>
+        <translation>--list-presets et --convert ne peuvent pas être utilisés ensemble</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert, not --list-presets</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 s&apos;utilise avec --convert, pas avec --list-presets</translation>
+    </message>
+    <message>
+        <source>--list-presets takes no files</source>
+        <translation>--list-presets n&apos;accepte aucun fichier</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert, --list-presets, --help or --version</source>
+        <translation>rien à faire : indiquez --convert, --list-presets, --help ou --version</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 s&apos;utilise avec --convert</translation>
+    </message>
+    <message>
+        <source>--presets goes with --convert or --list-presets</source>
+        <translation>--presets s&apos;utilise avec --convert ou --list-presets</translation>
+    </message>
+    <message>
+        <source>--convert needs --preset TITLE</source>
+        <translation>--convert nécessite --preset TITRE</translation>
+    </message>
+    <message>
+        <source>--output-dir wants a folder</source>
+        <translation>--output-dir attend un dossier</translation>
+    </message>
+    <message>
+        <source>--jobs wants a number from 1 to %1, not &quot;%2&quot;</source>
+        <extracomment>%1 is the largest number allowed, %2 what was given</extracomment>
+        <translation>--jobs attend un nombre de 1 à %1, et non « %2 »</translation>
+    </message>
+    <message>
+        <source>--%1 wants a time such as 90, 1:30 or 00:01:30.5 (under 24 hours), not &quot;%2&quot;</source>
+        <extracomment>%1 is &quot;from&quot; or &quot;to&quot; (the option&apos;s name without its dashes), %2 what was given</extracomment>
+        <translation>--%1 attend un temps tel que 90, 1:30 ou 00:01:30.5 (moins de 24 heures), et non « %2 »</translation>
+    </message>
+    <message>
+        <source>--to %1 does not come after --from %2</source>
+        <extracomment>%1 and %2 are times (hh:mm:ss)</extracomment>
+        <translation>--to %1 n&apos;est pas postérieur à --from %2</translation>
+    </message>
+    <message>
+        <source>--convert needs at least one FILE</source>
+        <translation>--convert nécessite au moins un FICHIER</translation>
+    </message>
+    <message>
+        <source>Usage: harvolt-video-converter [options] [FILE...]</source>
+        <extracomment>--help&apos;s first line; keep the program&apos;s name, and &quot;[FILE...]&quot; as the usage line&apos;s files are written</extracomment>
+        <translation>Utilisation : harvolt-video-converter [options] [FICHIER...]</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionJob</name>
+    <message>
+        <source>Incomplete output file removed : </source>
+        <extracomment>A note in the job&apos;s log; the output file&apos;s path follows</extracomment>
+        <translation>Fichier de sortie incomplet supprimé : </translation>
+    </message>
+    <message>
+        <source>Incomplete output file could not be removed : </source>
+        <extracomment>A note in the job&apos;s log; the output file&apos;s path follows</extracomment>
+        <translation>Impossible de supprimer le fichier de sortie incomplet : </translation>
+    </message>
+    <message>
+        <source>This is a FIFO (named pipe), not a file: it cannot be converted.</source>
+        <translation>Il s&apos;agit d&apos;un FIFO (tube nommé), et non d&apos;un fichier : impossible de le convertir.</translation>
+    </message>
+    <message>
+        <source>This is a socket, not a file: it cannot be converted.</source>
+        <translation>Il s&apos;agit d&apos;un socket, et non d&apos;un fichier : impossible de le convertir.</translation>
+    </message>
+    <message>
+        <source>This is a device, not a file: it cannot be converted.</source>
+        <translation>Il s&apos;agit d&apos;un périphérique, et non d&apos;un fichier : impossible de le convertir.</translation>
+    </message>
+    <message>
+        <source>No answer while reading the file.</source>
+        <extracomment>A file whose probe ran a minute without an answer</extracomment>
+        <translation>Aucune réponse lors de la lecture du fichier.</translation>
+    </message>
+    <message>
+        <source>An Error occured</source>
+        <extracomment>The probe gave no output (the misspelling is the program&apos;s own)</extracomment>
+        <translation>Une erreur s&apos;est produite</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce type</translation>
+    </message>
+    <message>
+        <source>The range starts at %1, at or after the end of the file (%2).</source>
+        <extracomment>%1 and %2 are times (hh:mm:ss.fff)</extracomment>
+        <translation>Le début de la plage (%1) est à la fin du fichier ou au-delà (%2).</translation>
+    </message>
+    <message>
+        <source>The range ends at %1, not after its beginning at %2.</source>
+        <extracomment>%1 and %2 are times (hh:mm:ss.fff)</extracomment>
+        <translation>La fin de la plage (%1) n&apos;est pas postérieure à son début (%2).</translation>
+    </message>
+    <message>
+        <source>Output file left in place, this run did not write it : </source>
+        <extracomment>A note in the job&apos;s log; the output file&apos;s path follows</extracomment>
+        <translation>Fichier de sortie laissé en place, cette exécution ne l&apos;a pas écrit : </translation>
+    </message>
+    <message>
+        <source>Aborted by user !
+</source>
+        <extracomment>A note in the job&apos;s log</extracomment>
+        <translation>Conversion arrêtée par l&apos;utilisateur !
+</translation>
+    </message>
+    <message>
+        <source>The log cannot be kept on disk (%1): only the newest lines are kept.</source>
+        <translation>Le journal ne peut pas être conservé sur le disque (%1) : seules les lignes les plus récentes sont conservées.</translation>
+    </message>
+    <message>
+        <source>The log could not be written to disk (%1): from here on only the newest lines are kept. The conversion goes on.</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Le journal n&apos;a pas pu être écrit sur le disque (%1) : désormais, seules les lignes les plus récentes sont conservées. La conversion continue.</translation>
+    </message>
+    <message>
+        <source>No conversion done ! No output for this command.</source>
+        <translation>Aucune conversion effectuée ! Cette commande n&apos;a rien produit.</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: ffmpeg crashed</extracomment>
+        <translation>plantage</translation>
+    </message>
+    <message>
+        <source>could not start</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: ffmpeg could not be started</extracomment>
+        <translation>démarrage impossible</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: ffmpeg&apos;s exit code</extracomment>
+        <translation>code de retour %1</translation>
+    </message>
+    <message>
+        <source>exit code 0, but no output file was written</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>code de retour 0, mais aucun fichier de sortie n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>exit code 0, but the output is empty</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>code de retour 0, mais le fichier de sortie est vide</translation>
+    </message>
+    <message>
+        <source>Reason : </source>
+        <extracomment>A note in the job&apos;s log: ffmpeg&apos;s own words for the failure follow</extracomment>
+        <translation>Raison : </translation>
+    </message>
+    <message>
+        <source>Conversion failed (%1)</source>
+        <extracomment>A note in the job&apos;s log; %1 is why</extracomment>
+        <translation>Échec de la conversion (%1)</translation>
+    </message>
+    <message>
+        <source>Output file exists ! Conversion aborted !</source>
+        <extracomment>A file whose output exists already is not converted</extracomment>
+        <translation>Le fichier de sortie existe ! Conversion annulée !</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLink</name>
+    <message>
+        <source>no reason given</source>
+        <extracomment>In a desktop notification, after a failed file&apos;s name</extracomment>
+        <translation>aucune raison indiquée</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed, %3 skipped</source>
+        <extracomment>The body of a desktop notification; each %1 to %3 counts files</extracomment>
+        <translation>%1 converti(s), %2 en échec, %3 ignoré(s)</translation>
+    </message>
+    <message>
+        <source>, %1 aborted</source>
+        <extracomment>Follows &quot;%1 converted, %2 failed, %3 skipped&quot;; %1 counts files</extracomment>
+        <translation>, %1 arrêté(s)</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <extracomment>After the first five failed files of a notification; %1 counts the others</extracomment>
+        <translation>... et %1 de plus</translation>
+    </message>
+    <message>
+        <source>The computer could not be suspended</source>
+        <translation>Impossible de mettre l&apos;ordinateur en veille</translation>
+    </message>
+    <message>
+        <source>The computer could not be powered off</source>
+        <translation>Impossible d&apos;éteindre l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Conversion of %1 has ended</source>
+        <extracomment>A desktop notification&apos;s title; %1 is a file&apos;s name</extracomment>
+        <translation>Conversion de %1 terminée</translation>
+    </message>
+    <message>
+        <source>Convert All has ended</source>
+        <extracomment>A desktop notification&apos;s title</extracomment>
+        <translation>Conversions terminées</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <extracomment>Why the computer is kept awake, as the desktop&apos;s power settings show it</extracomment>
+        <translation>
+            <numerusform>Conversion de %n fichier</numerusform>
+            <numerusform>Conversion de %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue has ended. The computer will be suspended in %1 seconds.</source>
+        <extracomment>A countdown with a Cancel button: %1 counts the seconds down from 60 to 1</extracomment>
+        <translation>La file d&apos;attente est terminée. L&apos;ordinateur sera mis en veille dans %1 s.</translation>
+    </message>
+    <message>
+        <source>The queue has ended. The computer will be powered off in %1 seconds.</source>
+        <extracomment>A countdown with a Cancel button: %1 counts the seconds down from 60 to 1</extracomment>
+        <translation>La file d&apos;attente est terminée. L&apos;ordinateur sera éteint dans %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCheck</name>
+    <message>
+        <source>video</source>
+        <extracomment>What an encoder encodes, in &quot;... but in this ffmpeg &apos;aac&apos; encodes %2.&quot;</extracomment>
+        <translation>de la vidéo</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <extracomment>What an encoder encodes, in &quot;... but in this ffmpeg &apos;aac&apos; encodes %2.&quot;</extracomment>
+        <translation>de l&apos;audio</translation>
+    </message>
+    <message>
+        <source>subtitle</source>
+        <extracomment>What an encoder encodes, in &quot;... but in this ffmpeg &apos;aac&apos; encodes %2.&quot;</extracomment>
+        <translation>des sous-titres</translation>
+    </message>
+    <message>
+        <source>It has no video encoders.</source>
+        <translation>Il ne dispose d&apos;aucun encodeur vidéo.</translation>
+    </message>
+    <message>
+        <source>It has no audio encoders.</source>
+        <translation>Il ne dispose d&apos;aucun encodeur audio.</translation>
+    </message>
+    <message>
+        <source>It has no subtitle encoders.</source>
+        <translation>Il ne dispose d&apos;aucun encodeur de sous-titres.</translation>
+    </message>
+    <message>
+        <source>It lists no encoders.</source>
+        <translation>Il n&apos;indique aucun encodeur.</translation>
+    </message>
+    <message>
+        <source>Video encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;libx264, mpeg4&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Ses encodeurs vidéo comprennent notamment : %1.</translation>
+    </message>
+    <message>
+        <source>Audio encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;aac, libopus&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Ses encodeurs audio comprennent notamment : %1.</translation>
+    </message>
+    <message>
+        <source>Subtitle encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;mov_text, srt&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Ses encodeurs de sous-titres comprennent notamment : %1.</translation>
+    </message>
+    <message>
+        <source>Encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;libx264, aac&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Ses encodeurs comprennent notamment : %1.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the video encoder &apos;%1&apos;, which this ffmpeg does not have.</source>
+        <extracomment>%1 is an encoder&apos;s name</extracomment>
+        <translation>Le préréglage demande l&apos;encodeur vidéo « %1 », dont ce ffmpeg ne dispose pas.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the audio encoder &apos;%1&apos;, which this ffmpeg does not have.</source>
+        <extracomment>%1 is an encoder&apos;s name</extracomment>
+        <translation>Le préréglage demande l&apos;encodeur audio « %1 », dont ce ffmpeg ne dispose pas.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the subtitle encoder &apos;%1&apos;, which this ffmpeg does not have.</source>
+        <extracomment>%1 is an encoder&apos;s name</extracomment>
+        <translation>Le préréglage demande l&apos;encodeur de sous-titres « %1 », dont ce ffmpeg ne dispose pas.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the video encoder &apos;%1&apos;, but in this ffmpeg &apos;%1&apos; encodes %2.</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 what it encodes instead (&quot;audio&quot;, &quot;subtitle&quot;)</extracomment>
+        <translation>Le préréglage demande l&apos;encodeur vidéo « %1 », mais dans ce ffmpeg, « %1 » encode %2.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the audio encoder &apos;%1&apos;, but in this ffmpeg &apos;%1&apos; encodes %2.</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 what it encodes instead (&quot;video&quot;, &quot;subtitle&quot;)</extracomment>
+        <translation>Le préréglage demande l&apos;encodeur audio « %1 », mais dans ce ffmpeg, « %1 » encode %2.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the subtitle encoder &apos;%1&apos;, but in this ffmpeg &apos;%1&apos; encodes %2.</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 what it encodes instead (&quot;video&quot;, &quot;audio&quot;)</extracomment>
+        <translation>Le préréglage demande l&apos;encodeur de sous-titres « %1 », mais dans ce ffmpeg, « %1 » encode %2.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the encoder &apos;%1&apos;, which this ffmpeg does not have. %2</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 a sentence on the encoders this ffmpeg has</extracomment>
+        <translation>Le préréglage demande l&apos;encodeur « %1 », dont ce ffmpeg ne dispose pas. %2</translation>
+    </message>
+</context>
+<context>
+    <name>File_Unit</name>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size; %1 is the number</extracomment>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is the number</extracomment>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size; %1 is the number</extracomment>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A size under a KB; %1 is the number, empty for none</extracomment>
+        <translation>%1 octets</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>JobState</name>
+    <message>
+        <source>Convert</source>
+        <extracomment>A file&apos;s main button while it waits: pressing it starts the conversion</extracomment>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <extracomment>A file&apos;s main button while it waits in Convert All&apos;s queue: pressing it takes the file out</extracomment>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>A file&apos;s main button while it converts: pressing it stops the conversion</extracomment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <extracomment>A file&apos;s main button, disabled, once its conversion was stopped by the user</extracomment>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Terminated</source>
+        <extracomment>A file&apos;s main button, disabled, once its conversion has ended well</extracomment>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>A file&apos;s main button, disabled, once its conversion has failed</extracomment>
+        <translation>Échec</translation>
+    </message>
+</context>
+<context>
+    <name>NameAliases</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <extracomment>Why no link to a file whose name is not UTF-8 could be made; %1 is a folder</extracomment>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputJournal</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <extracomment>Why an output being written could not be noted; %1 is a folder</extracomment>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputSpool</name>
+    <message>
+        <source>there is no cache folder</source>
+        <extracomment>Why a job&apos;s log cannot be kept on disk</extracomment>
+        <translation>aucun dossier de cache</translation>
+    </message>
+    <message>
+        <source>cannot create the folder &quot;%1&quot;</source>
+        <extracomment>Why a job&apos;s log cannot be kept on disk; %1 is a folder</extracomment>
+        <translation>impossible de créer le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>no free file name in &quot;%1&quot;</source>
+        <extracomment>Why a job&apos;s log cannot be kept on disk; %1 is a folder</extracomment>
+        <translation>aucun nom de fichier libre dans « %1 »</translation>
+    </message>
+    <message>
+        <source>the disk took no more</source>
+        <extracomment>Why a job&apos;s log could not be written on</extracomment>
+        <translation>le disque n&apos;accepte plus de données</translation>
+    </message>
+    <message>
+        <source> ... (%1 more characters in the log)</source>
+        <extracomment>After a very long line of ffmpeg&apos;s, cut in the Command Output page; %1 counts what was cut</extracomment>
+        <translation> ... (%1 caractères de plus dans le journal)</translation>
+    </message>
+    <message numerus="yes">
+        <source>--&gt; %n earlier lines are in the log (Save Log writes the whole log).</source>
+        <extracomment>Atop the Command Output page, which shows the newest lines only; keep &quot;Save Log&quot; as its button is named</extracomment>
+        <translation>
+            <numerusform>--&gt; %n ligne antérieure se trouve dans le journal (« Enregistrer le journal » l&apos;enregistre en entier).</numerusform>
+            <numerusform>--&gt; %n lignes antérieures se trouvent dans le journal (« Enregistrer le journal » l&apos;enregistre en entier).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--&gt; %n earlier lines are not shown</source>
+        <extracomment>Atop the Command Output page, which shows the newest lines only; what was lost follows</extracomment>
+        <translation>
+            <numerusform>--&gt; %n ligne antérieure n&apos;est pas affichée</numerusform>
+            <numerusform>--&gt; %n lignes antérieures ne sont pas affichées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, and %1 of them could not be kept: the log could not be written to disk.</source>
+        <translation>, dont %1 perdue(s) : le journal n&apos;a pas pu être écrit sur le disque.</translation>
+    </message>
+    <message>
+        <source>the log file is shorter than written</source>
+        <extracomment>Why Save Log failed</extracomment>
+        <translation>le fichier journal est plus court que ce qui a été écrit</translation>
+    </message>
+    <message numerus="yes">
+        <source>--&gt; %n lines are missing here: the log could not be written to disk (%1).</source>
+        <extracomment>In a saved log, where lines could not be kept; %1 is the system&apos;s reason</extracomment>
+        <translation>
+            <numerusform>--&gt; %n ligne manque ici : le journal n&apos;a pas pu être écrit sur le disque (%1).</numerusform>
+            <numerusform>--&gt; %n lignes manquent ici : le journal n&apos;a pas pu être écrit sur le disque (%1).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PresetStore</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Impossible de lire le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Harvolt Video Converter</source>
+        <extracomment>The program&apos;s name: the window&apos;s title and every message box&apos;s. As the desktop entry and the AppStream metadata give it (Name[de]= in data/harvolt-video-converter.desktop)</extracomment>
+        <translation>Convertisseur vidéo Harvolt</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>unknown error</source>
+        <extracomment>Why the starter presets were not installed, when the system gave no reason</extracomment>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: the starter presets were not installed: %1
+</source>
+        <extracomment>On standard error at start; %1 is why</extracomment>
+        <translation>harvolt-video-converter : les préréglages par défaut n&apos;ont pas été installés : %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPrinter</name>
+    <message>
+        <source>already converted (output file exists)</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>déjà converti (le fichier de sortie existe)</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>converti</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>refused (output file exists)</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>refusé (le fichier de sortie existe)</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>non démarré</translation>
+    </message>
+    <message>
+        <source> : %1 %</source>
+        <extracomment>A file&apos;s progress in plain lines, after &quot;[1/3] name.mp4&quot;; %1 is the share done in percent</extracomment>
+        <translation> : %1 %</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 converti(s)</translation>
+    </message>
+    <message>
+        <source>%1 already converted</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 déjà converti(s)</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 en échec</translation>
+    </message>
+    <message>
+        <source>%1 refused (output file exists)</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 refusé(s) (fichier de sortie existant)</translation>
+    </message>
+    <message>
+        <source>%1 aborted</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 arrêté(s)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n incomplete output files deleted)</source>
+        <extracomment>Follows &quot;%1 aborted&quot; in the summary line</extracomment>
+        <translation>
+            <numerusform> (%n fichier de sortie incomplet supprimé)</numerusform>
+            <numerusform> (%n fichiers de sortie incomplets supprimés)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not started</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 non démarré(s)</translation>
+    </message>
+    <message>
+        <source>Interrupted : </source>
+        <extracomment>The summary line&apos;s start after Ctrl-C; its parts follow</extracomment>
+        <translation>Interrompu : </translation>
+    </message>
+    <message>
+        <source>Done : </source>
+        <extracomment>The summary line&apos;s start; its parts follow</extracomment>
+        <translation>Terminé : </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressText</name>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A share in percent; %1 is the number</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Memory Usage : </source>
+        <translation>Mémoire utilisée : </translation>
+    </message>
+    <message>
+        <source>Process ID :</source>
+        <translation>ID du processus :</translation>
+    </message>
+    <message>
+        <source>Progression : 100 %</source>
+        <translation>Progression : 100 %</translation>
+    </message>
+    <message>
+        <source>File size : </source>
+        <translation>Taille du fichier : </translation>
+    </message>
+    <message>
+        <source>Conversion Time : </source>
+        <translation>Durée de conversion : </translation>
+    </message>
+    <message>
+        <source>%1 ( %2 / %3 ) (%4)</source>
+        <extracomment>Above a converting file&apos;s progress bar: %1 the share done, %2 the time elapsed, %3 the estimated conversion time, %4 the estimated output size</extracomment>
+        <translation>%1 ( %2 / %3 ) (%4)</translation>
+    </message>
+    <message>
+        <source>Estimated File size : %1 written of %2 (%3 % of original file )</source>
+        <extracomment>%1 the size written so far, %2 the estimated output size, %3 that size in percent of the input&apos;s</extracomment>
+        <translation>Taille estimée du fichier : %1 écrits sur %2 (%3 % du fichier d&apos;origine)</translation>
+    </message>
+    <message>
+        <source>Memory Usage : %1 Kb ( %2 % )</source>
+        <extracomment>ffmpeg&apos;s memory: %1 in thousands of bytes, %2 its share of the computer&apos;s memory in percent</extracomment>
+        <translation>Mémoire utilisée : %1 Ko (%2 %)</translation>
+    </message>
+    <message>
+        <source>Process ID : </source>
+        <translation>ID du processus : </translation>
+    </message>
+    <message>
+        <source>Duration : </source>
+        <translation>Durée : </translation>
+    </message>
+    <message>
+        <source>Estimated Conversion Time : %1 elapsed of  %2</source>
+        <extracomment>%1 the time elapsed, %2 the estimated conversion time (hh:mm:ss)</extracomment>
+        <translation>Durée de conversion estimée : %2 (écoulé : %1)</translation>
+    </message>
+    <message>
+        <source>Progression : </source>
+        <translation>Progression : </translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Impossible d&apos;écrire le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionFile</name>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <extracomment>Why the kept list of files cannot be read: %1 is the JSON reader&apos;s own words, %2 a position</extracomment>
+        <translation>JSON invalide : %1 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>not a session</source>
+        <translation>ce n&apos;est pas un fichier de session</translation>
+    </message>
+    <message>
+        <source>no version</source>
+        <translation>version absente</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>écrit par une version plus récente du programme</translation>
+    </message>
+    <message>
+        <source>no list of files</source>
+        <translation>liste de fichiers absente</translation>
+    </message>
+    <message>
+        <source>file %1 is damaged</source>
+        <extracomment>Why the kept list of files cannot be read: %1 is the file&apos;s number in the list</extracomment>
+        <translation>le fichier n° %1 est endommagé</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The dark theme &quot;Carbon&quot; could not be applied.</source>
+        <translation>Impossible d&apos;appliquer le thème sombre « Carbon ».</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>About</source>
+        <extracomment>The About window&apos;s title</extracomment>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>This app. is powered by :</source>
+        <translation>Cette application repose sur :</translation>
+    </message>
+    <message>
+        <source>Buy me a coffee :</source>
+        <translation>Offrez-moi un café :</translation>
+    </message>
+    <message>
+        <source>Send me an E-mail</source>
+        <extracomment>A link that writes an e-mail to the developers</extracomment>
+        <translation>Envoyez-moi un courriel</translation>
+    </message>
+    <message>
+        <source>Version :</source>
+        <extracomment>Until the window is shown, when the version number follows</extracomment>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Version : </source>
+        <extracomment>The program&apos;s version number follows</extracomment>
+        <translation>Version : </translation>
+    </message>
+</context>
+<context>
+    <name>TEncoders_Frm</name>
+    <message>
+        <source>Encoders</source>
+        <extracomment>The title of the window that lists ffmpeg&apos;s encoders</extracomment>
+        <translation>Encodeurs</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <extracomment>A tab of the encoders window: the video encoders</extracomment>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <extracomment>A tab of the encoders window: the audio encoders</extracomment>
+        <translation>Audio</translation>
+    </message>
+</context>
+<context>
+    <name>TFrame1</name>
+    <message>
+        <source>0 %</source>
+        <extracomment>The share converted, until the conversion has begun</extracomment>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>A tab of a file&apos;s panel</extracomment>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>A tab of a file&apos;s panel: the time range to convert</extracomment>
+        <translation>Découpe</translation>
+    </message>
+    <message>
+        <source>Input Info</source>
+        <extracomment>A tab of a file&apos;s panel</extracomment>
+        <translation>Infos d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Output Info</source>
+        <extracomment>A tab of a file&apos;s panel</extracomment>
+        <translation>Infos de sortie</translation>
+    </message>
+    <message>
+        <source>Command Output</source>
+        <extracomment>A tab of a file&apos;s panel: ffmpeg&apos;s own output</extracomment>
+        <translation>Sortie de la commande</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <extracomment>A tab of a file&apos;s panel: ffmpeg&apos;s process id and memory</extracomment>
+        <translation>Processus</translation>
+    </message>
+    <message>
+        <source>Convert all Video</source>
+        <extracomment>Trim page: the whole file is converted</extracomment>
+        <translation>Convertir tout le fichier</translation>
+    </message>
+    <message>
+        <source>Set Time to convert</source>
+        <extracomment>Trim page: only the time range below is converted</extracomment>
+        <translation>Choisir la plage à convertir</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Button beside a time of the range: plays the file in ffplay, and the time where it is quit is taken</extracomment>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Beginning Tme :   </source>
+        <extracomment>Before the range&apos;s start time (the English misspelling is the program&apos;s own)</extracomment>
+        <translation>Début :   </translation>
+    </message>
+    <message>
+        <source>Ending Tme :   </source>
+        <extracomment>Before the range&apos;s end time (the English misspelling is the program&apos;s own)</extracomment>
+        <translation>Fin :   </translation>
+    </message>
+    <message>
+        <source>Input File path :</source>
+        <translation>Chemin du fichier d&apos;entrée :</translation>
+    </message>
+    <message>
+        <source>Video :</source>
+        <extracomment>Input Info page, before the probe: the video stream</extracomment>
+        <translation>Vidéo :</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <extracomment>Input Info page, before the probe: the audio stream</extracomment>
+        <translation>Audio :</translation>
+    </message>
+    <message>
+        <source>Duration :</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>File size :</source>
+        <translation>Taille du fichier :</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>Small button: opens the input file&apos;s folder
+----------
+Small button: opens the output file&apos;s folder</extracomment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>Output File path :</source>
+        <translation>Chemin du fichier de sortie :</translation>
+    </message>
+    <message>
+        <source>Duration : </source>
+        <translation>Durée : </translation>
+    </message>
+    <message>
+        <source>Estimated File size :</source>
+        <translation>Taille estimée du fichier :</translation>
+    </message>
+    <message>
+        <source>Estimated Conversion Time : </source>
+        <translation>Durée de conversion estimée : </translation>
+    </message>
+    <message>
+        <source>Progression : </source>
+        <translation>Progression : </translation>
+    </message>
+    <message>
+        <source>Save Log</source>
+        <extracomment>Button: saves ffmpeg&apos;s whole output to a text file</extracomment>
+        <translation>Enregistrer le journal</translation>
+    </message>
+    <message>
+        <source>Process ID :</source>
+        <translation>ID du processus :</translation>
+    </message>
+    <message>
+        <source>Memory Usage  :</source>
+        <extracomment>Process page, before ffmpeg runs (two spaces)</extracomment>
+        <translation>Mémoire utilisée  :</translation>
+    </message>
+    <message>
+        <source>File : </source>
+        <translation>Fichier : </translation>
+    </message>
+    <message>
+        <source>Input File path : </source>
+        <translation>Chemin du fichier d&apos;entrée : </translation>
+    </message>
+    <message>
+        <source>Video Codec : </source>
+        <translation>Codec vidéo : </translation>
+    </message>
+    <message>
+        <source>Audio Codec : </source>
+        <translation>Codec audio : </translation>
+    </message>
+    <message>
+        <source>File size : </source>
+        <translation>Taille du fichier : </translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>Button of a paused conversion</extracomment>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Button of a running conversion: stops ffmpeg until Resume</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Output File path : </source>
+        <translation>Chemin du fichier de sortie : </translation>
+    </message>
+</context>
+<context>
+    <name>TMain_Frm</name>
+    <message>
+        <source>Drag&apos;n Drop Files Here !</source>
+        <extracomment>The hint in the empty window</extracomment>
+        <translation>Glissez-déposez des fichiers ici !</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The menu bar&apos;s only menu, which holds every command</extracomment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Menu item: adds a file, chosen in a file dialog</extracomment>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <extracomment>Menu item: adds every video and audio file below a folder</extracomment>
+        <translation>Ajouter un dossier...</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <extracomment>Menu item: queues every waiting file that has a preset</extracomment>
+        <translation>Tout convertir</translation>
+    </message>
+    <message>
+        <source>Stop Queue</source>
+        <extracomment>Menu item: running conversions finish, the queued files go back to waiting</extracomment>
+        <translation>Arrêter la file d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <extracomment>Menu item: pauses every running conversion and holds the queue</extracomment>
+        <translation>Tout mettre en pause</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <extracomment>Menu item: resumes every paused conversion</extracomment>
+        <translation>Tout reprendre</translation>
+    </message>
+    <message>
+        <source>Use One Preset For All...</source>
+        <extracomment>Menu item: gives every waiting file the same preset</extracomment>
+        <translation>Un préréglage pour tous...</translation>
+    </message>
+    <message>
+        <source>Conversions At Once</source>
+        <extracomment>Submenu: how many ffmpeg conversions run at the same time (1, 2, 4, 8...)</extracomment>
+        <translation>Conversions simultanées</translation>
+    </message>
+    <message>
+        <source>Output Folder...</source>
+        <extracomment>Menu item: where converted files go (beside each input or into a chosen folder)</extracomment>
+        <translation>Dossier de sortie...</translation>
+    </message>
+    <message>
+        <source>When the queue ends</source>
+        <extracomment>Submenu: what the computer does once Convert All has ended (nothing, quit, suspend, power off)</extracomment>
+        <translation>À la fin de la file d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Preset Manager</source>
+        <extracomment>Menu item: opens the window where presets (named ffmpeg commands) are edited</extracomment>
+        <translation>Gestionnaire de préréglages</translation>
+    </message>
+    <message>
+        <source>Print Encoders</source>
+        <extracomment>Menu item: shows the list of encoders the installed ffmpeg offers</extracomment>
+        <translation>Afficher les encodeurs</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item: closes the program</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu bar entry: opens the About window</extracomment>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>No \exes dir in install Folder ?</source>
+        <translation>Pas de dossier \exes dans le dossier d&apos;installation ?</translation>
+    </message>
+    <message>
+        <source>   Queued : %1</source>
+        <extracomment>Part of the status line, only while files are queued; %1 counts them</extracomment>
+        <translation>   En attente : %1</translation>
+    </message>
+    <message>
+        <source>   Paused : %1</source>
+        <extracomment>Part of the status line, only while conversions are paused; %1 counts them</extracomment>
+        <translation>   En pause : %1</translation>
+    </message>
+    <message>
+        <source>Waiting : %1%2   Converting : %3%4   Aborted : %5   Terminated : %6   Failed : %7</source>
+        <extracomment>The status line: files counted by state; %2 is the queued part and %4 the paused part, each empty or its own text with its three leading spaces</extracomment>
+        <translation>À convertir : %1%2   En cours : %3%4   Arrêtés : %5   Terminés : %6   Échecs : %7</translation>
+    </message>
+    <message>
+        <source>Really close ?</source>
+        <translation>Voulez-vous vraiment fermer ?</translation>
+    </message>
+    <message>
+        <source>The name of &quot;%1&quot; is not UTF-8 text and no link to it could be made (%2): rename it to convert it.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Le nom de « %1 » n&apos;est pas du texte UTF-8 et aucun lien vers ce fichier n&apos;a pu être créé (%2) : renommez-le pour le convertir.</translation>
+    </message>
+    <message>
+        <source>%1 (one per core)</source>
+        <extracomment>In Conversions At Once: the choice of as many conversions as the computer has cores; %1 is that number</extracomment>
+        <translation>%1 (un par cœur)</translation>
+    </message>
+    <message>
+        <source>Low Priority</source>
+        <extracomment>Checkable menu item: conversions run at a low CPU and disk priority</extracomment>
+        <translation>Priorité basse</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <extracomment>In &quot;When the queue ends&quot;</extracomment>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <extracomment>In &quot;When the queue ends&quot;</extracomment>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <extracomment>In &quot;When the queue ends&quot;: the computer goes to sleep</extracomment>
+        <translation>Mettre en veille</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <extracomment>In &quot;When the queue ends&quot;: the computer shuts down</extracomment>
+        <translation>Éteindre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files have no preset selected and were not queued.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a aucun préréglage sélectionné et n&apos;a pas été mis en file d&apos;attente.</numerusform>
+            <numerusform>%n fichiers n&apos;ont aucun préréglage sélectionné et n&apos;ont pas été mis en file d&apos;attente.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No preset selected !</source>
+        <translation>Aucun préréglage sélectionné !</translation>
+    </message>
+    <message>
+        <source>Use One Preset For All</source>
+        <extracomment>The title of the dialog that Use One Preset For All... opens</extracomment>
+        <translation>Un préréglage pour tous</translation>
+    </message>
+    <message>
+        <source>Preset for every waiting file :</source>
+        <translation>Préréglage pour tous les fichiers à convertir :</translation>
+    </message>
+    <message>
+        <source>Convert All has ended : %1 converted, %2 failed</source>
+        <extracomment>%1 and %2 count files; the parts for aborted and skipped files may follow, then a full stop</extracomment>
+        <translation>Conversions terminées : %1 converti(s), %2 en échec</translation>
+    </message>
+    <message>
+        <source>, %1 aborted</source>
+        <extracomment>Follows &quot;Convert All has ended : ...&quot;; %1 counts files</extracomment>
+        <translation>, %1 arrêté(s)</translation>
+    </message>
+    <message>
+        <source>, %1 skipped (output file exists)</source>
+        <extracomment>Follows &quot;Convert All has ended : ...&quot;; %1 counts files</extracomment>
+        <translation>, %1 ignoré(s) (fichier de sortie existant)</translation>
+    </message>
+    <message>
+        <source>No video or audio files found</source>
+        <translation>Aucun fichier vidéo ou audio trouvé</translation>
+    </message>
+    <message>
+        <source>No files added</source>
+        <translation>Aucun fichier ajouté</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files added</source>
+        <translation>
+            <numerusform>%n fichier ajouté</numerusform>
+            <numerusform>%n fichiers ajoutés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 already loaded</source>
+        <extracomment>One of the reasons in &quot;, %1 skipped (%2)&quot; after Add Folder; %1 counts files</extracomment>
+        <translation>%1 déjà chargé(s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not video or audio files</source>
+        <extracomment>One of the reasons in &quot;, %1 skipped (%2)&quot; after Add Folder</extracomment>
+        <translation>
+            <numerusform>%n fichier ni vidéo ni audio</numerusform>
+            <numerusform>%n fichiers ni vidéo ni audio</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 skipped (%2)</source>
+        <extracomment>Follows &quot;N files added&quot; after Add Folder: %1 counts the files skipped, %2 lists the reasons</extracomment>
+        <translation>, %1 ignoré(s) (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders could not be read.</source>
+        <translation>
+            <numerusform>%n dossier n&apos;a pas pu être lu.</numerusform>
+            <numerusform>%n dossiers n&apos;ont pas pu être lus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of files cannot be kept on disk (%1): after a crash it cannot be restored. The conversions go on.</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>La liste des fichiers ne peut pas être conservée sur le disque (%1) : elle ne pourra pas être restaurée après un plantage. Les conversions continuent.</translation>
+    </message>
+    <message>
+        <source>The list of files of the last session cannot be read (%1): the program starts without it.</source>
+        <extracomment>%1 is why (e.g. &quot;not JSON: ...&quot;)</extracomment>
+        <translation>La liste des fichiers de la dernière session ne peut pas être lue (%1) : le programme démarre sans elle.</translation>
+    </message>
+    <message>
+        <source> It was kept as %1.</source>
+        <extracomment>%1 is a file&apos;s path</extracomment>
+        <translation> Elle a été conservée sous %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore the %n files of the last session?</source>
+        <extracomment>Asked at start after the program was ended uncleanly (a crash, a kill, a power cut)</extracomment>
+        <translation>
+            <numerusform>Restaurer %n fichier de la dernière session ?</numerusform>
+            <numerusform>Restaurer les %n fichiers de la dernière session ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore and Continue</source>
+        <extracomment>Button: restores the files and queues again what was queued or converting</extracomment>
+        <translation>Restaurer et continuer</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <extracomment>Button: restores the files, nothing runs</extracomment>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Button: forgets the last session&apos;s files</extracomment>
+        <translation>Ne pas restaurer</translation>
+    </message>
+    <message>
+        <source>Converted files now go beside each input file.
+
+Where should they go?</source>
+        <extracomment>Output Folder...: the question when outputs go beside their inputs</extracomment>
+        <translation>Les fichiers convertis sont actuellement placés à côté de leur fichier d&apos;entrée.
+
+Où les placer ?</translation>
+    </message>
+    <message>
+        <source>Converted files now go to %1.
+
+Where should they go?</source>
+        <extracomment>Output Folder...: the question when outputs go into folder %1</extracomment>
+        <translation>Les fichiers convertis sont actuellement placés dans %1.
+
+Où les placer ?</translation>
+    </message>
+    <message>
+        <source>Beside each input</source>
+        <extracomment>Button: outputs go into the input&apos;s own folder</extracomment>
+        <translation>À côté du fichier d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <extracomment>Button: opens a folder chooser</extracomment>
+        <translation>Choisir un dossier...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Files that came from Add Folder can keep the subfolders they were in, below %1.</source>
+        <extracomment>%1 is the chosen output folder</extracomment>
+        <translation>Les fichiers ajoutés par « Ajouter un dossier » peuvent conserver, sous %1, les sous-dossiers où ils se trouvaient.</translation>
+    </message>
+    <message>
+        <source>Keep subfolders</source>
+        <extracomment>Button: each output goes into the subfolder its input was in</extracomment>
+        <translation>Conserver les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>All in one folder</source>
+        <extracomment>Button: every output goes straight into the chosen folder</extracomment>
+        <translation>Tout dans un seul dossier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files, %2%</source>
+        <extracomment>The window&apos;s title while Convert All runs: %1 files ended of %n, %2 the share done in percent</extracomment>
+        <translation>
+            <numerusform>%1 sur %n fichier, %2 %</numerusform>
+            <numerusform>%1 sur %n fichiers, %2 %</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <extracomment>Follows the queue&apos;s progress in the window&apos;s title; %1 is a time (hh:mm:ss)</extracomment>
+        <translation>, reste %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPresets_Manager</name>
+    <message>
+        <source>Presets Manager</source>
+        <translation>Gestionnaire de préréglages</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>Button: moves the selected preset up the list</extracomment>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>Button: moves the selected preset down the list</extracomment>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Button: keeps the edits of the preset&apos;s title, description and command</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button: adds a new preset to the list</extracomment>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button: removes the selected preset</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Print Encoders</source>
+        <extracomment>Button: shows the list of encoders the installed ffmpeg offers</extracomment>
+        <translation>Afficher les encodeurs</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <extracomment>A preset&apos;s name</extracomment>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Command :</source>
+        <extracomment>A preset&apos;s ffmpeg command</extracomment>
+        <translation>Commande :</translation>
+    </message>
+    <message>
+        <source>Save this preset ? </source>
+        <extracomment>Asked when another preset is picked while the edits are not saved</extracomment>
+        <translation>Enregistrer ce préréglage ? </translation>
+    </message>
+    <message>
+        <source>Another window of the program has saved its presets since this list was read.
+
+Keep both: its new presets are added at the end of this list, then saved.
+Overwrite: the file gets this list only, and the other presets are lost.</source>
+        <extracomment>&quot;Keep both&quot; and &quot;Overwrite&quot; name the dialog&apos;s buttons</extracomment>
+        <translation>Une autre fenêtre du programme a enregistré ses préréglages depuis la lecture de cette liste.
+
+Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette liste, puis enregistrés.
+Écraser : le fichier ne reçoit que cette liste, et les autres préréglages sont perdus.</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Conserver les deux</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TVideoConversion</name>
+    <message>
+        <source>Cover art</source>
+        <extracomment>What the Trim page&apos;s picture shows for an audio file</extracomment>
+        <translation>Pochette</translation>
+    </message>
+    <message>
+        <source>Frame at %1</source>
+        <extracomment>What the Trim page&apos;s picture shows; %1 is a time (hh:mm:ss.fff)</extracomment>
+        <translation>Image à %1</translation>
+    </message>
+    <message>
+        <source>No preset selected !</source>
+        <translation>Aucun préréglage sélectionné !</translation>
+    </message>
+    <message>
+        <source>Do you really want to abort ?</source>
+        <translation>Voulez-vous vraiment arrêter la conversion ?</translation>
+    </message>
+    <message>
+        <source>Convertion is running. Abort ?</source>
+        <extracomment>Asked when a converting file&apos;s panel is closed (the misspelling is the program&apos;s own)</extracomment>
+        <translation>Conversion en cours. L&apos;arrêter ?</translation>
+    </message>
+    <message>
+        <source>%1 convertion log.txt</source>
+        <extracomment>The name Save Log proposes: %1 is the input&apos;s file name (the misspelling is the program&apos;s own)</extracomment>
+        <translation>%1 journal de conversion.txt</translation>
+    </message>
+    <message>
+        <source>Chose Folder</source>
+        <extracomment>The title of Save Log&apos;s file dialog (the misspelling is the program&apos;s own)</extracomment>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt)</source>
+        <extracomment>The file type in Save Log&apos;s file dialog; keep &quot;(*.txt)&quot;</extracomment>
+        <translation>Fichier texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Beginning Time is greater than EndTime</source>
+        <translation>Le début est après la fin</translation>
+    </message>
+</context>
+<context>
+    <name>presets_Unit</name>
+    <message>
+        <source>Argument out of range</source>
+        <extracomment>A presets file with nothing in it that can be read</extracomment>
+        <translation>Argument hors limites</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1745 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>BatchRunner</name>
+    <message>
+        <source>The duration is unknown, so the range has no end</source>
+        <extracomment>A file given --from without --to, whose probe found no duration</extracomment>
+        <translation>A duração é desconhecida, então o intervalo não tem fim</translation>
+    </message>
+    <message>
+        <source>The output could not be noted as being written (%1) : were this run cut off, its incomplete output would look finished</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Não foi possível registrar que a saída está sendo gravada (%1) : se esta execução for interrompida, a saída incompleta parecerá concluída</translation>
+    </message>
+    <message>
+        <source>The output file could not be noted (%1) : were this run cut off, its incomplete output would be left in place</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Não foi possível registrar o arquivo de saída (%1) : se esta execução for interrompida, a saída incompleta não será removida</translation>
+    </message>
+    <message>
+        <source>Incomplete output file of an interrupted run could not be removed : </source>
+        <extracomment>The output file&apos;s path follows</extracomment>
+        <translation>Não foi possível remover o arquivo de saída incompleto de uma execução interrompida : </translation>
+    </message>
+    <message>
+        <source>Incomplete output file of an interrupted run removed : </source>
+        <extracomment>The output file&apos;s path follows</extracomment>
+        <translation>Arquivo de saída incompleto de uma execução interrompida removido : </translation>
+    </message>
+    <message>
+        <source>Output file left in place, maybe unfinished : the program writing it still runs (process %1)</source>
+        <extracomment>%1 is a process id</extracomment>
+        <translation>Arquivo de saída mantido, talvez incompleto : o programa que o grava ainda está em execução (processo %1)</translation>
+    </message>
+    <message>
+        <source>Output file left in place, maybe unfinished : it was being written on %1 (process %2)</source>
+        <extracomment>%1 is a computer&apos;s name, %2 a process id</extracomment>
+        <translation>Arquivo de saída mantido, talvez incompleto : estava sendo gravado no computador %1 (processo %2)</translation>
+    </message>
+    <message>
+        <source>Output file left in place, maybe unfinished : a run that was cut off had begun writing it ; delete it to convert the file again</source>
+        <translation>Arquivo de saída mantido, talvez incompleto : uma execução interrompida tinha começado a gravá-lo ; exclua-o para converter o arquivo de novo</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts video and audio files with ffmpeg presets.
+
+With FILEs alone, opens the window with a job for each. With --convert, converts
+each FILE with the command of one preset, without a window: at most N files at
+once, the progress of each on standard error (a bar per file on a terminal, plain
+lines otherwise) and a summary at the end. A FOLDER stands for every video and
+audio file below it, in natural order. Outputs go where the preset&apos;s command puts
+them, or into --output-dir; a file whose output exists already is refused, never
+overwritten (with --skip-existing it counts as converted).</source>
+        <extracomment>The start of --help; keep the option names, and the lines within 80 columns</extracomment>
+        <translation>Converte arquivos de vídeo e áudio com predefinições do ffmpeg.
+
+Só com arquivos, abre a janela com uma tarefa para cada ARQUIVO. Com --convert,
+converte cada ARQUIVO com o comando de uma predefinição, sem janela: no máximo N
+arquivos de uma vez, o progresso de cada um na saída de erro padrão (uma barra
+por arquivo num terminal, linhas simples nos outros casos) e um resumo no fim.
+Uma PASTA representa todos os arquivos de vídeo e áudio dentro dela, em ordem
+natural. As saídas vão para onde o comando da predefinição as põe, ou para
+--output-dir; um arquivo cuja saída já existe é recusado, nunca sobrescrito
+(com --skip-existing, ele conta como convertido).</translation>
+    </message>
+    <message>
+        <source>Convert the FILEs without a window.</source>
+        <extracomment>--help: --convert</extracomment>
+        <translation>Converte cada ARQUIVO sem abrir janela.</translation>
+    </message>
+    <message>
+        <source>The preset to convert with, by its title.</source>
+        <extracomment>--help: --preset TITLE</extracomment>
+        <translation>A predefinição usada na conversão, indicada pelo título.</translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <extracomment>--help: the value of --preset, named in its description</extracomment>
+        <translation>TÍTULO</translation>
+    </message>
+    <message>
+        <source>Convert at most N files at once (default: half the cores, at least one).</source>
+        <extracomment>--help: --jobs N</extracomment>
+        <translation>Converte no máximo N arquivos de uma vez (padrão: metade dos núcleos, no mínimo um).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>--help: the value of --jobs, named in its description</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Convert from this time of each file on (default: its beginning). TIME is seconds (90, 90.5), MM:SS or HH:MM:SS, with an optional fraction (00:01:30.5).</source>
+        <extracomment>--help: --from TIME; keep the examples of times as they are</extracomment>
+        <translation>Converte cada arquivo a partir deste tempo (padrão: o início). TEMPO é dado em segundos (90, 90.5), MM:SS ou HH:MM:SS, com fração opcional (00:01:30.5).</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <extracomment>--help: the value of --from and --to, named in their descriptions</extracomment>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>Convert up to this time of each file (default: its end); at or past the end, up to the very end.</source>
+        <extracomment>--help: --to TIME</extracomment>
+        <translation>Converte cada arquivo até este tempo (padrão: o fim); se for no fim ou depois dele, converte até o final.</translation>
+    </message>
+    <message>
+        <source>Put the outputs into DIR (made if missing) instead of beside each input: a FILE given by itself goes straight into DIR, a file found below a FOLDER keeps the subfolders it is in below that FOLDER.</source>
+        <extracomment>--help: --output-dir DIR</extracomment>
+        <translation>Põe as saídas em DIR (criado se não existir) em vez de na pasta de cada entrada: um ARQUIVO dado diretamente vai direto para DIR; um arquivo encontrado dentro de uma PASTA mantém as subpastas em que está dentro dessa PASTA.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <extracomment>--help: the value of --output-dir, named in its description</extracomment>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>Count a file whose output exists as converted instead of refusing it, so that the same command run again finishes a batch that was stopped. An output that a killed run (SIGKILL, a power cut) left unfinished is deleted and converted again.</source>
+        <extracomment>--help: --skip-existing</extracomment>
+        <translation>Conta como convertido um arquivo cuja saída já existe, em vez de recusá-lo, para que o mesmo comando, executado de novo, termine um lote interrompido. Uma saída deixada incompleta por uma execução encerrada à força (SIGKILL, queda de energia) é excluída e convertida de novo.</translation>
+    </message>
+    <message>
+        <source>Print the title and command of every preset, one preset a line.</source>
+        <extracomment>--help: --list-presets</extracomment>
+        <translation>Mostra o título e o comando de cada predefinição, uma por linha.</translation>
+    </message>
+    <message>
+        <source>Read the presets from FILE instead of the user&apos;s presets.xml.</source>
+        <extracomment>--help: --presets FILE</extracomment>
+        <translation>Lê as predefinições de ARQUIVO em vez do presets.xml do usuário.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>--help: the value of --presets, named in its description
+----------
+--help: the files given</extracomment>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>Video or audio files, and folders standing for every video and audio file below them.</source>
+        <extracomment>--help: what the FILE arguments may be</extracomment>
+        <translation>Arquivos de vídeo ou áudio, e pastas, que representam todos os arquivos de vídeo e áudio dentro delas.</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <extracomment>--help: the usage line&apos;s files; FILE as in the description</extracomment>
+        <translation>[ARQUIVO...]</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0    every file was converted (or the help, version or list was printed)
+  1    a file failed, or was refused because its output file exists, or a FOLDER
+       held no video or audio file or could not be read
+  2    usage error: unknown option or preset, bad time, no files, unreadable presets,
+       an output folder that cannot be made
+  130  interrupted by Ctrl-C: every ffmpeg started was stopped and its incomplete
+       output deleted (128 + the signal&apos;s number for SIGTERM and SIGHUP)
+</source>
+        <extracomment>--help, after the options; keep the layout (the codes two spaces in, their texts seven) and the lines within 80 columns</extracomment>
+        <translation>
+Status de saída:
+  0    todos os arquivos foram convertidos (ou a ajuda, versão ou lista exibida)
+  1    um arquivo falhou, ou foi recusado porque seu arquivo de saída existe, ou
+       uma PASTA não tinha arquivos de vídeo ou áudio ou não pôde ser lida
+  2    erro de uso: opção ou predefinição desconhecida, tempo inválido, nenhum
+       arquivo, predefinições ilegíveis, pasta de saída que não pode ser criada
+  130  interrompido com Ctrl-C: todo ffmpeg iniciado foi parado e sua saída
+       incompleta, excluída (128 + o número do sinal para SIGTERM e SIGHUP)
+</translation>
+    </message>
+    <message>
+        <source>
+Files:
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       the presets; when it does not exist at start, the starter presets are
+       copied there from share/harvolt-video-converter/presets.xml
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
+       the outputs being written, a small file each, by which --skip-existing tells
+       an output that a killed run left unfinished from a finished one
+</source>
+        <translation>
+Arquivos:
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       as predefinições; se ele não existir ao iniciar, as predefinições
+       iniciais são copiadas de share/harvolt-video-converter/presets.xml
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
+       as saídas sendo gravadas, um pequeno arquivo para cada, com o qual
+       --skip-existing distingue uma saída concluída de uma deixada incompleta
+       por uma execução encerrada à força
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  harvolt-video-converter --convert --preset &quot;H.264 / AAC MP4&quot; *.mov
+       converts every .mov file of the folder, two at once on a four-core machine
+  harvolt-video-converter --convert --preset &quot;Stream copy to MKV&quot; --from 00:01:00 --to 00:02:30 talk.mp4
+       copies a minute and a half of talk.mp4 into copy_talk.mkv beside it
+  harvolt-video-converter --convert --preset &quot;Audio only - MP3&quot; --output-dir /srv/mp3 --skip-existing /srv/flac
+       converts every file below /srv/flac into the same subfolders of /srv/mp3; run
+       again, it converts only what is not there yet
+</source>
+        <translation>
+Exemplos:
+  harvolt-video-converter --convert --preset &quot;H.264 / AAC MP4&quot; *.mov
+       converte todos os arquivos .mov da pasta, dois de cada vez num computador
+       de quatro núcleos
+  harvolt-video-converter --convert --preset &quot;Stream copy to MKV&quot; --from 00:01:00 --to 00:02:30 talk.mp4
+       copia um minuto e meio de talk.mp4 para copy_talk.mkv, na mesma pasta
+  harvolt-video-converter --convert --preset &quot;Audio only - MP3&quot; --output-dir /srv/mp3 --skip-existing /srv/flac
+       converte todos os arquivos dentro de /srv/flac para as mesmas subpastas
+       de /srv/mp3; executado de novo, converte só o que ainda não está lá
+</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>a CDATA section</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>uma seção CDATA</translation>
+    </message>
+    <message>
+        <source>a comment</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>um comentário</translation>
+    </message>
+    <message>
+        <source>an XML declaration</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>uma declaração XML</translation>
+    </message>
+    <message>
+        <source>a document type</source>
+        <extracomment>What a presets file holds where it goes wrong, in &quot;%1 in preset %2 (%3), ...&quot;</extracomment>
+        <translation>um tipo de documento</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <extracomment>Where in a presets file</extracomment>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a presets file is refused, after &quot;Cannot read the presets of FILE : &quot;</extracomment>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>not well-formed XML at %1: %2</source>
+        <extracomment>%1 is where (&quot;line 3, column 7&quot;), %2 the XML reader&apos;s own words</extracomment>
+        <translation>XML malformado em %1: %2</translation>
+    </message>
+    <message>
+        <source>not a presets file: it begins with %1 (%2), not &lt;Presets&gt;</source>
+        <extracomment>%1 is an element (&lt;Something&gt;), %2 where; keep the XML names as they are</extracomment>
+        <translation>não é um arquivo de predefinições: começa com %1 (%2), e não com &lt;Presets&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Presets&gt; must begin the file, not %1 (%2)</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 where; keep the XML names as they are</extracomment>
+        <translation>o arquivo deve começar com &lt;Presets&gt;, e não com %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in the &lt;%2&gt; of preset %3 (%4), which holds only text</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 an element&apos;s name, %3 the preset&apos;s number, %4 where</extracomment>
+        <translation>%1 no &lt;%2&gt; da predefinição %3 (%4), que só pode conter texto</translation>
+    </message>
+    <message>
+        <source>%1 in preset %2 (%3), which holds only &lt;Title&gt;, &lt;Description&gt; and &lt;Command&gt;</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 the preset&apos;s number, %3 where; keep the XML names</extracomment>
+        <translation>%1 na predefinição %2 (%3), que só pode conter &lt;Title&gt;, &lt;Description&gt; e &lt;Command&gt;</translation>
+    </message>
+    <message>
+        <source>%1 between the presets (%2), where only &lt;Preset&gt; entries go</source>
+        <extracomment>%1 is what the file holds (text, a comment...), %2 where; keep the XML names</extracomment>
+        <translation>%1 entre as predefinições (%2), onde só podem ficar entradas &lt;Preset&gt;</translation>
+    </message>
+    <message>
+        <source>preset %1 has a second &lt;%2&gt; (%3)</source>
+        <extracomment>%1 is the preset&apos;s number, %2 an element&apos;s name, %3 where</extracomment>
+        <translation>a predefinição %1 tem um segundo &lt;%2&gt; (%3)</translation>
+    </message>
+    <message>
+        <source>the file holds no presets</source>
+        <translation>o arquivo não contém predefinições</translation>
+    </message>
+    <message>
+        <source>preset %1 (%2) has no title</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where</extracomment>
+        <translation>a predefinição %1 (%2) não tem título</translation>
+    </message>
+    <message>
+        <source>preset %1 (%2) has no command</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where</extracomment>
+        <translation>a predefinição %1 (%2) não tem comando</translation>
+    </message>
+    <message>
+        <source>the file is cut off in preset %1 (it ends at %2)</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where</extracomment>
+        <translation>o arquivo está truncado na predefinição %1 (termina em %2)</translation>
+    </message>
+    <message>
+        <source>the file is cut off before &lt;/Presets&gt; (it ends at %1)</source>
+        <extracomment>%1 is where</extracomment>
+        <translation>o arquivo está truncado antes de &lt;/Presets&gt; (termina em %1)</translation>
+    </message>
+    <message>
+        <source>preset %1 (%2) would not be read as written: keep its title and command plain text, with &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; for those characters</source>
+        <extracomment>%1 is the preset&apos;s number, %2 where; keep the XML entities as they are</extracomment>
+        <translation>a predefinição %1 (%2) não seria lida como foi escrita: use texto simples no título e no comando, com &amp;amp; &amp;lt; &amp;gt; &amp;quot; &amp;apos; para esses caracteres</translation>
+    </message>
+    <message>
+        <source>No presets file &quot;%1&quot;</source>
+        <extracomment>%1 is the path given to --presets</extracomment>
+        <translation>O arquivo de predefinições &quot;%1&quot; não existe</translation>
+    </message>
+    <message>
+        <source>Cannot read the presets of &quot;%1&quot; : %2</source>
+        <extracomment>%1 is a presets file&apos;s path, %2 why</extracomment>
+        <translation>Não foi possível ler as predefinições de &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>no video or audio file</source>
+        <extracomment>What a folder given on the command line holds, after its name and &quot; : &quot;</extracomment>
+        <translation>nenhum arquivo de vídeo ou áudio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video or audio files</source>
+        <extracomment>What a folder given on the command line holds, after its name and &quot; : &quot;</extracomment>
+        <translation>
+            <numerusform>%n arquivo de vídeo ou áudio</numerusform>
+            <numerusform>%n arquivos de vídeo ou áudio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n other files left out</source>
+        <extracomment>Follows &quot;%n video or audio files&quot; (or &quot;no video or audio file&quot;)</extracomment>
+        <translation>
+            <numerusform>, %n outro arquivo deixado de fora</numerusform>
+            <numerusform>, %n outros arquivos deixados de fora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n folders could not be read</source>
+        <extracomment>Follows &quot;%n video or audio files&quot; (or &quot;no video or audio file&quot;)</extracomment>
+        <translation>
+            <numerusform>, %n pasta não pôde ser lida</numerusform>
+            <numerusform>, %n pastas não puderam ser lidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: %1
+Try &apos;harvolt-video-converter --help&apos;.
+</source>
+        <extracomment>A usage error: %1 says what is wrong; keep the program&apos;s name and --help</extracomment>
+        <translation>harvolt-video-converter: %1
+Experimente &apos;harvolt-video-converter --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>No preset is titled &quot;%1&quot; (--list-presets lists them)</source>
+        <extracomment>%1 is the title given to --preset</extracomment>
+        <translation>Nenhuma predefinição tem o título &quot;%1&quot; (--list-presets lista todas)</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: %1 presets are titled &quot;%2&quot; in &quot;%3&quot;; the first (preset %4 of %5) is used
+</source>
+        <extracomment>%1 (two or more) presets have the title %2 in the presets file %3; %4 is the first one&apos;s number, %5 how many presets the file holds</extracomment>
+        <translation>harvolt-video-converter: %1 predefinições têm o título &quot;%2&quot; em &quot;%3&quot;; a primeira (predefinição %4 de %5) é usada
+</translation>
+    </message>
+    <message>
+        <source>Cannot make the output folder &quot;%1&quot;</source>
+        <extracomment>%1 is the folder given to --output-dir</extracomment>
+        <translation>Não foi possível criar a pasta de saída &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: %1: its name is not UTF-8 and no link to it could be made (%2)
+</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>harvolt-video-converter: %1: o nome não está em UTF-8 e não foi possível criar um link para ele (%2)
+</translation>
+    </message>
+    <message>
+        <source>--list-presets and --convert cannot go together</source>
+        <translation>--list-presets e --convert não podem ser usados juntos</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert, not --list-presets</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 é usado com --convert, e não com --list-presets</translation>
+    </message>
+    <message>
+        <source>--list-presets takes no files</source>
+        <translation>--list-presets não aceita arquivos</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert, --list-presets, --help or --version</source>
+        <translation>nada a fazer: use --convert, --list-presets, --help ou --version</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 é usado com --convert</translation>
+    </message>
+    <message>
+        <source>--presets goes with --convert or --list-presets</source>
+        <translation>--presets é usado com --convert ou --list-presets</translation>
+    </message>
+    <message>
+        <source>--convert needs --preset TITLE</source>
+        <translation>--convert requer --preset TÍTULO</translation>
+    </message>
+    <message>
+        <source>--output-dir wants a folder</source>
+        <translation>--output-dir requer uma pasta</translation>
+    </message>
+    <message>
+        <source>--jobs wants a number from 1 to %1, not &quot;%2&quot;</source>
+        <extracomment>%1 is the largest number allowed, %2 what was given</extracomment>
+        <translation>--jobs requer um número de 1 a %1, e não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--%1 wants a time such as 90, 1:30 or 00:01:30.5 (under 24 hours), not &quot;%2&quot;</source>
+        <extracomment>%1 is &quot;from&quot; or &quot;to&quot; (the option&apos;s name without its dashes), %2 what was given</extracomment>
+        <translation>--%1 requer um tempo como 90, 1:30 ou 00:01:30.5 (menos de 24 horas), e não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--to %1 does not come after --from %2</source>
+        <extracomment>%1 and %2 are times (hh:mm:ss)</extracomment>
+        <translation>--to %1 não vem depois de --from %2</translation>
+    </message>
+    <message>
+        <source>--convert needs at least one FILE</source>
+        <translation>--convert requer pelo menos um ARQUIVO</translation>
+    </message>
+    <message>
+        <source>Usage: harvolt-video-converter [options] [FILE...]</source>
+        <extracomment>--help&apos;s first line; keep the program&apos;s name, and &quot;[FILE...]&quot; as the usage line&apos;s files are written</extracomment>
+        <translation>Uso: harvolt-video-converter [opções] [ARQUIVO...]</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionJob</name>
+    <message>
+        <source>Incomplete output file removed : </source>
+        <extracomment>A note in the job&apos;s log; the output file&apos;s path follows</extracomment>
+        <translation>Arquivo de saída incompleto removido : </translation>
+    </message>
+    <message>
+        <source>Incomplete output file could not be removed : </source>
+        <extracomment>A note in the job&apos;s log; the output file&apos;s path follows</extracomment>
+        <translation>Não foi possível remover o arquivo de saída incompleto : </translation>
+    </message>
+    <message>
+        <source>This is a FIFO (named pipe), not a file: it cannot be converted.</source>
+        <translation>Isto é um FIFO (pipe nomeado), não um arquivo: não pode ser convertido.</translation>
+    </message>
+    <message>
+        <source>This is a socket, not a file: it cannot be converted.</source>
+        <translation>Isto é um socket, não um arquivo: não pode ser convertido.</translation>
+    </message>
+    <message>
+        <source>This is a device, not a file: it cannot be converted.</source>
+        <translation>Isto é um dispositivo, não um arquivo: não pode ser convertido.</translation>
+    </message>
+    <message>
+        <source>No answer while reading the file.</source>
+        <extracomment>A file whose probe ran a minute without an answer</extracomment>
+        <translation>Sem resposta ao ler o arquivo.</translation>
+    </message>
+    <message>
+        <source>An Error occured</source>
+        <extracomment>The probe gave no output (the misspelling is the program&apos;s own)</extracomment>
+        <translation>Ocorreu um erro</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Arquivo ou pasta não encontrado</translation>
+    </message>
+    <message>
+        <source>The range starts at %1, at or after the end of the file (%2).</source>
+        <extracomment>%1 and %2 are times (hh:mm:ss.fff)</extracomment>
+        <translation>O intervalo começa em %1, no fim do arquivo (%2) ou depois dele.</translation>
+    </message>
+    <message>
+        <source>The range ends at %1, not after its beginning at %2.</source>
+        <extracomment>%1 and %2 are times (hh:mm:ss.fff)</extracomment>
+        <translation>O intervalo termina em %1, que não é depois do início (%2).</translation>
+    </message>
+    <message>
+        <source>Output file left in place, this run did not write it : </source>
+        <extracomment>A note in the job&apos;s log; the output file&apos;s path follows</extracomment>
+        <translation>Arquivo de saída mantido, não foi gravado por esta execução : </translation>
+    </message>
+    <message>
+        <source>Aborted by user !
+</source>
+        <extracomment>A note in the job&apos;s log</extracomment>
+        <translation>Cancelado pelo usuário!
+</translation>
+    </message>
+    <message>
+        <source>The log cannot be kept on disk (%1): only the newest lines are kept.</source>
+        <translation>O log não pode ser mantido no disco (%1): só as linhas mais recentes são mantidas.</translation>
+    </message>
+    <message>
+        <source>The log could not be written to disk (%1): from here on only the newest lines are kept. The conversion goes on.</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Não foi possível gravar o log no disco (%1): daqui em diante, só as linhas mais recentes são mantidas. A conversão continua.</translation>
+    </message>
+    <message>
+        <source>No conversion done ! No output for this command.</source>
+        <translation>Nenhuma conversão feita! Este comando não gerou saída.</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: ffmpeg crashed</extracomment>
+        <translation>travou</translation>
+    </message>
+    <message>
+        <source>could not start</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: ffmpeg could not be started</extracomment>
+        <translation>não pôde ser iniciado</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: ffmpeg&apos;s exit code</extracomment>
+        <translation>código de saída %1</translation>
+    </message>
+    <message>
+        <source>exit code 0, but no output file was written</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>código de saída 0, mas nenhum arquivo de saída foi gravado</translation>
+    </message>
+    <message>
+        <source>exit code 0, but the output is empty</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>código de saída 0, mas a saída está vazia</translation>
+    </message>
+    <message>
+        <source>Reason : </source>
+        <extracomment>A note in the job&apos;s log: ffmpeg&apos;s own words for the failure follow</extracomment>
+        <translation>Motivo : </translation>
+    </message>
+    <message>
+        <source>Conversion failed (%1)</source>
+        <extracomment>A note in the job&apos;s log; %1 is why</extracomment>
+        <translation>Falha na conversão (%1)</translation>
+    </message>
+    <message>
+        <source>Output file exists ! Conversion aborted !</source>
+        <extracomment>A file whose output exists already is not converted</extracomment>
+        <translation>O arquivo de saída já existe! Conversão cancelada!</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLink</name>
+    <message>
+        <source>no reason given</source>
+        <extracomment>In a desktop notification, after a failed file&apos;s name</extracomment>
+        <translation>motivo não informado</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed, %3 skipped</source>
+        <extracomment>The body of a desktop notification; each %1 to %3 counts files</extracomment>
+        <translation>%1 convertidos, %2 com falha, %3 ignorados</translation>
+    </message>
+    <message>
+        <source>, %1 aborted</source>
+        <extracomment>Follows &quot;%1 converted, %2 failed, %3 skipped&quot;; %1 counts files</extracomment>
+        <translation>, %1 cancelados</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <extracomment>After the first five failed files of a notification; %1 counts the others</extracomment>
+        <translation>... e mais %1</translation>
+    </message>
+    <message>
+        <source>The computer could not be suspended</source>
+        <translation>Não foi possível suspender o computador</translation>
+    </message>
+    <message>
+        <source>The computer could not be powered off</source>
+        <translation>Não foi possível desligar o computador</translation>
+    </message>
+    <message>
+        <source>Conversion of %1 has ended</source>
+        <extracomment>A desktop notification&apos;s title; %1 is a file&apos;s name</extracomment>
+        <translation>A conversão de %1 terminou</translation>
+    </message>
+    <message>
+        <source>Convert All has ended</source>
+        <extracomment>A desktop notification&apos;s title</extracomment>
+        <translation>A fila de conversão terminou</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <extracomment>Why the computer is kept awake, as the desktop&apos;s power settings show it</extracomment>
+        <translation>
+            <numerusform>Convertendo %n arquivo</numerusform>
+            <numerusform>Convertendo %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue has ended. The computer will be suspended in %1 seconds.</source>
+        <extracomment>A countdown with a Cancel button: %1 counts the seconds down from 60 to 1</extracomment>
+        <translation>A fila terminou. O computador será suspenso em %1 s.</translation>
+    </message>
+    <message>
+        <source>The queue has ended. The computer will be powered off in %1 seconds.</source>
+        <extracomment>A countdown with a Cancel button: %1 counts the seconds down from 60 to 1</extracomment>
+        <translation>A fila terminou. O computador será desligado em %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCheck</name>
+    <message>
+        <source>video</source>
+        <extracomment>What an encoder encodes, in &quot;... but in this ffmpeg &apos;aac&apos; encodes %2.&quot;</extracomment>
+        <translation>vídeo</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <extracomment>What an encoder encodes, in &quot;... but in this ffmpeg &apos;aac&apos; encodes %2.&quot;</extracomment>
+        <translation>áudio</translation>
+    </message>
+    <message>
+        <source>subtitle</source>
+        <extracomment>What an encoder encodes, in &quot;... but in this ffmpeg &apos;aac&apos; encodes %2.&quot;</extracomment>
+        <translation>legendas</translation>
+    </message>
+    <message>
+        <source>It has no video encoders.</source>
+        <translation>Ele não tem codificadores de vídeo.</translation>
+    </message>
+    <message>
+        <source>It has no audio encoders.</source>
+        <translation>Ele não tem codificadores de áudio.</translation>
+    </message>
+    <message>
+        <source>It has no subtitle encoders.</source>
+        <translation>Ele não tem codificadores de legendas.</translation>
+    </message>
+    <message>
+        <source>It lists no encoders.</source>
+        <translation>Ele não lista nenhum codificador.</translation>
+    </message>
+    <message>
+        <source>Video encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;libx264, mpeg4&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Ele tem codificadores de vídeo como %1.</translation>
+    </message>
+    <message>
+        <source>Audio encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;aac, libopus&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Ele tem codificadores de áudio como %1.</translation>
+    </message>
+    <message>
+        <source>Subtitle encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;mov_text, srt&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Ele tem codificadores de legendas como %1.</translation>
+    </message>
+    <message>
+        <source>Encoders it has include: %1.</source>
+        <extracomment>%1 lists encoders&apos; names (&quot;libx264, aac&quot;); &quot;it&quot; is this ffmpeg</extracomment>
+        <translation>Ele tem codificadores como %1.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the video encoder &apos;%1&apos;, which this ffmpeg does not have.</source>
+        <extracomment>%1 is an encoder&apos;s name</extracomment>
+        <translation>A predefinição pede o codificador de vídeo &apos;%1&apos;, que este ffmpeg não tem.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the audio encoder &apos;%1&apos;, which this ffmpeg does not have.</source>
+        <extracomment>%1 is an encoder&apos;s name</extracomment>
+        <translation>A predefinição pede o codificador de áudio &apos;%1&apos;, que este ffmpeg não tem.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the subtitle encoder &apos;%1&apos;, which this ffmpeg does not have.</source>
+        <extracomment>%1 is an encoder&apos;s name</extracomment>
+        <translation>A predefinição pede o codificador de legendas &apos;%1&apos;, que este ffmpeg não tem.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the video encoder &apos;%1&apos;, but in this ffmpeg &apos;%1&apos; encodes %2.</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 what it encodes instead (&quot;audio&quot;, &quot;subtitle&quot;)</extracomment>
+        <translation>A predefinição pede o codificador de vídeo &apos;%1&apos;, mas neste ffmpeg &apos;%1&apos; codifica %2.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the audio encoder &apos;%1&apos;, but in this ffmpeg &apos;%1&apos; encodes %2.</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 what it encodes instead (&quot;video&quot;, &quot;subtitle&quot;)</extracomment>
+        <translation>A predefinição pede o codificador de áudio &apos;%1&apos;, mas neste ffmpeg &apos;%1&apos; codifica %2.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the subtitle encoder &apos;%1&apos;, but in this ffmpeg &apos;%1&apos; encodes %2.</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 what it encodes instead (&quot;video&quot;, &quot;audio&quot;)</extracomment>
+        <translation>A predefinição pede o codificador de legendas &apos;%1&apos;, mas neste ffmpeg &apos;%1&apos; codifica %2.</translation>
+    </message>
+    <message>
+        <source>The preset asks for the encoder &apos;%1&apos;, which this ffmpeg does not have. %2</source>
+        <extracomment>%1 is an encoder&apos;s name, %2 a sentence on the encoders this ffmpeg has</extracomment>
+        <translation>A predefinição pede o codificador &apos;%1&apos;, que este ffmpeg não tem. %2</translation>
+    </message>
+</context>
+<context>
+    <name>File_Unit</name>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size; %1 is the number</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is the number</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size; %1 is the number</extracomment>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A size under a KB; %1 is the number, empty for none</extracomment>
+        <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>JobState</name>
+    <message>
+        <source>Convert</source>
+        <extracomment>A file&apos;s main button while it waits: pressing it starts the conversion</extracomment>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <extracomment>A file&apos;s main button while it waits in Convert All&apos;s queue: pressing it takes the file out</extracomment>
+        <translation>Na fila</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>A file&apos;s main button while it converts: pressing it stops the conversion</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <extracomment>A file&apos;s main button, disabled, once its conversion was stopped by the user</extracomment>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Terminated</source>
+        <extracomment>A file&apos;s main button, disabled, once its conversion has ended well</extracomment>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>A file&apos;s main button, disabled, once its conversion has failed</extracomment>
+        <translation>Falhou</translation>
+    </message>
+</context>
+<context>
+    <name>NameAliases</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <extracomment>Why no link to a file whose name is not UTF-8 could be made; %1 is a folder</extracomment>
+        <translation>não foi possível criar a pasta %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputJournal</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <extracomment>Why an output being written could not be noted; %1 is a folder</extracomment>
+        <translation>não foi possível criar a pasta %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputSpool</name>
+    <message>
+        <source>there is no cache folder</source>
+        <extracomment>Why a job&apos;s log cannot be kept on disk</extracomment>
+        <translation>não há pasta de cache</translation>
+    </message>
+    <message>
+        <source>cannot create the folder &quot;%1&quot;</source>
+        <extracomment>Why a job&apos;s log cannot be kept on disk; %1 is a folder</extracomment>
+        <translation>não foi possível criar a pasta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no free file name in &quot;%1&quot;</source>
+        <extracomment>Why a job&apos;s log cannot be kept on disk; %1 is a folder</extracomment>
+        <translation>nenhum nome de arquivo livre em &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the disk took no more</source>
+        <extracomment>Why a job&apos;s log could not be written on</extracomment>
+        <translation>o disco não aceitou mais dados</translation>
+    </message>
+    <message>
+        <source> ... (%1 more characters in the log)</source>
+        <extracomment>After a very long line of ffmpeg&apos;s, cut in the Command Output page; %1 counts what was cut</extracomment>
+        <translation> ... (mais %1 caracteres no log)</translation>
+    </message>
+    <message numerus="yes">
+        <source>--&gt; %n earlier lines are in the log (Save Log writes the whole log).</source>
+        <extracomment>Atop the Command Output page, which shows the newest lines only; keep &quot;Save Log&quot; as its button is named</extracomment>
+        <translation>
+            <numerusform>--&gt; %n linha anterior está no log (Salvar log grava o log inteiro).</numerusform>
+            <numerusform>--&gt; %n linhas anteriores estão no log (Salvar log grava o log inteiro).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--&gt; %n earlier lines are not shown</source>
+        <extracomment>Atop the Command Output page, which shows the newest lines only; what was lost follows</extracomment>
+        <translation>
+            <numerusform>--&gt; %n linha anterior não é mostrada</numerusform>
+            <numerusform>--&gt; %n linhas anteriores não são mostradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, and %1 of them could not be kept: the log could not be written to disk.</source>
+        <translation>, e %1 delas não puderam ser mantidas: não foi possível gravar o log no disco.</translation>
+    </message>
+    <message>
+        <source>the log file is shorter than written</source>
+        <extracomment>Why Save Log failed</extracomment>
+        <translation>o arquivo de log ficou menor do que o gravado</translation>
+    </message>
+    <message numerus="yes">
+        <source>--&gt; %n lines are missing here: the log could not be written to disk (%1).</source>
+        <extracomment>In a saved log, where lines could not be kept; %1 is the system&apos;s reason</extracomment>
+        <translation>
+            <numerusform>--&gt; Falta %n linha aqui: não foi possível gravar o log no disco (%1).</numerusform>
+            <numerusform>--&gt; Faltam %n linhas aqui: não foi possível gravar o log no disco (%1).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PresetStore</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Não foi possível abrir o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Não foi possível ler o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Harvolt Video Converter</source>
+        <extracomment>The program&apos;s name: the window&apos;s title and every message box&apos;s. As the desktop entry and the AppStream metadata give it (Name[de]= in data/harvolt-video-converter.desktop)</extracomment>
+        <translation>Conversor de vídeo Harvolt</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>unknown error</source>
+        <extracomment>Why the starter presets were not installed, when the system gave no reason</extracomment>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: the starter presets were not installed: %1
+</source>
+        <extracomment>On standard error at start; %1 is why</extracomment>
+        <translation>harvolt-video-converter: as predefinições iniciais não foram instaladas: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPrinter</name>
+    <message>
+        <source>already converted (output file exists)</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>já convertido (o arquivo de saída existe)</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>convertido</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>refused (output file exists)</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>recusado (o arquivo de saída existe)</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <extracomment>How a file ended, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>não iniciado</translation>
+    </message>
+    <message>
+        <source> : %1 %</source>
+        <extracomment>A file&apos;s progress in plain lines, after &quot;[1/3] name.mp4&quot;; %1 is the share done in percent</extracomment>
+        <translation> : %1 %</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 convertidos</translation>
+    </message>
+    <message>
+        <source>%1 already converted</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 já convertidos</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 com falha</translation>
+    </message>
+    <message>
+        <source>%1 refused (output file exists)</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 recusados (o arquivo de saída existe)</translation>
+    </message>
+    <message>
+        <source>%1 aborted</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 cancelados</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n incomplete output files deleted)</source>
+        <extracomment>Follows &quot;%1 aborted&quot; in the summary line</extracomment>
+        <translation>
+            <numerusform> (%n arquivo de saída incompleto excluído)</numerusform>
+            <numerusform> (%n arquivos de saída incompletos excluídos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not started</source>
+        <extracomment>A part of the summary line; %1 counts files</extracomment>
+        <translation>%1 não iniciados</translation>
+    </message>
+    <message>
+        <source>Interrupted : </source>
+        <extracomment>The summary line&apos;s start after Ctrl-C; its parts follow</extracomment>
+        <translation>Interrompido : </translation>
+    </message>
+    <message>
+        <source>Done : </source>
+        <extracomment>The summary line&apos;s start; its parts follow</extracomment>
+        <translation>Concluído : </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressText</name>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A share in percent; %1 is the number</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Memory Usage : </source>
+        <translation>Uso de memória : </translation>
+    </message>
+    <message>
+        <source>Process ID :</source>
+        <translation>ID do processo :</translation>
+    </message>
+    <message>
+        <source>Progression : 100 %</source>
+        <translation>Progresso : 100 %</translation>
+    </message>
+    <message>
+        <source>File size : </source>
+        <translation>Tamanho do arquivo : </translation>
+    </message>
+    <message>
+        <source>Conversion Time : </source>
+        <translation>Tempo de conversão : </translation>
+    </message>
+    <message>
+        <source>%1 ( %2 / %3 ) (%4)</source>
+        <extracomment>Above a converting file&apos;s progress bar: %1 the share done, %2 the time elapsed, %3 the estimated conversion time, %4 the estimated output size</extracomment>
+        <translation>%1 ( %2 / %3 ) (%4)</translation>
+    </message>
+    <message>
+        <source>Estimated File size : %1 written of %2 (%3 % of original file )</source>
+        <extracomment>%1 the size written so far, %2 the estimated output size, %3 that size in percent of the input&apos;s</extracomment>
+        <translation>Tamanho estimado do arquivo : %1 gravados de %2 (%3 % do arquivo original)</translation>
+    </message>
+    <message>
+        <source>Memory Usage : %1 Kb ( %2 % )</source>
+        <extracomment>ffmpeg&apos;s memory: %1 in thousands of bytes, %2 its share of the computer&apos;s memory in percent</extracomment>
+        <translation>Uso de memória : %1 KB ( %2 % )</translation>
+    </message>
+    <message>
+        <source>Process ID : </source>
+        <translation>ID do processo : </translation>
+    </message>
+    <message>
+        <source>Duration : </source>
+        <translation>Duração : </translation>
+    </message>
+    <message>
+        <source>Estimated Conversion Time : %1 elapsed of  %2</source>
+        <extracomment>%1 the time elapsed, %2 the estimated conversion time (hh:mm:ss)</extracomment>
+        <translation>Tempo estimado de conversão : %1 decorridos de %2</translation>
+    </message>
+    <message>
+        <source>Progression : </source>
+        <translation>Progresso : </translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Não foi possível criar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Não foi possível gravar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionFile</name>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <extracomment>Why the kept list of files cannot be read: %1 is the JSON reader&apos;s own words, %2 a position</extracomment>
+        <translation>não é JSON: %1 no byte %2</translation>
+    </message>
+    <message>
+        <source>not a session</source>
+        <translation>não é uma sessão</translation>
+    </message>
+    <message>
+        <source>no version</source>
+        <translation>sem versão</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>gravado por uma versão mais nova do programa</translation>
+    </message>
+    <message>
+        <source>no list of files</source>
+        <translation>sem lista de arquivos</translation>
+    </message>
+    <message>
+        <source>file %1 is damaged</source>
+        <extracomment>Why the kept list of files cannot be read: %1 is the file&apos;s number in the list</extracomment>
+        <translation>o arquivo %1 está danificado</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The dark theme &quot;Carbon&quot; could not be applied.</source>
+        <translation>Não foi possível aplicar o tema escuro &quot;Carbon&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>About</source>
+        <extracomment>The About window&apos;s title</extracomment>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>This app. is powered by :</source>
+        <translation>Este programa usa :</translation>
+    </message>
+    <message>
+        <source>Buy me a coffee :</source>
+        <translation>Me pague um café :</translation>
+    </message>
+    <message>
+        <source>Send me an E-mail</source>
+        <extracomment>A link that writes an e-mail to the developers</extracomment>
+        <translation>Envie um e-mail</translation>
+    </message>
+    <message>
+        <source>Version :</source>
+        <extracomment>Until the window is shown, when the version number follows</extracomment>
+        <translation>Versão :</translation>
+    </message>
+    <message>
+        <source>Version : </source>
+        <extracomment>The program&apos;s version number follows</extracomment>
+        <translation>Versão : </translation>
+    </message>
+</context>
+<context>
+    <name>TEncoders_Frm</name>
+    <message>
+        <source>Encoders</source>
+        <extracomment>The title of the window that lists ffmpeg&apos;s encoders</extracomment>
+        <translation>Codificadores</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <extracomment>A tab of the encoders window: the video encoders</extracomment>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <extracomment>A tab of the encoders window: the audio encoders</extracomment>
+        <translation>Áudio</translation>
+    </message>
+</context>
+<context>
+    <name>TFrame1</name>
+    <message>
+        <source>0 %</source>
+        <extracomment>The share converted, until the conversion has begun</extracomment>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>A tab of a file&apos;s panel</extracomment>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>A tab of a file&apos;s panel: the time range to convert</extracomment>
+        <translation>Trecho</translation>
+    </message>
+    <message>
+        <source>Input Info</source>
+        <extracomment>A tab of a file&apos;s panel</extracomment>
+        <translation>Info. de entrada</translation>
+    </message>
+    <message>
+        <source>Output Info</source>
+        <extracomment>A tab of a file&apos;s panel</extracomment>
+        <translation>Info. de saída</translation>
+    </message>
+    <message>
+        <source>Command Output</source>
+        <extracomment>A tab of a file&apos;s panel: ffmpeg&apos;s own output</extracomment>
+        <translation>Saída do comando</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <extracomment>A tab of a file&apos;s panel: ffmpeg&apos;s process id and memory</extracomment>
+        <translation>Processo</translation>
+    </message>
+    <message>
+        <source>Convert all Video</source>
+        <extracomment>Trim page: the whole file is converted</extracomment>
+        <translation>Converter o vídeo inteiro</translation>
+    </message>
+    <message>
+        <source>Set Time to convert</source>
+        <extracomment>Trim page: only the time range below is converted</extracomment>
+        <translation>Converter só um trecho</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Button beside a time of the range: plays the file in ffplay, and the time where it is quit is taken</extracomment>
+        <translation>Definir</translation>
+    </message>
+    <message>
+        <source>Beginning Tme :   </source>
+        <extracomment>Before the range&apos;s start time (the English misspelling is the program&apos;s own)</extracomment>
+        <translation>Tempo inicial :   </translation>
+    </message>
+    <message>
+        <source>Ending Tme :   </source>
+        <extracomment>Before the range&apos;s end time (the English misspelling is the program&apos;s own)</extracomment>
+        <translation>Tempo final :   </translation>
+    </message>
+    <message>
+        <source>Input File path :</source>
+        <translation>Caminho do arquivo de entrada :</translation>
+    </message>
+    <message>
+        <source>Video :</source>
+        <extracomment>Input Info page, before the probe: the video stream</extracomment>
+        <translation>Vídeo :</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <extracomment>Input Info page, before the probe: the audio stream</extracomment>
+        <translation>Áudio :</translation>
+    </message>
+    <message>
+        <source>Duration :</source>
+        <translation>Duração :</translation>
+    </message>
+    <message>
+        <source>File size :</source>
+        <translation>Tamanho do arquivo :</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>Small button: opens the input file&apos;s folder
+----------
+Small button: opens the output file&apos;s folder</extracomment>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Miniatura</translation>
+    </message>
+    <message>
+        <source>Output File path :</source>
+        <translation>Caminho do arquivo de saída :</translation>
+    </message>
+    <message>
+        <source>Duration : </source>
+        <translation>Duração : </translation>
+    </message>
+    <message>
+        <source>Estimated File size :</source>
+        <translation>Tamanho estimado do arquivo :</translation>
+    </message>
+    <message>
+        <source>Estimated Conversion Time : </source>
+        <translation>Tempo estimado de conversão : </translation>
+    </message>
+    <message>
+        <source>Progression : </source>
+        <translation>Progresso : </translation>
+    </message>
+    <message>
+        <source>Save Log</source>
+        <extracomment>Button: saves ffmpeg&apos;s whole output to a text file</extracomment>
+        <translation>Salvar log</translation>
+    </message>
+    <message>
+        <source>Process ID :</source>
+        <translation>ID do processo :</translation>
+    </message>
+    <message>
+        <source>Memory Usage  :</source>
+        <extracomment>Process page, before ffmpeg runs (two spaces)</extracomment>
+        <translation>Uso de memória  :</translation>
+    </message>
+    <message>
+        <source>File : </source>
+        <translation>Arquivo : </translation>
+    </message>
+    <message>
+        <source>Input File path : </source>
+        <translation>Caminho do arquivo de entrada : </translation>
+    </message>
+    <message>
+        <source>Video Codec : </source>
+        <translation>Codec de vídeo : </translation>
+    </message>
+    <message>
+        <source>Audio Codec : </source>
+        <translation>Codec de áudio : </translation>
+    </message>
+    <message>
+        <source>File size : </source>
+        <translation>Tamanho do arquivo : </translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>Button of a paused conversion</extracomment>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Button of a running conversion: stops ffmpeg until Resume</extracomment>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Output File path : </source>
+        <translation>Caminho do arquivo de saída : </translation>
+    </message>
+</context>
+<context>
+    <name>TMain_Frm</name>
+    <message>
+        <source>Drag&apos;n Drop Files Here !</source>
+        <extracomment>The hint in the empty window</extracomment>
+        <translation>Arraste e solte arquivos aqui!</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The menu bar&apos;s only menu, which holds every command</extracomment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Menu item: adds a file, chosen in a file dialog</extracomment>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <extracomment>Menu item: adds every video and audio file below a folder</extracomment>
+        <translation>Adicionar pasta...</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <extracomment>Menu item: queues every waiting file that has a preset</extracomment>
+        <translation>Converter tudo</translation>
+    </message>
+    <message>
+        <source>Stop Queue</source>
+        <extracomment>Menu item: running conversions finish, the queued files go back to waiting</extracomment>
+        <translation>Parar fila</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <extracomment>Menu item: pauses every running conversion and holds the queue</extracomment>
+        <translation>Pausar tudo</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <extracomment>Menu item: resumes every paused conversion</extracomment>
+        <translation>Retomar tudo</translation>
+    </message>
+    <message>
+        <source>Use One Preset For All...</source>
+        <extracomment>Menu item: gives every waiting file the same preset</extracomment>
+        <translation>Usar uma predefinição para todos...</translation>
+    </message>
+    <message>
+        <source>Conversions At Once</source>
+        <extracomment>Submenu: how many ffmpeg conversions run at the same time (1, 2, 4, 8...)</extracomment>
+        <translation>Conversões simultâneas</translation>
+    </message>
+    <message>
+        <source>Output Folder...</source>
+        <extracomment>Menu item: where converted files go (beside each input or into a chosen folder)</extracomment>
+        <translation>Pasta de saída...</translation>
+    </message>
+    <message>
+        <source>When the queue ends</source>
+        <extracomment>Submenu: what the computer does once Convert All has ended (nothing, quit, suspend, power off)</extracomment>
+        <translation>Ao terminar a fila</translation>
+    </message>
+    <message>
+        <source>Preset Manager</source>
+        <extracomment>Menu item: opens the window where presets (named ffmpeg commands) are edited</extracomment>
+        <translation>Gerenciador de predefinições</translation>
+    </message>
+    <message>
+        <source>Print Encoders</source>
+        <extracomment>Menu item: shows the list of encoders the installed ffmpeg offers</extracomment>
+        <translation>Mostrar codificadores</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item: closes the program</extracomment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu bar entry: opens the About window</extracomment>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>No \exes dir in install Folder ?</source>
+        <translation>Não há pasta \exes na pasta de instalação?</translation>
+    </message>
+    <message>
+        <source>   Queued : %1</source>
+        <extracomment>Part of the status line, only while files are queued; %1 counts them</extracomment>
+        <translation>   Na fila : %1</translation>
+    </message>
+    <message>
+        <source>   Paused : %1</source>
+        <extracomment>Part of the status line, only while conversions are paused; %1 counts them</extracomment>
+        <translation>   Pausados : %1</translation>
+    </message>
+    <message>
+        <source>Waiting : %1%2   Converting : %3%4   Aborted : %5   Terminated : %6   Failed : %7</source>
+        <extracomment>The status line: files counted by state; %2 is the queued part and %4 the paused part, each empty or its own text with its three leading spaces</extracomment>
+        <translation>Aguardando : %1%2   Convertendo : %3%4   Cancelados : %5   Concluídos : %6   Com falha : %7</translation>
+    </message>
+    <message>
+        <source>Really close ?</source>
+        <translation>Deseja mesmo fechar?</translation>
+    </message>
+    <message>
+        <source>The name of &quot;%1&quot; is not UTF-8 text and no link to it could be made (%2): rename it to convert it.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>O nome de &quot;%1&quot; não está em UTF-8 e não foi possível criar um link para ele (%2): renomeie-o para convertê-lo.</translation>
+    </message>
+    <message>
+        <source>%1 (one per core)</source>
+        <extracomment>In Conversions At Once: the choice of as many conversions as the computer has cores; %1 is that number</extracomment>
+        <translation>%1 (um por núcleo)</translation>
+    </message>
+    <message>
+        <source>Low Priority</source>
+        <extracomment>Checkable menu item: conversions run at a low CPU and disk priority</extracomment>
+        <translation>Baixa prioridade</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <extracomment>In &quot;When the queue ends&quot;</extracomment>
+        <translation>Não fazer nada</translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <extracomment>In &quot;When the queue ends&quot;</extracomment>
+        <translation>Sair do programa</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <extracomment>In &quot;When the queue ends&quot;: the computer goes to sleep</extracomment>
+        <translation>Suspender</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <extracomment>In &quot;When the queue ends&quot;: the computer shuts down</extracomment>
+        <translation>Desligar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files have no preset selected and were not queued.</source>
+        <translation>
+            <numerusform>%n arquivo não tem predefinição selecionada e não foi posto na fila.</numerusform>
+            <numerusform>%n arquivos não têm predefinição selecionada e não foram postos na fila.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No preset selected !</source>
+        <translation>Nenhuma predefinição selecionada!</translation>
+    </message>
+    <message>
+        <source>Use One Preset For All</source>
+        <extracomment>The title of the dialog that Use One Preset For All... opens</extracomment>
+        <translation>Usar uma predefinição para todos</translation>
+    </message>
+    <message>
+        <source>Preset for every waiting file :</source>
+        <translation>Predefinição para todos os arquivos em espera :</translation>
+    </message>
+    <message>
+        <source>Convert All has ended : %1 converted, %2 failed</source>
+        <extracomment>%1 and %2 count files; the parts for aborted and skipped files may follow, then a full stop</extracomment>
+        <translation>A fila de conversão terminou : %1 convertidos, %2 com falha</translation>
+    </message>
+    <message>
+        <source>, %1 aborted</source>
+        <extracomment>Follows &quot;Convert All has ended : ...&quot;; %1 counts files</extracomment>
+        <translation>, %1 cancelados</translation>
+    </message>
+    <message>
+        <source>, %1 skipped (output file exists)</source>
+        <extracomment>Follows &quot;Convert All has ended : ...&quot;; %1 counts files</extracomment>
+        <translation>, %1 ignorados (o arquivo de saída existe)</translation>
+    </message>
+    <message>
+        <source>No video or audio files found</source>
+        <translation>Nenhum arquivo de vídeo ou áudio encontrado</translation>
+    </message>
+    <message>
+        <source>No files added</source>
+        <translation>Nenhum arquivo adicionado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files added</source>
+        <translation>
+            <numerusform>%n arquivo adicionado</numerusform>
+            <numerusform>%n arquivos adicionados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 already loaded</source>
+        <extracomment>One of the reasons in &quot;, %1 skipped (%2)&quot; after Add Folder; %1 counts files</extracomment>
+        <translation>%1 já na lista</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not video or audio files</source>
+        <extracomment>One of the reasons in &quot;, %1 skipped (%2)&quot; after Add Folder</extracomment>
+        <translation>
+            <numerusform>%n não é arquivo de vídeo ou áudio</numerusform>
+            <numerusform>%n não são arquivos de vídeo ou áudio</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 skipped (%2)</source>
+        <extracomment>Follows &quot;N files added&quot; after Add Folder: %1 counts the files skipped, %2 lists the reasons</extracomment>
+        <translation>, %1 ignorados (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders could not be read.</source>
+        <translation>
+            <numerusform>%n pasta não pôde ser lida.</numerusform>
+            <numerusform>%n pastas não puderam ser lidas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of files cannot be kept on disk (%1): after a crash it cannot be restored. The conversions go on.</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>A lista de arquivos não pode ser mantida no disco (%1): após um travamento, ela não poderá ser restaurada. As conversões continuam.</translation>
+    </message>
+    <message>
+        <source>The list of files of the last session cannot be read (%1): the program starts without it.</source>
+        <extracomment>%1 is why (e.g. &quot;not JSON: ...&quot;)</extracomment>
+        <translation>Não foi possível ler a lista de arquivos da última sessão (%1): o programa será iniciado sem ela.</translation>
+    </message>
+    <message>
+        <source> It was kept as %1.</source>
+        <extracomment>%1 is a file&apos;s path</extracomment>
+        <translation> Ela foi guardada como %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore the %n files of the last session?</source>
+        <extracomment>Asked at start after the program was ended uncleanly (a crash, a kill, a power cut)</extracomment>
+        <translation>
+            <numerusform>Restaurar o %n arquivo da última sessão?</numerusform>
+            <numerusform>Restaurar os %n arquivos da última sessão?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore and Continue</source>
+        <extracomment>Button: restores the files and queues again what was queued or converting</extracomment>
+        <translation>Restaurar e continuar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <extracomment>Button: restores the files, nothing runs</extracomment>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Button: forgets the last session&apos;s files</extracomment>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Converted files now go beside each input file.
+
+Where should they go?</source>
+        <extracomment>Output Folder...: the question when outputs go beside their inputs</extracomment>
+        <translation>Os arquivos convertidos vão agora para a pasta de cada arquivo de entrada.
+
+Para onde eles devem ir?</translation>
+    </message>
+    <message>
+        <source>Converted files now go to %1.
+
+Where should they go?</source>
+        <extracomment>Output Folder...: the question when outputs go into folder %1</extracomment>
+        <translation>Os arquivos convertidos vão agora para %1.
+
+Para onde eles devem ir?</translation>
+    </message>
+    <message>
+        <source>Beside each input</source>
+        <extracomment>Button: outputs go into the input&apos;s own folder</extracomment>
+        <translation>Na pasta de cada entrada</translation>
+    </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <extracomment>Button: opens a folder chooser</extracomment>
+        <translation>Escolher pasta...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Files that came from Add Folder can keep the subfolders they were in, below %1.</source>
+        <extracomment>%1 is the chosen output folder</extracomment>
+        <translation>Os arquivos vindos de Adicionar pasta podem manter, dentro de %1, as subpastas em que estavam.</translation>
+    </message>
+    <message>
+        <source>Keep subfolders</source>
+        <extracomment>Button: each output goes into the subfolder its input was in</extracomment>
+        <translation>Manter subpastas</translation>
+    </message>
+    <message>
+        <source>All in one folder</source>
+        <extracomment>Button: every output goes straight into the chosen folder</extracomment>
+        <translation>Tudo em uma pasta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files, %2%</source>
+        <extracomment>The window&apos;s title while Convert All runs: %1 files ended of %n, %2 the share done in percent</extracomment>
+        <translation>
+            <numerusform>%1 de %n arquivo, %2%</numerusform>
+            <numerusform>%1 de %n arquivos, %2%</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <extracomment>Follows the queue&apos;s progress in the window&apos;s title; %1 is a time (hh:mm:ss)</extracomment>
+        <translation>, faltam %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPresets_Manager</name>
+    <message>
+        <source>Presets Manager</source>
+        <translation>Gerenciador de predefinições</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>Button: moves the selected preset up the list</extracomment>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>Button: moves the selected preset down the list</extracomment>
+        <translation>Descer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Button: keeps the edits of the preset&apos;s title, description and command</extracomment>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button: adds a new preset to the list</extracomment>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button: removes the selected preset</extracomment>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Print Encoders</source>
+        <extracomment>Button: shows the list of encoders the installed ffmpeg offers</extracomment>
+        <translation>Mostrar codificadores</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <extracomment>A preset&apos;s name</extracomment>
+        <translation>Título :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Descrição :</translation>
+    </message>
+    <message>
+        <source>Command :</source>
+        <extracomment>A preset&apos;s ffmpeg command</extracomment>
+        <translation>Comando :</translation>
+    </message>
+    <message>
+        <source>Save this preset ? </source>
+        <extracomment>Asked when another preset is picked while the edits are not saved</extracomment>
+        <translation>Salvar esta predefinição? </translation>
+    </message>
+    <message>
+        <source>Another window of the program has saved its presets since this list was read.
+
+Keep both: its new presets are added at the end of this list, then saved.
+Overwrite: the file gets this list only, and the other presets are lost.</source>
+        <extracomment>&quot;Keep both&quot; and &quot;Overwrite&quot; name the dialog&apos;s buttons</extracomment>
+        <translation>Outra janela do programa salvou as predefinições dela depois que esta lista foi lida.
+
+Manter ambas: as novas predefinições dela são adicionadas ao fim desta lista, que então é salva.
+Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições são perdidas.</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Manter ambas</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescrever</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TVideoConversion</name>
+    <message>
+        <source>Cover art</source>
+        <extracomment>What the Trim page&apos;s picture shows for an audio file</extracomment>
+        <translation>Capa</translation>
+    </message>
+    <message>
+        <source>Frame at %1</source>
+        <extracomment>What the Trim page&apos;s picture shows; %1 is a time (hh:mm:ss.fff)</extracomment>
+        <translation>Quadro em %1</translation>
+    </message>
+    <message>
+        <source>No preset selected !</source>
+        <translation>Nenhuma predefinição selecionada!</translation>
+    </message>
+    <message>
+        <source>Do you really want to abort ?</source>
+        <translation>Deseja mesmo cancelar a conversão?</translation>
+    </message>
+    <message>
+        <source>Convertion is running. Abort ?</source>
+        <extracomment>Asked when a converting file&apos;s panel is closed (the misspelling is the program&apos;s own)</extracomment>
+        <translation>A conversão está em andamento. Cancelar?</translation>
+    </message>
+    <message>
+        <source>%1 convertion log.txt</source>
+        <extracomment>The name Save Log proposes: %1 is the input&apos;s file name (the misspelling is the program&apos;s own)</extracomment>
+        <translation>%1 log de conversão.txt</translation>
+    </message>
+    <message>
+        <source>Chose Folder</source>
+        <extracomment>The title of Save Log&apos;s file dialog (the misspelling is the program&apos;s own)</extracomment>
+        <translation>Escolher pasta</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt)</source>
+        <extracomment>The file type in Save Log&apos;s file dialog; keep &quot;(*.txt)&quot;</extracomment>
+        <translation>Arquivo de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Beginning Time is greater than EndTime</source>
+        <translation>O tempo inicial é maior que o tempo final</translation>
+    </message>
+</context>
+<context>
+    <name>presets_Unit</name>
+    <message>
+        <source>Argument out of range</source>
+        <extracomment>A presets file with nothing in it that can be read</extracomment>
+        <translation>Argumento fora do intervalo</translation>
+    </message>
+</context>
+</TS>
