@@ -1,7 +1,11 @@
 #include "BenchSupport.h"
 
+#include "TestEnv.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -334,6 +338,34 @@ void printLine(const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+bool makeTones(const QString &folder, int files, int seconds, QStringList *inputs)
+{
+    const QString first = QDir(folder).filePath(QStringLiteral("tone0000.flac"));
+    int rc = -1;
+    const QString out = TestEnv::runTool(
+        QStringLiteral("ffmpeg"),
+        {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
+         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
+         QStringLiteral("-c:a"), QStringLiteral("flac"), first},
+        &rc, kClipTimeoutMs);
+    if (rc != 0 || !QFile::exists(first)) {
+        printLine(QStringLiteral("ffmpeg could not make the input: ") + out.trimmed());
+        return false;
+    }
+    // Copies: every conversion then does exactly the same work, on either side.
+    *inputs << first;
+    for (int i = 1; i < files; ++i) {
+        const QString path = QDir(folder).filePath(QStringLiteral("tone%1.flac").arg(i, 4, 10, QLatin1Char('0')));
+        if (!QFile::copy(first, path)) {
+            printLine(QStringLiteral("cannot copy the input to ") + path);
+            return false;
+        }
+        *inputs << path;
+    }
+    return true;
 }
 
 } // namespace Bench

@@ -106,4 +106,8 @@ QString verdict(bool met);
 void printTable(const QString &title, const QStringList &header, const QList<QStringList> &rows);
 void printLine(const QString &text = QString());
 
+// `files` FLAC tones of `seconds` in `folder`, tone0000.flac on: one made by ffmpeg, the rest its
+// copies, so that every conversion does exactly the same work. False (and said why) when not.
+bool makeTones(const QString &folder, int files, int seconds, QStringList *inputs);
+
 } // namespace Bench

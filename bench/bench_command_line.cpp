@@ -277,34 +277,6 @@ QString cpuText(const QList<int> &cpus)
 
 // ---- the inputs and commands -----------------------------------------------------------
 
-bool makeInputs(const QString &folder, int files, QStringList *inputs)
-{
-    const QString first = QDir(folder).filePath(QStringLiteral("tone0000.flac"));
-    int rc = -1;
-    const QString out = TestEnv::runTool(
-        QStringLiteral("ffmpeg"),
-        {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-         QStringLiteral("sine=frequency=440:sample_rate=44100:duration=1"), QStringLiteral("-c:a"),
-         QStringLiteral("flac"), first},
-        &rc, kClipTimeoutMs);
-    if (rc != 0 || !QFile::exists(first)) {
-        printLine(QStringLiteral("ffmpeg could not make the input: ") + out.trimmed());
-        return false;
-    }
-    // Copies: every conversion then does exactly the same work, on either side.
-    *inputs << first;
-    for (int i = 1; i < files; ++i) {
-        const QString path = QDir(folder).filePath(QStringLiteral("tone%1.flac").arg(i, 4, 10, QLatin1Char('0')));
-        if (!QFile::copy(first, path)) {
-            printLine(QStringLiteral("cannot copy the input to ") + path);
-            return false;
-        }
-        *inputs << path;
-    }
-    return true;
-}
-
 // The preset's command as the program itself reads it from the sandbox's presets file, so that
 // the xargs side cannot drift from what the program runs.
 QString presetCommand(const QString &program, QString *why)
@@ -640,7 +612,7 @@ int main(int argc, char **argv)
     run.stderrFile = work.filePath(QStringLiteral("program-stderr.txt"));
     printLine(QStringLiteral("Making %1 inputs of 1 s (FLAC, sine)...").arg(files));
     QStringList inputs;
-    if (!makeInputs(work.filePath(QStringLiteral("inputs")), files, &inputs))
+    if (!makeTones(work.filePath(QStringLiteral("inputs")), files, 1, &inputs))
         return 0;
     const Plan plan = makePlan(command, inputs, work.filePath(QStringLiteral("xargs")));
     const Plan single = firstOnly(plan);

@@ -52,34 +52,6 @@ struct Plan
     QList<QStringList> xargsArgs;
 };
 
-bool makeInputs(const QString &folder, int files, int seconds, QStringList *inputs)
-{
-    const QString first = QDir(folder).filePath(QStringLiteral("tone0000.flac"));
-    int rc = -1;
-    const QString out = TestEnv::runTool(
-        QStringLiteral("ffmpeg"),
-        {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-         QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
-         QStringLiteral("-c:a"), QStringLiteral("flac"), first},
-        &rc, kClipTimeoutMs);
-    if (rc != 0 || !QFile::exists(first)) {
-        printLine(QStringLiteral("ffmpeg could not make the input: ") + out.trimmed());
-        return false;
-    }
-    // Copies: every conversion then does exactly the same work, on either side.
-    *inputs << first;
-    for (int i = 1; i < files; ++i) {
-        const QString path = QDir(folder).filePath(QStringLiteral("tone%1.flac").arg(i, 4, 10, QLatin1Char('0')));
-        if (!QFile::copy(first, path)) {
-            printLine(QStringLiteral("cannot copy the input to ") + path);
-            return false;
-        }
-        *inputs << path;
-    }
-    return true;
-}
-
 Plan makePlan(const QStringList &inputs, const QString &xargsFolder)
 {
     Plan plan;
@@ -289,7 +261,7 @@ int main(int argc, char **argv)
     work.mkpath(QStringLiteral("xargs"));
     printLine(QStringLiteral("Making %1 inputs of %2 s (FLAC, sine)...").arg(files).arg(seconds));
     QStringList inputs;
-    if (!makeInputs(sandbox.workDir(), files, seconds, &inputs))
+    if (!makeTones(sandbox.workDir(), files, seconds, &inputs))
         return 0;
     const Plan plan = makePlan(inputs, work.filePath(QStringLiteral("xargs")));
     const QString argsFile = work.filePath(QStringLiteral("xargs-args"));

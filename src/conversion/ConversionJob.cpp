@@ -396,6 +396,12 @@ ConversionJob::Removal ConversionJob::removeOwnOutput()
     return QFile::remove(m_outputFilename) ? Removal::Removed : Removal::CouldNotRemove;
 }
 
+void ConversionJob::noteRemoval(Removal removal)
+{
+    if (const QString removed = removalNote(removal); !removed.isEmpty())
+        note(removed);
+}
+
 QString ConversionJob::removalNote(Removal removal) const
 {
     switch (removal) {
@@ -605,8 +611,7 @@ void ConversionJob::conversionEnded(bool received)
         note(m_inputRefusal);
         if (!self)
             return;
-        if (const QString removed = removalNote(removeOwnOutput()); !removed.isEmpty())
-            note(removed);
+        noteRemoval(removeOwnOutput());
         if (!self)
             return;
         m_state = JobState::Waiting;
@@ -664,8 +669,7 @@ void ConversionJob::conversionEnded(bool received)
         // a file this run did not make is never touched.
         if (!self)
             return;
-        if (const QString removed = removalNote(removeOwnOutput()); !removed.isEmpty())
-            note(removed);
+        noteRemoval(removeOwnOutput());
         if (!self)
             return;
         //: A note in the job's log; %1 is why

@@ -212,6 +212,8 @@ private:
     void probeFinished(bool received);
     // What the job's output says of a removal; empty when there was nothing to remove.
     QString removalNote(Removal removal) const;
+    // Tells of the removal in the output, when there was anything to remove.
+    void noteRemoval(Removal removal);
     void startProbe();
     // Without a probe of its own: the kind was looked at, the rest comes with the conversion.
     void lookedAt();
