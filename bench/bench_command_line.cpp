@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -596,6 +597,14 @@ int main(int argc, char **argv)
     run.program = QFileInfo(program).absoluteFilePath();
 
     TestEnv::Sandbox sandbox;
+    // A desktop session's runtime folder is a tmpfs (/run/user/<uid>): the outputs' locks live
+    // there, where a lock file costs no disk write. The sandbox's is on disk; /dev/shm stands in.
+    QTemporaryDir runtime(QStringLiteral("/dev/shm/bench_command_line-XXXXXX"));
+    if (runtime.isValid()) {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
+    printLine(QStringLiteral("Runtime folder (the outputs' locks): %1").arg(qEnvironmentVariable("XDG_RUNTIME_DIR")));
     if (!sandbox.installStarterPresets()) {
         printLine(QStringLiteral("the starter presets could not be installed in the sandbox"));
         return 0;

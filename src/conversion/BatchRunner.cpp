@@ -96,6 +96,8 @@ void BatchRunner::start(const QList<Input> &inputs, const NameAliases *aliases)
         // run leaves nothing half written.
         job->setUnattended(true);
         job->setRemoveAbortedOutput(true);
+        // The command line saves no log: a file per job on disk would be written for nobody.
+        job->setOutputInMemoryOnly(true);
         m_index.insert(job, int(m_files.size()));
         m_files.push_back({job, std::nullopt, false, {}, false, false, QString()});
         connect(job, &ConversionJob::probed, this, &BatchRunner::enqueueReady);

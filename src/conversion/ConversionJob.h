@@ -114,6 +114,9 @@ public:
     bool unattended() const { return m_unattended; }
     // A line of the program's own in the job's output ("--> " and the text); noted() tells it.
     void note(const QString &text);
+    // Only the newest lines of the output are kept, in memory, and none on disk: nobody will read
+    // the whole of it (output() then holds only those; a log saved holds only them).
+    void setOutputInMemoryOnly(bool memoryOnly) { m_spool.setMemoryOnly(memoryOnly); }
     // An aborted run's own incomplete output is removed once it has ended (nobody will finish it).
     void setRemoveAbortedOutput(bool remove) { m_removeAborted = remove; }
     // Kills the running conversion; the job is Aborted (its run still ending until ended()).

@@ -107,7 +107,7 @@ OutputSpool::Trouble OutputSpool::add(QStringView lines)
     const qint64 count = lines.count(u'\n') + 1;
     m_lines += count;
     keepNewest(lines, count);
-    if (m_failed)
+    if (m_failed || m_memoryOnly)
         return Trouble::None;
     if (!m_file && !openFile()) {
         m_failed = true;

@@ -40,6 +40,9 @@ public:
     // Takes lines joined by LF (an empty text is one empty line). Returns the trouble met by this
     // batch when it is the first one met; None otherwise.
     Trouble add(QStringView lines);
+    // Only the newest lines are kept, in memory: for a job whose whole output nobody will read
+    // (a command-line batch, which has no log to save), so that no file is made for it.
+    void setMemoryOnly(bool memoryOnly) { m_memoryOnly = memoryOnly; }
 
     qint64 lineCount() const { return m_lines; }
     // The newest lines, as many as the view shows, and those lines joined by LF as it shows them.
@@ -68,6 +71,7 @@ private:
     QString m_folder;
     std::unique_ptr<QFile> m_file;
     bool m_failed = false;
+    bool m_memoryOnly = false;
     QString m_reason;
     qint64 m_lines = 0;
     qint64 m_fileLines = 0; // whole lines in the file, the oldest ones

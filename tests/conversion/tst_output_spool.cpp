@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
 
@@ -135,6 +136,22 @@ private slots:
         }
         // Gone with the spool.
         QVERIFY(!QFile::exists(file));
+    }
+
+    // A batch job's output nobody will read whole: the newest lines only, and no file at all.
+    void memoryOnly()
+    {
+        QTemporaryDir dir;
+        OutputSpool spool(dir.filePath(QStringLiteral("spool")));
+        spool.setMemoryOnly(true);
+        const qint64 lines = OutputSpool::kShownLines + 10;
+        for (qint64 i = 1; i <= lines; i += 100)
+            QCOMPARE(spool.add(batchOf(i, qMin(lines, i + 99))), OutputSpool::Trouble::None);
+        QCOMPARE(spool.lineCount(), lines);
+        QCOMPARE(spool.shownText(), batchOf(11, lines));
+        QVERIFY(!spool.incomplete());
+        QCOMPARE(spool.fileName(), QString());
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("spool"))) || QDir(dir.filePath(QStringLiteral("spool"))).isEmpty());
     }
 
     // Long lines: the view gets the newest that fit in its character budget, at least one.
