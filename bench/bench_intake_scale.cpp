@@ -49,8 +49,9 @@ struct Phase
 };
 
 // What the probes would cost without the program: the same commands through `xargs -P`, run by
-// the same phase once the window's probes have ended, with the same bound.
-double xargsProbes(const QList<QUrl> &urls, int atOnce, const QString &argsFile)
+// the same phase once the window's probes have ended, with the same bound, at the same priority
+// (the window's Low Priority: nice 10, idle I/O class) and with the same measuring going on.
+double xargsProbes(const QList<QUrl> &urls, int atOnce, bool lowPriority, const QString &argsFile)
 {
     QFile f(argsFile);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -66,14 +67,25 @@ double xargsProbes(const QList<QUrl> &urls, int atOnce, const QString &argsFile)
     p.setStandardInputFile(argsFile);
     p.setStandardOutputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
+    QStringList command{QStringLiteral("xargs"), QStringLiteral("-0"), QStringLiteral("-n"), QStringLiteral("2"),
+                        QStringLiteral("-P"), QString::number(atOnce), QStringLiteral("ffmpeg"), QStringLiteral("-hide_banner")};
+    if (lowPriority)
+        command = QStringList{QStringLiteral("nice"), QStringLiteral("-n"), QStringLiteral("10"), QStringLiteral("ionice"),
+                              QStringLiteral("-c"), QStringLiteral("3")} + command;
+    ResourceSampler sampler(10);
+    sampler.start();
+    LatenessMeter late;
+    late.start();
     QElapsedTimer clock;
     clock.start();
-    p.start(QStringLiteral("xargs"), {QStringLiteral("-0"), QStringLiteral("-n"), QStringLiteral("2"), QStringLiteral("-P"),
-                                      QString::number(atOnce), QStringLiteral("ffmpeg"), QStringLiteral("-hide_banner")});
+    p.start(command.first(), command.mid(1));
+    bool ended = p.waitForStarted(10000);
     // ffmpeg -i without an output exits 1 every time: only the end counts.
-    if (!p.waitForStarted(10000) || !p.waitForFinished(-1))
-        return 0;
-    return double(clock.nsecsElapsed()) / 1e9;
+    ended = ended && waitUntil([&p] { return p.state() == QProcess::NotRunning; }, 3600 * 1000, 5);
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    late.stop();
+    sampler.stop();
+    return ended ? seconds : 0;
 }
 
 // The measured side: one window, one drop.
@@ -152,7 +164,8 @@ int runPhase(int files, int timeoutSeconds, bool withXargs, bool fake)
     r.maxFds = sampler.maxFds();
     r.thumbnailRuns = window.session().thumbnails().runsStarted();
     if (withXargs)
-        r.xargsSeconds = xargsProbes(urls, window.session().probeQueue().maxRunning(), work.filePath(QStringLiteral("xargs-args")));
+        r.xargsSeconds = xargsProbes(urls, window.session().probeQueue().maxRunning(), window.session().lowPriority(),
+                                     work.filePath(QStringLiteral("xargs-args")));
     r.dialogs = int(dialogs.shown.size());
     QStringList distinct = dialogs.texts();
     distinct.removeDuplicates();
