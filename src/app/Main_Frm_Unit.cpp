@@ -335,6 +335,12 @@ void TMain_Frm::layColumnOut(bool now)
             }
         }
     }
+    // Laid out once, at the column's new height: laid out in the old one (the scroll area grows
+    // it only afterwards) it would squeeze every group, and lay out every panel again once grown.
+    QWidget *column = m_column->parentWidget();
+    const int needed = m_column->totalMinimumSize().height();
+    if (column->height() < needed)
+        column->resize(column->width(), needed);
     m_column->activate();
 }
 

@@ -146,7 +146,7 @@ private:
 
     QVBoxLayout *m_column = nullptr;
     static constexpr int kPanelsPerGroup = 50;
-    static constexpr int kGroupsPerBlock = 50;
+    static constexpr int kGroupsPerBlock = 10;
     QPointer<QWidget> m_topGroup;
     QPointer<QWidget> m_topBlock;
     QList<QPointer<QWidget>> m_groupsToLayOut;
