@@ -2,10 +2,13 @@
 
 #include "TestEnv.h"
 
+#include "conversion/CommandBuilder.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -366,6 +369,25 @@ bool makeTones(const QString &folder, int files, int seconds, QStringList *input
         *inputs << path;
     }
     return true;
+}
+
+XargsPlan makeXargsPlan(const QString &templ, const QStringList &inputs, const QString &xargsFolder)
+{
+    XargsPlan plan;
+    plan.inputs = inputs;
+    for (const QString &input : inputs) {
+        // As the job builds it (ConversionJob::start), so both sides run the same words.
+        CommandRequest req;
+        req.templ = templ;
+        req.inputPath = input;
+        req.workDir = QDir::homePath();
+        const ConversionCommand cmd = BuildConversionCommand(req);
+        QStringList moved = cmd.args;
+        moved.last() = QDir(xargsFolder).filePath(QFileInfo(cmd.outputFilename).fileName());
+        plan.programArgs << cmd.args;
+        plan.xargsArgs << moved;
+    }
+    return plan;
 }
 
 } // namespace Bench

@@ -110,4 +110,15 @@ void printLine(const QString &text = QString());
 // copies, so that every conversion does exactly the same work. False (and said why) when not.
 bool makeTones(const QString &folder, int files, int seconds, QStringList *inputs);
 
+// Each input with the argument list the program builds for it from the preset command `templ`
+// (no range, the output beside the input), and the same list with the output moved to
+// `xargsFolder`, for the same commands through `xargs`.
+struct XargsPlan
+{
+    QStringList inputs;
+    QList<QStringList> programArgs;
+    QList<QStringList> xargsArgs;
+};
+XargsPlan makeXargsPlan(const QString &templ, const QStringList &inputs, const QString &xargsFolder);
+
 } // namespace Bench

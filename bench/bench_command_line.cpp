@@ -51,14 +51,7 @@ struct Side
     QString note;
 };
 
-// The inputs, each with the argument list the program runs for it and the same list with the
-// output moved to the xargs folder.
-struct Plan
-{
-    QStringList inputs;
-    QList<QStringList> programArgs;
-    QList<QStringList> xargsArgs;
-};
+using Plan = XargsPlan;
 
 // ---- /proc -----------------------------------------------------------------------------
 
@@ -294,25 +287,6 @@ QString presetCommand(const QString &program, QString *why)
     }
     *why = QStringLiteral("the program lists no preset \"%1\"").arg(kPresetTitle);
     return QString();
-}
-
-Plan makePlan(const QString &command, const QStringList &inputs, const QString &xargsFolder)
-{
-    Plan plan;
-    plan.inputs = inputs;
-    for (const QString &input : inputs) {
-        // As the program's job builds it (no range, output beside the input).
-        CommandRequest req;
-        req.templ = command;
-        req.inputPath = input;
-        req.workDir = QDir::homePath();
-        const ConversionCommand cmd = BuildConversionCommand(req);
-        QStringList moved = cmd.args;
-        moved.last() = QDir(xargsFolder).filePath(QFileInfo(cmd.outputFilename).fileName());
-        plan.programArgs << cmd.args;
-        plan.xargsArgs << moved;
-    }
-    return plan;
 }
 
 Plan firstOnly(const Plan &plan)
@@ -623,7 +597,7 @@ int main(int argc, char **argv)
     QStringList inputs;
     if (!makeTones(work.filePath(QStringLiteral("inputs")), files, 1, &inputs))
         return 0;
-    const Plan plan = makePlan(command, inputs, work.filePath(QStringLiteral("xargs")));
+    const Plan plan = makeXargsPlan(command, inputs, work.filePath(QStringLiteral("xargs")));
     const Plan single = firstOnly(plan);
     const QString argsFile = work.filePath(QStringLiteral("xargs-args"));
     const QString singleArgsFile = work.filePath(QStringLiteral("xargs-args-1"));

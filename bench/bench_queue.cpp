@@ -43,33 +43,7 @@ struct Side
     QString note;
 };
 
-// The inputs, each with the argument list the program will run for it and the same list with
-// the output moved to the xargs folder.
-struct Plan
-{
-    QStringList inputs;
-    QList<QStringList> programArgs;
-    QList<QStringList> xargsArgs;
-};
-
-Plan makePlan(const QStringList &inputs, const QString &xargsFolder)
-{
-    Plan plan;
-    plan.inputs = inputs;
-    for (const QString &input : inputs) {
-        // As the job builds it (ConversionJob::start), so both sides run the same words.
-        CommandRequest req;
-        req.templ = kPreset;
-        req.inputPath = input;
-        req.workDir = QDir::homePath();
-        const ConversionCommand cmd = BuildConversionCommand(req);
-        QStringList moved = cmd.args;
-        moved.last() = QDir(xargsFolder).filePath(QFileInfo(cmd.outputFilename).fileName());
-        plan.programArgs << cmd.args;
-        plan.xargsArgs << moved;
-    }
-    return plan;
-}
+using Plan = XargsPlan;
 
 int countExisting(const QList<QStringList> &commands)
 {
@@ -263,7 +237,7 @@ int main(int argc, char **argv)
     QStringList inputs;
     if (!makeTones(sandbox.workDir(), files, seconds, &inputs))
         return 0;
-    const Plan plan = makePlan(inputs, work.filePath(QStringLiteral("xargs")));
+    const Plan plan = makeXargsPlan(kPreset, inputs, work.filePath(QStringLiteral("xargs")));
     const QString argsFile = work.filePath(QStringLiteral("xargs-args"));
     if (plan.programArgs.first().size() < 2 || !writeArgsFile(argsFile, plan.xargsArgs)) {
         printLine(QStringLiteral("the commands cannot be handed to xargs"));

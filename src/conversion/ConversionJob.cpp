@@ -615,12 +615,7 @@ void ConversionJob::conversionEnded(bool received)
         if (!self)
             return;
         m_state = JobState::Waiting;
-        emit stateChanged(m_state);
-        if (!self)
-            return;
-        emit ended();
-        if (self)
-            m_outputLock.unlock();
+        announceEnd();
         return;
     }
     if (!received) {
@@ -699,8 +694,13 @@ void ConversionJob::conversionEnded(bool received)
     figures.inputFileSize = m_inputFileSize;
     figures.outputFileSize = File_Unit::FileSizeOf(m_outputFilename);
     emit progressed(figures);
-    if (!self)
-        return;
+    if (self)
+        announceEnd();
+}
+
+void ConversionJob::announceEnd()
+{
+    QPointer<ConversionJob> self(this);
     emit stateChanged(m_state);
     if (!self)
         return;

@@ -217,6 +217,8 @@ private:
     QString removalNote(Removal removal) const;
     // Tells of the removal in the output, when there was anything to remove.
     void noteRemoval(Removal removal);
+    // The run is over and its state set: tells the state, then the end, then lets the lock go.
+    void announceEnd();
     void startProbe();
     // Without a probe of its own: the kind was looked at, the rest comes with the conversion.
     void lookedAt();
