@@ -331,18 +331,18 @@ int main(int argc, char **argv)
         return p.panelsSeconds <= limit * a.panelsSeconds && p.probesSeconds <= limit * a.probesSeconds
                && double(growP) <= limit * double(qMax<qint64>(growA, 1));
     };
-    // At most linear from the large drop on: times and memory grow no faster than the files. The
-    // probes are ffmpeg's work, whose speed drifts with the machine over the minutes between two
-    // drops: where both drops were also probed through xargs, they are compared as shares of that.
-    auto probesGrowth = [](const Phase &from, const Phase &p) {
-        if (from.xargsSeconds > 0 && p.xargsSeconds > 0)
-            return (p.probesSeconds / p.xargsSeconds) / (from.probesSeconds / from.xargsSeconds) * (double(p.files) / from.files);
-        return from.probesSeconds > 0 ? p.probesSeconds / from.probesSeconds : 0.0;
-    };
+    // At most linear from the large drop on: times and memory grow no faster than the files.
     auto linearFrom = [&](const Phase &from, const Phase &p) {
         const double limit = double(p.files) / from.files;
-        return p.panelsSeconds <= limit * from.panelsSeconds && probesGrowth(from, p) <= limit
+        return p.panelsSeconds <= limit * from.panelsSeconds && p.probesSeconds <= limit * from.probesSeconds
                && double(p.rssSettled - p.rssBefore) <= limit * double(qMax<qint64>(from.rssSettled - from.rssBefore, 1));
+    };
+    // The probes are ffmpeg's work, whose speed drifts with the machine over the minutes between
+    // two drops: their growth as a share of xargs's time at each size, where both were measured.
+    auto probesShareGrowth = [](const Phase &from, const Phase &p) {
+        if (from.xargsSeconds <= 0 || p.xargsSeconds <= 0 || from.probesSeconds <= 0)
+            return 0.0;
+        return (p.probesSeconds / p.xargsSeconds) / (from.probesSeconds / from.xargsSeconds) * (double(p.files) / from.files);
     };
     const double worstProbeLate = std::max({a.probeMaxLate, b.probeMaxLate, okC ? c.probeMaxLate : 0.0,
                                             okD ? d.probeMaxLate : 0.0});
@@ -391,8 +391,9 @@ int main(int argc, char **argv)
                                d.xargsSeconds > 0 ? num(d.probesSeconds / d.xargsSeconds, 3) : QStringLiteral("-"),
                                QStringLiteral("<= 1.00"), d.xargsSeconds > 0 ? verdict(d.probesSeconds <= d.xargsSeconds) : QString()};
         targets << QStringList{QStringLiteral("growth %1 to %2 files: panels / probes (as shares of xargs) / memory").arg(large).arg(giant),
-                               QStringLiteral("%1x / %2x / %3x").arg(num(d.panelsSeconds / qMax(b.panelsSeconds, 1e-9), 1),
-                                                                     num(probesGrowth(b, d), 1),
+                               QStringLiteral("%1x / %2x (%3x) / %4x").arg(num(d.panelsSeconds / qMax(b.panelsSeconds, 1e-9), 1),
+                                                                     num(d.probesSeconds / qMax(b.probesSeconds, 1e-9), 1),
+                                                                     num(probesShareGrowth(b, d), 1),
                                                                      num(double(d.rssSettled - d.rssBefore) / double(qMax<qint64>(b.rssSettled - b.rssBefore, 1)), 1)),
                                QStringLiteral("<= %1x each").arg(num(double(giant) / large, 1)), QString()};
         targets << QStringList{QStringLiteral("growth of times and memory, %1 to %2 files").arg(large).arg(giant),
