@@ -478,7 +478,7 @@ Try &apos;harvolt-video-converter --help&apos;.
     </message>
     <message>
         <source>No answer while reading the file.</source>
-        <extracomment>A file whose probe ran a minute without an answer</extracomment>
+        <extracomment>A file whose probe (or whose conversion&apos;s first reading) ran a minute without an answer</extracomment>
         <translation>Keine Antwort beim Lesen der Datei.</translation>
     </message>
     <message>

@@ -476,7 +476,7 @@ Saisissez « harvolt-video-converter --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>No answer while reading the file.</source>
-        <extracomment>A file whose probe ran a minute without an answer</extracomment>
+        <extracomment>A file whose probe (or whose conversion&apos;s first reading) ran a minute without an answer</extracomment>
         <translation>Aucune réponse lors de la lecture du fichier.</translation>
     </message>
     <message>

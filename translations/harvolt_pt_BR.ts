@@ -472,7 +472,7 @@ Experimente &apos;harvolt-video-converter --help&apos;.
     </message>
     <message>
         <source>No answer while reading the file.</source>
-        <extracomment>A file whose probe ran a minute without an answer</extracomment>
+        <extracomment>A file whose probe (or whose conversion&apos;s first reading) ran a minute without an answer</extracomment>
         <translation>Sem resposta ao ler o arquivo.</translation>
     </message>
     <message>

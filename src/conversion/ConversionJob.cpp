@@ -165,8 +165,7 @@ void ConversionJob::startProbe()
         giveUpProbePlace();
         const auto giveUp = [this] {
             if (m_probeRunner && m_probeRunner->running()) {
-                //: A file whose probe ran a minute without an answer
-                m_inputRefusal = tr("No answer while reading the file.");
+                m_inputRefusal = noAnswerText();
                 m_probeRunner->Close();
             }
         };
@@ -562,11 +561,16 @@ void ConversionJob::readInputHeader(const QString &chunk)
     }
 }
 
+QString ConversionJob::noAnswerText()
+{
+    //: A file whose probe (or whose conversion's first reading) ran a minute without an answer
+    return tr("No answer while reading the file.");
+}
+
 void ConversionJob::noAnswer()
 {
     m_noAnswer = true;
-    //: A file whose probe ran a minute without an answer
-    m_inputRefusal = tr("No answer while reading the file.");
+    m_inputRefusal = noAnswerText();
     observeOutput();
     m_conversion->Close();
 }
@@ -600,14 +604,9 @@ void ConversionJob::conversionEnded(bool received)
     if (m_noAnswer) {
         // Refused as a probe that got no answer would have been: nothing was converted.
         m_updateTimer->stop();
-        m_outcome = JobOutcome();
-        m_outcome.kind = JobOutcome::Kind::Refused;
-        m_outcome.cause = JobOutcome::Cause::BadInput;
-        m_outcome.reason = m_inputRefusal;
-        m_outcome.inputPath = m_inputPath;
-        m_outcome.outputPath = m_outputFilename;
         m_startRefusal = m_inputRefusal;
         m_refusalCause = JobOutcome::Cause::BadInput;
+        m_outcome = refusal();
         note(m_inputRefusal);
         if (!self)
             return;

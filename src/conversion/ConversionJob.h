@@ -225,6 +225,7 @@ private:
     // The conversion's first lines, until ffmpeg has said what the input holds.
     void readInputHeader(const QString &chunk);
     void noAnswer();
+    static QString noAnswerText();
     // Runs `then` once after `ms` unless unwatch() comes first; one watch at a time.
     void watch(int ms, std::function<void()> then);
     void unwatch();
