@@ -10,7 +10,6 @@
 #include "process/DOSThread.h"
 #include "process/QuitSignals.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -40,13 +39,7 @@ ConversionJob::Request request(const QString &command = kPaced)
     return r;
 }
 
-// The fields of /proc/<pid>/stat after the command's name: [0] is the state (field 3).
-QList<QByteArray> statFields(quint32 pid)
-{
-    const QByteArray stat = TestEnv::readAll(QStringLiteral("/proc/%1/stat").arg(pid));
-    const qsizetype close = stat.lastIndexOf(')');
-    return close < 0 ? QList<QByteArray>{} : stat.mid(close + 2).split(' ');
-}
+using ProcessWatch::statFields;
 
 char stateOf(quint32 pid)
 {
@@ -64,21 +57,10 @@ int ioClassOf(quint32 pid)
     return int(::syscall(SYS_ioprio_get, 1, int(pid))) >> 13;
 }
 
-// The live processes of a process group (zombies are gone already).
+// The live processes of a process group (zombies left out).
 QList<quint32> groupOf(quint32 group)
 {
-    QList<quint32> members;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        bool ok = false;
-        const quint32 pid = entry.toUInt(&ok);
-        if (!ok)
-            continue;
-        const QList<QByteArray> f = statFields(pid);
-        if (f.size() > 2 && f.at(2).toUInt() == group && f.at(0) != "Z" && f.at(0) != "X")
-            members << pid;
-    }
-    return members;
+    return ProcessWatch::livingWhere(2, group);
 }
 
 bool allStopped(const QList<quint32> &pids)

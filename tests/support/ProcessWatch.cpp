@@ -11,23 +11,26 @@
 
 namespace ProcessWatch {
 
-bool running(quint32 pid)
+QList<QByteArray> statFields(quint32 pid)
 {
-    if (pid == 0)
-        return false;
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
+    if (pid == 0 || !stat.open(QIODevice::ReadOnly))
+        return {};
     const QByteArray line = stat.readAll();
-    // The state follows the command name, which is in parentheses and may hold anything.
+    // "pid (name) state ppid pgrp ...": the name may hold anything, so the fields are read after it.
     const qsizetype close = line.lastIndexOf(')');
     if (close < 0 || close + 2 >= line.size())
-        return false;
-    const char state = line.at(close + 2);
-    return state != 'Z' && state != 'X';
+        return {};
+    return line.mid(close + 2).split(' ');
 }
 
-QList<quint32> childrenOf(quint32 parent)
+bool running(quint32 pid)
+{
+    const QList<QByteArray> fields = statFields(pid);
+    return !fields.isEmpty() && fields.at(0) != "Z" && fields.at(0) != "X";
+}
+
+QList<quint32> livingWhere(int field, quint32 value)
 {
     QList<quint32> found;
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -36,21 +39,16 @@ QList<quint32> childrenOf(quint32 parent)
         const quint32 pid = entry.toUInt(&isPid);
         if (!isPid)
             continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        // "pid (name) state ppid ...": the name may hold anything, so the fields are read after it.
-        const qsizetype close = line.lastIndexOf(')');
-        if (close < 0)
-            continue;
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (fields.size() < 2 || fields.at(0) == "Z" || fields.at(0) == "X")
-            continue;
-        if (fields.at(1).toUInt() == parent)
+        const QList<QByteArray> fields = statFields(pid);
+        if (fields.size() > field && fields.at(0) != "Z" && fields.at(0) != "X" && fields.at(field).toUInt() == value)
             found.append(pid);
     }
     return found;
+}
+
+QList<quint32> childrenOf(quint32 parent)
+{
+    return livingWhere(1, parent);
 }
 
 quint32 announced(const QString &output, const QString &name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,12 @@ namespace ProcessWatch {
 // reaped it yet (an orphan's zombie may linger where init does not reap).
 bool running(quint32 pid);
 
+// The fields of /proc/<pid>/stat after the name (the state first, then the parent, the process
+// group, ...); empty when there is no such process.
+QList<QByteArray> statFields(quint32 pid);
+// The processes that still run (zombies left out) whose stat field `field` (as statFields counts)
+// is `value`.
+QList<quint32> livingWhere(int field, quint32 value);
 // The processes whose parent is `parent` and that still run (zombies left out).
 QList<quint32> childrenOf(quint32 parent);
 
