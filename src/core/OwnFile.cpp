@@ -1,0 +1,184 @@
+#include "core/OwnFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace OwnFile {
+
+namespace {
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString kindReason(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO, not a file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket, not a file");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder, not a file");
+    return QStringLiteral("a device, not a file");
+}
+
+// O_NOFOLLOW refuses a link; O_NONBLOCK keeps a FIFO from holding the open until a writer comes.
+int openRegular(const QString &path, QString *reason, Read::Status *status)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat st {};
+        if (error == ELOOP && ::lstat(name.constData(), &st) == 0) {
+            *status = Read::Status::NotRegular;
+            *reason = kindReason(st.st_mode);
+        } else {
+            *status = error == ENOENT ? Read::Status::Missing : Read::Status::Error;
+            *reason = systemReason(error);
+        }
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool regular = S_ISREG(st.st_mode);
+        *status = regular ? Read::Status::Error : Read::Status::NotRegular;
+        *reason = regular ? systemReason(errno) : kindReason(st.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    // A regular file never blocks; reads go on as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+Read read(const QString &path, qint64 maxBytes)
+{
+    Read result;
+    const int fd = openRegular(path, &result.reason, &result.status);
+    if (fd < 0)
+        return result;
+    QByteArray bytes;
+    char buffer[64 * 1024];
+    while (bytes.size() < maxBytes) {
+        const ssize_t n = ::read(fd, buffer, size_t(qMin<qint64>(sizeof buffer, maxBytes - bytes.size())));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            result.status = Read::Status::Error;
+            result.reason = systemReason(errno);
+            ::close(fd);
+            return result;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    result.status = Read::Status::Ok;
+    result.bytes = bytes;
+    return result;
+}
+
+std::unique_ptr<QFile> openForReading(const QString &path, QString *reason)
+{
+    QString why;
+    Read::Status status;
+    const int fd = openRegular(path, &why, &status);
+    if (fd < 0) {
+        if (reason)
+            *reason = why;
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (reason)
+            *reason = file->errorString();
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
+SafeSave::Result write(const QString &path, const QByteArray &bytes, Sync sync, QFileDevice::Permissions permissions)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    mode_t mode = 0;
+    if (permissions & QFileDevice::ReadOwner) mode |= S_IRUSR;
+    if (permissions & QFileDevice::WriteOwner) mode |= S_IWUSR;
+    if (permissions & QFileDevice::ReadGroup) mode |= S_IRGRP;
+    if (permissions & QFileDevice::ReadOther) mode |= S_IROTH;
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temporary = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName()
+                                      + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate64(), 0, 36));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return {SafeSave::Outcome::CannotCreate, systemReason(errno)};
+    // The mode asked for, whatever the umask made of it.
+    ::fchmod(fd, mode);
+    const bool written = writeAll(fd, bytes) && (sync == Sync::No || ::fdatasync(fd) == 0);
+    const int writeError = errno;
+    if (::close(fd) != 0 || !written) {
+        const QString reason = systemReason(written ? errno : writeError);
+        ::unlink(temporary.constData());
+        return {SafeSave::Outcome::CannotWrite, reason};
+    }
+    // rename() replaces the name itself: a link there is replaced, never followed.
+    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString reason = systemReason(errno);
+        ::unlink(temporary.constData());
+        return {SafeSave::Outcome::CannotWrite, reason};
+    }
+    if (sync == Sync::Yes) {
+        const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return {};
+}
+
+bool isRegularOrMissing(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
+
+} // namespace OwnFile
