@@ -156,9 +156,20 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     connect(&m_session, &ConversionSession::jobStateChanged, this, [this] { updatePauseItems(); });
     connect(&m_session, &ConversionSession::jobPauseChanged, this, [this] { updatePauseItems(); });
     connect(&m_session, &ConversionSession::jobRemoved, this, [this] { updatePauseItems(); });
+    // Told once; the conversions go on.
+    connect(&m_session, &ConversionSession::ledgerFailed, this, [this](const QString &reason) {
+        //: %1 is the system's reason
+        dialogs().message(this, tr("The outputs being written cannot be noted on disk (%1): were the program cut off, "
+                                   "an incomplete output could be left in place. The conversions go on.").arg(reason),
+                          IDialogs::Icon::Warning);
+    }, Qt::QueuedConnection);
     updatePauseItems();
     connect(&m_session, &ConversionSession::queueFinished, this,
-            [this](const JobTally &summary) { guarded(this, [&] { queueFinished(summary); }); });
+            [this](const JobTally &summary) {
+                // A close the user confirmed ends the queue; nobody is there to read its summary.
+                if (!m_closing)
+                    guarded(this, [&] { queueFinished(summary); });
+            });
     connect(PresetManager1, &QAction::triggered, this, guard(this, [this] { PresetManager1Click(); }));
     connect(PrintEncoders, &QAction::triggered, this, guard(this, [this] { PrintEncodersClick(); }));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { close(); }));
@@ -275,6 +286,9 @@ void TMain_Frm::closeEvent(QCloseEvent *event)
     holdPanelBuilding(false);
     if (m_keeper)
         m_keeper->discard();
+    // Closed by the user: what was being written is half a file nobody will finish.
+    m_closing = true;
+    m_session.abortAll(3000);
     stopConversionsAndSavePosition();
     event->accept();
 }
@@ -410,19 +424,38 @@ void TMain_Frm::AddFile(const QString &path)
         return;
     const KeptJob record = *kept;
     m_restoring.erase(kept);
-    if (const QString note = m_restoreNotes.take(path); !note.isEmpty())
-        added->job()->note(note);
-    added->restore(record);
-    const bool wasUnderWay = record.state == KeptJob::State::Queued || record.state == KeptJob::State::Converting;
-    if (m_continueRestored && wasUnderWay && !record.presetCommand.isEmpty()) {
-        ConversionJob::Request plan;
-        plan.presetCommand = record.presetCommand;
-        plan.presetTitle = record.presetTitle;
-        plan.range = record.range;
-        plan.beginText = record.begin;
-        plan.endText = record.end;
-        continueRestored(added, plan);
+    const std::optional<ConversionJob::Request> current = added->restore(record);
+    if (m_restoringMissing.contains(path)) {
+        // Told once for them all; the panel says so.
+        added->markMissing();
+        return;
     }
+    const bool wasUnderWay = record.state == KeptJob::State::Queued || record.state == KeptJob::State::Converting;
+    if (!wasUnderWay)
+        return;
+    std::optional<ConversionJob::Request> plan = current;
+    if (!plan && m_runKeptCommands && !record.presetCommand.isEmpty()) {
+        plan = ConversionJob::Request{record.presetCommand, record.range, record.begin, record.end, record.presetTitle};
+    }
+    if (!plan)
+        return;
+    // The ledger, not the list, says what became of the output the plan gives now.
+    QString output;
+    switch (m_session.settleLeftOutput(added->job(), *plan, &output)) {
+    case ConversionSession::LeftOutput::Finished:
+        added->restoreConverted(output);
+        return;
+    case ConversionSession::LeftOutput::Removed:
+        added->job()->note(ConversionJob::tr("Incomplete output file removed : ") + output);
+        break;
+    case ConversionSession::LeftOutput::CouldNotRemove:
+        added->job()->note(ConversionJob::tr("Incomplete output file could not be removed : ") + output);
+        break;
+    case ConversionSession::LeftOutput::Nothing:
+        break;
+    }
+    if (m_continueRestored)
+        continueRestored(added, *plan);
 }
 
 QString TMain_Frm::pathForName(const QByteArray &rawPath)
@@ -735,7 +768,13 @@ void TMain_Frm::keepSession()
     if (!m_keeper)
         m_keeper = std::make_unique<SessionKeeper>(m_session);
     if (!m_keeper->claim()) {
-        // Another instance keeps its own: this one runs as it always has.
+        // Another instance keeps its own: this one runs as it always has. A folder that cannot
+        // be written is told, as a full disk is.
+        if (const QString why = m_keeper->claimError(); !why.isEmpty())
+            //: %1 is the system's reason
+            dialogs().message(this, tr("The list of files cannot be kept on disk (%1): after a crash it cannot "
+                                       "be restored. The conversions go on.").arg(why),
+                              IDialogs::Icon::Warning);
         m_keeper.reset();
         return;
     }
@@ -781,26 +820,57 @@ void TMain_Frm::restoreLastSession()
     }
     // Closing the question without an answer loses nothing: the list comes back, nothing runs.
     m_continueRestored = choice == 0;
-    QStringList paths;
+    QStringList paths, missing, keptCommands;
+    int unknown = 0;
+    const QList<Tpreset> &presets = m_presets.publishedPresets();
     for (const KeptJob &kept : left.jobs) {
         const QString path = kept.inputName.isEmpty() ? kept.input : pathForName(kept.inputName);
         if (path.isEmpty() || m_restoring.contains(path))
             continue;
-        // What the interrupted run wrote is half a file: it goes before anything runs again.
-        if (kept.state == KeptJob::State::Converting) {
-            const ConversionJob::Removal removal = SessionKeeper::RemoveInterrupted(kept);
-            if (removal == ConversionJob::Removal::Removed)
-                m_restoreNotes.insert(path, ConversionJob::tr("Incomplete output file removed : ") + kept.output);
-            else if (removal == ConversionJob::Removal::CouldNotRemove)
-                m_restoreNotes.insert(path, ConversionJob::tr("Incomplete output file could not be removed : ") + kept.output);
+        if (!QFileInfo::exists(path))
+            missing << kept.input;
+        const bool underWay = kept.state == KeptJob::State::Queued || kept.state == KeptJob::State::Converting;
+        if (m_continueRestored && underWay && !kept.presetCommand.isEmpty()
+            && PresetStore::FindKept(presets, kept.presetTitle, kept.presetCommand) < 0) {
+            ++unknown;
+            if (!keptCommands.contains(kept.presetCommand))
+                keptCommands << kept.presetCommand;
         }
         m_restoring.insert(path, kept);
         paths << path;
     }
+    m_runKeptCommands = false;
+    if (unknown > 0) {
+        // A command is run only as a preset holds it, or once the user has seen it.
+        constexpr int kShown = 5;
+        QString shown = keptCommands.mid(0, kShown).join(u'\n');
+        if (keptCommands.size() > kShown)
+            //: Follows the list of commands; %n counts the ones not shown
+            shown += u'\n' + tr("… and %n more", nullptr, int(keptCommands.size()) - kShown);
+        //: Asked when restoring; %1 lists ffmpeg commands, one per line
+        m_runKeptCommands = dialogs().askYesNo(
+            this, tr("%n files of the last session were to be converted with a command that no preset holds any more:\n\n"
+                     "%1\n\nConvert them with it?", nullptr, unknown).arg(shown),
+            IDialogs::Icon::Warning);
+    }
+    if (!missing.isEmpty()) {
+        // One message for them all, however many there are.
+        constexpr int kShown = 10;
+        QString shown = missing.mid(0, kShown).join(u'\n');
+        if (missing.size() > kShown)
+            shown += u'\n' + tr("… and %n more", nullptr, int(missing.size()) - kShown);
+        for (const QString &path : std::as_const(paths)) {
+            if (!QFileInfo::exists(path))
+                m_restoringMissing.insert(path);
+        }
+        //: %1 lists files, one per line
+        dialogs().message(this, tr("%n files of the last session are missing:\n\n%1", nullptr, int(missing.size())).arg(shown),
+                          IDialogs::Icon::Warning);
+    }
     m_keeper->start();
     m_intake->append(paths, [this](int) {
         m_restoring.clear();
-        m_restoreNotes.clear();
+        m_restoringMissing.clear();
     });
 }
 

@@ -163,6 +163,9 @@ private:
     QHash<QString, QString> m_walkedFrom;
     // Restored files on their way in, with what was kept of them.
     QHash<QString, KeptJob> m_restoring;
-    QHash<QString, QString> m_restoreNotes;
+    QSet<QString> m_restoringMissing;
     bool m_continueRestored = false;
+    // Restored files whose kept command no preset holds are converted with it (the user said so).
+    bool m_runKeptCommands = false;
+    bool m_closing = false; // the user confirmed the close
 };

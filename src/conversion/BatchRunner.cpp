@@ -1,10 +1,5 @@
 #include "conversion/BatchRunner.h"
 
-#include "conversion/OutputLock.h"
-#include "conversion/OutputTarget.h"
-
-#include <QFile>
-
 #include <utility>
 
 BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
@@ -24,8 +19,8 @@ BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
     // keeps its subfolders (its job's source root says which).
     if (!settings.outputFolder.isEmpty())
         m_session.setOutputPlace({settings.outputFolder, true});
-    connect(&m_session, &ConversionSession::jobOutputStarting, this, &BatchRunner::outputStarting);
-    connect(&m_session, &ConversionSession::jobOutputSeen, this, &BatchRunner::outputSeen);
+    if (settings.skipExisting)
+        m_session.setExistingOutputPolicy(ExistingOutputPolicy::SkipFinished);
     connect(&m_session, &ConversionSession::jobStarted, this,
             [this](ConversionJob *job) { emit fileStarted(indexOf(job)); });
     connect(&m_session, &ConversionSession::jobProgressed, this,
@@ -33,25 +28,10 @@ BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
                 if (figures.phase == ProgressFigures::Phase::Running && figures.measured)
                     emit fileProgress(indexOf(job), figures);
             });
-    connect(&m_session, &ConversionSession::jobNoted, this, [this](ConversionJob *job, const QString &text) {
-        const int index = indexOf(job);
-        // An existing output may yet count as converted: its refusal is told once that is known.
-        if (m_settings.skipExisting && index >= 0 && job->state() == JobState::Waiting && !job->writingOutput()
-            && job->refusal().cause == JobOutcome::Cause::OutputExists) {
-            m_files[size_t(index)].heldNote = text;
-            return;
-        }
-        emit fileNote(index, text);
-    });
-    connect(&m_session, &ConversionSession::jobEnded, this, [this](ConversionJob *job, const JobOutcome &outcome) {
-        const int index = indexOf(job);
-        // Still under the run's lock: nobody else starts on the file before its entry is settled.
-        if (index >= 0 && m_files[size_t(index)].journaled) {
-            m_files[size_t(index)].journaled = false;
-            m_journal.end(outcome.outputPath, outcome.kind == JobOutcome::Kind::Converted);
-        }
-        settle(index, outcome);
-    });
+    connect(&m_session, &ConversionSession::jobNoted, this,
+            [this](ConversionJob *job, const QString &text) { emit fileNote(indexOf(job), text); });
+    connect(&m_session, &ConversionSession::jobEnded, this,
+            [this](ConversionJob *job, const JobOutcome &outcome) { settle(indexOf(job), outcome); });
 }
 
 BatchRunner::~BatchRunner()
@@ -74,7 +54,7 @@ void BatchRunner::start(const QStringList &files, const NameAliases *aliases)
 
 void BatchRunner::start(const QList<Input> &inputs, const NameAliases *aliases)
 {
-    m_journal.prune();
+    m_session.ledger().prune();
     // Told before anything starts, like the window: a preset asking for an encoder this ffmpeg
     // lacks is refused with the encoders it has, instead of failing in ffmpeg's words.
     m_session.checkEncodersFor({m_settings.presetCommand});
@@ -99,7 +79,7 @@ void BatchRunner::start(const QList<Input> &inputs, const NameAliases *aliases)
         // The command line saves no log: a file per job on disk would be written for nobody.
         job->setOutputInMemoryOnly(true);
         m_index.insert(job, int(m_files.size()));
-        m_files.push_back({job, std::nullopt, false, {}, false, false, QString()});
+        m_files.push_back({job, std::nullopt, false});
         connect(job, &ConversionJob::probed, this, &BatchRunner::enqueueReady);
         connect(job, &ConversionJob::warning, this,
                 [this, job](const QString &text) { emit fileNote(indexOf(job), text); });
@@ -148,100 +128,12 @@ void BatchRunner::enqueueReady()
             }
         }
         file.enqueued = true;
-        file.request = request;
         ready.append({file.job, request});
     }
     // Each file as soon as it is probed: a slow probe does not hold up the others.
     if (!ready.isEmpty())
         m_session.queue().enqueue(ready);
     finishIfDone();
-}
-
-void BatchRunner::outputStarting(ConversionJob *job)
-{
-    const int index = indexOf(job);
-    if (index < 0)
-        return;
-    File &file = m_files.at(size_t(index));
-    QString error;
-    file.journaled = m_journal.begin(job->outputFilename(), &error);
-    if (!file.journaled)
-        //: %1 is the system's reason
-        emit fileNote(index, tr("The output could not be noted as being written (%1) : were this run cut off, "
-                                "its incomplete output would look finished")
-                                 .arg(error));
-}
-
-void BatchRunner::outputSeen(ConversionJob *job)
-{
-    const int index = indexOf(job);
-    const std::optional<ConversionJob::FileId> made = job->outputMade();
-    if (index < 0 || !m_files.at(size_t(index)).journaled || !made)
-        return;
-    QString error;
-    if (!m_journal.seen(job->outputFilename(), *made, &error))
-        //: %1 is the system's reason
-        emit fileNote(index, tr("The output file could not be noted (%1) : were this run cut off, "
-                                "its incomplete output would be left in place")
-                                 .arg(error));
-}
-
-bool BatchRunner::judgeExisting(int index, JobOutcome &outcome)
-{
-    File &file = m_files.at(size_t(index));
-    const QString output = outcome.outputPath;
-    // Under the output's lock: no other instance starts writing the file or judges it meanwhile.
-    OutputLock lock;
-    if (!lock.tryLock(OutputTarget::Identity(output))) {
-        outcome.cause = JobOutcome::Cause::OutputInUse;
-        return true;
-    }
-    const auto fail = [&](const QString &reason) {
-        file.heldNote.clear();
-        outcome.kind = JobOutcome::Kind::Failed;
-        outcome.cause = JobOutcome::Cause::None;
-        outcome.reason = reason;
-        emit fileNote(index, reason);
-        return true;
-    };
-    const std::optional<OutputJournal::Entry> noted = m_journal.entry(output);
-    switch (m_journal.judge(output)) {
-    case OutputJournal::Verdict::Replaced:
-        m_journal.forget(output);
-        [[fallthrough]];
-    case OutputJournal::Verdict::NoEntry:
-        file.heldNote.clear();
-        outcome.kind = JobOutcome::Kind::Converted;
-        outcome.cause = JobOutcome::Cause::None;
-        outcome.alreadyConverted = true;
-        return true;
-    case OutputJournal::Verdict::Interrupted:
-        if (file.retried || !QFile::remove(output))
-            //: The output file's path follows
-            return fail(tr("Incomplete output file of an interrupted run could not be removed : ") + output);
-        m_journal.forget(output);
-        file.heldNote.clear();
-        file.retried = true;
-        //: The output file's path follows
-        emit fileNote(index, tr("Incomplete output file of an interrupted run removed : ") + output);
-        lock.unlock();
-        m_session.queue().enqueue(QList<QPair<ConversionJob *, ConversionJob::Request>>{{file.job, file.request}});
-        return false;
-    case OutputJournal::Verdict::WriterAlive:
-        //: %1 is a process id
-        return fail(tr("Output file left in place, maybe unfinished : the program writing it still runs "
-                       "(process %1)")
-                        .arg(noted->pid));
-    case OutputJournal::Verdict::Unknown:
-        break;
-    }
-    if (noted && !noted->host.isEmpty() && noted->host != OutputJournal::Self(output).host)
-        //: %1 is a computer's name, %2 a process id
-        return fail(tr("Output file left in place, maybe unfinished : it was being written on %1 (process %2)")
-                        .arg(noted->host)
-                        .arg(noted->pid));
-    return fail(tr("Output file left in place, maybe unfinished : a run that was cut off had begun writing "
-                   "it ; delete it to convert the file again"));
 }
 
 void BatchRunner::settle(int index, const JobOutcome &given)
@@ -251,14 +143,8 @@ void BatchRunner::settle(int index, const JobOutcome &given)
     File &file = m_files.at(size_t(index));
     if (file.outcome)
         return;
-    JobOutcome outcome = given;
-    if (m_settings.skipExisting && !m_interrupted && outcome.kind == JobOutcome::Kind::Refused
-        && outcome.cause == JobOutcome::Cause::OutputExists && !judgeExisting(index, outcome))
-        return;
-    if (!file.heldNote.isEmpty())
-        emit fileNote(index, std::exchange(file.heldNote, QString()));
-    file.outcome = outcome;
-    emit fileEnded(index, outcome);
+    file.outcome = given;
+    emit fileEnded(index, given);
     finishIfDone();
 }
 

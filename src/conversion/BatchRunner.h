@@ -1,7 +1,6 @@
 #pragma once
 
 #include "conversion/ConversionSession.h"
-#include "conversion/OutputJournal.h"
 #include "core/NameAliases.h"
 
 #include <QHash>
@@ -27,8 +26,8 @@ public:
         QString to;   // "hh:nn:ss"; with `from`, empty means each file's end
         int maxRunning = 1;
         QString outputFolder; // empty: beside each input
-        // An output that exists counts as converted, unless the journal shows a killed run left
-        // it unfinished: then it is removed and converted again.
+        // An output that exists counts as converted, unless the ledger shows it another input's,
+        // or left unfinished by a killed run (then it is removed and converted again).
         bool skipExisting = false;
         bool hasRange() const { return !from.isEmpty() || !to.isEmpty(); }
     };
@@ -71,29 +70,17 @@ private:
         ConversionJob *job = nullptr;
         std::optional<JobOutcome> outcome;
         bool enqueued = false;
-        ConversionJob::Request request;
-        bool journaled = false; // its output is noted as being written
-        bool retried = false;   // an interrupted run's output was removed for it
-        QString heldNote;       // the refusal of an existing output, until it is known to be one
     };
 
     int indexOf(const ConversionJob *job) const;
     void enqueueReady();
     void settle(int index, const JobOutcome &outcome);
     void finishIfDone();
-    void outputStarting(ConversionJob *job);
-    // ffmpeg has made the output: its entry gets the file, which alone proves a cut-off output
-    // to be the killed run's.
-    void outputSeen(ConversionJob *job);
-    // Decides what an existing output is worth (skipExisting); false when the file is being
-    // converted again instead.
-    bool judgeExisting(int index, JobOutcome &outcome);
 
     Settings m_settings;
     ConversionSession m_session;
     std::vector<File> m_files;
     QHash<const ConversionJob *, int> m_index;
-    OutputJournal m_journal;
     bool m_interrupted = false;
     bool m_finished = false;
 };

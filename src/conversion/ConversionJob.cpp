@@ -254,30 +254,14 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     m_startRefusal = request.range ? rangeRefusal(request) : QString();
     if (!m_startRefusal.isEmpty())
         return refuse(StartResult::BadRange, JobOutcome::Cause::BadRange);
-    CommandRequest req;
-    req.templ = request.presetCommand;
-    req.inputPath = m_inputPath;
-    req.namePath = m_namePath;
-    req.inputDuration = m_probe.FInputDuration;
-    req.readableInputDuration = m_probe.FReadableInputDuration;
-    req.exactInputDuration = m_probe.exactDuration;
-    req.range = request.range;
-    req.beginText = request.beginText;
-    req.endText = request.endText;
-    req.workDir = QDir::homePath();
-    const OutputTarget::Place place = m_context->outputPlace();
-    if (!place.folder.isEmpty()) {
-        req.outputFolder = OutputTarget::FolderFor(namePath(), m_sourceRoot, place);
-        // Made as needed; where it cannot be, ffmpeg says why in its own words.
-        QDir().mkpath(req.outputFolder);
-    }
-    const ConversionCommand cmd = BuildConversionCommand(req);
+    QString workDir;
+    const ConversionCommand cmd = buildCommand(request, true, &workDir);
     m_arguments = cmd.args;
     m_command = cmd.text;
     m_outputDuration = cmd.outputDuration;
     m_readableOutputDuration = cmd.readableOutputDuration;
     m_outputIsFile = !cmd.outputFilename.isEmpty() && OutputTarget::IsPlainFile(cmd.args.constLast());
-    m_outputFilename = m_outputIsFile ? OutputTarget::Resolve(req.workDir, cmd.args.constLast()) : cmd.outputFilename;
+    m_outputFilename = m_outputIsFile ? OutputTarget::Resolve(workDir, cmd.args.constLast()) : cmd.outputFilename;
     // Told first: unlike an existing output, this does not go away by itself. The listing runs in
     // the background; until it has come the check is skipped rather than waited for, and ffmpeg
     // reports a missing encoder in its own words.
@@ -285,17 +269,31 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     m_startRefusal = catalog ? catalog->missingEncoder(m_arguments) : QString();
     if (!m_startRefusal.isEmpty())
         return refuse(StartResult::MissingEncoder, JobOutcome::Cause::MissingEncoder);
+    // Another input's output is refused whatever becomes of it: two files never share one.
+    const QString identity = m_outputIsFile ? OutputTarget::Identity(m_outputFilename) : QString();
+    if (m_outputIsFile) {
+        if (const ConversionJob *other = m_context->outputClaimedBy(identity, this)) {
+            //: %1 is an output file's path, %2 the other input file's path
+            m_startRefusal = tr("The output %1 is also the output of %2, converted in this run : this file would "
+                                "overwrite it.").arg(m_outputFilename, other->namePath());
+            // While the other still writes it, the file counts as there already, as it always has.
+            return refuse(other->writingOutput() ? StartResult::OutputExists : StartResult::OutputClaimed,
+                          JobOutcome::Cause::OutputClaimed);
+        }
+    }
     // Another job writing the same file, here or in another instance of the program, counts as
     // the file being there already. The lock comes before the look, so that no other instance
     // can make the file between the two.
-    const QString identity = m_outputIsFile ? OutputTarget::Identity(m_outputFilename) : QString();
     const bool taken = m_outputIsFile
                        && (m_context->outputInUse(identity, this) || !m_outputLock.tryLock(identity));
-    if (!m_outputFilename.isEmpty() && (taken || QFileInfo::exists(m_outputFilename))) {
-        if (!taken)
+    if (taken)
+        return refuse(StartResult::OutputExists, JobOutcome::Cause::OutputInUse);
+    if (!m_outputFilename.isEmpty() && QFileInfo::exists(m_outputFilename)) {
+        const StartResult existing = existingOutput();
+        if (existing != StartResult::Started) {
             m_outputLock.unlock();
-        return refuse(StartResult::OutputExists,
-                      taken ? JobOutcome::Cause::OutputInUse : JobOutcome::Cause::OutputExists);
+            return existing;
+        }
     }
     m_outputSeen.reset();
     m_overwriteRefused = false;
@@ -303,8 +301,12 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     m_refusalCause = JobOutcome::Cause::None;
     m_outcome = JobOutcome();
     note(m_command + QLatin1Char('\n'));
-    if (m_outputIsFile)
-        m_context->outputStarting(this);
+    if (m_outputIsFile) {
+        if (const QString unnoted = m_context->outputStarting(this); !unnoted.isEmpty())
+            //: %1 is the system's reason
+            note(QCoreApplication::translate("BatchRunner", "The output could not be noted as being written (%1) : were this run cut off, "
+                                    "its incomplete output would look finished").arg(unnoted));
+    }
     m_conversion->Arguments = m_arguments;
     m_conversion->Command = m_command;
     m_conversion->LowPriority = m_context->lowPriority();
@@ -320,6 +322,39 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     m_updateTimer->start();
     setState(JobState::Converting);
     return StartResult::Started;
+}
+
+ConversionCommand ConversionJob::buildCommand(const Request &request, bool makeFolder, QString *workDir) const
+{
+    CommandRequest req;
+    req.templ = request.presetCommand;
+    req.inputPath = m_inputPath;
+    req.namePath = m_namePath;
+    req.inputDuration = m_probe.FInputDuration;
+    req.readableInputDuration = m_probe.FReadableInputDuration;
+    req.exactInputDuration = m_probe.exactDuration;
+    req.range = request.range;
+    req.beginText = request.beginText;
+    req.endText = request.endText;
+    req.workDir = QDir::homePath();
+    *workDir = req.workDir;
+    const OutputTarget::Place place = m_context->outputPlace();
+    if (!place.folder.isEmpty()) {
+        req.outputFolder = OutputTarget::FolderFor(namePath(), m_sourceRoot, place);
+        // Made as needed; where it cannot be, ffmpeg says why in its own words.
+        if (makeFolder)
+            QDir().mkpath(req.outputFolder);
+    }
+    return BuildConversionCommand(req);
+}
+
+QString ConversionJob::plannedOutput(const Request &request) const
+{
+    QString workDir;
+    const ConversionCommand cmd = buildCommand(request, false, &workDir);
+    if (cmd.outputFilename.isEmpty() || !OutputTarget::IsPlainFile(cmd.args.constLast()))
+        return QString();
+    return OutputTarget::Resolve(workDir, cmd.args.constLast());
 }
 
 void ConversionJob::setPlan(const Request &plan)
@@ -347,6 +382,44 @@ ConversionJob::StartResult ConversionJob::refuse(StartResult result, JobOutcome:
     m_refusalCause = cause;
     setQueued(false);
     return result;
+}
+
+ConversionJob::StartResult ConversionJob::existingOutput()
+{
+    // Asked under the output's lock: no other instance starts on the file or judges it meanwhile.
+    const ExistingOutputAnswer answer = m_outputIsFile ? m_context->existingOutput(this, m_outputFilename)
+                                                       : ExistingOutputAnswer{};
+    switch (answer.action) {
+    case ExistingOutputAnswer::Action::Replace:
+        if (!QFile::remove(m_outputFilename)) {
+            //: The output file's path follows
+            m_startRefusal = QCoreApplication::translate("BatchRunner", "Incomplete output file of an interrupted run could not be removed : ")
+                             + m_outputFilename;
+            return refuse(StartResult::OutputUnfinished, JobOutcome::Cause::OutputUnfinished);
+        }
+        //: The output file's path follows
+        note(QCoreApplication::translate("BatchRunner", "Incomplete output file of an interrupted run removed : ") + m_outputFilename);
+        return StartResult::Started;
+    case ExistingOutputAnswer::Action::CountAsConverted:
+        m_refusalCause = JobOutcome::Cause::None;
+        m_startRefusal.clear();
+        m_outcome = JobOutcome();
+        m_outcome.kind = JobOutcome::Kind::Converted;
+        m_outcome.alreadyConverted = true;
+        m_outcome.inputPath = m_inputPath;
+        m_outcome.outputPath = m_outputFilename;
+        setState(JobState::Terminated);
+        return StartResult::AlreadyConverted;
+    case ExistingOutputAnswer::Action::Refuse:
+        break;
+    }
+    m_startRefusal = answer.reason;
+    switch (answer.cause) {
+    case JobOutcome::Cause::OutputClaimed: return refuse(StartResult::OutputClaimed, answer.cause);
+    case JobOutcome::Cause::OutputUnfinished: return refuse(StartResult::OutputUnfinished, answer.cause);
+    default: break;
+    }
+    return refuse(StartResult::OutputExists, JobOutcome::Cause::OutputExists);
 }
 
 JobOutcome ConversionJob::refusal() const
@@ -614,6 +687,7 @@ void ConversionJob::conversionEnded(bool received)
         if (!self)
             return;
         m_state = JobState::Waiting;
+        m_context->outputEnded(this);
         announceEnd();
         return;
     }
@@ -693,8 +767,11 @@ void ConversionJob::conversionEnded(bool received)
     figures.inputFileSize = m_inputFileSize;
     figures.outputFileSize = File_Unit::FileSizeOf(m_outputFilename);
     emit progressed(figures);
-    if (self)
-        announceEnd();
+    if (!self)
+        return;
+    // The ledger hears of the end before anyone who acts on it.
+    m_context->outputEnded(this);
+    announceEnd();
 }
 
 void ConversionJob::announceEnd()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/CommandBuilder.h"
+#include "conversion/ExistingOutput.h"
 #include "conversion/FailureReason.h"
 #include "conversion/JobOutcome.h"
 #include "conversion/OutputLock.h"
@@ -49,8 +51,25 @@ public:
     // The encoders ffmpeg has, to refuse a command that asks for another; none: not checked.
     virtual const EncoderCatalog *encoderCatalog() const { return nullptr; }
     // The job's ffmpeg is about to be started to write its output file (outputFilename()):
-    // whatever must be on disk before the file can exist is written now.
-    virtual void outputStarting(ConversionJob *) {}
+    // whatever must be on disk before the file can exist is written now. The reason when it
+    // could not be.
+    virtual QString outputStarting(ConversionJob *) { return QString(); }
+    // The job's run has ended and its outcome is decided (outcome()); nobody has heard of it yet.
+    virtual void outputEnded(ConversionJob *) {}
+    // The job's output file is there already (`output`, resolved): what is to become of it.
+    virtual ExistingOutputAnswer existingOutput(const ConversionJob *, const QString &output)
+    {
+        ExistingOutput question;
+        question.output = output;
+        return AnswerExistingOutput(question, ExistingOutputPolicy::Refuse);
+    }
+    // The job, other than `asker`, whose input this output belongs to in this run; null when none.
+    virtual const ConversionJob *outputClaimedBy(const QString &outputIdentity, const ConversionJob *asker) const
+    {
+        Q_UNUSED(outputIdentity);
+        Q_UNUSED(asker);
+        return nullptr;
+    }
     // Probes and conversions started from now on run at low priority (nice, idle I/O).
     virtual bool lowPriority() const { return false; }
     // False: jobs made from now on run no probe of their own. Only the input's kind is looked at
@@ -79,7 +98,16 @@ public:
         QString presetTitle = QString(); // only kept and shown: the command is what runs
         bool operator==(const Request &) const = default;
     };
-    enum class StartResult { Started, OutputExists, MissingEncoder, BadRange, BadInput };
+    enum class StartResult {
+        Started,
+        OutputExists,
+        MissingEncoder,
+        BadRange,
+        BadInput,
+        OutputClaimed,    // the output is another input's (startRefusal() names it)
+        OutputUnfinished, // the output may be unfinished, and nothing proves whose (startRefusal())
+        AlreadyConverted  // the holder counts the existing output as this job's: Terminated, nothing ran
+    };
 
     // What the job is to be converted with, as chosen so far (the start's request once started).
     void setPlan(const Request &plan);
@@ -95,6 +123,9 @@ public:
     // startRefusal() says why for all but OutputExists. Whatever the refusal, nothing runs and the state
     // goes back to Waiting.
     StartResult start(const Request &request);
+    // The output file `request` would write now (resolved), without starting anything; empty
+    // when its output is no plain file.
+    QString plannedOutput(const Request &request) const;
     // Words for the user about the last refused start; empty otherwise.
     const QString &startRefusal() const { return m_startRefusal; }
     // The last refused start as an outcome (Refused, with its cause).
@@ -237,8 +268,11 @@ private:
     void dropPause(bool tell);
     void tell(const QString &text, JobWarning kind);
     StartResult refuse(StartResult result, JobOutcome::Cause cause);
+    // The output is there already: the holder says what becomes of it. Started: go on.
+    StartResult existingOutput();
     void observeOutput();
     QString rangeRefusal(const Request &request) const;
+    ConversionCommand buildCommand(const Request &request, bool makeFolder, QString *workDir) const;
 
     JobContext *m_context;
     QTimer *m_updateTimer = nullptr;

@@ -149,10 +149,14 @@ void ConversionQueue::startNext()
             continue;
         any = true;
         ConversionJob *job = e.job;
-        if (job->start(e.request) != ConversionJob::StartResult::Started) {
-            const JobOutcome outcome = job->refusal();
-            //: A file whose output exists already is not converted
-            job->note(outcome.skipped() ? ConversionJob::tr("Output file exists ! Conversion aborted !") : outcome.reason);
+        const ConversionJob::StartResult started = job->start(e.request);
+        if (started != ConversionJob::StartResult::Started) {
+            // Counted as converted by an earlier run: settled without running, like a refusal.
+            const bool done = started == ConversionJob::StartResult::AlreadyConverted;
+            const JobOutcome outcome = done ? job->outcome() : job->refusal();
+            if (!done)
+                //: A file whose output exists already is not converted
+                job->note(outcome.skipped() ? ConversionJob::tr("Output file exists ! Conversion aborted !") : outcome.reason);
             job->setUnattended(false);
             m_summary.add(outcome);
             m_endedSeconds += plannedSeconds(job, e.request);

@@ -66,7 +66,8 @@ public:
 
 signals:
     void changed();
-    // The job's turn came and its start was refused: it is back to Waiting, its output says why.
+    // The job's turn came and it ended without a run: its start was refused (it is back to
+    // Waiting, its output says why), or its output counted as converted already (Terminated).
     void refused(ConversionJob *job, const JobOutcome &outcome);
     // The last job started by the queue has ended and nothing waits any more.
     void finished(const ConversionQueue::Summary &summary);

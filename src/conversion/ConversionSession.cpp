@@ -1,7 +1,11 @@
 #include "conversion/ConversionSession.h"
 
+#include "conversion/OutputLock.h"
 #include "conversion/OutputTarget.h"
 
+#include <QFile>
+
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -47,7 +51,20 @@ void ConversionSession::follow(ConversionJob *job)
     connect(job, &ConversionJob::noted, this, [this, job](const QString &text) { emit jobNoted(job, text); });
     connect(job, &ConversionJob::pausedChanged, this, [this, job](bool paused) { emit jobPauseChanged(job, paused); });
     connect(job, &ConversionJob::planChanged, this, [this, job] { emit jobPlanChanged(job); });
-    connect(job, &ConversionJob::outputSeen, this, [this, job] { emit jobOutputSeen(job); });
+    connect(job, &ConversionJob::outputSeen, this, [this, job] {
+        // The file ffmpeg made is noted at once: it alone proves a cut-off output this run's.
+        if (const std::optional<ConversionJob::FileId> made = job->outputMade(); made && m_ledgered.contains(job)) {
+            QString error;
+            if (!m_ledger.seen(job->outputFilename(), *made, &error)) {
+                //: %1 is the system's reason
+                job->note(QCoreApplication::translate("BatchRunner", "The output file could not be noted (%1) : were this run cut off, "
+                                                      "its incomplete output would be left in place").arg(error));
+                if (!std::exchange(m_ledgerFailureTold, true))
+                    emit ledgerFailed(error);
+            }
+        }
+        emit jobOutputSeen(job);
+    });
     connect(job, &ConversionJob::ended, this, [this, job] {
         forgetOutput(job);
         emit jobEnded(job, job->outcome());
@@ -56,15 +73,32 @@ void ConversionSession::follow(ConversionJob *job)
 
 void ConversionSession::stateChanged(ConversionJob *job, JobState state)
 {
-    if (state == JobState::Converting && job->outputIsFile()) {
+    if ((state == JobState::Converting || state == JobState::Terminated) && job->outputIsFile()) {
         const QString identity = OutputTarget::Identity(job->outputFilename());
-        m_writing.insert(identity, job);
-        m_writes.insert(job, identity);
+        if (!m_claims.contains(identity) && !m_claimOf.contains(job)) {
+            m_claims.insert(identity, job);
+            m_claimOf.insert(job, identity);
+        }
+        if (state == JobState::Converting) {
+            m_writing.insert(identity, job);
+            m_writes.insert(job, identity);
+        }
     }
     QPointer<ConversionJob> alive(job);
     emit jobStateChanged(job, state);
     if (alive && state == JobState::Converting)
         emit jobStarted(job);
+}
+
+void ConversionSession::forgetClaims(const ConversionJob *job)
+{
+    m_ledgered.remove(job);
+    const auto claimed = m_claimOf.constFind(job);
+    if (claimed == m_claimOf.cend())
+        return;
+    if (m_claims.value(*claimed) == job)
+        m_claims.remove(*claimed);
+    m_claimOf.erase(claimed);
 }
 
 void ConversionSession::forgetOutput(ConversionJob *job)
@@ -88,8 +122,12 @@ void ConversionSession::removeJob(ConversionJob *job)
     // Its child may still be ending: the output counts as written until it has.
     if (!job->writingOutput())
         forgetOutput(job);
+    forgetClaims(job);
     job->disconnect(this);
-    connect(job, &QObject::destroyed, this, [this, job] { forgetOutput(job); });
+    connect(job, &QObject::destroyed, this, [this, job] {
+        forgetOutput(job);
+        forgetClaims(job);
+    });
     job->deleteLater();
     emit jobRemoved(job);
 }
@@ -161,6 +199,94 @@ void ConversionSession::stopAll()
     m_queue.stop();
     for (ConversionJob *job : std::as_const(m_jobs))
         job->stop();
+}
+
+void ConversionSession::abortAll(int ms)
+{
+    m_queue.stop();
+    const QList<QPointer<ConversionJob>> jobs(m_jobs.cbegin(), m_jobs.cend());
+    for (const QPointer<ConversionJob> &job : jobs) {
+        if (job && job->state() == JobState::Converting)
+            job->abort();
+    }
+    for (const QPointer<ConversionJob> &job : jobs) {
+        if (job && job->writingOutput())
+            job->conversionRunner()->WaitForEnd(ms);
+    }
+}
+
+QString ConversionSession::outputStarting(ConversionJob *job)
+{
+    QString error;
+    if (m_ledger.begin(job->outputFilename(), OutputLedger::InputOf(job->inputPath(), job->namePath()), &error))
+        m_ledgered.insert(job);
+    else if (!std::exchange(m_ledgerFailureTold, true))
+        emit ledgerFailed(error);
+    emit jobOutputStarting(job);
+    return error;
+}
+
+void ConversionSession::outputEnded(ConversionJob *job)
+{
+    if (!m_ledgered.remove(job))
+        return;
+    QString error;
+    if (!m_ledger.end(job->outputFilename(), job->outcome().kind == JobOutcome::Kind::Converted, &error)
+        && !std::exchange(m_ledgerFailureTold, true))
+        emit ledgerFailed(error);
+}
+
+ExistingOutputAnswer ConversionSession::existingOutput(const ConversionJob *job, const QString &output)
+{
+    ExistingOutput question;
+    question.output = output;
+    question.verdict = m_ledger.judge(output);
+    question.entry = m_ledger.entry(output);
+    question.fromThisInput = question.entry
+                             && OutputLedger::SameInput(question.entry->input, OutputLedger::InputOf(job->inputPath(), job->namePath()));
+    const ExistingOutputAnswer answer = AnswerExistingOutput(question, m_existingPolicy);
+    // An entry about a file that is gone tells nothing any more.
+    if (answer.action == ExistingOutputAnswer::Action::CountAsConverted && question.verdict == OutputLedger::Verdict::Replaced)
+        m_ledger.forget(output);
+    return answer;
+}
+
+const ConversionJob *ConversionSession::outputClaimedBy(const QString &outputIdentity, const ConversionJob *asker) const
+{
+    const ConversionJob *other = m_claims.value(outputIdentity);
+    if (!other || other == asker)
+        return nullptr;
+    return OutputLedger::SameInput(OutputLedger::InputOf(other->inputPath(), other->namePath()),
+                                   OutputLedger::InputOf(asker->inputPath(), asker->namePath()))
+               ? nullptr
+               : other;
+}
+
+ConversionSession::LeftOutput ConversionSession::settleLeftOutput(const ConversionJob *job, const ConversionJob::Request &plan,
+                                                                  QString *output)
+{
+    *output = job->plannedOutput(plan);
+    if (output->isEmpty() || !File_Unit::IdOf(*output))
+        return LeftOutput::Nothing;
+    // Another instance may have taken the file up meanwhile.
+    OutputLock lock;
+    if (!lock.tryLock(OutputTarget::Identity(*output)))
+        return LeftOutput::Nothing;
+    switch (m_ledger.judge(*output)) {
+    case OutputLedger::Verdict::Finished: {
+        const std::optional<OutputLedger::Entry> entry = m_ledger.entry(*output);
+        const bool ours = entry && OutputLedger::SameInput(entry->input, OutputLedger::InputOf(job->inputPath(), job->namePath()));
+        return ours ? LeftOutput::Finished : LeftOutput::Nothing;
+    }
+    case OutputLedger::Verdict::Interrupted:
+        if (!QFile::remove(*output))
+            return LeftOutput::CouldNotRemove;
+        m_ledger.forget(*output);
+        return LeftOutput::Removed;
+    default:
+        break;
+    }
+    return LeftOutput::Nothing;
 }
 
 bool ConversionSession::outputInUse(const QString &outputIdentity, const ConversionJob *asker) const

@@ -4,6 +4,7 @@
 #include "conversion/ConversionQueue.h"
 #include "conversion/EncoderCatalog.h"
 #include "conversion/JobOutcome.h"
+#include "conversion/OutputLedger.h"
 #include "conversion/ProbeQueue.h"
 #include "conversion/ThumbnailQueue.h"
 
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 // The one owner of a front end's jobs: the window and the command line each hold one, tests build
@@ -82,13 +84,31 @@ public:
     // Stops everything at once (the program is closing): nothing queued starts, running
     // conversions are killed; nothing ends as if finished.
     void stopAll();
+    // Aborts every conversion and waits up to `ms` for each to end (the user closes the program):
+    // the jobs remove what they wrote, where it is proven theirs (setRemoveAbortedOutput).
+    void abortAll(int ms);
+
+    // The one record of which output is whose (ConversionJob never writes it itself).
+    OutputLedger &ledger() { return m_ledger; }
+    const OutputLedger &ledger() const { return m_ledger; }
+    // How an existing output is answered (JobContext::existingOutput).
+    void setExistingOutputPolicy(ExistingOutputPolicy policy) { m_existingPolicy = policy; }
+
+    // What a job restored from an earlier life of the program finds at the output `plan` gives
+    // now, by the ledger: a finished output from its input; half a file a dead run of this
+    // program left, removed here (under the output's lock); or nothing to act on.
+    enum class LeftOutput { Nothing, Finished, Removed, CouldNotRemove };
+    LeftOutput settleLeftOutput(const ConversionJob *job, const ConversionJob::Request &plan, QString *output);
 
     // JobContext
     ProbeQueue &probeQueue() override { return m_probeQueue; }
     bool outputInUse(const QString &outputIdentity, const ConversionJob *asker) const override;
     quint64 totalMemory() const override;
     const EncoderCatalog *encoderCatalog() const override { return &m_encoders; }
-    void outputStarting(ConversionJob *job) override { emit jobOutputStarting(job); }
+    QString outputStarting(ConversionJob *job) override;
+    void outputEnded(ConversionJob *job) override;
+    ExistingOutputAnswer existingOutput(const ConversionJob *job, const QString &output) override;
+    const ConversionJob *outputClaimedBy(const QString &outputIdentity, const ConversionJob *asker) const override;
     OutputTarget::Place outputPlace() const override { return m_outputPlace; }
     bool lowPriority() const override { return m_lowPriority; }
     bool probeFirst() const override { return m_probeFirst; }
@@ -117,11 +137,14 @@ signals:
     void jobOutputSeen(ConversionJob *job);
     // The queue has run everything it was given.
     void queueFinished(const JobTally &tally);
+    // The ledger could not be written (told once per session; conversions go on).
+    void ledgerFailed(const QString &reason);
 
 private:
     void follow(ConversionJob *job);
     void stateChanged(ConversionJob *job, JobState state);
     void forgetOutput(ConversionJob *job);
+    void forgetClaims(const ConversionJob *job);
 
     ProbeQueue m_probeQueue;
     EncoderCatalog m_encoders;
@@ -137,6 +160,14 @@ private:
     mutable quint64 m_memory = 0;
     mutable QElapsedTimer m_memoryRead;
     OutputTarget::Place m_outputPlace;
+    OutputLedger m_ledger;
+    ExistingOutputPolicy m_existingPolicy = ExistingOutputPolicy::Refuse;
+    // The jobs whose outputs have entries of this run in the ledger.
+    QSet<const ConversionJob *> m_ledgered;
+    // Which job's input each output of this session belongs to, by the output's identity.
+    QHash<QString, const ConversionJob *> m_claims;
+    QHash<const ConversionJob *, QString> m_claimOf;
+    bool m_ledgerFailureTold = false;
     bool m_lowPriority = false;
     bool m_probeFirst = true;
 };

@@ -60,16 +60,9 @@ QByteArray SessionFile::ToJson(const QList<KeptJob> &jobs)
         o.insert(QLatin1String("state"), nameOf(job.state));
         if (!job.reason.isEmpty())
             o.insert(QLatin1String("reason"), job.reason);
-        if (!job.output.isEmpty()) {
+        // Shown again, never acted on: which output is whose is the ledger's to say.
+        if (!job.output.isEmpty())
             o.insert(QLatin1String("output"), job.output);
-            o.insert(QLatin1String("outputMade"), job.outputMade);
-            o.insert(QLatin1String("outputFinished"), job.outputFinished);
-            if (job.outputMade) {
-                // As text: JSON numbers lose the low bits of large identities.
-                o.insert(QLatin1String("outputDevice"), QString::number(job.outputDevice));
-                o.insert(QLatin1String("outputInode"), QString::number(job.outputInode));
-            }
-        }
         list.append(o);
     }
     QJsonObject root;
@@ -120,18 +113,9 @@ std::optional<QList<KeptJob>> SessionFile::FromJson(const QByteArray &json, QStr
         job.end = o.value(QLatin1String("end")).toString();
         job.reason = o.value(QLatin1String("reason")).toString();
         job.output = o.value(QLatin1String("output")).toString();
-        job.outputMade = o.value(QLatin1String("outputMade")).toBool();
-        job.outputFinished = o.value(QLatin1String("outputFinished")).toBool();
-        job.outputDevice = o.value(QLatin1String("outputDevice")).toString().toULongLong();
-        job.outputInode = o.value(QLatin1String("outputInode")).toString().toULongLong();
-        // What only holds with something else is read only with it: a file's identity is no
-        // proof without the fact that this program made it.
+        // What only holds with something else is read only with it.
         if (!job.range)
             job.begin = job.end = QString();
-        if (job.output.isEmpty())
-            job.outputMade = job.outputFinished = false;
-        if (!job.outputMade)
-            job.outputDevice = job.outputInode = 0;
         jobs.append(job);
     }
     return jobs;

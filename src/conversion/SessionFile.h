@@ -21,11 +21,7 @@ struct KeptJob
     QString end;
     State state = State::Waiting;
     QString reason;       // why it failed
-    QString output;       // the output's path, once a conversion has started
-    bool outputMade = false;     // this program's ffmpeg created that file
-    bool outputFinished = false; // ... and finished it
-    quint64 outputDevice = 0;    // the file it created, to know it again
-    quint64 outputInode = 0;
+    QString output;       // the output's path, once a conversion has started (only shown)
 
     bool operator==(const KeptJob &) const = default;
 };
@@ -42,7 +38,7 @@ QByteArray ToJson(const QList<KeptJob> &jobs);
 std::optional<QList<KeptJob>> FromJson(const QByteArray &json, QString *why);
 
 // The program's state folder: $XDG_STATE_HOME/harvolt-video-converter (~/.local/state/… when
-// unset); the kept session and the journal of outputs being written live there.
+// unset); the kept session and the ledger of outputs live there.
 QString Folder();
 
 } // namespace SessionFile

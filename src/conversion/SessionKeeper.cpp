@@ -1,9 +1,7 @@
 #include "conversion/SessionKeeper.h"
 
 #include "conversion/ConversionSession.h"
-#include "conversion/OutputLock.h"
-#include "conversion/OutputTarget.h"
-#include "core/SafeSave.h"
+#include "core/OwnFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,14 +60,21 @@ bool SessionKeeper::claim()
 {
     if (claimed())
         return true;
-    if (!QDir().mkpath(m_folder))
+    m_claimError.clear();
+    if (!QDir().mkpath(m_folder)) {
+        //: Why the list of files cannot be kept; %1 is a folder
+        m_claimError = tr("the folder %1 cannot be made").arg(m_folder);
         return false;
+    }
     QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_lock = std::make_unique<QLockFile>(m_folder + QStringLiteral("/session.lock"));
     // Held for as long as the program runs: only a dead owner makes it stale.
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0))
         return true;
+    if (m_lock->error() != QLockFile::LockFailedError)
+        //: Why the list of files cannot be kept; %1 is a folder
+        m_claimError = tr("the folder %1 cannot be written").arg(m_folder);
     m_lock.reset();
     return false;
 }
@@ -79,20 +84,15 @@ SessionKeeper::Left SessionKeeper::takeLeft()
     Left left;
     if (!claimed())
         return left;
-    QFile file(fileName());
-    if (!file.exists())
+    // A FIFO put in its place would never answer, a link would read another file: only a file is read.
+    const OwnFile::Read read = OwnFile::read(fileName(), 256 * 1024 * 1024);
+    if (read.status == OwnFile::Read::Status::Missing)
         return left;
     std::optional<QList<KeptJob>> jobs;
-    if (!file.open(QIODevice::ReadOnly)) {
-        left.why = file.errorString();
-    } else {
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            left.why = file.errorString();
-        else
-            jobs = SessionFile::FromJson(bytes, &left.why);
-        file.close();
-    }
+    if (!read.ok())
+        left.why = read.reason;
+    else
+        jobs = SessionFile::FromJson(read.bytes, &left.why);
     if (!jobs) {
         left.kind = Left::Kind::Damaged;
         left.keptAside = fileName() + QStringLiteral(".bad");
@@ -118,11 +118,14 @@ void SessionKeeper::start()
     connect(&m_session, &ConversionSession::jobAdded, this, follow);
     connect(&m_session, &ConversionSession::jobRemoved, this, follow);
     connect(&m_session, &ConversionSession::jobPlanChanged, this, follow);
-    connect(&m_session, &ConversionSession::jobStateChanged, this, [this](ConversionJob *, JobState) { changed(); });
-    connect(&m_session, &ConversionSession::jobEnded, this, [this](ConversionJob *, const JobOutcome &) { changed(); });
-    // The proof that a running conversion made its output must be on disk before a crash can
-    // leave that output half written.
-    connect(&m_session, &ConversionSession::jobOutputSeen, this, follow);
+    // A start and an end decide what a restore does with the file: they are written at once.
+    connect(&m_session, &ConversionSession::jobStateChanged, this, [this](ConversionJob *, JobState state) {
+        if (state == JobState::Queued || state == JobState::Waiting)
+            changed();
+        else
+            changedNow();
+    });
+    connect(&m_session, &ConversionSession::jobEnded, this, [this](ConversionJob *, const JobOutcome &) { changedNow(); });
     changed();
 }
 
@@ -130,6 +133,18 @@ void SessionKeeper::changed()
 {
     if (m_keeping && !m_timer.isActive())
         m_timer.start();
+}
+
+void SessionKeeper::changedNow()
+{
+    if (!m_keeping)
+        return;
+    if (m_writing) {
+        m_again = true;
+        return;
+    }
+    m_timer.stop();
+    writeSnapshot();
 }
 
 KeptJob SessionKeeper::Record(const ConversionJob *job)
@@ -149,15 +164,6 @@ KeptJob SessionKeeper::Record(const ConversionJob *job)
     if (k.state == KeptJob::State::Failed)
         k.reason = job->failureReason();
     k.output = job->outputFilename();
-    if (const std::optional<ConversionJob::FileId> made = job->outputMade()) {
-        k.outputMade = true;
-        k.outputDevice = made->device;
-        k.outputInode = made->inode;
-    } else if (k.state == KeptJob::State::Converted) {
-        // A run that came back from an earlier life keeps what that life proved.
-        k.outputMade = job->outcome().kind == JobOutcome::Kind::Converted;
-    }
-    k.outputFinished = k.state == KeptJob::State::Converted;
     return k;
 }
 
@@ -179,17 +185,23 @@ void SessionKeeper::writeSnapshot()
     const QList<KeptJob> jobs = snapshot();
     const QString path = fileName();
     QPointer<SessionKeeper> self(this);
+    m_writing = true;
     m_pool.start([jobs, path, self] {
-        const SafeSave::Result saved = SafeSave::WriteWholeFile(path, SessionFile::ToJson(jobs));
+        const SafeSave::Result saved = OwnFile::write(path, SessionFile::ToJson(jobs), OwnFile::Sync::No);
         QMetaObject::invokeMethod(
             self.data(),
             [self, saved, path] {
-                if (!self || !self->m_keeping)
+                if (!self)
+                    return;
+                self->m_writing = false;
+                if (!self->m_keeping)
                     return;
                 if (saved.ok())
                     emit self->written();
                 else if (!std::exchange(self->m_failureTold, true))
                     emit self->writeFailed(SafeSave::ErrorText(path, saved));
+                if (std::exchange(self->m_again, false))
+                    self->changedNow();
             },
             Qt::QueuedConnection);
     });
@@ -201,7 +213,7 @@ bool SessionKeeper::writeNow()
         return false;
     m_timer.stop();
     m_pool.waitForDone();
-    return SafeSave::WriteWholeFile(fileName(), SessionFile::ToJson(snapshot())).ok();
+    return OwnFile::write(fileName(), SessionFile::ToJson(snapshot()), OwnFile::Sync::No).ok();
 }
 
 void SessionKeeper::discard()
@@ -212,21 +224,4 @@ void SessionKeeper::discard()
     m_pool.waitForDone();
     if (claimed())
         QFile::remove(fileName());
-}
-
-ConversionJob::Removal SessionKeeper::RemoveInterrupted(const KeptJob &job)
-{
-    if (job.output.isEmpty())
-        return ConversionJob::Removal::NothingThere;
-    const std::optional<ConversionJob::FileId> now = File_Unit::IdOf(job.output);
-    if (!now)
-        return ConversionJob::Removal::NothingThere;
-    if (job.state != KeptJob::State::Converting || !job.outputMade || job.outputFinished
-        || now->device != job.outputDevice || now->inode != job.outputInode)
-        return ConversionJob::Removal::NotOwn;
-    // Another instance may have taken the file up meanwhile.
-    OutputLock lock;
-    if (!lock.tryLock(OutputTarget::Identity(job.output)))
-        return ConversionJob::Removal::NotOwn;
-    return QFile::remove(job.output) ? ConversionJob::Removal::Removed : ConversionJob::Removal::CouldNotRemove;
 }

@@ -15,9 +15,11 @@
 class ConversionSession;
 
 // Keeps a session's job list on disk, so that a batch outlives a crash, a kill or a power cut:
-// every change is written within about a second, never by the thread that runs the window, and
-// the file goes when the user closes the program. One instance of the program keeps it; another
-// one keeps nothing.
+// a job's start and end are written at once, every other change within about a second, never by
+// the thread that runs the window, and the file goes when the user closes the program. It keeps
+// the plan (the files, each one's preset, range and state); which output is whose, and whether it
+// was finished, is the ledger's to say. One instance of the program keeps it; another one keeps
+// nothing.
 class SessionKeeper : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ public:
     // Takes the file for this instance; false when another instance has it.
     bool claim();
     bool claimed() const { return m_lock && m_lock->isLocked(); }
+    // Why the last claim failed, when it was not another instance's holding the file.
+    const QString &claimError() const { return m_claimError; }
 
     // What the last run left, once claimed.
     struct Left
@@ -57,9 +61,6 @@ public:
 
     // A job as it is to be kept.
     static KeptJob Record(const ConversionJob *job);
-    // Removes what a conversion that was running when the program ended left of its output, only
-    // when the record proves that this program created that very file and nothing writes it now.
-    static ConversionJob::Removal RemoveInterrupted(const KeptJob &job);
 
 signals:
     // A write has reached the disk.
@@ -69,6 +70,8 @@ signals:
 
 private:
     void changed();
+    // A start or an end: written now, or as soon as the write under way is done.
+    void changedNow();
     void writeSnapshot();
     QList<KeptJob> snapshot() const;
 
@@ -77,6 +80,9 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QTimer m_timer;
     QThreadPool m_pool;
+    QString m_claimError;
     bool m_keeping = false;
     bool m_failureTold = false;
+    bool m_writing = false; // a write is on the pool
+    bool m_again = false;   // ... and another must follow it at once
 };

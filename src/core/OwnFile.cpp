@@ -44,7 +44,7 @@ int openRegular(const QString &path, QString *reason, Read::Status *status)
             *status = Read::Status::NotRegular;
             *reason = kindReason(st.st_mode);
         } else {
-            *status = error == ENOENT ? Read::Status::Missing : Read::Status::Error;
+            *status = error == ENOENT || error == ENOTDIR ? Read::Status::Missing : Read::Status::Error;
             *reason = systemReason(error);
         }
         return -1;

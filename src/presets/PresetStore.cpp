@@ -101,6 +101,22 @@ QList<int> PresetStore::PositionsOf(const QList<Tpreset> &presets, const QString
     return positions;
 }
 
+int PresetStore::FindKept(const QList<Tpreset> &presets, const QString &title, const QString &command)
+{
+    int titled = -1, commanded = -1;
+    for (int i = 0; i < presets.size(); ++i) {
+        const bool sameTitle = presets.at(i).Title == title;
+        const bool sameCommand = presets.at(i).Command == command;
+        if (sameTitle && sameCommand)
+            return i;
+        if (sameTitle)
+            titled = i;
+        else if (sameCommand && commanded < 0)
+            commanded = i;
+    }
+    return titled >= 0 ? titled : commanded;
+}
+
 QString PresetStore::defaultFileName()
 {
     return presets_Unit::GetAppDataFolder() + kFolderAndFile;

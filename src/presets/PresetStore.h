@@ -31,6 +31,10 @@ public:
 
     // The positions of the presets of that exact title (case matters), in list order.
     static QList<int> PositionsOf(const QList<Tpreset> &presets, const QString &title);
+    // The preset a kept choice stands for now: the one with that title and command, else the
+    // last with that title (edited since), else one with that command (renamed since); -1 when
+    // no preset holds either.
+    static int FindKept(const QList<Tpreset> &presets, const QString &title, const QString &command);
 
     // The user's presets.xml, which load() reads.
     static QString defaultFileName();

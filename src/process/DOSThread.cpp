@@ -136,6 +136,13 @@ bool TDOSThread::SetStopped(bool stopped)
     return true;
 }
 
+bool TDOSThread::WaitForEnd(int ms)
+{
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        m_process->waitForFinished(ms);
+    return !m_process || m_process->state() == QProcess::NotRunning;
+}
+
 void TDOSThread::killChild()
 {
     Process_Unit::KillProcess(m_childPid);

@@ -48,6 +48,9 @@ public:
     // false when there is no running child or the signal could not be sent. Close and the
     // program's end kill a stopped child as any other.
     bool SetStopped(bool stopped);
+    // Waits up to `ms` for a killed child to be gone; what its end delivers (OnEnd) comes from
+    // inside. True when no child is left.
+    bool WaitForEnd(int ms);
     bool stopped() const { return m_stopped; }
 
     quint32 ProcessId() const { return m_processId; }

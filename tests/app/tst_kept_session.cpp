@@ -6,6 +6,7 @@
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
+#include "conversion/OutputLedger.h"
 #include "conversion/SessionFile.h"
 #include "conversion/SessionKeeper.h"
 #include "core/FileIntake.h"
@@ -125,8 +126,8 @@ private slots:
             [&] {
                 const QList<KeptJob> jobs = keptJobs(file);
                 return jobs.size() == 4 && jobs[0].state == KeptJob::State::Converted
-                       && jobs[1].state == KeptJob::State::Converting && jobs[1].outputMade
-                       && QFileInfo::exists(jobs[1].output);
+                       && jobs[1].state == KeptJob::State::Converting && QFileInfo::exists(jobs[1].output)
+                       && OutputLedger().entry(jobs[1].output) && OutputLedger().entry(jobs[1].output)->file;
             }(),
             120000);
 
@@ -193,7 +194,6 @@ private slots:
         jobs[0].input = done;
         jobs[0].state = KeptJob::State::Converted;
         jobs[0].output = doneOutput;
-        jobs[0].outputMade = jobs[0].outputFinished = true;
         jobs[1].input = f.makeFile(QStringLiteral("failed.mp4"));
         jobs[1].state = KeptJob::State::Failed;
         jobs[1].reason = QStringLiteral("Unknown encoder 'nope'");
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(written.wait(5000));
         const QList<KeptJob> now = keptJobs(sessionFile(f));
         QCOMPARE(now.size(), 4);
-        QVERIFY(now[0].state == KeptJob::State::Converted && now[0].outputFinished);
+        QVERIFY(now[0].state == KeptJob::State::Converted);
         QVERIFY(now[1].state == KeptJob::State::Failed);
         QCOMPARE(now[1].reason, jobs[1].reason);
         QCOMPARE(now[2].presetTitle, QStringLiteral("B"));
@@ -307,42 +307,57 @@ private slots:
         QVERIFY(f.dialogs.shown.isEmpty());
     }
 
-    // A half-written output is removed only when the list proves this program made that very
-    // file, and no other instance writes it now.
+    // A restored job's half-written output is removed only when the ledger proves that this
+    // program's run made that very file, at the path its plan gives now, and is gone; never a path
+    // only the list names.
     void interruptedOutput_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::addColumn<bool>("removed");
-        QTest::newRow("made here") << QString() << true;
-        QTest::newRow("replaced since") << QStringLiteral("replace") << false;
-        QTest::newRow("not made here") << QStringLiteral("notMade") << false;
-        QTest::newRow("finished") << QStringLiteral("finished") << false;
+        QTest::addColumn<int>("expected");
+        using Left = ConversionSession::LeftOutput;
+        QTest::newRow("made here") << QString() << int(Left::Removed);
+        QTest::newRow("replaced since") << QStringLiteral("replace") << int(Left::Nothing);
+        QTest::newRow("no entry") << QStringLiteral("noEntry") << int(Left::Nothing);
+        QTest::newRow("finished from this input") << QStringLiteral("finished") << int(Left::Finished);
+        QTest::newRow("finished from another input") << QStringLiteral("other") << int(Left::Nothing);
+        QTest::newRow("its writer still runs") << QStringLiteral("alive") << int(Left::Nothing);
     }
     void interruptedOutput()
     {
         QFETCH(QString, change);
-        QFETCH(bool, removed);
+        QFETCH(int, expected);
         TestEnv::Sandbox sandbox;
+        const QString input = QDir(sandbox.workDir()).filePath(QStringLiteral("in.mkv"));
+        const QString other = QDir(sandbox.workDir()).filePath(QStringLiteral("other.mkv"));
+        QVERIFY(TestEnv::writeAll(input, "x") && TestEnv::writeAll(other, "y"));
         const QString output = QDir(sandbox.workDir()).filePath(QStringLiteral("half.mkv"));
         QVERIFY(TestEnv::writeAll(output, "half"));
-        struct stat st = {};
-        QCOMPARE(::stat(QFile::encodeName(output).constData(), &st), 0);
-        KeptJob kept;
-        kept.input = QStringLiteral("/in.mkv");
-        kept.state = KeptJob::State::Converting;
-        kept.output = output;
-        kept.outputMade = change != QLatin1String("notMade");
-        kept.outputFinished = change == QLatin1String("finished");
-        kept.outputDevice = quint64(st.st_dev);
-        kept.outputInode = quint64(st.st_ino);
+        ConversionSession session;
+        ConversionJob *job = session.addJob(input);
+        OutputLedger::Entry entry;
+        entry.output = output;
+        entry.input = OutputLedger::InputOf(change == QLatin1String("other") ? other : input, QString());
+        entry.writer = OutputLedger::Self();
+        if (change != QLatin1String("alive"))
+            entry.writer.started += 1;
+        entry.file = File_Unit::IdOf(output);
+        if (change == QLatin1String("finished") || change == QLatin1String("other"))
+            entry.stage = OutputLedger::Stage::Finished;
+        QString error;
+        if (change != QLatin1String("noEntry"))
+            QVERIFY2(session.ledger().put(entry, &error), qPrintable(error));
         if (change == QLatin1String("replace")) {
-            const QString other = output + QStringLiteral(".new");
-            QVERIFY(TestEnv::writeAll(other, "someone else's"));
+            const QString newer = output + QStringLiteral(".new");
+            QVERIFY(TestEnv::writeAll(newer, "someone else's"));
             QVERIFY(QFile::remove(output));
-            QVERIFY(QFile::rename(other, output));
+            QVERIFY(QFile::rename(newer, output));
         }
-        QCOMPARE(SessionKeeper::RemoveInterrupted(kept) == ConversionJob::Removal::Removed, removed);
-        QCOMPARE(QFileInfo::exists(output), !removed);
+        ConversionJob::Request plan;
+        plan.presetCommand = QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]half.mkv");
+        QString planned;
+        QCOMPARE(int(session.settleLeftOutput(job, plan, &planned)), expected);
+        QCOMPARE(planned, output);
+        QCOMPARE(QFileInfo::exists(output), expected != int(ConversionSession::LeftOutput::Removed));
     }
 
     // A name that is not UTF-8 comes back as the same file, by its bytes.

@@ -6,7 +6,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ProgressPrinter.h"
-#include "conversion/OutputJournal.h"
+#include "conversion/OutputLedger.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -773,7 +773,7 @@ void tst_command_line::outputDirAndFolders()
 void tst_command_line::skipExisting_data()
 {
     QTest::addColumn<bool>("skip");
-    QTest::addColumn<QString>("noted"); // the journal's entry: none, interrupted, replaced, unproven, elsewhere
+    QTest::addColumn<QString>("noted"); // the ledger's entry: none, interrupted, replaced, unproven, elsewhere
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<bool>("convertedAgain");
     QTest::addColumn<QString>("line");
@@ -815,19 +815,22 @@ void tst_command_line::skipExisting()
     QVERIFY(TestEnv::writeAll(output, "partial"));
     const Stamp before = stampOf(output);
 
-    OutputJournal journal;
+    OutputLedger ledger;
     if (noted != S("none")) {
-        OutputJournal::Entry entry = OutputJournal::Self(output);
+        OutputLedger::Entry entry;
+        entry.output = output;
+        entry.input = OutputLedger::InputOf(work(S("a.mp4")), QString());
+        entry.writer = OutputLedger::Self();
         // A writer that is gone: this process id, but another start.
-        entry.started += 1;
+        entry.writer.started += 1;
         if (noted == S("elsewhere"))
-            entry.host += S("-elsewhere");
+            entry.writer.host += S("-elsewhere");
         if (noted != S("unproven"))
             entry.file = File_Unit::IdOf(output);
         if (noted == S("replaced"))
             entry.file->inode += 1;
         QString error;
-        QVERIFY2(journal.put(entry, &error), qPrintable(error));
+        QVERIFY2(ledger.put(entry, &error), qPrintable(error));
     }
 
     QStringList args{S("a.mp4")};
@@ -846,8 +849,11 @@ void tst_command_line::skipExisting()
     // Counted as converted, it was not refused first.
     if (exitCode == 0)
         QVERIFY2(!r.err.contains(S("Conversion aborted")), qPrintable(r.err));
-    // What the entry told is settled; one that proves nothing stays for whoever looks next.
-    QCOMPARE(bool(journal.entry(output)), noted == S("unproven") || noted == S("elsewhere") || !skip);
+    // What the entry told is settled; one that proves nothing stays for whoever looks next, and a
+    // run that converted the file says so.
+    QCOMPARE(bool(ledger.entry(output)), (noted != S("none") && noted != S("replaced")) || !skip);
+    if (convertedAgain)
+        QCOMPARE(int(ledger.judge(output)), int(OutputLedger::Verdict::Finished));
 }
 
 // A batch killed mid-way (SIGKILL: nothing of the program runs, ffmpeg dies with it) is finished by
@@ -911,7 +917,13 @@ void tst_command_line::killedBatchFinishedByRerun()
         const QString done = S(" %1 : converted -> ").arg(S(name));
         QCOMPARE(killed.count(done) + again.err.count(done), 1);
     }
-    QCOMPARE(QDir(OutputJournal::DefaultFolder()).entryList(QDir::Files), QStringList());
+    // Every output is noted finished, from its own input.
+    OutputLedger ledger;
+    for (const char *name : {"k1", "k2", "k3"}) {
+        const QString made = work(S("paced_%1.mkv").arg(S(name)));
+        QCOMPARE(int(ledger.judge(made)), int(OutputLedger::Verdict::Finished));
+        QCOMPARE(ledger.entry(made)->input.path, work(S("%1.mp4").arg(S(name))));
+    }
 
     // A third run converts nothing and touches nothing.
     QList<Stamp> stamps;

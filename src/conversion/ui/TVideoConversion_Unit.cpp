@@ -68,6 +68,8 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     }
 
     m_job = session.addJob(videofilepath);
+    // Half a file must not pass for a finished one: an aborted run's own output goes.
+    m_job->setRemoveAbortedOutput(true);
     ConversionJob *job = m_job;
     updatePlan();
     connect(job, &ConversionJob::probed, this, guard(parent, [this] { showProbe(); }));
@@ -291,15 +293,12 @@ void TVideoConversion::requestThumbnail()
     thumbnails.request(path, coverArt(probe) ? -1 : qMin(30.0, whole / 10));
 }
 
-void TVideoConversion::restore(const KeptJob &kept)
+std::optional<ConversionJob::Request> TVideoConversion::restore(const KeptJob &kept)
 {
     m_job->setSourceRoot(kept.sourceRoot);
-    const QList<int> titled = PresetStore::PositionsOf(presets(), kept.presetTitle);
-    if (!titled.isEmpty()) {
-        const auto same = std::find_if(titled.cbegin(), titled.cend(),
-                                       [&](int i) { return presets().at(i).Command == kept.presetCommand; });
-        m_frame->selectPreset(same != titled.cend() ? *same : titled.constLast());
-    }
+    const int found = PresetStore::FindKept(presets(), kept.presetTitle, kept.presetCommand);
+    if (found >= 0)
+        m_frame->selectPreset(found);
     if (kept.range) {
         const TFrame1::Range range{true, kept.begin, kept.end};
         if (m_job->probeEnded())
@@ -308,18 +307,50 @@ void TVideoConversion::restore(const KeptJob &kept)
             m_restoredRange = range;
     }
     updatePlan();
-    if (kept.state != KeptJob::State::Converted && kept.state != KeptJob::State::Failed)
-        return;
+    if (kept.state == KeptJob::State::Converted || kept.state == KeptJob::State::Failed) {
+        JobOutcome outcome;
+        outcome.kind = kept.state == KeptJob::State::Converted ? JobOutcome::Kind::Converted : JobOutcome::Kind::Failed;
+        outcome.reason = kept.reason;
+        outcome.outputPath = kept.output;
+        showEnded(outcome);
+    }
+    if (found < 0)
+        return std::nullopt;
+    ConversionJob::Request plan;
+    plan.presetTitle = presets().at(found).Title;
+    plan.presetCommand = presets().at(found).Command;
+    plan.range = kept.range;
+    plan.beginText = kept.begin;
+    plan.endText = kept.end;
+    return plan;
+}
+
+void TVideoConversion::markMissing()
+{
+    if (!m_job->probeEnded()) {
+        m_job->setUnattended(true);
+        connect(m_job, &ConversionJob::probed, this, [this] { m_job->setUnattended(false); }, Qt::SingleShotConnection);
+    }
+    //: On a restored file's Progress page: the file is not there any more
+    m_frame->showFailure(tr("missing"));
+}
+
+void TVideoConversion::restoreConverted(const QString &output)
+{
     JobOutcome outcome;
-    outcome.kind = kept.state == KeptJob::State::Converted ? JobOutcome::Kind::Converted : JobOutcome::Kind::Failed;
-    outcome.reason = kept.reason;
-    outcome.outputPath = kept.output;
+    outcome.kind = JobOutcome::Kind::Converted;
+    outcome.outputPath = output;
+    showEnded(outcome);
+}
+
+void TVideoConversion::showEnded(const JobOutcome &outcome)
+{
     m_job->restoreEnded(outcome);
     m_frame->lockForConversion(true);
-    m_frame->setOutputFile(kept.output);
+    m_frame->setOutputFile(outcome.outputPath);
     m_frame->setConvertEnabled(false);
-    if (kept.state == KeptJob::State::Failed)
-        m_frame->showFailure(kept.reason);
+    if (outcome.kind == JobOutcome::Kind::Failed)
+        m_frame->showFailure(outcome.reason);
 }
 
 void TVideoConversion::Convert_BtnClick()

@@ -103,14 +103,21 @@ public:
     // Selects the preset at that position of the panel's list, as a pick would (without writing
     // the remembered one).
     void selectPreset(int position);
-    // Shows the job as an earlier life of the program left it: its preset (by title, the one
-    // with the same command first), its range, and a run that had ended.
-    void restore(const KeptJob &kept);
+    // Shows the job as an earlier life of the program left it: its preset (PresetStore::FindKept),
+    // its range, and a run that had ended. What it would be converted with now: the preset's
+    // current command with the kept range; nothing when no preset stands for the kept one.
+    std::optional<ConversionJob::Request> restore(const KeptJob &kept);
+    // A restored job whose input is gone: the panel says so, and its probe tells nobody else.
+    void markMissing();
+    // A restored job whose output the ledger shows finished from its input: converted.
+    void restoreConverted(const QString &output);
 
 signals:
     void stateChanged();
 
 private:
+    // A run of an earlier life that had ended.
+    void showEnded(const JobOutcome &outcome);
     void showProbe();
     void showState();
     // What the job is to be converted with follows the panel's choices while it waits.

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/File_Unit.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Which output is whose: the one record, shared by every front end and every instance of the
+// program on the machine, that tells whether this program's run made an output, from which
+// input, and whether it finished it. An entry is written whole and synced before ffmpeg starts
+// (naming the output, the input and the writer), gets the file's device and inode once ffmpeg
+// has made it, and says "finished" once the run's outcome is Converted; a run that ends otherwise
+// and leaves nothing of its own behind takes its entry away. Each entry is one small file,
+// replaced whole, in the program's state folder.
+class OutputLedger
+{
+public:
+    using FileId = File_Unit::FileId;
+    struct Writer
+    {
+        QString host;
+        QString boot;        // the machine's boot id: a process id means nothing across a restart
+        qint64 pid = 0;      // the program writing it
+        quint64 started = 0; // that process's start (clock ticks after boot): a reused id is another one
+    };
+    struct Input
+    {
+        QString path;                // as the user knows it
+        QByteArray name;             // the system's bytes of the path, which `path` may not hold whole
+        std::optional<FileId> file;  // the file it was, to know it again under another name
+    };
+    enum class Stage { Writing, Finished };
+    struct Entry
+    {
+        QString output;
+        Input input;
+        Writer writer;
+        qint64 begun = 0; // when the entry was first written, ns after the epoch, in the file system's clock
+        std::optional<FileId> file;
+        Stage stage = Stage::Writing;
+    };
+    // What an existing output is, by its entry.
+    enum class Verdict {
+        NoEntry,     // no run of this program is known to have made it
+        Finished,    // a run of this program finished it, and it is still that file
+        Interrupted, // its writer is gone, and it is still the file that writer's ffmpeg made
+        Replaced,    // another file has taken the place of the one the entry tells of
+        WriterAlive, // its writer still runs
+        Unknown      // written from another machine, or cut off before its file could be known
+    };
+
+    // ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/ledger
+    static QString DefaultFolder();
+    explicit OutputLedger(const QString &folder = DefaultFolder());
+    const QString &folder() const { return m_folder; }
+
+    // Notes that this process starts writing `output` (an absolute, resolved path) from `input`;
+    // the entry is on disk when it returns true.
+    bool begin(const QString &output, const Input &input, QString *error);
+    // Adds the file ffmpeg made to the entry.
+    bool seen(const QString &output, const FileId &file, QString *error);
+    // The run writing `output` has ended. Converted: the entry says so, on disk when it returns.
+    // Otherwise the entry goes, unless the run left its own file behind.
+    bool end(const QString &output, bool converted, QString *error = nullptr);
+    // Writes the entry as it is (whoever it names as the writer).
+    bool put(const Entry &entry, QString *error);
+    std::optional<Entry> entry(const QString &output) const;
+    Verdict judge(const QString &output) const;
+    bool forget(const QString &output);
+    // Removes the entries that can tell nothing any more: their outputs are gone, and their
+    // writers too.
+    void prune();
+
+    // The input at `path` (the file, or a link standing for it) as an entry names it.
+    static Input InputOf(const QString &path, const QString &namePath);
+    // The same input: the same file, or the same name where the file cannot be told.
+    static bool SameInput(const Input &a, const Input &b);
+    // This process, as an entry names its writer.
+    static Writer Self();
+    // The writer runs on this machine now.
+    static bool Running(const Writer &writer);
+
+private:
+    QString pathFor(const QString &output) const;
+    static std::optional<Entry> read(const QString &entryPath);
+
+    QString m_folder;
+};
