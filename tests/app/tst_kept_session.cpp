@@ -3,6 +3,7 @@
 // process of this very test, running the window with scripted dialogs.
 #include "AppFixture.h"
 #include "PanelControls.h"
+#include "ProcessWatch.h"
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QtTest>
 
@@ -27,6 +29,12 @@
 namespace {
 
 const char kChildVar[] = "HARVOLT_KEPT_SESSION_CHILD";
+// The child answers "Restore the files" with this button (default: Restore and Continue) ...
+const char kChoiceVar[] = "HARVOLT_KEPT_SESSION_CHOICE";
+// ... converts once this many files are in (default: those it was given) ...
+const char kCountVar[] = "HARVOLT_KEPT_SESSION_COUNT";
+// ... and notes each end-of-queue summary as a line of this file.
+const char kSummariesVar[] = "HARVOLT_KEPT_SESSION_SUMMARIES";
 const QString kSlow = QStringLiteral("Paced");
 // Paced at the clip's own speed: a three-second clip converts in about three seconds.
 const QString kPacedCommand = QStringLiteral("ffmpeg -re -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]out[InputFileName].mkv");
@@ -36,15 +44,27 @@ const QString kPacedCommand = QStringLiteral("ffmpeg -re -i [InputFile] -c:v mpe
 int runChild()
 {
     FakeDialogs dialogs;
+    if (qEnvironmentVariableIsSet(kChoiceVar))
+        dialogs.choices = {qEnvironmentVariableIntValue(kChoiceVar)};
     TMain_Frm window;
+    if (const QString summaries = qEnvironmentVariable(kSummariesVar); !summaries.isEmpty()) {
+        QObject::connect(&window.session(), &ConversionSession::queueFinished, &window, [summaries] {
+            QFile f(summaries);
+            if (f.open(QIODevice::Append))
+                f.write("summary\n");
+        });
+    }
     QuitSignals::Install(&window, [&window] { window.quitWithoutAsking(); });
     window.keepSession();
     window.FormActivate();
     const QStringList files = qEnvironmentVariable(kChildVar).split(u'\n', Qt::SkipEmptyParts);
     for (const QString &file : files)
         window.AddFile(file);
+    const int expected = qEnvironmentVariableIsSet(kCountVar) ? qEnvironmentVariableIntValue(kCountVar) : int(files.size());
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (window.VideoConversions.Count() < expected)
+            return;
         for (int i = 0; i < window.VideoConversions.Count(); ++i) {
             if (!window.VideoConversions.Items(i)->job()->probeEnded())
                 return;
@@ -305,6 +325,102 @@ private slots:
         f.dialogs.clear();
         f.open(true);
         QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
+    // Killed at random moments (starts, mid-conversion, just after ends) of a six-file queue, and
+    // restored each time: at the end every file is converted once, every output is whole, no
+    // finished output was ever deleted or converted again, and each life sums its queue up once
+    // at most.
+    void randomKills()
+    {
+        AppFixture f;
+        QStringList clips;
+        const QString first = QDir(f.sandbox.workDir()).filePath(QStringLiteral("k1.mkv"));
+        QVERIFY(!TestEnv::makeClip(first, 2).isEmpty());
+        clips << first;
+        for (int i = 2; i <= 6; ++i) {
+            clips << QDir(f.sandbox.workDir()).filePath(QStringLiteral("k%1.mkv").arg(i));
+            QVERIFY(QFile::copy(first, clips.constLast()));
+        }
+        QVERIFY(TestEnv::writePresets(f.sandbox.presetsFile(), {{kSlow, QString(), kPacedCommand}}));
+        Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), kSlow);
+        Registry_Unit::WriteRegistryInteger(QStringLiteral("ConversionsAtOnce"), 2);
+        const auto outputOf = [](const QString &clip) {
+            return QFileInfo(clip).absolutePath() + QStringLiteral("/out") + QFileInfo(clip).completeBaseName() + QStringLiteral(".mkv");
+        };
+        const QString summaries = QDir(f.sandbox.workDir()).filePath(QStringLiteral("summaries.txt"));
+        const QString file = sessionFile(f);
+        OutputLedger ledger;
+        QHash<QString, FileStamp> finished;
+        QRandomGenerator random(QRandomGenerator::global()->generate());
+        const auto allConverted = [&] {
+            const QList<KeptJob> jobs = keptJobs(file);
+            return jobs.size() == 6 && std::all_of(jobs.cbegin(), jobs.cend(), [](const KeptJob &k) {
+                       return k.state == KeptJob::State::Converted;
+                   });
+        };
+        const auto checkFinished = [&](int life) {
+            for (const QString &clip : std::as_const(clips)) {
+                const QString output = outputOf(clip);
+                const auto known = finished.constFind(output);
+                if (known != finished.cend()) {
+                    QVERIFY2(stampOf(output) == *known, qPrintable(QStringLiteral("life %1: %2 was finished and is gone or made again").arg(life).arg(output)));
+                } else if (ledger.judge(output) == OutputLedger::Verdict::Finished) {
+                    finished.insert(output, stampOf(output));
+                }
+            }
+        };
+
+        constexpr int kKills = 20;
+        int lives = 0;
+        for (int life = 0;; ++life) {
+            QFile::remove(summaries);
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            // Later lives take their files from the restore alone.
+            env.insert(QString::fromLatin1(kChildVar), life == 0 ? clips.join(u'\n') : QString());
+            env.insert(QString::fromLatin1(kCountVar), QStringLiteral("6"));
+            // Restore and Continue, or Restore (and Convert All).
+            env.insert(QString::fromLatin1(kChoiceVar), QString::number(random.bounded(4) == 0 ? 1 : 0));
+            env.insert(QString::fromLatin1(kSummariesVar), summaries);
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {});
+            QVERIFY(child.waitForStarted());
+            ++lives;
+            if (life < kKills) {
+                // Anywhere from the start-up to well into a conversion, or to its end.
+                QTest::qWait(100 + int(random.bounded(2500)));
+                ::kill(pid_t(child.processId()), SIGKILL);
+                QVERIFY(child.waitForFinished(30000));
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(allConverted() || child.state() == QProcess::NotRunning, 240000);
+                QVERIFY(child.state() == QProcess::Running);
+                QTest::qWait(300);
+                ::kill(pid_t(child.processId()), SIGKILL);
+                QVERIFY(child.waitForFinished(30000));
+            }
+            // No ffmpeg of that life outlives it.
+            QTRY_VERIFY_WITH_TIMEOUT(!ProcessWatch::mentioning(f.sandbox.workDir()), 30000);
+            QVERIFY2(TestEnv::readAll(summaries).count("summary") <= 1, qPrintable(QStringLiteral("life %1").arg(life)));
+            checkFinished(life);
+            if (QTest::currentTestFailed())
+                return;
+            if (life >= kKills)
+                break;
+        }
+        QVERIFY(allConverted());
+        for (const QString &clip : std::as_const(clips)) {
+            const QString output = outputOf(clip);
+            QVERIFY2(decodes(output), qPrintable(output));
+            const double seconds = TestEnv::probeDuration(output);
+            QVERIFY2(qAbs(seconds - 2.0) < 0.3, qPrintable(QStringLiteral("%1: %2 s").arg(output).arg(seconds)));
+            QCOMPARE(int(ledger.judge(output)), int(OutputLedger::Verdict::Finished));
+            if (finished.contains(output))
+                QCOMPARE(stampOf(output), finished.value(output));
+        }
+        // Nothing half-written is left beside them.
+        QCOMPARE(QDir(f.sandbox.workDir()).entryList({QStringLiteral("out*")}, QDir::Files).size(), 6);
     }
 
     // A restored job's half-written output is removed only when the ledger proves that this

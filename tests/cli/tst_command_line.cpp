@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -46,17 +48,7 @@ using Result = ProcessWatch::ProgramRun;
 // True while a process whose command line mentions `text` runs.
 bool processMentioning(const QString &text)
 {
-    const QByteArray needle = text.toUtf8();
-    QDirIterator it(S("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString dir = it.next();
-        bool numeric = false;
-        const quint32 pid = QFileInfo(dir).fileName().toUInt(&numeric);
-        if (numeric && pid != quint32(QCoreApplication::applicationPid()) && readAll(dir + S("/cmdline")).contains(needle)
-            && ProcessWatch::running(pid))
-            return true;
-    }
-    return false;
+    return ProcessWatch::mentioning(text);
 }
 
 // A file as a second run must leave it when it does not convert it again.
@@ -137,6 +129,9 @@ private slots:
     void skipExisting_data();
     void skipExisting();
     void killedBatchFinishedByRerun();
+    void twoInputsOneOutput_data();
+    void twoInputsOneOutput();
+    void randomKills();
     void ffmpegStartsPerFile_data();
     void ffmpegStartsPerFile();
 };
@@ -937,6 +932,112 @@ void tst_command_line::killedBatchFinishedByRerun()
     for (const char *name : {"paced_k1.mkv", "paced_k2.mkv", "paced_k3.mkv"})
         after << stampOf(work(S(name)));
     QCOMPARE(after, stamps);
+}
+
+// Two inputs whose outputs are one file: the second is refused before it starts, naming the first,
+// and a rerun never counts the first one's output as the second's.
+void tst_command_line::twoInputsOneOutput_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::newRow("two containers of one name") << QByteArray("lena.mp4") << QByteArray("lena.mkv");
+    // Each byte that is not UTF-8 becomes U+FFFD in the output's name.
+    QTest::newRow("names that are not UTF-8") << QByteArray("lena\xe9.mp4") << QByteArray("lena\xe8.mp4");
+}
+
+void tst_command_line::twoInputsOneOutput()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QVERIFY(!TestEnv::makeClip(work(S("clip.mp4")), 1, true, S("64x48")).isEmpty());
+    const QByteArray folder = QFile::encodeName(m_sandbox->workDir()) + '/';
+    QVERIFY(QFile::copy(work(S("clip.mp4")), work(S("copy.mp4"))));
+    QCOMPARE(::rename(QFile::encodeName(work(S("clip.mp4"))).constData(), (folder + first).constData()), 0);
+    QCOMPARE(::rename(QFile::encodeName(work(S("copy.mp4"))).constData(), (folder + second).constData()), 0);
+    const auto cleanNames = qScopeGuard([&] {
+        ::unlink((folder + first).constData());
+        ::unlink((folder + second).constData());
+    });
+    // QProcess would make the arguments UTF-8: printf in a shell hands the bytes over as they are.
+    const auto printable = [](const QByteArray &name) {
+        QString escaped;
+        for (const char c : name)
+            escaped += uchar(c) < 0x80 ? QString(QLatin1Char(c)) : S("\\%1").arg(uchar(c), 3, 8, QLatin1Char('0'));
+        return escaped;
+    };
+    const auto runBoth = [&](bool skip) {
+        QProcess program;
+        prepare(program);
+        program.start(S("/bin/sh"), {S("-c"), S("exec \"$0\" --convert --presets \"$1\" --preset \"$2\" --jobs 1 $3 "
+                                               "\"$(printf \"$4\")\" \"$(printf \"$5\")\""),
+                                     m_binary, m_presets, kQuick.Title, skip ? S("--skip-existing") : QString(),
+                                     printable(first), printable(second)});
+        program.waitForFinished(kWait);
+        return std::pair{program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+    };
+    const QString firstName = work(QFile::decodeName(first));
+    const auto [firstCode, firstErr] = runBoth(false);
+    QVERIFY2(firstCode == 1, qPrintable(firstErr));
+    QCOMPARE(firstErr.count(S(" : converted -> ")), 1);
+    QVERIFY2(firstErr.contains(S("is also the output of ") + firstName), qPrintable(firstErr));
+    const QStringList outputs = QDir(m_sandbox->workDir()).entryList({S("quick_*.mkv")}, QDir::Files);
+    QCOMPARE(outputs.size(), 1);
+    const Stamp made = stampOf(work(outputs.at(0)));
+
+    // Run again to finish the batch: the first is done, the second is still refused.
+    const auto [againCode, againErr] = runBoth(true);
+    QVERIFY2(againCode == 1, qPrintable(againErr));
+    QCOMPARE(againErr.count(S("already converted")), 1);
+    QVERIFY2(againErr.contains(S("is also the output of ") + firstName), qPrintable(againErr));
+    QVERIFY2(!againErr.contains(S(" : converted -> ")), qPrintable(againErr));
+    QCOMPARE(stampOf(work(outputs.at(0))), made);
+}
+
+// A batch killed at random moments, and each time run again with --skip-existing: every file is
+// converted once to its end, and no finished output is ever removed or made again.
+void tst_command_line::randomKills()
+{
+    const QString first = TestEnv::makeClip(work(S("r1.mp4")), 2, true, S("64x48"));
+    QVERIFY(!first.isEmpty());
+    QStringList inputs{S("r1.mp4")};
+    for (int i = 2; i <= 6; ++i) {
+        inputs << S("r%1.mp4").arg(i);
+        QVERIFY(QFile::copy(first, work(inputs.constLast())));
+    }
+    const QStringList args = convertArgs(kPaced, QStringList{S("--skip-existing"), S("--jobs"), S("2")} + inputs);
+    const auto output = [this](const QString &input) { return work(S("paced_") + QFileInfo(input).baseName() + S(".mkv")); };
+    OutputLedger ledger;
+    QHash<QString, Stamp> finished;
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    for (int kill = 0; kill < 20; ++kill) {
+        QProcess program;
+        prepare(program);
+        program.start(m_binary, args);
+        QVERIFY(program.waitForStarted(kWait));
+        QTest::qWait(50 + int(random.bounded(2200)));
+        ::kill(pid_t(program.processId()), SIGKILL);
+        QVERIFY(program.waitForFinished(kWait));
+        QTRY_VERIFY_WITH_TIMEOUT(!processMentioning(work(S("paced_"))), kWait);
+        for (const QString &input : std::as_const(inputs)) {
+            const QString made = output(input);
+            if (finished.contains(made))
+                QVERIFY2(stampOf(made) == finished.value(made), qPrintable(S("kill %1: %2").arg(kill).arg(made)));
+            else if (ledger.judge(made) == OutputLedger::Verdict::Finished)
+                finished.insert(made, stampOf(made));
+        }
+    }
+    const Result last = run(args);
+    QVERIFY2(last.exitCode == 0, qPrintable(last.err));
+    for (const QString &input : std::as_const(inputs)) {
+        const QString made = output(input);
+        const double seconds = TestEnv::probeDuration(made);
+        QVERIFY2(qAbs(seconds - 2.0) < 0.3, qPrintable(S("%1: %2").arg(made).arg(seconds)));
+        QCOMPARE(int(ledger.judge(made)), int(OutputLedger::Verdict::Finished));
+        if (finished.contains(made))
+            QCOMPARE(stampOf(made), finished.value(made));
+        // Counted as converted by the last run only where an earlier one had finished it.
+        QCOMPARE(last.err.contains(QFileInfo(input).fileName() + S(" : already converted")), finished.contains(made));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_command_line)

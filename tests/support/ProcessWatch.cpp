@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -107,6 +108,23 @@ void Reaper::add(quint32 pid)
 {
     if (pid != 0)
         m_pids.append(pid);
+}
+
+bool mentioning(const QString &text)
+{
+    const QByteArray needle = text.toUtf8();
+    QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString dir = it.next();
+        bool numeric = false;
+        const quint32 pid = QFileInfo(dir).fileName().toUInt(&numeric);
+        if (!numeric || pid == quint32(QCoreApplication::applicationPid()))
+            continue;
+        QFile cmdline(dir + QStringLiteral("/cmdline"));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(needle) && running(pid))
+            return true;
+    }
+    return false;
 }
 
 } // namespace ProcessWatch

@@ -20,6 +20,8 @@ QList<QByteArray> statFields(quint32 pid);
 // The processes that still run (zombies left out) whose stat field `field` (as statFields counts)
 // is `value`.
 QList<quint32> livingWhere(int field, quint32 value);
+// True while a process other than this one runs whose command line holds `text`.
+bool mentioning(const QString &text);
 // The processes whose parent is `parent` and that still run (zombies left out).
 QList<quint32> childrenOf(quint32 parent);
 
