@@ -853,6 +853,44 @@ Try &apos;harvolt-video-converter --help&apos;.
             <numerusform>--&gt; Hier fehlen %n Zeilen: das Protokoll konnte nicht auf den Datenträger geschrieben werden (%1).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>another file took the place of the log file</source>
+        <extracomment>Why Save Log failed</extracomment>
+        <translation>eine andere Datei hat den Platz der Protokolldatei eingenommen</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFile</name>
+    <message>
+        <source>a symbolic link, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>eine symbolische Verknüpfung, keine Datei</translation>
+    </message>
+    <message>
+        <source>a FIFO, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>ein FIFO, keine Datei</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>another file took its place while it was opened</source>
+        <extracomment>Why a file of the program&apos;s own was not read</extracomment>
+        <translation>eine andere Datei hat beim Öffnen ihren Platz eingenommen</translation>
+    </message>
 </context>
 <context>
     <name>PresetStore</name>

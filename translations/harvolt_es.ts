@@ -849,6 +849,44 @@ Pruebe &apos;harvolt-video-converter --help&apos;.
             <numerusform>--&gt; Aquí faltan %n líneas: no se pudo escribir el registro en disco (%1).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>another file took the place of the log file</source>
+        <extracomment>Why Save Log failed</extracomment>
+        <translation>otro archivo ocupó el lugar del archivo de registro</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFile</name>
+    <message>
+        <source>a symbolic link, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>un enlace simbólico, no un archivo</translation>
+    </message>
+    <message>
+        <source>a FIFO, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>un FIFO, no un archivo</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>another file took its place while it was opened</source>
+        <extracomment>Why a file of the program&apos;s own was not read</extracomment>
+        <translation>otro archivo ocupó su lugar mientras se abría</translation>
+    </message>
 </context>
 <context>
     <name>PresetStore</name>

@@ -851,6 +851,44 @@ Saisissez « harvolt-video-converter --help » pour plus d&apos;informations.
             <numerusform>--&gt; %n lignes manquent ici : le journal n&apos;a pas pu être écrit sur le disque (%1).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>another file took the place of the log file</source>
+        <extracomment>Why Save Log failed</extracomment>
+        <translation>un autre fichier a pris la place du fichier journal</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFile</name>
+    <message>
+        <source>a symbolic link, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>un lien symbolique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a FIFO, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>un FIFO, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>another file took its place while it was opened</source>
+        <extracomment>Why a file of the program&apos;s own was not read</extracomment>
+        <translation>un autre fichier a pris sa place pendant son ouverture</translation>
+    </message>
 </context>
 <context>
     <name>PresetStore</name>

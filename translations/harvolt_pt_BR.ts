@@ -847,6 +847,44 @@ Experimente &apos;harvolt-video-converter --help&apos;.
             <numerusform>--&gt; Faltam %n linhas aqui: não foi possível gravar o log no disco (%1).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>another file took the place of the log file</source>
+        <extracomment>Why Save Log failed</extracomment>
+        <translation>outro arquivo tomou o lugar do arquivo de log</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFile</name>
+    <message>
+        <source>a symbolic link, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>um link simbólico, não um arquivo</translation>
+    </message>
+    <message>
+        <source>a FIFO, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>um FIFO, não um arquivo</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>um socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <extracomment>Why a file of the program&apos;s own was not opened: what was found at its path</extracomment>
+        <translation>um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>another file took its place while it was opened</source>
+        <extracomment>Why a file of the program&apos;s own was not read</extracomment>
+        <translation>outro arquivo tomou seu lugar enquanto era aberto</translation>
+    </message>
 </context>
 <context>
     <name>PresetStore</name>

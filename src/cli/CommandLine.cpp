@@ -372,7 +372,9 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
         if (QFileInfo(path).isDir()) {
             // Walked as the window's Add Folder walks one.
             const QString folder = QDir::cleanPath(path);
-            const MediaScan::Result found = MediaScan::scanFolder(folder);
+            // Its outputs are not inputs: a second run would convert them again.
+            const MediaScan::Result found = MediaScan::scanFolder(
+                folder, settings.outputFolder.isEmpty() ? QStringList() : QStringList{settings.outputFolder});
             for (const QString &media : found.media)
                 files.append({media, folder});
             print(stderr, folderLine(file, found));

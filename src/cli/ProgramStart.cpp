@@ -1,5 +1,6 @@
 #include "cli/ProgramStart.h"
 
+#include "core/NameAliases.h"
 #include "core/Translations.h"
 #include "presets/PresetStore.h"
 #include "presets/StarterPresets.h"
@@ -17,6 +18,9 @@ void Begin()
     QCoreApplication::setApplicationName(QStringLiteral("harvolt-video-converter"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HARVOLT_VERSION));
     Translations::Install(Translations::UserLocale());
+    // Without a runtime folder Qt would make one, and say so, for a run that may need none.
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        NameAliases::RemoveLeftovers();
 }
 
 QString InstallStarterPresets()

@@ -7,7 +7,7 @@ namespace ProgramStart {
 
 // Once the application object exists: its name and version, the user's language, and diagnostic
 // lines kept quiet unless asked for (set after the application exists, which would otherwise reset
-// the rules).
+// the rules), and the links that killed runs left in the runtime folder removed.
 void Begin();
 // The starter presets for a user who has none; empty, or why they were not installed.
 QString InstallStarterPresets();

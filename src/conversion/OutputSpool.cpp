@@ -1,5 +1,7 @@
 #include "conversion/OutputSpool.h"
 
+#include "core/OwnFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,8 @@
 #include <limits>
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +25,8 @@ int linesCount(qint64 n)
 }
 
 // Files "<pid>-<n>.log" of a run that ended without removing them (it was killed, or crashed).
+// Whatever has such a name goes, a FIFO or a link as well as a file; a link is removed, never
+// followed, and a folder is left alone.
 void removeLeftovers(QDir folder)
 {
     static QSet<QString> done;
@@ -28,15 +34,39 @@ void removeLeftovers(QDir folder)
         return;
     done.insert(folder.path());
     const qint64 self = QCoreApplication::applicationPid();
-    const QStringList names = folder.entryList({QStringLiteral("*-*.log")}, QDir::Files);
+    const QStringList names = folder.entryList({QStringLiteral("*-*.log")}, QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden);
     for (const QString &name : names) {
         bool ok = false;
         const qint64 pid = name.section(u'-', 0, 0).toLongLong(&ok);
         if (!ok || pid <= 0 || pid == self)
             continue;
-        if (::kill(pid_t(pid), 0) == -1 && errno == ESRCH)
-            folder.remove(name);
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat st = {};
+        if (::lstat(path.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
+            ::unlink(path.constData());
     }
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The spool file at `path` is still the one open as `fd`.
+bool sameFile(const QString &path, int fd)
+{
+    struct stat atPath = {};
+    struct stat open = {};
+    return ::lstat(QFile::encodeName(path).constData(), &atPath) == 0 && ::fstat(fd, &open) == 0 && sameFile(atPath, open);
+}
+
+bool sameFile(int a, int b)
+{
+    struct stat first = {};
+    struct stat second = {};
+    return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && sameFile(first, second);
 }
 
 } // namespace
@@ -48,9 +78,12 @@ OutputSpool::OutputSpool(const QString &folder)
 
 OutputSpool::~OutputSpool()
 {
+    // Only its own file: another put in its place is not the spool's to remove.
     if (m_file) {
+        const bool own = sameFile(m_file->fileName(), int(m_file->handle()));
         m_file->close();
-        m_file->remove();
+        if (own)
+            m_file->remove();
     }
 }
 
@@ -217,11 +250,17 @@ bool OutputSpool::writeLog(const SafeSave::Put &put, QString *reason) const
 {
     const qsizetype piece = 1024 * 1024;
     if (m_fileLines > 0) {
-        QFile file(m_file->fileName());
-        if (!file.open(QIODevice::ReadOnly)) {
-            *reason = file.errorString();
+        // Read by its name from the cache folder, where anyone may have put something else in its
+        // place: only this spool's own file is read.
+        const std::unique_ptr<QFile> opened = OwnFile::openForReading(m_file->fileName(), reason);
+        if (!opened)
+            return false;
+        if (!sameFile(opened->handle(), m_file->handle())) {
+            //: Why Save Log failed
+            *reason = QCoreApplication::translate("OutputSpool", "another file took the place of the log file");
             return false;
         }
+        QFile &file = *opened;
         for (qint64 done = 0; done < m_fileBytes;) {
             const QByteArray bytes = file.read(qMin<qint64>(piece, m_fileBytes - done));
             if (bytes.isEmpty()) {

@@ -121,7 +121,7 @@ void sortNaturally(QStringList &relativePaths)
     relativePaths = std::move(sorted);
 }
 
-Result scanFolder(const QString &folder)
+Result scanFolder(const QString &folder, const QStringList &leftOut)
 {
     Result result;
     const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
@@ -129,6 +129,15 @@ Result scanFolder(const QString &folder)
 
     QMimeDatabase mimeTypes;
     std::set<FolderId> walked;
+    // Taken as walked already; the chosen folder itself is walked all the same.
+    struct stat rootStat;
+    const bool rootKnown = ::stat(QFile::encodeName(root).constData(), &rootStat) == 0;
+    for (const QString &path : leftOut) {
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+            && !(rootKnown && st.st_dev == rootStat.st_dev && st.st_ino == rootStat.st_ino))
+            walked.insert({st.st_dev, st.st_ino});
+    }
     QStringList pending{root};
     QStringList found; // relative to root
     while (!pending.isEmpty()) {

@@ -16,8 +16,11 @@ struct Result
 };
 
 // Every video or audio file below `folder`, at any depth. Hidden files and folders are left out,
-// and so are folders reached through a symbolic link; links to files count as files.
-Result scanFolder(const QString &folder);
+// and so are folders reached through a symbolic link; links to files count as files. The folders
+// `leftOut` (told by device and inode, however they are named) are not walked when below
+// `folder`: a batch's output folder inside the folder it converts, whose outputs a second run
+// would convert again.
+Result scanFolder(const QString &folder, const QStringList &leftOut = {});
 
 // True for a video or audio type, a type derived from one, or a container that the type
 // database does not file under either (Matroska, Ogg, ASF, RealMedia, MXF) when found by content.

@@ -9,32 +9,24 @@
 
 #include <cerrno>
 #include <cstring>
-#include <signal.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kPrefix = QStringLiteral("names-");
 
-// Folders whose run has ended without removing them.
-void removeLeftovers(const QString &rootPath)
-{
-    const QStringList folders = QDir(rootPath).entryList({kPrefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &name : folders) {
-        bool ok = false;
-        const qint64 pid = name.mid(kPrefix.size()).toLongLong(&ok);
-        if (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-            QDir(rootPath + u'/' + name).removeRecursively();
-    }
-}
-
 } // namespace
 
 NameAliases::~NameAliases()
 {
-    // Only the links go: removeRecursively() does not follow them to the files.
+    // Only the links go, never what they stand for.
     if (!m_folder.isEmpty())
-        QDir(m_folder).removeRecursively();
+        RuntimeFolder::RemoveLinksAndFolders(m_folder);
+}
+
+void NameAliases::RemoveLeftovers()
+{
+    RuntimeFolder::RemoveLeftovers(kPrefix);
 }
 
 bool NameAliases::NeedsAlias(const QByteArray &rawPath)
@@ -58,12 +50,12 @@ QString NameAliases::aliasFor(const QByteArray &rawPath, QString *error)
                                     ? rawPath
                                     : QFile::encodeName(QDir::currentPath()) + '/' + rawPath;
     if (m_folder.isEmpty()) {
-        removeLeftovers(RuntimeFolder::Path());
-        const QString sub = kPrefix + QString::number(QCoreApplication::applicationPid());
-        m_folder = RuntimeFolder::Make(sub);
+        RemoveLeftovers();
+        m_folder = RuntimeFolder::MakeForThisRun(kPrefix);
         if (m_folder.isEmpty()) {
             //: Why no link to a file whose name is not UTF-8 could be made; %1 is a folder
-            *error = QCoreApplication::translate("NameAliases", "cannot make the folder %1").arg(RuntimeFolder::Path(sub));
+            *error = QCoreApplication::translate("NameAliases", "cannot make the folder %1")
+                         .arg(RuntimeFolder::Path(kPrefix + QString::number(QCoreApplication::applicationPid())));
             return QString();
         }
     }

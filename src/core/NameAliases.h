@@ -7,7 +7,7 @@
 
 // Linux names are bytes; Qt holds names as text and cannot hold bytes that are not UTF-8. Such a
 // file is reached through a link with a UTF-8 name in a private folder of the user's runtime
-// folder, removed when the aliases go (folders left by a killed run go with the next one's).
+// folder, removed when the aliases go (folders left by a killed run go at the next run's start).
 class NameAliases
 {
 public:
@@ -15,6 +15,9 @@ public:
     ~NameAliases();
     NameAliases(const NameAliases &) = delete;
     NameAliases &operator=(const NameAliases &) = delete;
+
+    // The folders of links that runs killed before they could remove them left behind.
+    static void RemoveLeftovers();
 
     // True when Qt's text for `rawPath` names another file than the bytes do.
     static bool NeedsAlias(const QByteArray &rawPath);

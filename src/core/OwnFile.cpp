@@ -1,10 +1,12 @@
 #include "core/OwnFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <utility>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,41 +21,63 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Why a path of the program's own was not opened, as the user may be told.
 QString kindReason(mode_t mode)
 {
     if (S_ISLNK(mode))
-        return QStringLiteral("a symbolic link, not a file");
+        //: Why a file of the program's own was not opened: what was found at its path
+        return QCoreApplication::translate("OwnFile", "a symbolic link, not a file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO, not a file");
+        //: Why a file of the program's own was not opened: what was found at its path
+        return QCoreApplication::translate("OwnFile", "a FIFO, not a file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket, not a file");
+        //: Why a file of the program's own was not opened: what was found at its path
+        return QCoreApplication::translate("OwnFile", "a socket, not a file");
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder, not a file");
-    return QStringLiteral("a device, not a file");
+        //: Why a file of the program's own was not opened: what was found at its path
+        return QCoreApplication::translate("OwnFile", "a folder, not a file");
+    //: Why a file of the program's own was not opened: what was found at its path
+    return QCoreApplication::translate("OwnFile", "a device, not a file");
 }
 
-// O_NOFOLLOW refuses a link; O_NONBLOCK keeps a FIFO from holding the open until a writer comes.
+// What is at the path is looked at before it is opened: opening a FIFO, even without waiting for
+// a writer, wakes one that waits, and opening a device may act on it (a tape rewinds). O_NOFOLLOW
+// and the identity check after the open catch a swap made between the two.
 int openRegular(const QString &path, QString *reason, Read::Status *status)
 {
     const QByteArray name = QFile::encodeName(path);
+    struct stat seen {};
+    if (::lstat(name.constData(), &seen) != 0) {
+        const int error = errno;
+        *status = error == ENOENT || error == ENOTDIR ? Read::Status::Missing : Read::Status::Error;
+        *reason = systemReason(error);
+        return -1;
+    }
+    if (!S_ISREG(seen.st_mode)) {
+        *status = Read::Status::NotRegular;
+        *reason = kindReason(seen.st_mode);
+        return -1;
+    }
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
-        struct stat st {};
-        if (error == ELOOP && ::lstat(name.constData(), &st) == 0) {
-            *status = Read::Status::NotRegular;
-            *reason = kindReason(st.st_mode);
-        } else {
-            *status = error == ENOENT || error == ENOTDIR ? Read::Status::Missing : Read::Status::Error;
-            *reason = systemReason(error);
-        }
+        *status = error == ENOENT || error == ENOTDIR ? Read::Status::Missing : error == ELOOP ? Read::Status::NotRegular : Read::Status::Error;
+        *reason = error == ELOOP ? kindReason(S_IFLNK) : systemReason(error);
         return -1;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const bool regular = S_ISREG(st.st_mode);
-        *status = regular ? Read::Status::Error : Read::Status::NotRegular;
-        *reason = regular ? systemReason(errno) : kindReason(st.st_mode);
+    if (::fstat(fd, &st) != 0) {
+        *status = Read::Status::Error;
+        *reason = systemReason(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_dev != seen.st_dev || st.st_ino != seen.st_ino) {
+        *status = S_ISREG(st.st_mode) ? Read::Status::Error : Read::Status::NotRegular;
+        *reason = S_ISREG(st.st_mode)
+                      //: Why a file of the program's own was not read
+                      ? QCoreApplication::translate("OwnFile", "another file took its place while it was opened")
+                      : kindReason(st.st_mode);
         ::close(fd);
         return -1;
     }
@@ -132,11 +156,18 @@ SafeSave::Result write(const QString &path, const QByteArray &bytes, Sync sync, 
 {
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
+    // On Linux the owner is the user: Qt's ...Owner and ...User flags are both taken.
     mode_t mode = 0;
-    if (permissions & QFileDevice::ReadOwner) mode |= S_IRUSR;
-    if (permissions & QFileDevice::WriteOwner) mode |= S_IWUSR;
-    if (permissions & QFileDevice::ReadGroup) mode |= S_IRGRP;
-    if (permissions & QFileDevice::ReadOther) mode |= S_IROTH;
+    const std::pair<QFileDevice::Permissions, mode_t> bits[] = {
+        {QFileDevice::ReadOwner | QFileDevice::ReadUser, S_IRUSR},
+        {QFileDevice::WriteOwner | QFileDevice::WriteUser, S_IWUSR},
+        {QFileDevice::ExeOwner | QFileDevice::ExeUser, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH}};
+    for (const auto &[flags, bit] : bits) {
+        if (permissions & flags)
+            mode |= bit;
+    }
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {

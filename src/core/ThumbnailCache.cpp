@@ -1,11 +1,13 @@
 #include "core/ThumbnailCache.h"
 
+#include "core/OwnFile.h"
+
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -15,6 +17,8 @@ namespace {
 const QLatin1String kUriKey("Thumb::URI");
 const QLatin1String kMTimeKey("Thumb::MTime");
 const QLatin1String kFailFolder("fail/harvolt-video-converter");
+// Far above any thumbnail (256 pixels square): a bigger file is no thumbnail of ours to read.
+constexpr qint64 kMostBytes = 8 * 1024 * 1024;
 
 // Whole seconds, as the cache compares them.
 std::optional<qint64> mtimeOf(const QString &path)
@@ -69,10 +73,26 @@ bool ThumbnailCache::current(const QImage &image, const QString &path)
     return mtime && ok && kept == *mtime && image.text(kUriKey) == UriOf(path);
 }
 
+namespace {
+
+// Anyone may put anything at a thumbnail's path: a FIFO there would never answer, and a link
+// may lead anywhere. Only a regular file is read, whole, before it is decoded.
+QImage readPng(const QString &at)
+{
+    const OwnFile::Read file = OwnFile::read(at, kMostBytes);
+    if (!file.ok())
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer, "png").read();
+}
+
+} // namespace
+
 std::optional<QImage> ThumbnailCache::find(const QString &path, Size size) const
 {
-    QImageReader reader(thumbnailPath(path, size), "png");
-    const QImage image = reader.read();
+    const QImage image = readPng(thumbnailPath(path, size));
     if (image.isNull() || !current(image, path))
         return std::nullopt;
     return image;
@@ -80,8 +100,7 @@ std::optional<QImage> ThumbnailCache::find(const QString &path, Size size) const
 
 bool ThumbnailCache::failedBefore(const QString &path) const
 {
-    QImageReader reader(failurePath(path), "png");
-    const QImage image = reader.read();
+    const QImage image = readPng(failurePath(path));
     return !image.isNull() && current(image, path);
 }
 
@@ -126,19 +145,15 @@ bool ThumbnailCache::write(const QString &target, const QImage &image, const QSt
     keyed.setText(kUriKey, UriOf(path));
     keyed.setText(kMTimeKey, QString::number(*mtime));
     keyed.setText(QStringLiteral("Software"), QStringLiteral("Harvolt Video Converter"));
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    // Written to a temporary file and renamed: a reader never sees half a thumbnail.
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    QImageWriter writer(&file, "png");
-    // On Qt 6.4 commit() may report success after a failed buffered write: each step is checked.
-    if (!writer.write(keyed) || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
-        file.cancelWriting();
-        return fail(why);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(keyed))
+        return fail(writer.errorString());
+    // Written whole beside it and renamed: a reader never sees half a thumbnail, and whatever was
+    // at the path (a link, a FIFO) is replaced, never written through.
+    const SafeSave::Result saved = OwnFile::write(target, buffer.data(), OwnFile::Sync::No);
+    if (!saved.ok())
+        return fail(saved.reason);
     return true;
 }

@@ -126,6 +126,8 @@ private slots:
     void helpTellsBatchOptions();
     void outputDirAndFolders_data();
     void outputDirAndFolders();
+    void outputDirInsideWalk_data();
+    void outputDirInsideWalk();
     void skipExisting_data();
     void skipExisting();
     void killedBatchFinishedByRerun();
@@ -760,6 +762,51 @@ void tst_command_line::outputDirAndFolders()
     for (const QString &output : std::as_const(outputs))
         QVERIFY2(TestEnv::probeDuration(work(output)) > 0.5, qPrintable(output));
     QCOMPARE(TestEnv::readAll(work(S("in/notes.txt"))), QByteArray("not a video\n"));
+}
+
+// An output folder inside the folder walked holds outputs, not inputs: a rerun of the same command
+// finds everything converted and converts nothing of its own outputs (no out/out/quick_quick_…).
+void tst_command_line::outputDirInsideWalk_data()
+{
+    QTest::addColumn<QString>("outputDir"); // relative to the work folder
+    QTest::addColumn<QStringList>("outputs"); // relative to the work folder, after each run
+    QTest::newRow("just inside") << S("in/out")
+                                 << QStringList{S("in/out/deep/quick_b.mkv"), S("in/out/quick_a.mkv")};
+    QTest::newRow("beside the files of a subfolder") << S("in/deep/out")
+                                                     << QStringList{S("in/deep/out/deep/quick_b.mkv"), S("in/deep/out/quick_a.mkv")};
+    QTest::newRow("named through a link") << S("to out")
+                                          << QStringList{S("in/out/deep/quick_b.mkv"), S("in/out/quick_a.mkv")};
+}
+
+void tst_command_line::outputDirInsideWalk()
+{
+    QFETCH(QString, outputDir);
+    QFETCH(QStringList, outputs);
+    QVERIFY(QDir().mkpath(work(S("in/deep"))));
+    const QString clip = TestEnv::makeClip(work(S("in/a.mp4")), 1, true, S("64x48"));
+    QVERIFY(!clip.isEmpty());
+    QVERIFY(QFile::copy(clip, work(S("in/deep/b.mp4"))));
+    if (outputDir == S("to out")) {
+        QVERIFY(QDir().mkpath(work(S("in/out"))));
+        QVERIFY(QFile::link(work(S("in/out")), work(outputDir)));
+    }
+    const QStringList args = convertArgs(kQuick, {S("--skip-existing"), S("--output-dir"), work(outputDir), S("in")});
+
+    const Result first = run(args);
+    QVERIFY2(first.exitCode == 0, qPrintable(first.err));
+    QVERIFY2(first.err.endsWith(S("Done : 2 converted, 0 failed.\n")), qPrintable(first.err));
+    QCOMPARE(outputsBelow(m_sandbox->workDir(), S("quick_*")), outputs);
+    QList<Stamp> stamps;
+    for (const QString &output : std::as_const(outputs))
+        stamps << stampOf(work(output));
+
+    const Result second = run(args);
+    QVERIFY2(second.exitCode == 0, qPrintable(second.err));
+    QVERIFY2(second.err.contains(S("in : 2 video or audio files\n")), qPrintable(second.err));
+    QVERIFY2(second.err.endsWith(S("Done : 0 converted, 2 already converted, 0 failed.\n")), qPrintable(second.err));
+    QCOMPARE(outputsBelow(m_sandbox->workDir(), S("quick_*")), outputs);
+    for (qsizetype i = 0; i < outputs.size(); ++i)
+        QCOMPARE(stampOf(work(outputs.at(i))), stamps.at(i));
 }
 
 // With --skip-existing an output that is there counts as converted, unless the journal of outputs

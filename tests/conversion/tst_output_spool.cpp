@@ -1,6 +1,7 @@
 // A job's output kept whole on disk and bounded in memory: what the view is shown, what the log
 // holds, and what happens when the file cannot be made or the disk fills. The full disk is a
 // child process of this very program whose file size limit makes write() fail for real (EFBIG).
+#include "FifoWatch.h"
 #include "TestEnv.h"
 
 #include "conversion/OutputSpool.h"
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +53,31 @@ QByteArray logOf(const OutputSpool &spool, bool *ok = nullptr)
     if (ok)
         *ok = written;
     return log;
+}
+
+// Puts a `kind` ("link to a file", "link to nothing", "link to a folder", "FIFO", "file", "folder") at
+// `path`; a link leads into `targets`, which the test keeps apart from the spool's folder.
+bool plant(const QString &kind, const QString &path, const QDir &targets, std::unique_ptr<FifoWatch> &fifo)
+{
+    if (kind == QLatin1String("FIFO")) {
+        fifo = std::make_unique<FifoWatch>(path);
+        return fifo->made();
+    }
+    if (kind == QLatin1String("file"))
+        return TestEnv::writeAll(path, "another file\r\n");
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(path);
+    if (kind == QLatin1String("link to a folder"))
+        return QFile::link(targets.path(), path);
+    if (kind == QLatin1String("link to nothing"))
+        return QFile::link(targets.filePath(QStringLiteral("nothing")), path);
+    return QFile::link(targets.filePath(QStringLiteral("target.log")), path);
+}
+
+bool exists(const QString &path)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
 QByteArray crlfLines(qint64 first, qint64 last)
@@ -305,6 +332,81 @@ private slots:
         QVERIFY(!QFile::exists(dead));
         QVERIFY(QFile::exists(alive));
         QVERIFY(QFile::exists(other));
+    }
+
+    // What has a dead run's name in the folder goes, whatever it is, and nothing is done to what
+    // a link leads to: a link is removed, a FIFO is not opened, a folder stays.
+    void leftoversNotFollowed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("link to a file") << "link to a file" << true;
+        QTest::newRow("link to nothing") << "link to nothing" << true;
+        QTest::newRow("link to a folder") << "link to a folder" << true;
+        QTest::newRow("FIFO") << "FIFO" << true;
+        QTest::newRow("folder") << "folder" << false;
+    }
+    void leftoversNotFollowed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        QTemporaryDir targets;
+        const QString target = QDir(targets.path()).filePath(QStringLiteral("target.log"));
+        QVERIFY(TestEnv::writeAll(target, "the user's own\n"));
+        QProcess gone;
+        gone.start(QStringLiteral("true"), {});
+        QVERIFY(gone.waitForStarted());
+        const qint64 deadPid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        const QString planted = QDir(dir.path()).filePath(QStringLiteral("%1-4.log").arg(deadPid));
+        std::unique_ptr<FifoWatch> fifo;
+        QVERIFY(plant(kind, planted, QDir(targets.path()), fifo));
+
+        OutputSpool spool(dir.path());
+        spool.add(QStringLiteral("first"));
+        QCOMPARE(exists(planted), !removed);
+        QCOMPARE(TestEnv::readAll(target), QByteArray("the user's own\n"));
+        QCOMPARE(QDir(targets.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList{"target.log"});
+        if (fifo)
+            QVERIFY(!fifo->opened());
+        QCOMPARE(logOf(spool), QByteArray("first\r\n"));
+    }
+
+    // Another thing put in the place of a spool's file is not read as its log, nor removed with it.
+    void replacedNotRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file") << "link to a file";
+        QTest::newRow("FIFO") << "FIFO";
+        QTest::newRow("another file") << "file";
+    }
+    void replacedNotRead()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QTemporaryDir targets;
+        const QString target = QDir(targets.path()).filePath(QStringLiteral("target.log"));
+        QVERIFY(TestEnv::writeAll(target, "the user's own\r\n"));
+        std::unique_ptr<FifoWatch> fifo;
+        QString name;
+        {
+            OutputSpool spool(dir.path());
+            spool.add(batchOf(1, 3));
+            name = spool.fileName();
+            QVERIFY(QFile::remove(name));
+            QVERIFY(plant(kind, name, QDir(targets.path()), fifo));
+            bool ok = true;
+            QCOMPARE(logOf(spool, &ok), QByteArray());
+            QVERIFY(!ok);
+            QString reason;
+            QVERIFY(!spool.writeLog([](QByteArrayView) { return true; }, &reason));
+            QVERIFY(!reason.isEmpty());
+        }
+        QVERIFY(exists(name));
+        QCOMPARE(TestEnv::readAll(target), QByteArray("the user's own\r\n"));
+        if (fifo)
+            QVERIFY(!fifo->opened());
     }
 };
 

@@ -1,6 +1,7 @@
 // A thumbnail per file: made by ffmpeg a few at a time and kept in the desktop's cache, taken from
 // the cache with no ffmpeg run when it is there, and a file that gives none noted and not tried
 // again.
+#include "FifoWatch.h"
 #include "TestEnv.h"
 
 #include "conversion/ThumbnailQueue.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class tst_thumbnail_queue : public QObject
 {
@@ -84,6 +87,70 @@ private slots:
         again.request(text, 1);
         QVERIFY(failed.wait(5000));
         QCOMPARE(again.runsStarted(), 0);
+    }
+
+    // A link or a FIFO that someone put at a thumbnail's path: the link's target is left as it
+    // was, the FIFO is never opened (it would never answer), and the thumbnail is made and kept
+    // in their place where it goes.
+    void plantedInTheWay_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("place"); // large, normal or fail
+        for (const char *kind : {"link", "FIFO"}) {
+            for (const char *place : {"large", "normal", "fail"})
+                QTest::addRow("%s at %s", kind, place) << QString::fromLatin1(kind) << QString::fromLatin1(place);
+        }
+    }
+    void plantedInTheWay()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, place);
+        static int n = 0;
+        const QString file = QDir(m_sandbox->workDir()).filePath(QStringLiteral("in the way %1.mkv").arg(++n));
+        const bool video = place != QLatin1String("fail");
+        if (video)
+            QVERIFY(QFile::copy(m_clip, file));
+        else
+            QVERIFY(TestEnv::writeAll(file, "no video here"));
+        ThumbnailQueue queue;
+        const ThumbnailCache &cache = queue.cache();
+        const QString at = place == QLatin1String("fail") ? cache.failurePath(file)
+                                                          : cache.thumbnailPath(file, place == QLatin1String("large") ? ThumbnailCache::Size::Large
+                                                                                                                      : ThumbnailCache::Size::Normal);
+        QVERIFY(QDir().mkpath(QFileInfo(at).absolutePath()));
+        const QString target = QDir(m_sandbox->workDir()).filePath(QStringLiteral("target %1").arg(n));
+        const QByteArray targetBytes = "a file of the user's, not a picture\n";
+        QVERIFY(TestEnv::writeAll(target, targetBytes));
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        const TestEnv::FileStamp before = TestEnv::stampOf(target);
+        std::unique_ptr<FifoWatch> fifo;
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(target, at));
+        } else {
+            fifo = std::make_unique<FifoWatch>(at);
+            QVERIFY(fifo->made());
+        }
+
+        QSignalSpy ready(&queue, &ThumbnailQueue::ready);
+        QSignalSpy failed(&queue, &ThumbnailQueue::failed);
+        queue.request(file, 1);
+        QVERIFY((video ? ready : failed).wait(60000));
+        QCOMPARE(queue.runsStarted(), 1);
+
+        QCOMPARE(TestEnv::readAll(target), targetBytes);
+        QCOMPARE(TestEnv::stampOf(target), before);
+        QCOMPARE(QFileInfo(target).permissions() & 0x777, QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+        if (fifo)
+            QVERIFY(!fifo->opened());
+        // What was made is where it goes, a file of its own in place of what was there.
+        const QString made = video ? cache.thumbnailPath(file, ThumbnailQueue::kSize) : cache.failurePath(file);
+        struct stat st = {};
+        QCOMPARE(::lstat(QFile::encodeName(made).constData(), &st), 0);
+        QVERIFY(S_ISREG(st.st_mode));
+        if (video)
+            QVERIFY(cache.find(file, ThumbnailQueue::kSize));
+        else
+            QVERIFY(cache.failedBefore(file));
     }
 
     // Many asked at once: never more runs than the bound at a time, every one answered.

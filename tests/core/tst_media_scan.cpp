@@ -57,6 +57,8 @@ private slots:
     void naturalOrder();
     void nestedTreeInNaturalOrder();
     void symlinks();
+    void leftOut_data();
+    void leftOut();
     void unreadableFolder();
     void missingFolder();
     void pipesAndBrokenLinksAreLeftAlone();
@@ -322,6 +324,35 @@ void tst_media_scan::pipesAndBrokenLinksAreLeftAlone()
     QCOMPARE(result.media, QStringList{root + "/clip1.mkv"});
     QCOMPARE(result.notMedia, 0);
     QCOMPARE(result.unreadableFolders, 0);
+}
+
+void tst_media_scan::leftOut_data()
+{
+    QTest::addColumn<QString>("leftOut"); // relative to the chosen folder
+    QTest::addColumn<QStringList>("found");
+
+    const QStringList all{"a/clip1.mkv", "a/out/clip2.mkv", "clip3.mkv", "out/clip4.mkv"};
+    QTest::newRow("a folder inside") << "out" << QStringList{"a/clip1.mkv", "a/out/clip2.mkv", "clip3.mkv"};
+    QTest::newRow("deeper inside") << "a/out" << QStringList{"a/clip1.mkv", "clip3.mkv", "out/clip4.mkv"};
+    QTest::newRow("named through a link") << "to out" << QStringList{"a/clip1.mkv", "a/out/clip2.mkv", "clip3.mkv"};
+    QTest::newRow("the chosen folder itself") << "." << all;
+    QTest::newRow("a folder outside") << ".." << all;
+    QTest::newRow("not there") << "missing" << all;
+}
+
+// A folder left out is not walked, however it is named; the chosen folder itself always is.
+void tst_media_scan::leftOut()
+{
+    QFETCH(QString, leftOut);
+    QFETCH(QStringList, found);
+    QTemporaryDir dir;
+    const QString root = makeTree(dir, {{"a/clip1.mkv", "video.mkv"}, {"a/out/clip2.mkv", "video.mkv"},
+                                        {"clip3.mkv", "video.mkv"}, {"out/clip4.mkv", "video.mkv"}});
+    QVERIFY(!root.isEmpty());
+    QVERIFY(QFile::link(root + "/out", root + "/to out"));
+    for (QString &file : found)
+        file.prepend(root + '/');
+    QCOMPARE(MediaScan::scanFolder(root, {root + '/' + leftOut}).media, found);
 }
 
 QTEST_GUILESS_MAIN(tst_media_scan)
