@@ -730,7 +730,8 @@ void TMain_Frm::AddFolder1Click()
     {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        found = MediaScan::scanFolder(folder);
+        // Outputs kept in a folder below the one walked are never taken as inputs.
+        found = MediaScan::scanFolder(folder, {Registry_Unit::ReadRegistryString(QStringLiteral("OutputFolder"))});
     }
     // Told once the last of them has been taken in: AddFile makes no job, and uses no number,
     // for a file already loaded.

@@ -115,11 +115,11 @@ int harvoltMain(int argc, char *argv[])
         QuitSignals::Install(&mainForm, [&mainForm] { mainForm.quitWithoutAsking(); });
         // Qt's text for a name that is not UTF-8 has lost its bytes: they are taken from the
         // arguments given.
-        const QHash<QString, QByteArray> rawNames = NameAliases::RawNames(arguments.mid(1));
+        QHash<QString, QList<QByteArray>> rawNames = NameAliases::RawNames(arguments.mid(1));
         QStringList files;
         for (const QString &arg : QApplication::arguments().mid(1)) {
-            const QString path = rawNames.contains(arg) ? mainForm.pathForName(rawNames.value(arg))
-                                                        : QFileInfo(arg).absoluteFilePath();
+            const QByteArray raw = NameAliases::TakeRawName(rawNames, arg);
+            const QString path = !raw.isEmpty() ? mainForm.pathForName(raw) : QFileInfo(arg).absoluteFilePath();
             if (!path.isEmpty())
                 files << path;
         }

@@ -363,7 +363,7 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
             return usageError(QCoreApplication::translate("CommandLine", "Cannot make the output folder \"%1\"").arg(options.outputDir));
     }
     // A name that is not UTF-8 came in as bytes that its text no longer names.
-    const QHash<QString, QByteArray> rawNames = NameAliases::RawNames(rawArguments);
+    QHash<QString, QList<QByteArray>> rawNames = NameAliases::RawNames(rawArguments);
     NameAliases aliases;
     QList<BatchRunner::Input> files;
     bool folderWithout = false; // a folder held no media, or could not be read
@@ -382,7 +382,8 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
             continue;
         }
         QString error;
-        const QString alias = rawNames.contains(file) ? aliases.aliasFor(rawNames.value(file), &error) : QString();
+        const QByteArray raw = NameAliases::TakeRawName(rawNames, file);
+        const QString alias = raw.isEmpty() ? QString() : aliases.aliasFor(raw, &error);
         if (!error.isEmpty())
             //: %1 is a file's path, %2 the system's reason
             print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1: its name is not UTF-8 and no link to it "

@@ -151,8 +151,15 @@ void ConversionJob::lookedAt()
 void ConversionJob::startProbe()
 {
     m_probeHoldsPlace = true;
-    m_inputRefusal = kindRefusal(File_Unit::KindOf(m_inputPath));
+    const File_Unit::FileKind kind = File_Unit::KindOf(m_inputPath);
+    m_inputRefusal = kindRefusal(kind);
     if (!m_inputRefusal.isEmpty()) {
+        QMetaObject::invokeMethod(this, [this] { probeFinished(false); }, Qt::QueuedConnection);
+        return;
+    }
+    // ffmpeg would only say so: thousands of files gone (a restored list) cost no ffmpeg each.
+    if (kind == File_Unit::FileKind::Missing && File_Unit::IsMissing(m_inputPath)) {
+        m_missing = true;
         QMetaObject::invokeMethod(this, [this] { probeFinished(false); }, Qt::QueuedConnection);
         return;
     }
@@ -220,6 +227,14 @@ void ConversionJob::probeFinished(bool)
     if (!m_inputRefusal.isEmpty()) {
         m_probeOutput = QStringList();
         tell(m_inputRefusal, JobWarning::InputRefused);
+        if (self)
+            emit probed();
+        return;
+    }
+    if (m_missing) {
+        m_missing = false;
+        m_probe.noSuchFile = true;
+        tell(tr("No such file or directory"), JobWarning::ProbeFailed);
         if (self)
             emit probed();
         return;

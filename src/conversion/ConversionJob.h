@@ -290,6 +290,7 @@ private:
     ProbeInfo m_probe;
     bool m_probeEnded = false;
     bool m_probeHoldsPlace = false;
+    bool m_missing = false; // the input was not there when its probe's turn came
     bool m_probeFirst = true;
     bool m_headerRead = false; // the conversion has told what the input holds
     bool m_noAnswer = false;   // the conversion was stopped because its input did not answer

@@ -76,7 +76,7 @@ void ConversionSession::stateChanged(ConversionJob *job, JobState state)
     if ((state == JobState::Converting || state == JobState::Terminated) && job->outputIsFile()) {
         const QString identity = OutputTarget::Identity(job->outputFilename());
         if (!m_claims.contains(identity) && !m_claimOf.contains(job)) {
-            m_claims.insert(identity, job);
+            m_claims.insert(identity, {job, OutputLedger::InputOf(job->inputPath(), job->namePath())});
             m_claimOf.insert(job, identity);
         }
         if (state == JobState::Converting) {
@@ -96,7 +96,7 @@ void ConversionSession::forgetClaims(const ConversionJob *job)
     const auto claimed = m_claimOf.constFind(job);
     if (claimed == m_claimOf.cend())
         return;
-    if (m_claims.value(*claimed) == job)
+    if (m_claims.value(*claimed).job == job)
         m_claims.remove(*claimed);
     m_claimOf.erase(claimed);
 }
@@ -253,13 +253,11 @@ ExistingOutputAnswer ConversionSession::existingOutput(const ConversionJob *job,
 
 const ConversionJob *ConversionSession::outputClaimedBy(const QString &outputIdentity, const ConversionJob *asker) const
 {
-    const ConversionJob *other = m_claims.value(outputIdentity);
-    if (!other || other == asker)
+    const Claim claim = m_claims.value(outputIdentity);
+    if (!claim.job || claim.job == asker)
         return nullptr;
-    return OutputLedger::SameInput(OutputLedger::InputOf(other->inputPath(), other->namePath()),
-                                   OutputLedger::InputOf(asker->inputPath(), asker->namePath()))
-               ? nullptr
-               : other;
+    return OutputLedger::SameInput(claim.input, OutputLedger::InputOf(asker->inputPath(), asker->namePath())) ? nullptr
+                                                                                                               : claim.job;
 }
 
 ConversionSession::LeftOutput ConversionSession::settleLeftOutput(const ConversionJob *job, const ConversionJob::Request &plan,

@@ -165,7 +165,13 @@ private:
     // The jobs whose outputs have entries of this run in the ledger.
     QSet<const ConversionJob *> m_ledgered;
     // Which job's input each output of this session belongs to, by the output's identity.
-    QHash<QString, const ConversionJob *> m_claims;
+    // Its input as it was when claimed: a link standing for a name may be gone since.
+    struct Claim
+    {
+        const ConversionJob *job = nullptr;
+        OutputLedger::Input input;
+    };
+    QHash<QString, Claim> m_claims;
     QHash<const ConversionJob *, QString> m_claimOf;
     bool m_ledgerFailureTold = false;
     bool m_lowPriority = false;

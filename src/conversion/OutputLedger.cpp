@@ -3,6 +3,7 @@
 #include "conversion/OutputTarget.h"
 #include "conversion/SessionFile.h"
 #include "core/OwnFile.h"
+#include "core/ProcessStartTime.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -35,26 +36,6 @@ QString bootId()
 {
     static const QString id = QString::fromLatin1(readSmall(QStringLiteral("/proc/sys/kernel/random/boot_id")).trimmed());
     return id;
-}
-
-// When the process started, in clock ticks after boot; nothing when there is no such process.
-std::optional<quint64> startTime(qint64 pid)
-{
-    if (pid <= 0)
-        return std::nullopt;
-    const QByteArray stat = readSmall(QStringLiteral("/proc/%1/stat").arg(pid));
-    // The name in parentheses may hold spaces and parentheses: the fields follow the last ')'.
-    const qsizetype close = stat.lastIndexOf(')');
-    if (close < 0)
-        return std::nullopt;
-    const QList<QByteArray> fields = stat.mid(close + 1).simplified().split(' ');
-    // Field 22 of the file; the state (field 3) comes first here.
-    constexpr int kStartTime = 22 - 3;
-    if (fields.size() <= kStartTime)
-        return std::nullopt;
-    bool ok = false;
-    const quint64 ticks = fields.at(kStartTime).toULongLong(&ok);
-    return ok ? std::optional<quint64>(ticks) : std::nullopt;
 }
 
 // The clock the file system stamps files with: a file made after this reading is never stamped
@@ -134,7 +115,7 @@ OutputLedger::Writer OutputLedger::Self()
     writer.host = QSysInfo::machineHostName();
     writer.boot = bootId();
     writer.pid = QCoreApplication::applicationPid();
-    writer.started = startTime(writer.pid).value_or(0);
+    writer.started = ProcessStartTime(writer.pid).value_or(0);
     return writer;
 }
 
@@ -142,7 +123,7 @@ bool OutputLedger::Running(const Writer &writer)
 {
     if (writer.host != QSysInfo::machineHostName() || writer.boot != bootId())
         return false;
-    const std::optional<quint64> started = startTime(writer.pid);
+    const std::optional<quint64> started = ProcessStartTime(writer.pid);
     return started && *started == writer.started;
 }
 

@@ -34,14 +34,20 @@ bool NameAliases::NeedsAlias(const QByteArray &rawPath)
     return QFile::encodeName(QFile::decodeName(rawPath)) != rawPath;
 }
 
-QHash<QString, QByteArray> NameAliases::RawNames(const QList<QByteArray> &arguments)
+QHash<QString, QList<QByteArray>> NameAliases::RawNames(const QList<QByteArray> &arguments)
 {
-    QHash<QString, QByteArray> names;
+    QHash<QString, QList<QByteArray>> names;
     for (const QByteArray &raw : arguments) {
         if (NeedsAlias(raw))
-            names.insert(QFile::decodeName(raw), raw);
+            names[QFile::decodeName(raw)].append(raw);
     }
     return names;
+}
+
+QByteArray NameAliases::TakeRawName(QHash<QString, QList<QByteArray>> &names, const QString &text)
+{
+    const auto it = names.find(text);
+    return it == names.end() || it->isEmpty() ? QByteArray() : it->takeFirst();
 }
 
 QString NameAliases::aliasFor(const QByteArray &rawPath, QString *error)

@@ -21,8 +21,11 @@ public:
 
     // True when Qt's text for `rawPath` names another file than the bytes do.
     static bool NeedsAlias(const QByteArray &rawPath);
-    // Of `arguments` as the system gave them, those that need a link, by the text Qt made of them.
-    static QHash<QString, QByteArray> RawNames(const QList<QByteArray> &arguments);
+    // Of `arguments` as the system gave them, those that need a link, by the text Qt made of them;
+    // names that read alike as text come in the order given, each to be taken once.
+    static QHash<QString, QList<QByteArray>> RawNames(const QList<QByteArray> &arguments);
+    // The next raw name standing for `text` in `names`, taken out; empty when none is left.
+    static QByteArray TakeRawName(QHash<QString, QList<QByteArray>> &names, const QString &text);
     // A path that opens what `rawPath` names; empty with `error` set when no link could be made.
     QString aliasFor(const QByteArray &rawPath, QString *error);
     // The absolute path, as text, that a link made here stands for; empty for any other path.

@@ -346,7 +346,7 @@ private slots:
         Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), kSlow);
         Registry_Unit::WriteRegistryInteger(QStringLiteral("ConversionsAtOnce"), 2);
         const auto outputOf = [](const QString &clip) {
-            return QFileInfo(clip).absolutePath() + QStringLiteral("/out") + QFileInfo(clip).completeBaseName() + QStringLiteral(".mkv");
+            return QFileInfo(clip).absolutePath() + QStringLiteral("/out_") + QFileInfo(clip).completeBaseName() + QStringLiteral(".mkv");
         };
         const QString summaries = QDir(f.sandbox.workDir()).filePath(QStringLiteral("summaries.txt"));
         const QString file = sessionFile(f);
@@ -421,6 +421,146 @@ private slots:
         }
         // Nothing half-written is left beside them.
         QCOMPARE(QDir(f.sandbox.workDir()).entryList({QStringLiteral("out*")}, QDir::Files).size(), 6);
+    }
+
+    // What is at session.json's place is read only when it is a file: a FIFO is not waited for, a
+    // link not read through; either is put aside as damaged, and the next write replaces it
+    // with a file, leaving whatever a link pointed at as it was.
+    void plantedSessionFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("link") << QStringLiteral("link");
+    }
+    void plantedSessionFile()
+    {
+        QFETCH(QString, kind);
+        AppFixture f;
+        f.installFakeTools();
+        AppFixture::setPresets({QStringLiteral("A")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv"));
+        const QString file = sessionFile(f);
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        // A list of jobs that a link would bring in, and its owner's file, which must stay as it is.
+        KeptJob planted;
+        planted.input = f.makeFile(QStringLiteral("planted.mp4"));
+        planted.state = KeptJob::State::Queued;
+        const QString target = QDir(f.sandbox.workDir()).filePath(QStringLiteral("someone's.json"));
+        const QByteArray targetBytes = SessionFile::ToJson({planted});
+        QVERIFY(TestEnv::writeAll(target, targetBytes));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(target, file));
+
+        TMain_Frm *w = f.open(true);
+        QCOMPARE(w->VideoConversions.Count(), 0);
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        QVERIFY2(f.dialogs.shown[0].text.startsWith(QLatin1String("The list of files of the last session cannot be read (")),
+                 qPrintable(f.dialogs.shown[0].text));
+        w->AddFile(f.makeFile(QStringLiteral("new.mp4")));
+        QSignalSpy written(w->sessionKeeper(), &SessionKeeper::written);
+        QVERIFY(written.wait(5000));
+        QVERIFY(QFileInfo(file).isFile() && !QFileInfo(file).isSymLink());
+        QCOMPARE(keptJobs(file).size(), 1);
+        QCOMPARE(TestEnv::readAll(target), targetBytes);
+    }
+
+    // A list edited by hand restores only what it may: an output it names is never removed, and
+    // a command no preset holds runs only once the user has said so; a preset's title brings
+    // that preset's own command.
+    void handEditedList()
+    {
+        AppFixture f;
+        f.installFakeTools();
+        const QString command = QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o_[InputFileName].mkv");
+        AppFixture::setPresets({QStringLiteral("A")}, command);
+        const QString precious = f.makeFile(QStringLiteral("precious.doc"));
+        const FileStamp preciousStamp = stampOf(precious);
+        QList<KeptJob> jobs(2);
+        jobs[0].input = f.makeFile(QStringLiteral("one.mp4"));
+        jobs[0].state = KeptJob::State::Converting;
+        jobs[0].presetTitle = QStringLiteral("A");
+        jobs[0].presetCommand = QStringLiteral("rm -rf [InpuFilePath]");
+        jobs[0].output = precious;
+        jobs[1].input = f.makeFile(QStringLiteral("two.mp4"));
+        jobs[1].state = KeptJob::State::Queued;
+        jobs[1].presetTitle = QStringLiteral("Gone");
+        jobs[1].presetCommand = QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]evil.mkv");
+        QVERIFY(TestEnv::writeAll(sessionFile(f), SessionFile::ToJson(jobs)));
+
+        f.dialogs.choices = {0};     // Restore and Continue
+        f.dialogs.answers = {false}; // ... but not with a command no preset holds
+        TMain_Frm *w = f.open(true);
+        QCOMPARE(w->VideoConversions.Count(), 2);
+        QVERIFY(f.waitProbes());
+        QVERIFY(AppFixture::waitEnd(f.job(0)));
+        const QStringList texts = f.dialogs.texts();
+        QVERIFY2(texts.filter(QStringLiteral("with a command that no preset holds any more")).size() == 1, qPrintable(texts.join(u'\n')));
+        QVERIFY(texts.filter(QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]evil.mkv")).size() == 1);
+        QCOMPARE(stampOf(precious), preciousStamp);
+        // The preset's own command ran, not the one the list held.
+        QVERIFY2(f.job(0)->job()->command().startsWith(QStringLiteral("ffmpeg -i ")) && f.job(0)->job()->command().endsWith(QStringLiteral("one.mkv")),
+                 qPrintable(f.job(0)->job()->command()));
+        QCOMPARE(f.job(1)->state(), QStringLiteral("Convert"));
+        QVERIFY(!QFileInfo::exists(QDir(f.sandbox.workDir()).filePath(QStringLiteral("evil.mkv"))));
+    }
+
+    // Ten thousand files restored whose inputs are gone: one message names them, the panels say
+    // so, and nothing is asked per file.
+    void restoredInputsGone()
+    {
+        AppFixture f;
+        f.installFakeTools();
+        AppFixture::setPresets({QStringLiteral("A")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv"));
+        constexpr int kFiles = 10000;
+        QList<KeptJob> jobs(kFiles);
+        for (int i = 0; i < kFiles; ++i) {
+            jobs[i].input = QDir(f.sandbox.workDir()).filePath(QStringLiteral("gone%1.mp4").arg(i));
+            jobs[i].presetTitle = QStringLiteral("A");
+            jobs[i].presetCommand = QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv");
+            jobs[i].state = i % 2 ? KeptJob::State::Queued : KeptJob::State::Waiting;
+        }
+        QVERIFY(TestEnv::writeAll(sessionFile(f), SessionFile::ToJson(jobs)));
+        f.dialogs.choices = {0};
+        TMain_Frm *w = f.open(true);
+        QTRY_COMPARE_WITH_TIMEOUT(w->VideoConversions.Count(), kFiles, 300000);
+        QVERIFY(f.waitProbes(300000));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.dialogs.shown.size(), 2);
+        QVERIFY(f.dialogs.shown[1].text.startsWith(QStringLiteral("10000 files of the last session are missing:")));
+        QVERIFY(f.dialogs.shown[1].text.contains(jobs[0].input));
+        QVERIFY(f.dialogs.shown[1].text.endsWith(QStringLiteral("… and 9990 more")));
+        QCOMPARE(w->conversionQueue().queuedCount(), 0);
+        QCOMPARE(f.job(0)->job()->output().shownText().count(QStringLiteral("No such file or directory")), 1);
+    }
+
+    // A state folder that cannot be written is told once, as a full disk is, and the conversions
+    // go on.
+    void unwritableStateFolder()
+    {
+        AppFixture f;
+        AppFixture::setPresets({QStringLiteral("Q")}, QStringLiteral("ffmpeg -i [InputFile] -c:v mpeg4 [InpuFilePath]q_[InputFileName].mkv"));
+        const QString blocker = QDir(f.sandbox.workDir()).filePath(QStringLiteral("not a folder"));
+        QVERIFY(TestEnv::writeAll(blocker, "x"));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(blocker));
+        TMain_Frm *w = f.open(true);
+        QVERIFY(!w->sessionKeeper());
+        QStringList clips;
+        for (int i = 0; i < 2; ++i) {
+            clips << QDir(f.sandbox.workDir()).filePath(QStringLiteral("c%1.mkv").arg(i));
+            QVERIFY(!TestEnv::makeClip(clips.constLast(), 1).isEmpty());
+            w->AddFile(clips.constLast());
+        }
+        QVERIFY(f.waitProbes());
+        w->ConvertAll1Click();
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(AppFixture::waitEnd(f.job(i)));
+        QCoreApplication::processEvents();
+        const QStringList texts = f.dialogs.texts();
+        QCOMPARE(texts.filter(QStringLiteral("The list of files cannot be kept on disk (")).size(), 1);
+        QCOMPARE(texts.filter(QStringLiteral("The outputs being written cannot be noted on disk (")).size(), 1);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(f.job(i)->job()->state(), JobState::Terminated);
     }
 
     // A restored job's half-written output is removed only when the ledger proves that this

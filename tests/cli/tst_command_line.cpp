@@ -1034,7 +1034,7 @@ void tst_command_line::twoInputsOneOutput()
     // Run again to finish the batch: the first is done, the second is still refused.
     const auto [againCode, againErr] = runBoth(true);
     QVERIFY2(againCode == 1, qPrintable(againErr));
-    QCOMPARE(againErr.count(S("already converted")), 1);
+    QCOMPARE(againErr.count(S(" : already converted")), 1);
     QVERIFY2(againErr.contains(S("is also the output of ") + firstName), qPrintable(againErr));
     QVERIFY2(!againErr.contains(S(" : converted -> ")), qPrintable(againErr));
     QCOMPARE(stampOf(work(outputs.at(0))), made);
