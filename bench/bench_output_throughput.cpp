@@ -2,7 +2,7 @@
 // plain pipe into /dev/null; then the same through one panel of the window (the job, its output
 // view shown), with what that costs in memory per byte of output and how late the event loop
 // gets; a 20-second flood through one panel; one line of 200 MB without a line break; and media
-// written to standard output (a preset ending in "-f nut -").
+// written where the panel reads it (a preset ending in "-f nut pipe:2").
 
 #include "BenchSupport.h"
 #include "PanelControls.h"
@@ -201,7 +201,8 @@ int panelRunMain(const Options &opt)
         r = viaPanel(input, QStringLiteral("sh -c \"head -c %1 /dev/zero | tr -c x x\" %2out.txt").arg(bytes).arg(outDir), 0,
                      run == kLongOpenRun, timeout);
     else if (run == kMediaRun)
-        r = viaPanel(input, QStringLiteral("ffmpeg -i [InputFile] ") + kMediaArgs.join(u' ') + QStringLiteral(" -"), 0, true, timeout);
+        // To its standard error, which the panel reads: standard output is the command line's alone.
+        r = viaPanel(input, QStringLiteral("ffmpeg -i [InputFile] ") + kMediaArgs.join(u' ') + QStringLiteral(" pipe:2"), 0, true, timeout);
     if (!r.measured)
         return 0;
     printLine(QStringLiteral("RESULT chars=%1 lines=%2 seconds=%3 complete=%4 rss_before=%5 peak=%6 at_stop=%7 after=%8 "
@@ -393,7 +394,7 @@ int main(int argc, char **argv)
             panelRow(QStringLiteral("(e) one %1 MB line, page closed").arg(num(double(longBytes) / 1e6, 0)), longLine, runLimit),
             panelRow(QStringLiteral("(e') one %1 MB line, page open").arg(num(double(longBytes) / 1e6, 0)), longOpen, runLimit)};
         if (haveMedia)
-            runs << panelRow(QStringLiteral("(f) media on stdout (-f nut -), page open"), media, runLimit);
+            runs << panelRow(QStringLiteral("(f) media on stderr (-f nut pipe:2), page open"), media, runLimit);
         printTable(QStringLiteral("Through one panel; lateness of a 10 ms timer; B/B: bytes of memory (RSS over the window "
                                   "before the run) per byte of output"),
                    {QStringLiteral("run"), QStringLiteral("MB out"), QStringLiteral("lines"), QStringLiteral("seconds"),

@@ -62,7 +62,8 @@ void ProgressPrinter::fileEnded(int index, const JobOutcome &outcome)
 {
     m_live.removeAll(index);
     QString line = label(index) + QStringLiteral(" : ") + OutcomeText(outcome);
-    if (outcome.kind == JobOutcome::Kind::Converted)
+    // An output on standard output has no path to tell.
+    if (outcome.kind == JobOutcome::Kind::Converted && !outcome.outputPath.isEmpty())
         line += QStringLiteral(" -> ") + outcome.outputPath;
     emitLines({line});
 }

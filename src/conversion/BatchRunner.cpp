@@ -68,6 +68,8 @@ void BatchRunner::start(const QList<Input> &inputs, const NameAliases *aliases)
         });
     }
 
+    // Media on standard output is whole only while one file at a time writes it.
+    m_session.setPassesStandardOutput(m_settings.maxRunning == 1 || inputs.size() == 1);
     m_files.reserve(size_t(inputs.size()));
     for (const Input &input : inputs) {
         ConversionJob *job = m_session.addJob(input.path, aliases ? aliases->nameFor(input.path) : QString());

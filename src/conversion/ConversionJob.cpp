@@ -277,6 +277,17 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     m_readableOutputDuration = cmd.readableOutputDuration;
     m_outputIsFile = !cmd.outputFilename.isEmpty() && OutputTarget::IsPlainFile(cmd.args.constLast());
     m_outputFilename = m_outputIsFile ? OutputTarget::Resolve(workDir, cmd.args.constLast()) : cmd.outputFilename;
+    // No file is named "-": the media goes to whoever reads the program's standard output.
+    const bool toStandardOutput = !cmd.args.isEmpty() && OutputTarget::IsStandardOutput(cmd.args.constLast());
+    if (toStandardOutput) {
+        m_outputFilename.clear();
+        if (!m_context->passesStandardOutput()) {
+            //: A preset whose command ends in "-"
+            m_startRefusal = tr("This command writes its output to standard output (\"-\"), which only the command line "
+                                "can pass on, one file at a time.");
+            return refuse(StartResult::NoStandardOutput, JobOutcome::Cause::StandardOutput);
+        }
+    }
     // Told first: unlike an existing output, this does not go away by itself. The listing runs in
     // the background; until it has come the check is skipped rather than waited for, and ffmpeg
     // reports a missing encoder in its own words.
@@ -325,6 +336,7 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     m_conversion->Arguments = m_arguments;
     m_conversion->Command = m_command;
     m_conversion->LowPriority = m_context->lowPriority();
+    m_conversion->ForwardStandardOutput = toStandardOutput;
     m_rangeRun = request.range;
     if (!m_probeFirst) {
         // What the probe would have waited for: an input that never answers holds no place for ever.

@@ -70,6 +70,9 @@ public:
         Q_UNUSED(asker);
         return nullptr;
     }
+    // A conversion whose output is standard output ("-") may have the program's own: one run at a
+    // time of the command line. Elsewhere nobody would read it.
+    virtual bool passesStandardOutput() const { return false; }
     // Probes and conversions started from now on run at low priority (nice, idle I/O).
     virtual bool lowPriority() const { return false; }
     // False: jobs made from now on run no probe of their own. Only the input's kind is looked at
@@ -106,7 +109,8 @@ public:
         BadInput,
         OutputClaimed,    // the output is another input's (startRefusal() names it)
         OutputUnfinished, // the output may be unfinished, and nothing proves whose (startRefusal())
-        AlreadyConverted  // the holder counts the existing output as this job's: Terminated, nothing ran
+        AlreadyConverted, // the holder counts the existing output as this job's: Terminated, nothing ran
+        NoStandardOutput  // the command writes to standard output, which the holder cannot pass on (startRefusal())
     };
 
     // What the job is to be converted with, as chosen so far (the start's request once started).

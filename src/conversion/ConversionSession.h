@@ -91,6 +91,9 @@ public:
     // The one record of which output is whose (ConversionJob never writes it itself).
     OutputLedger &ledger() { return m_ledger; }
     const OutputLedger &ledger() const { return m_ledger; }
+    // Conversions writing to standard output ("-") have the program's own (a command line running
+    // one file at a time); otherwise they are refused.
+    void setPassesStandardOutput(bool passes) { m_passesStandardOutput = passes; }
     // How an existing output is answered (JobContext::existingOutput).
     void setExistingOutputPolicy(ExistingOutputPolicy policy) { m_existingPolicy = policy; }
 
@@ -111,6 +114,7 @@ public:
     const ConversionJob *outputClaimedBy(const QString &outputIdentity, const ConversionJob *asker) const override;
     OutputTarget::Place outputPlace() const override { return m_outputPlace; }
     bool lowPriority() const override { return m_lowPriority; }
+    bool passesStandardOutput() const override { return m_passesStandardOutput; }
     bool probeFirst() const override { return m_probeFirst; }
 
 signals:
@@ -174,6 +178,7 @@ private:
     QHash<QString, Claim> m_claims;
     QHash<const ConversionJob *, QString> m_claimOf;
     bool m_ledgerFailureTold = false;
+    bool m_passesStandardOutput = false;
     bool m_lowPriority = false;
     bool m_probeFirst = true;
 };

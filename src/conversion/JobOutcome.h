@@ -15,6 +15,7 @@ struct JobOutcome
         OutputInUse,    // another job, here or in another instance, writes it
         OutputClaimed,  // another input's output, made or being made in this run or an earlier one
         OutputUnfinished, // maybe unfinished, by a run that cannot be proven dead or this program's
+        StandardOutput, // the command writes to standard output, which nobody here can take
         MissingEncoder, // the command asks for an encoder ffmpeg lacks
         BadRange,       // the range starts at or past the end, does not end after it starts, or has no end
         BadInput,       // the input is no file or did not answer

@@ -22,6 +22,11 @@ bool IsPlainFile(const QString &lastArg)
     return !lastArg.contains(sequence);
 }
 
+bool IsStandardOutput(const QString &lastArg)
+{
+    return lastArg == QLatin1String("-") || lastArg == QLatin1String("pipe:") || lastArg == QLatin1String("pipe:1");
+}
+
 QString Resolve(const QString &workDir, const QString &lastArg)
 {
     if (lastArg.isEmpty())

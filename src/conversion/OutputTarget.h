@@ -8,6 +8,8 @@ namespace OutputTarget {
 // True when the argument names one ordinary file: not standard output ("-"), a protocol
 // ("pipe:1", "udp://…"), a device under /dev, an image sequence pattern ("%03d") or a tee list.
 bool IsPlainFile(const QString &lastArg);
+// The command's last word sends ffmpeg's output to its standard output ("-", "pipe:", "pipe:1").
+bool IsStandardOutput(const QString &lastArg);
 
 // The absolute path the child will open for `lastArg` when run in `workDir`. Symlinks are resolved
 // before "..", as the kernel does ("link/../x" is beside the link's target, not beside the link).

@@ -86,7 +86,10 @@ void TDOSThread::Resume()
     }
 
     m_process = new QProcess(this);
-    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    // What the child writes to its standard output goes straight to the program's own, where asked:
+    // only its standard error is read then.
+    m_process->setProcessChannelMode(ForwardStandardOutput ? QProcess::ForwardedOutputChannel : QProcess::MergedChannels);
+    m_process->setReadChannel(ForwardStandardOutput ? QProcess::StandardError : QProcess::StandardOutput);
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setWorkingDirectory(QDir::homePath());
     if (!Environment.isEmpty())
@@ -98,7 +101,8 @@ void TDOSThread::Resume()
         if (state == QProcess::NotRunning)
             forgetChild();
     });
-    connect(m_process, &QProcess::readyReadStandardOutput, this, &TDOSThread::onReadyRead);
+    connect(m_process, ForwardStandardOutput ? &QProcess::readyReadStandardError : &QProcess::readyReadStandardOutput, this,
+            &TDOSThread::onReadyRead);
     connect(m_process, &QProcess::finished, this, &TDOSThread::onFinished);
     connect(m_process, &QProcess::errorOccurred, this, &TDOSThread::onErrorOccurred,
             Qt::QueuedConnection);
@@ -202,7 +206,7 @@ void TDOSThread::onReadyRead()
     // Output proves the program runs, even when its start-up notice has not been handled yet.
     if (m_processId == 0)
         m_processId = quint32(m_process->processId());
-    m_pending += m_process->readAllStandardOutput();
+    m_pending += m_process->readAll();
     drain();
 }
 
@@ -210,7 +214,7 @@ void TDOSThread::onFinished(int exitCode, QProcess::ExitStatus status)
 {
     if (m_state != State::Running)
         return;
-    m_pending += m_process->readAllStandardOutput();
+    m_pending += m_process->readAll();
     m_state = State::Ending;
     m_exitCode = exitCode;
     m_endKind = status == QProcess::NormalExit ? EndKind::Exited : EndKind::Crashed;

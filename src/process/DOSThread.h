@@ -34,6 +34,9 @@ public:
     TProcedureBool OnEnd;
     // The child runs at low priority (Process_Unit::PrepareChild).
     bool LowPriority = false;
+    // The child's standard output is the program's own (media written to "-"); only its standard
+    // error is delivered.
+    bool ForwardStandardOutput = false;
     // The child's environment; when empty, the program's own.
     QProcessEnvironment Environment;
 

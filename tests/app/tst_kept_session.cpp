@@ -423,6 +423,60 @@ private slots:
         QCOMPARE(QDir(f.sandbox.workDir()).entryList({QStringLiteral("out*")}, QDir::Files).size(), 6);
     }
 
+    // The window killed mid-queue, then the command line over the same files: what the window
+    // finished counts as converted, its half output is converted again, the rest converted.
+    void windowKilledThenCommandLine()
+    {
+        AppFixture f;
+        QStringList clips;
+        const QString first = QDir(f.sandbox.workDir()).filePath(QStringLiteral("m1.mkv"));
+        QVERIFY(!TestEnv::makeClip(first, 2).isEmpty());
+        clips << first;
+        for (int i = 2; i <= 4; ++i) {
+            clips << QDir(f.sandbox.workDir()).filePath(QStringLiteral("m%1.mkv").arg(i));
+            QVERIFY(QFile::copy(first, clips.constLast()));
+        }
+        QVERIFY(TestEnv::writePresets(f.sandbox.presetsFile(), {{kSlow, QString(), kPacedCommand}}));
+        Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), kSlow);
+        Registry_Unit::WriteRegistryInteger(QStringLiteral("ConversionsAtOnce"), 1);
+        const auto outputOf = [](const QString &clip) {
+            return QFileInfo(clip).absolutePath() + QStringLiteral("/out_") + QFileInfo(clip).completeBaseName() + QStringLiteral(".mkv");
+        };
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildVar), clips.join(u'\n'));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        OutputLedger ledger;
+        // One finished, the next one under way (its file made; ffmpeg may not have flushed a byte yet).
+        const auto underWay = [&] {
+            const std::optional<OutputLedger::Entry> next = ledger.entry(outputOf(clips[1]));
+            return next && next->stage == OutputLedger::Stage::Writing && next->file;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(ledger.judge(outputOf(clips[0])) == OutputLedger::Verdict::Finished && underWay(), 120000);
+        const FileStamp done = stampOf(outputOf(clips[0]));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(!ProcessWatch::mentioning(f.sandbox.workDir() + QStringLiteral("/out_")), 30000);
+
+        const ProcessWatch::ProgramRun run = ProcessWatch::runProgram(
+            ProcessWatch::programBinary(),
+            QStringList{QStringLiteral("--convert"), QStringLiteral("--preset"), kSlow, QStringLiteral("--skip-existing"),
+                        QStringLiteral("--jobs"), QStringLiteral("2")} + clips,
+            f.sandbox.workDir(), 240000);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("m1.mkv : already converted")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("Incomplete output file of an interrupted run removed : ") + outputOf(clips[1])),
+                 qPrintable(run.err));
+        QCOMPARE(stampOf(outputOf(clips[0])), done);
+        for (const QString &clip : std::as_const(clips)) {
+            const double seconds = TestEnv::probeDuration(outputOf(clip));
+            QVERIFY2(qAbs(seconds - 2.0) < 0.3, qPrintable(QStringLiteral("%1: %2 s").arg(outputOf(clip)).arg(seconds)));
+        }
+    }
+
     // What is at session.json's place is read only when it is a file: a FIFO is not waited for, a
     // link not read through; either is put aside as damaged, and the next write replaces it
     // with a file, leaving whatever a link pointed at as it was.

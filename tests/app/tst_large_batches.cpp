@@ -459,15 +459,16 @@ private slots:
         QCOMPARE(readAll(log), (logged.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
     }
 
-    // Media written to standard output (a preset ending in "-f nut -") is output like any other:
-    // cut into lines no longer than 64 KiB, shown cut within the panel's bounds, logged whole.
+    // Media written where the panel reads (a preset ending in "-f nut pipe:2") is output like any
+    // other: cut into lines no longer than 64 KiB, shown cut within the panel's bounds, logged
+    // whole. One ending in "-", for standard output, which nobody reads here, is refused.
     void mediaOnStandardOutput()
     {
         AppFixture fx;
         const QString clip = QDir(fx.sandbox.workDir()).filePath(QStringLiteral("clip.mp4"));
         QVERIFY(!TestEnv::makeClip(clip, 1).isEmpty());
         AppFixture::setPresets({QStringLiteral("To stdout")},
-                               QStringLiteral("ffmpeg -i [InputFile] -c:v rawvideo -c:a pcm_s16le -f nut -"));
+                               QStringLiteral("ffmpeg -i [InputFile] -c:v rawvideo -c:a pcm_s16le -f nut pipe:2"));
         fx.open();
         TVideoConversion *job = fx.addProbed(clip);
         QVERIFY(job);
@@ -489,6 +490,18 @@ private slots:
         job->Save_Log_BtnClick();
         QCOMPARE(QFileInfo(log).size(), QFileInfo(out.fileName()).size());
         QVERIFY(fx.dialogs.shown.isEmpty());
+
+        AppFixture::setPresets({QStringLiteral("To stdout")},
+                               QStringLiteral("ffmpeg -i [InputFile] -c:v rawvideo -c:a pcm_s16le -f nut -"));
+        const QString again = QDir(fx.sandbox.workDir()).filePath(QStringLiteral("again.mp4"));
+        QVERIFY(QFile::copy(clip, again));
+        TVideoConversion *refused = fx.addProbed(again);
+        QVERIFY(refused);
+        refused->Convert_BtnClick();
+        QCOMPARE(refused->state(), QStringLiteral("Convert"));
+        QCOMPARE(fx.dialogs.texts().size(), 1);
+        QVERIFY2(fx.dialogs.texts().first().contains(QStringLiteral("standard output")), qPrintable(fx.dialogs.texts().first()));
+        QVERIFY(!QFileInfo::exists(QDir::home().filePath(QStringLiteral("-"))));
     }
 
     void unwritableCache_data()

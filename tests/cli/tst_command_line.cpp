@@ -134,6 +134,7 @@ private slots:
     void twoInputsOneOutput_data();
     void twoInputsOneOutput();
     void randomKills();
+    void standardOutput();
     void ffmpegStartsPerFile_data();
     void ffmpegStartsPerFile();
 };
@@ -1085,6 +1086,36 @@ void tst_command_line::randomKills()
         // Counted as converted by the last run only where an earlier one had finished it.
         QCOMPARE(last.err.contains(QFileInfo(input).fileName() + S(" : already converted")), finished.contains(made));
     }
+}
+
+// A preset ending in "-" sends the media to the program's standard output, one file at a time;
+// no file named "-" is ever looked at or told of.
+void tst_command_line::standardOutput()
+{
+    const Tpreset toStdout{S("To stdout"), QString(), S("ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 -f nut -")};
+    QVERIFY(TestEnv::writePresets(m_presets, {toStdout}));
+    QVERIFY(!TestEnv::makeClip(work(S("a.mp4")), 1, true, S("64x48")).isEmpty());
+    QVERIFY(QFile::copy(work(S("a.mp4")), work(S("b.mp4"))));
+    // A file named "-" where it would have been looked for is left alone.
+    QVERIFY(TestEnv::writeAll(work(S("-")), "not media"));
+
+    QProcess program;
+    prepare(program);
+    program.setStandardOutputFile(work(S("out.nut")));
+    program.start(m_binary, convertArgs(toStdout, {S("a.mp4")}));
+    QVERIFY(program.waitForFinished(kWait));
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(program.exitCode() == 0, qPrintable(err));
+    QVERIFY2(err.contains(S("[1/1] a.mp4 : converted\n")), qPrintable(err));
+    QVERIFY2(!err.contains(S(" -> ")), qPrintable(err));
+    QVERIFY2(qAbs(TestEnv::probeDuration(work(S("out.nut"))) - 1.0) < 0.2, qPrintable(err));
+    QCOMPARE(TestEnv::readAll(work(S("-"))), QByteArray("not media"));
+
+    // Two at once would interleave their media: refused, each with the reason.
+    const Result both = run(convertArgs(toStdout, {S("--jobs"), S("2"), S("a.mp4"), S("b.mp4")}));
+    QCOMPARE(both.exitCode, 1);
+    QCOMPARE(both.err.count(S("writes its output to standard output")), 2);
+    QVERIFY(both.out.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_command_line)

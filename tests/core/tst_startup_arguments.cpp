@@ -87,7 +87,8 @@ void tst_startup_arguments::programTakesOptionNamesAsFiles()
     TestEnv::writeScript(sandbox.toolsDir(), S("ffmpeg"), S("echo \"$2\" >> '%1'").arg(probed));
     const QString folder = sandbox.workDir() + S("/media");
     QVERIFY(QDir().mkpath(folder));
-    for (const char *name : {"-platform", "a.mp4", "-reverse"})
+    // A missing file is told without a probe: each one here exists.
+    for (const char *name : {"-platform", "a.mp4", "-reverse", "-style"})
         QVERIFY(QFile(folder + u'/' + S(name)).open(QIODevice::WriteOnly));
 
     QProcess program;
