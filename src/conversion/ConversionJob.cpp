@@ -153,7 +153,7 @@ void ConversionJob::startProbe()
     m_probeHoldsPlace = true;
     m_inputRefusal = kindRefusal(File_Unit::KindOf(m_inputPath));
     if (!m_inputRefusal.isEmpty()) {
-        QMetaObject::invokeMethod(this, [this] { probeFinished(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { InfoOnEnd(false); }, Qt::QueuedConnection);
         return;
     }
     // A probe that takes long (a slow or stalled source) lets the next files be probed meanwhile;
@@ -175,8 +175,8 @@ void ConversionJob::startProbe()
             watch(noAnswer - slow, giveUp);
     });
     m_probeRunner.reset(new TDOSThread);
-    m_probeRunner->Callback = [this](const QString &chunk) { probeChunk(chunk); };
-    m_probeRunner->OnEnd = [this](bool received) { probeFinished(received); };
+    m_probeRunner->Callback = [this](const QString &chunk) { InfoCallback(chunk); };
+    m_probeRunner->OnEnd = [this](bool received) { InfoOnEnd(received); };
     m_probeRunner->Arguments = {QStringLiteral("exes\\ffmpeg"), QStringLiteral("-i"), m_inputPath};
     m_probeRunner->LowPriority = m_context->lowPriority();
     m_probeRunner->Resume();
@@ -190,7 +190,7 @@ void ConversionJob::giveUpProbePlace()
     }
 }
 
-void ConversionJob::probeChunk(const QString &chunk)
+void ConversionJob::InfoCallback(const QString &chunk)
 {
     m_probeOutput.append(chunk);
 }
@@ -211,7 +211,7 @@ void ConversionJob::unwatch()
     delete std::exchange(m_watch, nullptr);
 }
 
-void ConversionJob::probeFinished(bool)
+void ConversionJob::InfoOnEnd(bool)
 {
     unwatch();
     m_probeEnded = true;

@@ -127,6 +127,8 @@ private slots:
     void rangePastTheEnd();
     void fromToTheEnd_data();
     void fromToTheEnd();
+    void shorterThanASecond_data();
+    void shorterThanASecond();
     void nameNotUtf8();
     void closedPipe();
     void fifoAmongFiles();
@@ -625,6 +627,34 @@ void tst_command_line::fromToTheEnd()
     const double ours = TestEnv::probeDuration(work(S("w_tone.wav")));
     const double theirs = TestEnv::probeDuration(work(S("plain.wav")));
     QVERIFY2(theirs > 0.5 && qAbs(ours - theirs) < 0.01, qPrintable(S("%1 against %2").arg(ours).arg(theirs)));
+}
+
+void tst_command_line::shorterThanASecond_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("make"); // ffmpeg's arguments before the file's name
+    QTest::newRow("57 ms of Opus") << S("short.opus")
+                                   << QStringList{S("-f"), S("lavfi"), S("-i"), S("sine=d=0.057"), S("-c:a"), S("libopus")};
+    QTest::newRow("0.8 s of MPEG") << S("short.mpg")
+                                   << QStringList{S("-f"), S("lavfi"), S("-i"), S("testsrc=d=0.8:s=64x48"), S("-c:v"),
+                                                  S("mpeg1video")};
+}
+
+// ffmpeg tells the length of a file shorter than a second: --from alone converts it to its end.
+void tst_command_line::shorterThanASecond()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, make);
+    const QString clip = work(name);
+    QProcess maker;
+    maker.start(S("ffmpeg"), QStringList{S("-v"), S("error")} + make + QStringList{clip});
+    QVERIFY(maker.waitForFinished(kWait) && maker.exitCode() == 0);
+    const Tpreset copy{S("Copy"), QString(), S("ffmpeg -i [InputFile] -c:v mpeg4 -c:a flac [InpuFilePath]c[InputFileName].mkv")};
+    QVERIFY(TestEnv::writePresets(m_presets, {copy}));
+    const Result r = run({S("--convert"), S("--presets"), m_presets, S("--preset"), copy.Title, S("--from"), S("0"), clip});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(!r.err.contains(S("unknown")), qPrintable(r.err));
+    QVERIFY(TestEnv::probeDuration(work(S("c_") + QFileInfo(name).completeBaseName() + S(".mkv"))) > 0);
 }
 
 // Linux names are bytes: a name that is not UTF-8 is converted, never called missing.
