@@ -136,6 +136,7 @@ private slots:
     void helpTellsBatchOptions();
     void outputDirAndFolders_data();
     void outputDirAndFolders();
+    void folderWithOddNamesAndTypes();
     void skipExisting_data();
     void skipExisting();
     void killedBatchFinishedByRerun();
@@ -795,6 +796,26 @@ void tst_command_line::outputDirAndFolders()
     for (const QString &output : std::as_const(outputs))
         QVERIFY2(TestEnv::probeDuration(work(output)) > 0.5, qPrintable(output));
     QCOMPARE(TestEnv::readAll(work(S("in/notes.txt"))), QByteArray("not a video\n"));
+}
+
+// A folder's file whose name is not UTF-8 converts as the same file given by itself does, and a
+// Core Audio file, unknown to the type database, is found by its name.
+void tst_command_line::folderWithOddNamesAndTypes()
+{
+    QVERIFY(QDir().mkpath(work(S("in"))));
+    QVERIFY(!TestEnv::makeClip(work(S("in/plain.mp4")), 1, true, S("64x48")).isEmpty());
+    QVERIFY(::rename(QFile::encodeName(work(S("in/plain.mp4"))).constData(),
+                     (QFile::encodeName(work(S("in"))) + "/caf\xe9.mp4").constData())
+            == 0);
+    QProcess make;
+    make.start(S("ffmpeg"), {S("-v"), S("error"), S("-f"), S("lavfi"), S("-i"), S("sine=d=1"), work(S("in/tone.caf"))});
+    QVERIFY(make.waitForFinished(kWait) && make.exitCode() == 0);
+    const Result r = run(convertArgs(kQuick, {work(S("in"))}));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains(work(S("in")) + S(" : 2 video or audio files\n")), qPrintable(r.err));
+    QCOMPARE(outputsBelow(work(S("in")), S("quick_*")), (QStringList{S("quick_caf\uFFFD.mkv"), S("quick_tone.mkv")}));
+    for (const QString &output : outputsBelow(work(S("in")), S("quick_*")))
+        QVERIFY2(TestEnv::probeDuration(work(S("in/") + output)) > 0.5, qPrintable(output));
 }
 
 // With --skip-existing an output that is there counts as converted, unless the journal of outputs
