@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -256,6 +257,12 @@ void TFrame1::ensureBuilt()
 
     // Files dropped on a text field become jobs (the main window takes them), never pasted text.
     preset_Combo->lineEdit()->installEventFilter(this);
+    // A wheel turned to scroll the column must not change a file's preset or page on its way:
+    // a box or the tab bar takes the wheel once it has the focus, and a turn gives none.
+    for (QWidget *control : {static_cast<QWidget *>(preset_Combo), static_cast<QWidget *>(AboutForm->tabBar())}) {
+        control->setFocusPolicy(Qt::StrongFocus);
+        control->installEventFilter(this);
+    }
     // Shown with everything in it at once (when the panel itself is).
     Panel2->show();
     emit built();
@@ -810,6 +817,14 @@ bool TFrame1::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::Wheel:
+        if ((watched == preset_Combo || (AboutForm && watched == AboutForm->tabBar()))
+            && !static_cast<QWidget *>(watched)->hasFocus()) {
+            // Ignored, it goes on to the column, which scrolls.
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::Resize:
         if (watched == COnversion_Pnl)
             placeFramePictures();
