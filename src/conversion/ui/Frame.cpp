@@ -62,10 +62,16 @@ QVBoxLayout *tightColumn(QWidget *w, int margin = 0)
     return v;
 }
 
-// A page of stacked labels with a "Folder" button over the right end of the first one.
-QWidget *infoPage(QWidget *page, const QList<QLabel *> &labels, QPushButton *button)
+// A page of stacked labels with a "Folder" button over the right end of the first one, and
+// `aside` (when given) in a column of its own right of them all, so that it covers none of them.
+QWidget *infoPage(QWidget *page, const QList<QLabel *> &labels, QPushButton *button, QWidget *aside = nullptr)
 {
-    auto *v = tightColumn(page, 2);
+    auto *row = new QHBoxLayout(page);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(4);
+    auto *v = new QVBoxLayout;
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
     auto *first = new QHBoxLayout;
     first->setSpacing(4);
     first->addWidget(labels.first(), 1);
@@ -74,6 +80,9 @@ QWidget *infoPage(QWidget *page, const QList<QLabel *> &labels, QPushButton *but
     for (int i = 1; i < labels.size(); ++i)
         v->addWidget(labels.at(i));
     v->addStretch(1);
+    row->addLayout(v, 1);
+    if (aside)
+        row->addWidget(aside, 0, Qt::AlignTop);
     return page;
 }
 
@@ -419,15 +428,14 @@ void TFrame1::buildInputInfo()
     //: Small button: opens the input file's folder
     Input_Folder_Btn = named(new QPushButton(tr("Folder"), Input_Info), "Input_Folder_Btn");
     Input_Folder_Btn->setFixedSize(51, 16);
-    infoPage(Input_Info, {Input_File_Lbl, VideoCodec_Lbl, AudioCodec_Lbl, Duration_Lbl, FileSize_Lbl},
-             Input_Folder_Btn);
-    connect(Input_Folder_Btn, &QPushButton::clicked, this, &TFrame1::inputFolderClicked);
-    // Right of the page's lines, outside its layout: they stay where they are.
+    // Right of the page's lines, in a column of its own: it covers neither the button nor a text.
     Thumbnail_Img = named(new QLabel(Input_Info), "Thumbnail_Img");
     Thumbnail_Img->setAlignment(Qt::AlignCenter);
     Thumbnail_Img->setFixedSize(96, 72);
     Thumbnail_Img->hide();
-    Input_Info->installEventFilter(this);
+    infoPage(Input_Info, {Input_File_Lbl, VideoCodec_Lbl, AudioCodec_Lbl, Duration_Lbl, FileSize_Lbl},
+             Input_Folder_Btn, Thumbnail_Img);
+    connect(Input_Folder_Btn, &QPushButton::clicked, this, &TFrame1::inputFolderClicked);
     paintThumbnail();
 }
 
@@ -454,7 +462,6 @@ void TFrame1::paintThumbnail()
     Thumbnail_Img->setPixmap(QPixmap::fromImage(
         m_thumbnail.scaled(Thumbnail_Img->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     Thumbnail_Img->setAccessibleName(tr("Thumbnail"));
-    Thumbnail_Img->move(qMax(0, Input_Info->width() - Thumbnail_Img->width() - 4), 2);
     Thumbnail_Img->show();
 }
 
@@ -828,8 +835,6 @@ bool TFrame1::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
         if (watched == COnversion_Pnl)
             placeFramePictures();
-        if (watched == Input_Info && Thumbnail_Img)
-            Thumbnail_Img->move(qMax(0, Input_Info->width() - Thumbnail_Img->width() - 4), 2);
         if (watched == Failure_Lbl)
             elideFailure();
         break;
