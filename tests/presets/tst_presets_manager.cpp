@@ -51,6 +51,10 @@ private slots:
     void saveFollowsLoadedPreset_data();
     void saveFollowsLoadedPreset();
     void saveBeforeAnySelectionWritesNothing();
+    void saveKeepsWhatWasTypedForANewPreset_data();
+    void saveKeepsWhatWasTypedForANewPreset();
+    void saveWithoutAPresetSaysWhy_data();
+    void saveWithoutAPresetSaysWhy();
     void clickOnSelectedEntryLoadsIt_data();
     void clickOnSelectedEntryLoadsIt();
     void firstArrowKeyLoadsFirstEntry_data();
@@ -487,7 +491,8 @@ void tst_presets_manager::saveFollowsLoadedPreset()
     if (after.contains(QStringLiteral("B2")))
         QCOMPARE(PresetArray.at(after.indexOf(QStringLiteral("B2"))).Command, QStringLiteral("ffmpeg -i [InputFile] B"));
     QVERIFY(!m_window->Save_Btn->isEnabled());
-    QVERIFY(m_dialogs->shown.isEmpty());
+    // Edits of a preset that has been removed go nowhere, and the user is told.
+    QCOMPARE(m_dialogs->shown.size(), after.contains(QStringLiteral("B2")) ? 0 : 1);
 }
 
 void tst_presets_manager::saveBeforeAnySelectionWritesNothing()
@@ -501,6 +506,88 @@ void tst_presets_manager::saveBeforeAnySelectionWritesNothing()
     QCOMPARE(PresetArray.at(0).Command, QStringLiteral("ffmpeg -i [InputFile] A"));
     QVERIFY(!m_window->Save_Btn->isEnabled());
     QCOMPARE(selectedRow(), -1);
+}
+
+void tst_presets_manager::saveKeepsWhatWasTypedForANewPreset_data()
+{
+    QTest::addColumn<int>("loaded");        // the preset loaded before Add; -1: none
+    QTest::addColumn<QStringList>("moves"); // buttons pressed after Add, before typing
+    QTest::addColumn<int>("row");           // where the new preset ends
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("nothing loaded") << -1 << QStringList{} << 0 << QString();
+    QTest::newRow("another preset loaded") << 1 << QStringList{} << 1 << QStringLiteral("B description");
+    QTest::newRow("moved down first") << 1 << QStringList{"Down_Btn"} << 2 << QStringLiteral("B description");
+    QTest::newRow("moved up first") << 2 << QStringList{"Up_Btn"} << 1 << QStringLiteral("C description");
+}
+
+// Add, then a title and a command typed, then Save: the new preset holds what was typed, and no
+// other preset changes.
+void tst_presets_manager::saveKeepsWhatWasTypedForANewPreset()
+{
+    QFETCH(int, loaded);
+    QFETCH(QStringList, moves);
+    QFETCH(int, row);
+    QFETCH(QString, description);
+
+    open({"A", "B", "C"});
+    const QList<Tpreset> before = PresetArray;
+    if (loaded >= 0)
+        click(loaded);
+    QTest::mouseClick(m_window->Ad_Btn, Qt::LeftButton);
+    for (const QString &b : moves)
+        QTest::mouseClick(m_window->findChild<QPushButton *>(b), Qt::LeftButton);
+    QCOMPARE(selectedRow(), row);
+    for (QLineEdit *field : {m_window->Title_Lbl, m_window->Command_Lbl}) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, field == m_window->Title_Lbl ? QStringLiteral("Mine") : QStringLiteral("ffmpeg -i"));
+    }
+    QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
+    QCOMPARE(PresetArray.at(row), (Tpreset{"Mine", QString(description).replace(u'\n', QLatin1String("\r\n")), "ffmpeg -i"}));
+    QCOMPARE(listTitles().at(row), QStringLiteral("Mine"));
+    QCOMPARE(selectedRow(), row);
+    QList<Tpreset> others = PresetArray;
+    others.removeAt(row);
+    QCOMPARE(others, before);
+    QVERIFY(m_dialogs->shown.isEmpty());
+    // Selected again later, it shows what was saved.
+    click(row == 0 ? 1 : 0);
+    click(row);
+    QCOMPARE(m_window->Title_Lbl->text(), QStringLiteral("Mine"));
+    QCOMPARE(m_window->Command_Lbl->text(), QStringLiteral("ffmpeg -i"));
+}
+
+void tst_presets_manager::saveWithoutAPresetSaysWhy_data()
+{
+    QTest::addColumn<QStringList>("steps"); // a number clicks that row, a name presses that button
+
+    QTest::newRow("nothing selected") << QStringList{};
+    QTest::newRow("its preset removed") << QStringList{"1", "Remove_Btn"};
+    QTest::newRow("the new preset removed") << QStringList{"Ad_Btn", "Remove_Btn"};
+}
+
+// A Save that can keep nothing says so instead of doing nothing unseen.
+void tst_presets_manager::saveWithoutAPresetSaysWhy()
+{
+    QFETCH(QStringList, steps);
+    open({"A", "B", "C"});
+    for (const QString &step : steps) {
+        bool isRow = false;
+        const int r = step.toInt(&isRow);
+        if (isRow)
+            click(r);
+        else
+            QTest::mouseClick(m_window->findChild<QPushButton *>(step), Qt::LeftButton);
+    }
+    const QList<Tpreset> before = PresetArray;
+    m_window->Title_Lbl->setFocus();
+    QTest::keyClicks(m_window->Title_Lbl, QStringLiteral("typed"));
+    QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
+    QCOMPARE(PresetArray, before);
+    QCOMPARE(m_dialogs->shown.size(), 1);
+    QCOMPARE(m_dialogs->shown.constFirst().kind, QStringLiteral("message"));
+    QVERIFY(m_dialogs->shown.constFirst().text.startsWith(QStringLiteral("Nothing was saved")));
 }
 
 namespace {
