@@ -29,6 +29,7 @@
 #include <QTextDocument>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -112,11 +113,22 @@ TFrame1::TFrame1(const PanelsShared *shared, QWidget *parent)
 {
     setMinimumWidth(530);
     setFixedHeight(157);
-    // While not built, the preset list keeps its position across a publish as the built one does.
+    // While not built, the preset list keeps its choice across a publish as the built one does.
     if (m_shared && m_shared->presets && m_shared->presetList) {
+        connect(m_shared->presets, &PresetStore::aboutToPublish, this, [this] {
+            m_keptUnbuilt = !Panel2;
+            if (!m_keptUnbuilt)
+                return;
+            const QList<Tpreset> &before = m_shared->presets->publishedPresets();
+            m_keptChoice = m_presetIndex >= 0 && m_presetIndex < before.size() ? std::optional(before.at(m_presetIndex))
+                                                                                : std::nullopt;
+        });
         connect(m_shared->presets, &PresetStore::published, this, [this] {
-            if (!Panel2 && m_presetIndex >= m_shared->presetList->rowCount())
-                m_presetIndex = -1;
+            if (!std::exchange(m_keptUnbuilt, false))
+                return;
+            const std::optional<Tpreset> chosen = std::exchange(m_keptChoice, std::nullopt);
+            m_presetIndex = chosen ? PresetStore::PositionOfChoice(m_shared->presets->publishedPresets(), *chosen) : -1;
+            presetRefreshed(chosen && m_presetIndex < 0, chosen ? chosen->Title : QString());
         });
     }
 }
@@ -198,7 +210,8 @@ void TFrame1::ensureBuilt()
     preset_Combo->addItem(QString());
     // From here on the store's publishes keep the list up to date.
     if (m_shared && m_shared->presets && m_shared->presetList)
-        PresetCombo::bind(preset_Combo, *m_shared->presets, *m_shared->presetList);
+        PresetCombo::bind(preset_Combo, *m_shared->presets, *m_shared->presetList,
+                          [this](bool removed, const QString &title) { presetRefreshed(removed, title); });
     {
         const QSignalBlocker block(preset_Combo);
         preset_Combo->setCurrentIndex(m_presetIndex);
@@ -237,8 +250,7 @@ void TFrame1::ensureBuilt()
     showPause(m_pauseShown, m_paused);
     //: A tab of a file's panel
     AboutForm->addTab(Convert, tr("Progress"));
-    if (!m_failure.isEmpty())
-        showFailure(m_failure);
+    showFailureLine();
 
     // The other pages are built when their tabs are first opened.
     Trim = named(new QWidget, "Trim");
@@ -262,7 +274,11 @@ void TFrame1::ensureBuilt()
     connect(Convert_Btn, &QPushButton::clicked, this, &TFrame1::convertClicked);
     connect(Pause_Btn, &QPushButton::clicked, this, &TFrame1::pauseClicked);
     connect(Close_Btn, &QPushButton::clicked, this, &TFrame1::closeClicked);
-    connect(preset_Combo, &QComboBox::activated, this, &TFrame1::presetPicked);
+    connect(preset_Combo, &QComboBox::activated, this, [this] {
+        m_presetNote.clear();
+        showFailureLine();
+        emit presetPicked();
+    });
 
     // Files dropped on a text field become jobs (the main window takes them), never pasted text.
     preset_Combo->lineEdit()->installEventFilter(this);
@@ -637,17 +653,33 @@ void TFrame1::setState(JobState state)
 void TFrame1::showFailure(const QString &reason)
 {
     m_failure = reason;
+    showFailureLine();
+}
+
+void TFrame1::showFailureLine()
+{
     if (!Failure_Lbl)
         return;
-    Failure_Lbl->setToolTip(reason);
+    Failure_Lbl->setToolTip(failureLine());
     elideFailure();
-    Failure_Lbl->setVisible(!reason.isEmpty());
+    Failure_Lbl->setVisible(!failureLine().isEmpty());
 }
 
 void TFrame1::elideFailure()
 {
-    Failure_Lbl->setText(Failure_Lbl->fontMetrics().elidedText(m_failure, Qt::ElideRight,
+    Failure_Lbl->setText(Failure_Lbl->fontMetrics().elidedText(failureLine(), Qt::ElideRight,
                                                                Failure_Lbl->contentsRect().width()));
+}
+
+void TFrame1::presetRefreshed(bool removed, const QString &title)
+{
+    // Only a file still to be converted with it needs to know; a started one keeps its command.
+    if (removed && m_presetEnabled) {
+        //: Under a waiting file's progress bar once its preset was removed in the Presets Manager; %1 is its title
+        m_presetNote = tr("Its preset \"%1\" has been removed: choose another one.").arg(title);
+        showFailureLine();
+    }
+    emit presetsRefreshed();
 }
 
 void TFrame1::setConvertEnabled(bool enabled)
@@ -680,6 +712,10 @@ void TFrame1::setPresetEnabled(bool enabled)
 void TFrame1::selectPreset(int position)
 {
     m_presetIndex = position;
+    if (position >= 0 && !m_presetNote.isEmpty()) {
+        m_presetNote.clear();
+        showFailureLine();
+    }
     if (preset_Combo) {
         const QSignalBlocker block(preset_Combo);
         preset_Combo->setCurrentIndex(position);
