@@ -1339,6 +1339,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Output File path : </source>
         <translation>Ausgabedatei : </translation>
     </message>
+    <message>
+        <source>Its preset &quot;%1&quot; has been removed: choose another one.</source>
+        <extracomment>Under a waiting file&apos;s progress bar once its preset was removed in the Presets Manager; %1 is its title</extracomment>
+        <translation>Seine Voreinstellung „%1“ wurde entfernt: Wählen Sie eine andere.</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -1731,6 +1736,11 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
+        <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
+        <translation>Nichts gespeichert: Diese Felder gehören zu keiner Voreinstellung der Liste (keine war ausgewählt, oder sie wurde entfernt). Wählen Sie eine Voreinstellung und bearbeiten Sie sie dann.</translation>
     </message>
 </context>
 <context>

@@ -1335,6 +1335,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Output File path : </source>
         <translation>Ruta del archivo de salida : </translation>
     </message>
+    <message>
+        <source>Its preset &quot;%1&quot; has been removed: choose another one.</source>
+        <extracomment>Under a waiting file&apos;s progress bar once its preset was removed in the Presets Manager; %1 is its title</extracomment>
+        <translation>Su perfil «%1» se ha eliminado: elija otro.</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -1727,6 +1732,11 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
+        <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
+        <translation>No se ha guardado nada: estos campos no pertenecen a ningún perfil de la lista (no había ninguno seleccionado, o se ha eliminado). Seleccione un perfil y luego edítelo.</translation>
     </message>
 </context>
 <context>

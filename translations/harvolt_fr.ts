@@ -1337,6 +1337,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Output File path : </source>
         <translation>Chemin du fichier de sortie : </translation>
     </message>
+    <message>
+        <source>Its preset &quot;%1&quot; has been removed: choose another one.</source>
+        <extracomment>Under a waiting file&apos;s progress bar once its preset was removed in the Presets Manager; %1 is its title</extracomment>
+        <translation>Son préréglage « %1 » a été supprimé : choisissez-en un autre.</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -1729,6 +1734,11 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
+        <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
+        <translation>Rien n’a été enregistré : ces champs n’appartiennent à aucun préréglage de la liste (aucun n’était sélectionné, ou il a été supprimé). Sélectionnez un préréglage, puis modifiez-le.</translation>
     </message>
 </context>
 <context>

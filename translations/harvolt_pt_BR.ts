@@ -1333,6 +1333,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Output File path : </source>
         <translation>Caminho do arquivo de saída : </translation>
     </message>
+    <message>
+        <source>Its preset &quot;%1&quot; has been removed: choose another one.</source>
+        <extracomment>Under a waiting file&apos;s progress bar once its preset was removed in the Presets Manager; %1 is its title</extracomment>
+        <translation>Sua predefinição “%1” foi removida: escolha outra.</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -1725,6 +1730,11 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
+        <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
+        <translation>Nada foi salvo: estes campos não pertencem a nenhuma predefinição da lista (nenhuma estava selecionada, ou ela foi removida). Selecione uma predefinição e depois edite-a.</translation>
     </message>
 </context>
 <context>

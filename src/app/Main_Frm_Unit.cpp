@@ -736,9 +736,17 @@ void TMain_Frm::AddFolder1Click()
     // Told once the last of them has been taken in: AddFile makes no job, and uses no number,
     // for a file already loaded.
     // Kept subfolders in an output folder mirror the tree below the walked folder.
-    for (const QString &path : found.media)
+    QStringList paths;
+    paths.reserve(found.media.size());
+    for (qsizetype i = 0; i < found.media.size(); ++i) {
+        // A name that is not UTF-8 comes in through a link, as a dropped one does.
+        const QString path = found.rawMedia.at(i).isEmpty() ? found.media.at(i) : pathForName(found.rawMedia.at(i));
+        if (path.isEmpty())
+            continue;
         m_walkedFrom.insert(path, folder);
-    m_intake->append(found.media, [this, found](int added) { folderAdded(found, added); });
+        paths.append(path);
+    }
+    m_intake->append(paths, [this, found](int added) { folderAdded(found, added); });
 }
 
 void TMain_Frm::folderAdded(const MediaScan::Result &found, int added)

@@ -375,8 +375,16 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
             // Its outputs are not inputs: a second run would convert them again.
             const MediaScan::Result found = MediaScan::scanFolder(
                 folder, settings.outputFolder.isEmpty() ? QStringList() : QStringList{settings.outputFolder});
-            for (const QString &media : found.media)
-                files.append({media, folder});
+            for (qsizetype i = 0; i < found.media.size(); ++i) {
+                const QByteArray &raw = found.rawMedia.at(i);
+                QString error;
+                const QString alias = raw.isEmpty() ? QString() : aliases.aliasFor(raw, &error);
+                if (!error.isEmpty())
+                    //: %1 is a file's path, %2 the system's reason
+                    print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1: its name is not UTF-8 and no link to it "
+                                                                     "could be made (%2)\n").arg(found.media.at(i), error));
+                files.append({alias.isEmpty() ? found.media.at(i) : alias, folder});
+            }
             print(stderr, folderLine(file, found));
             folderWithout = folderWithout || found.media.isEmpty() || found.unreadableFolders > 0;
             continue;

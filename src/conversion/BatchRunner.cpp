@@ -118,7 +118,7 @@ void BatchRunner::enqueueReady()
             request.beginText = m_settings.from.isEmpty() ? QStringLiteral("00:00:00") : m_settings.from;
             if (!m_settings.to.isEmpty()) {
                 request.endText = m_settings.to;
-            } else if (file.job->probe().FInputDuration > 0) {
+            } else if (file.job->probe().FInputDuration > 0 || file.job->probe().exactDuration > 0) {
                 request.endText = file.job->probe().FReadableInputDuration;
             } else {
                 refused.cause = JobOutcome::Cause::BadRange;

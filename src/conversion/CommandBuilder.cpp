@@ -76,7 +76,8 @@ double RangeSeconds(const QString &text)
 double RangeEndSeconds(const QString &endText, double inputDuration, double exactInputDuration, bool *toTheEnd)
 {
     const double end = RangeSeconds(endText);
-    const bool past = inputDuration > 0 && end >= inputDuration;
+    // A file shorter than a second has no whole second: any end reaches its end.
+    const bool past = (inputDuration > 0 || exactInputDuration > 0) && end >= inputDuration;
     if (toTheEnd)
         *toTheEnd = past;
     if (!past)

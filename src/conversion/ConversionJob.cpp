@@ -154,7 +154,7 @@ void ConversionJob::startProbe()
     const File_Unit::FileKind kind = File_Unit::KindOf(m_inputPath);
     m_inputRefusal = kindRefusal(kind);
     if (!m_inputRefusal.isEmpty()) {
-        QMetaObject::invokeMethod(this, [this] { probeFinished(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { InfoOnEnd(false); }, Qt::QueuedConnection);
         return;
     }
     // ffmpeg would only say so: thousands of files gone (a restored list) cost no ffmpeg each.
@@ -182,8 +182,8 @@ void ConversionJob::startProbe()
             watch(noAnswer - slow, giveUp);
     });
     m_probeRunner.reset(new TDOSThread);
-    m_probeRunner->Callback = [this](const QString &chunk) { probeChunk(chunk); };
-    m_probeRunner->OnEnd = [this](bool received) { probeFinished(received); };
+    m_probeRunner->Callback = [this](const QString &chunk) { InfoCallback(chunk); };
+    m_probeRunner->OnEnd = [this](bool received) { InfoOnEnd(received); };
     m_probeRunner->Arguments = {QStringLiteral("exes\\ffmpeg"), QStringLiteral("-i"), m_inputPath};
     m_probeRunner->LowPriority = m_context->lowPriority();
     m_probeRunner->Resume();
@@ -197,7 +197,7 @@ void ConversionJob::giveUpProbePlace()
     }
 }
 
-void ConversionJob::probeChunk(const QString &chunk)
+void ConversionJob::InfoCallback(const QString &chunk)
 {
     m_probeOutput.append(chunk);
 }
@@ -218,7 +218,7 @@ void ConversionJob::unwatch()
     delete std::exchange(m_watch, nullptr);
 }
 
-void ConversionJob::probeFinished(bool)
+void ConversionJob::InfoOnEnd(bool)
 {
     unwatch();
     m_probeEnded = true;

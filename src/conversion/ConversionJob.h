@@ -216,6 +216,10 @@ public:
     std::optional<FileId> outputMade() const { return m_overwriteRefused ? std::nullopt : m_outputSeen; }
     TDOSThread *conversionRunner() const { return m_conversion.get(); }
     TDOSThread *probeRunner() const { return m_probeRunner.get(); }
+    // The probe runner's deliveries: a piece of what ffmpeg printed, and the probe's end, which
+    // reads it all (whatever was received, the text decides).
+    void InfoCallback(const QString &chunk);
+    void InfoOnEnd(bool received);
     QTimer *updateTimer() const { return m_updateTimer; }
     // The preview last started for the beginning (or the end); null before.
     TDOSThread *preview(bool beginning) const { return beginning ? m_beginningPreview : m_endPreview; }
@@ -246,8 +250,6 @@ signals:
 private:
     void conversionChunk(const QString &chunk);
     void conversionEnded(bool received);
-    void probeChunk(const QString &chunk);
-    void probeFinished(bool received);
     // What the job's output says of a removal; empty when there was nothing to remove.
     QString removalNote(Removal removal) const;
     // Tells of the removal in the output, when there was anything to remove.

@@ -38,11 +38,13 @@ ProbeInfo ParseProbe(const QString &probeText, const ProbeInfo &previous)
 
     const qint32 seconds = Time_Unit::ReadableTimeToSeconds(info.FReadableInputDuration);
     info.FInputDuration = seconds;
-    // Where the range ends matters to the hundredth: the last second is often a part of one.
-    if (seconds > 0) {
-        const std::optional<double> exact = Time_Unit::ParseClockTime(ExtractAfter(probeText, QStringLiteral("Duration: "), 11));
-        info.exactDuration = exact && qint64(*exact) == seconds ? *exact : double(seconds);
-    }
+    // Where the range ends matters to the hundredth: the last second is often a part of one, and
+    // a file shorter than a second has nothing else.
+    if (const std::optional<double> exact = Time_Unit::ParseClockTime(ExtractAfter(probeText, QStringLiteral("Duration: "), 11));
+        exact && *exact > 0 && qint64(*exact) == seconds)
+        info.exactDuration = *exact;
+    else if (seconds > 0)
+        info.exactDuration = double(seconds);
     info.FReadableInputDuration = Time_Unit::SecondsToReadableTime(seconds);
 
     // Only a stream printed with its own bitrate has "kb/s," right before its frame rate.

@@ -2,12 +2,12 @@
 
 #include <QCollator>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QMimeType>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -41,21 +41,29 @@ struct FolderId
 
 enum class Opened { Ok, Gone, Unreadable };
 
-// QDirIterator shows an unreadable folder as an empty one; opening it ourselves tells them apart.
-Opened openFolder(const QString &path, FolderId *id)
+// Opened by its bytes: a folder whose name is not UTF-8 is walked too. An unreadable folder is
+// told from an empty one.
+Opened openFolder(const QByteArray &path, FolderId *id, DIR **opened)
 {
-    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    DIR *dir = ::opendir(path.constData());
     if (!dir)
         return errno == ENOENT || errno == ENOTDIR ? Opened::Gone : Opened::Unreadable;
     const int fd = ::dirfd(dir);
     struct stat st;
     // Listing needs read permission, looking at what is listed needs search permission too.
     const bool usable = ::fstat(fd, &st) == 0 && ::faccessat(fd, ".", X_OK, AT_EACCESS) == 0;
-    ::closedir(dir);
-    if (!usable)
+    if (!usable) {
+        ::closedir(dir);
         return Opened::Unreadable;
+    }
     *id = {st.st_dev, st.st_ino};
+    *opened = dir;
     return Opened::Ok;
+}
+
+bool needsBytes(const QByteArray &name)
+{
+    return QFile::encodeName(QFile::decodeName(name)) != name;
 }
 
 QCollator naturalCollator()
@@ -89,12 +97,35 @@ bool isMediaType(const QMimeType &type)
     return std::any_of(ancestors.cbegin(), ancestors.cend(), isVideoOrAudioName);
 }
 
-void sortNaturally(QStringList &relativePaths)
+bool isMediaExtension(const QString &fileName)
+{
+    // Formats ffmpeg reads whose extensions Debian's type database reads as octet-stream.
+    static const QStringList extensions{
+        QStringLiteral("264"),   QStringLiteral("265"),   QStringLiteral("aa3"),   QStringLiteral("adx"),
+        QStringLiteral("amv"),   QStringLiteral("aptx"),  QStringLiteral("ast"),   QStringLiteral("at3"),
+        QStringLiteral("bcstm"), QStringLiteral("bfstm"), QStringLiteral("brstm"), QStringLiteral("caf"),
+        QStringLiteral("dvr-ms"), QStringLiteral("eac3"), QStringLiteral("gxf"),   QStringLiteral("h264"),
+        QStringLiteral("h265"),  QStringLiteral("hca"),   QStringLiteral("hevc"),  QStringLiteral("ivf"),
+        QStringLiteral("m1v"),   QStringLiteral("m2v"),   QStringLiteral("mlp"),   QStringLiteral("mpv"),
+        QStringLiteral("nut"),   QStringLiteral("obu"),   QStringLiteral("ofr"),   QStringLiteral("oma"),
+        QStringLiteral("pvf"),   QStringLiteral("qcp"),   QStringLiteral("r3d"),   QStringLiteral("roq"),
+        QStringLiteral("sbc"),   QStringLiteral("tak"),   QStringLiteral("thd"),   QStringLiteral("thp"),
+        QStringLiteral("trp"),   QStringLiteral("vc1"),   QStringLiteral("vqf"),   QStringLiteral("w64"),
+        QStringLiteral("wtv"),   QStringLiteral("wve"),   QStringLiteral("xa"),    QStringLiteral("xwma"),
+        QStringLiteral("y4m")};
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot > 0 && extensions.contains(fileName.mid(dot + 1), Qt::CaseInsensitive);
+}
+
+namespace {
+
+// The positions of `relativePaths` in natural order.
+std::vector<qsizetype> naturalOrder(const QStringList &relativePaths)
 {
     const QCollator collator = naturalCollator();
     std::vector<QStringList> parts;
     parts.reserve(size_t(relativePaths.size()));
-    for (const QString &path : std::as_const(relativePaths))
+    for (const QString &path : relativePaths)
         parts.push_back(path.split(u'/'));
 
     auto less = [&](qsizetype a, qsizetype b) {
@@ -112,11 +143,18 @@ void sortNaturally(QStringList &relativePaths)
     };
     std::vector<qsizetype> order(size_t(relativePaths.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), less);
+    // Stable: two names that are not UTF-8 may read alike as text.
+    std::stable_sort(order.begin(), order.end(), less);
+    return order;
+}
 
+} // namespace
+
+void sortNaturally(QStringList &relativePaths)
+{
     QStringList sorted;
     sorted.reserve(relativePaths.size());
-    for (qsizetype i : order)
+    for (qsizetype i : naturalOrder(relativePaths))
         sorted.append(relativePaths.at(i));
     relativePaths = std::move(sorted);
 }
@@ -126,62 +164,103 @@ Result scanFolder(const QString &folder, const QStringList &leftOut)
     Result result;
     const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     const QString prefix = root.endsWith(u'/') ? root : root + u'/';
+    const QByteArray rootBytes = QFile::encodeName(root);
 
     QMimeDatabase mimeTypes;
+    auto isMedia = [&mimeTypes](const QByteArray &path, const QString &text) {
+        QMimeType type;
+        if (!needsBytes(path)) {
+            // By name when the name is conclusive, by content otherwise (no extension, ".dat").
+            type = mimeTypes.mimeTypeForFile(text, QMimeDatabase::MatchDefault);
+        } else {
+            // Qt cannot open it by its text: its content is read through its bytes.
+            QFile file;
+            const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+                type = mimeTypes.mimeTypeForFileNameAndData(QFileInfo(text).fileName(), &file);
+            else if (fd >= 0)
+                ::close(fd);
+            else
+                type = mimeTypes.mimeTypeForFile(text, QMimeDatabase::MatchExtension);
+        }
+        if (isMediaType(type))
+            return true;
+        // Neither the name nor the content told the database anything: ffmpeg's own extensions do.
+        return (!type.isValid() || type.isDefault()) && isMediaExtension(text);
+    };
+
     std::set<FolderId> walked;
     // Taken as walked already; the chosen folder itself is walked all the same.
     struct stat rootStat;
-    const bool rootKnown = ::stat(QFile::encodeName(root).constData(), &rootStat) == 0;
+    const bool rootKnown = ::stat(rootBytes.constData(), &rootStat) == 0;
     for (const QString &path : leftOut) {
         struct stat st;
         if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode)
             && !(rootKnown && st.st_dev == rootStat.st_dev && st.st_ino == rootStat.st_ino))
             walked.insert({st.st_dev, st.st_ino});
     }
-    QStringList pending{root};
-    QStringList found; // relative to root
+    QList<QByteArray> pending{rootBytes};
+    struct Found
+    {
+        QString relative;
+        QByteArray raw; // empty when the text names the file
+    };
+    std::vector<Found> found;
     while (!pending.isEmpty()) {
-        const QString dir = pending.takeLast();
+        const QByteArray dir = pending.takeLast();
         FolderId id;
-        const Opened opened = openFolder(dir, &id);
+        DIR *listing = nullptr;
+        const Opened opened = openFolder(dir, &id, &listing);
         if (opened != Opened::Ok) {
             // A subfolder removed meanwhile is no error; the chosen folder itself gone is.
-            if (opened == Opened::Unreadable || dir == root)
+            if (opened == Opened::Unreadable || dir == rootBytes)
                 ++result.unreadableFolders;
             continue;
         }
+        const auto close = qScopeGuard([listing] { ::closedir(listing); });
         if (!walked.insert(id).second)
             continue;
-
-        // Without QDir::System, broken links, pipes, sockets and devices are not listed: sniffing
-        // the content of a pipe would wait for a writer. Hidden entries (".Trash", ".thumbnails")
-        // are not listed either.
-        QDirIterator it(dir, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
-            it.next();
-            const QFileInfo info = it.fileInfo();
-            if (info.isDir()) {
-                // Linked folders are not followed: a link may lead out of the chosen folder
-                // (to the home folder, to /) or to files already reached under another name.
-                if (!info.isSymLink())
-                    pending.append(info.filePath());
+        const int dirFd = ::dirfd(listing);
+        while (const dirent *entry = ::readdir(listing)) {
+            const QByteArray name(entry->d_name);
+            // Hidden entries (".Trash", ".thumbnails") are left out, and so are "." and "..".
+            if (name.startsWith('.'))
+                continue;
+            const QByteArray path = dir + '/' + name;
+            struct stat own;
+            if (::fstatat(dirFd, entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            // Linked folders are not followed: a link may lead out of the chosen folder (to the
+            // home folder, to /) or to files already reached under another name.
+            if (S_ISDIR(own.st_mode)) {
+                pending.append(path);
                 continue;
             }
-            // A link to a pipe or a device still gets through the filter.
-            if (!info.isFile())
+            struct stat st = own;
+            if (S_ISLNK(own.st_mode) && ::fstatat(dirFd, entry->d_name, &st, 0) != 0)
+                continue; // a broken link
+            // Pipes, sockets and devices (and links to them) are left alone: sniffing the content
+            // of a pipe would wait for a writer.
+            if (!S_ISREG(st.st_mode))
                 continue;
-            // By name when the name is conclusive, by content otherwise (no extension, ".dat").
-            if (isMediaType(mimeTypes.mimeTypeForFile(info, QMimeDatabase::MatchDefault)))
-                found.append(info.filePath().mid(prefix.size()));
+            const QString text = QFile::decodeName(path);
+            if (isMedia(path, text))
+                found.push_back({text.mid(prefix.size()), needsBytes(path) ? path : QByteArray()});
             else
                 ++result.notMedia;
         }
     }
 
-    sortNaturally(found);
-    result.media.reserve(found.size());
-    for (const QString &relative : std::as_const(found))
-        result.media.append(prefix + relative);
+    QStringList relative;
+    relative.reserve(qsizetype(found.size()));
+    for (const Found &f : found)
+        relative.append(f.relative);
+    result.media.reserve(relative.size());
+    result.rawMedia.reserve(relative.size());
+    for (qsizetype i : naturalOrder(relative)) {
+        result.media.append(prefix + found[size_t(i)].relative);
+        result.rawMedia.append(found[size_t(i)].raw);
+    }
     return result;
 }
 

@@ -50,6 +50,24 @@ QByteArray NameAliases::TakeRawName(QHash<QString, QList<QByteArray>> &names, co
     return it == names.end() || it->isEmpty() ? QByteArray() : it->takeFirst();
 }
 
+std::optional<QByteArray> NameAliases::TargetOf(const QString &path)
+{
+    // <runtime folder>/names-<pid>/<n>/<name>
+    const QString root = RuntimeFolder::Path() + u'/';
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!absolute.startsWith(root))
+        return std::nullopt;
+    const QStringList parts = absolute.mid(root.size()).split(u'/');
+    if (parts.size() != 3 || !parts.at(0).startsWith(kPrefix))
+        return std::nullopt;
+    QByteArray target(4096, '\0');
+    const ssize_t n = ::readlink(QFile::encodeName(absolute).constData(), target.data(), size_t(target.size()));
+    if (n <= 0 || n >= target.size() || target.at(0) != '/')
+        return std::nullopt;
+    target.truncate(n);
+    return target;
+}
+
 QString NameAliases::aliasFor(const QByteArray &rawPath, QString *error)
 {
     const QByteArray absolute = rawPath.startsWith('/')

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // Linux names are bytes; Qt holds names as text and cannot hold bytes that are not UTF-8. Such a
 // file is reached through a link with a UTF-8 name in a private folder of the user's runtime
 // folder, removed when the aliases go (folders left by a killed run go at the next run's start).
@@ -28,6 +30,9 @@ public:
     static QByteArray TakeRawName(QHash<QString, QList<QByteArray>> &names, const QString &text);
     // A path that opens what `rawPath` names; empty with `error` set when no link could be made.
     QString aliasFor(const QByteArray &rawPath, QString *error);
+    // The bytes of the path that `path` stands for when it is such a link (made by this run or
+    // another one); nothing for any other path.
+    static std::optional<QByteArray> TargetOf(const QString &path);
     // The absolute path, as text, that a link made here stands for; empty for any other path.
     QString nameFor(const QString &alias) const { return m_names.value(alias); }
 

@@ -1,5 +1,6 @@
 #include "core/ThumbnailCache.h"
 
+#include "core/NameAliases.h"
 #include "core/OwnFile.h"
 
 #include <QBuffer>
@@ -52,6 +53,11 @@ QString ThumbnailCache::DefaultRoot()
 
 QString ThumbnailCache::UriOf(const QString &path)
 {
+    // A name that is not UTF-8 is opened through a link of the program's own: the cache keys the
+    // file by its own name's bytes, as a file manager showing it does.
+    if (const std::optional<QByteArray> target = NameAliases::TargetOf(path))
+        // QUrl would make the bytes text first; escaped here as QUrl escapes a path.
+        return QString::fromLatin1("file://" + target->toPercentEncoding("/!$&'()*+,;=:@[]"));
     return QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded());
 }
 

@@ -5,7 +5,7 @@
 class PresetStore;
 
 // The titles of a store's published presets, one row per preset, in list order. It resets on
-// each publish; views that keep a selection across it do so by position.
+// each publish; views that keep a selection across it do so by the preset (PresetCombo).
 class PresetListModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -77,8 +78,30 @@ const QList<Tpreset> &PresetStore::publishedPresets() const
 void PresetStore::publish()
 {
     emit aboutToPublish();
+    QSet<quint64> seen;
+    for (Tpreset &preset : g_live) {
+        if (preset.key == 0 || seen.contains(preset.key))
+            preset.key = ++m_lastKey;
+        seen.insert(preset.key);
+    }
     m_published = g_live;
     emit published();
+}
+
+int PresetStore::PositionOfChoice(const QList<Tpreset> &presets, const Tpreset &chosen)
+{
+    if (chosen.key != 0) {
+        for (int i = 0; i < presets.size(); ++i) {
+            if (presets.at(i).key == chosen.key)
+                return i;
+        }
+    }
+    // A list loaded or set anew holds other records of the same presets.
+    for (int i = 0; i < presets.size(); ++i) {
+        if (presets.at(i).Title == chosen.Title && presets.at(i).Command == chosen.Command)
+            return i;
+    }
+    return -1;
 }
 
 QString PresetStore::fileName() const

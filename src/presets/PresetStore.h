@@ -27,7 +27,11 @@ public:
     const QList<Tpreset> &publishedPresets() const;
 
     // Makes the published list equal to the live one; emits aboutToPublish and published once each.
+    // A preset new to the list (or a copy of another) gets its key first.
     void publish();
+    // Where the preset `chosen` is now: the one with its key (renamed, edited or moved since), else
+    // the first with its title and command; -1 when there is none.
+    static int PositionOfChoice(const QList<Tpreset> &presets, const Tpreset &chosen);
 
     // The positions of the presets of that exact title (case matters), in list order.
     static QList<int> PositionsOf(const QList<Tpreset> &presets, const QString &title);
@@ -66,6 +70,7 @@ private:
     PresetStore() = default;
 
     QList<Tpreset> m_published;
+    quint64 m_lastKey = 0;
     // What the file held when this process last read or wrote it; nullopt: no file then.
     std::optional<QByteArray> m_knownBytes;
     QString m_knownFile;

@@ -9,14 +9,19 @@ struct Tpreset
     QString Title;
     QString Description; // may hold CR LF line breaks
     QString Command;
+    // Which preset this is, through edits and moves: given by PresetStore::publish(), 0 until
+    // then. Not part of the preset's value: neither compared nor written.
+    quint64 key = 0;
 
-    bool operator==(const Tpreset &) const = default;
+    bool operator==(const Tpreset &other) const
+    {
+        return Title == other.Title && Description == other.Description && Command == other.Command;
+    }
 };
 
 namespace Types_Unit {
 
-// The process's preset list (PresetStore's live list) under its old name; positions are the
-// presets' only identity.
+// The process's preset list (PresetStore's live list) under its old name.
 extern QList<Tpreset> &PresetArray;
 
 } // namespace Types_Unit

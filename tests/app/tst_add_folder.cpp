@@ -4,11 +4,15 @@
 
 #include "app/Main_Frm_Unit.h"
 #include "conversion/ui/TVideoConversion_Unit.h"
+#include "core/NameAliases.h"
 #include "core/Registry_Unit.h"
+#include "TestEnv.h"
 
 #include <QAction>
 #include <QDir>
 #include <QtTest>
+
+#include <cstdio>
 
 class tst_add_folder : public QObject
 {
@@ -19,6 +23,7 @@ private slots:
     void message();
     void cancelChangesNothing();
     void outputFolderKeepsSubfolders();
+    void namesNotUtf8AndTypesByName();
 };
 
 static QStringList inputs(const TMain_Frm *w)
@@ -177,6 +182,35 @@ void tst_add_folder::outputFolderKeepsSubfolders()
     ctl<QAction>(fx.window.get(), "OutputFolder1")->trigger();
     QCOMPARE(fx.window->session().outputPlace(), OutputTarget::Place());
     QCOMPARE(fx.dialogs.unexpected, 0);
+}
+
+// A file whose name is not UTF-8 comes in through a link, as a dropped one does, and a Core Audio
+// file, which the type database does not know, by its name: neither is left out unsaid.
+void tst_add_folder::namesNotUtf8AndTypesByName()
+{
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    const QString folder = QDir(fx.sandbox.workDir()).filePath("shoot");
+    const QString plain = fx.makeFile("shoot/plain.mp4");
+    const QByteArray raw = QFile::encodeName(folder) + "/caf\xe9.mp4";
+    QCOMPARE(::rename(QFile::encodeName(plain).constData(), raw.constData()), 0);
+    int rc = -1;
+    const QString made = TestEnv::runTool("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "sine=d=1", folder + "/tone.caf"}, &rc);
+    QVERIFY2(rc == 0, qPrintable(made));
+    fx.makeFile("shoot/notes.txt");
+
+    fx.dialogs.folderAnswer = folder;
+    ctl<QAction>(w, "AddFolder1")->trigger();
+    QCOMPARE(fx.dialogs.texts(), QStringList{"2 files added, 1 skipped (1 not a video or audio file)."});
+    QCOMPARE(w->VideoConversions.Count(), 2);
+    const ConversionJob *odd = w->VideoConversions.Items(0)->job();
+    QCOMPARE(odd->namePath(), folder + QString::fromUtf8("/caf\uFFFD.mp4"));
+    // Opened through a link to the very bytes.
+    QCOMPARE(QFile::symLinkTarget(odd->inputPath()).isEmpty(), false);
+    QCOMPARE(NameAliases::TargetOf(odd->inputPath()).value_or(QByteArray()), raw);
+    QCOMPARE(w->VideoConversions.Items(1)->InputFilename(), folder + "/tone.caf");
+    QVERIFY(fx.waitProbes());
 }
 
 QTEST_MAIN(tst_add_folder)

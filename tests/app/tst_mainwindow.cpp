@@ -20,7 +20,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QWheelEvent>
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 
 class tst_mainwindow : public QObject
 {
@@ -44,6 +47,8 @@ private slots:
     void narrowWindowKeepsPanelButtonsReachable_data();
     void narrowWindowKeepsPanelButtonsReachable();
     void hintLabelFont();
+    void wheelScrollsTheColumn_data();
+    void wheelScrollsTheColumn();
 };
 
 static QMimeData *urlsMime(const QStringList &paths)
@@ -443,6 +448,70 @@ void tst_mainwindow::hintLabelFont()
     const QFontInfo info(font);
     QCOMPARE(info.family(), QStringLiteral("Carlito"));
     QCOMPARE(info.pixelSize(), 25);
+}
+
+void tst_mainwindow::wheelScrollsTheColumn_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("preset box") << "preset_Combo" << false;
+    QTest::newRow("tab bar") << "tabs" << false;
+    QTest::newRow("preset box with the focus") << "preset_Combo" << true;
+    QTest::newRow("tab bar with the focus") << "tabs" << true;
+}
+
+// Scrolling the column passes over the panels' boxes and tabs without changing them; a control
+// the user has given the focus takes the wheel.
+void tst_mainwindow::wheelScrollsTheColumn()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, focused);
+    AppFixture fx;
+    fx.installFakeTools();
+    AppFixture::setPresets({"H.264 / AAC MP4", "Stream copy to MKV", "Audio only - MP3"}, "ffmpeg -i [InputFile] x.mkv");
+    Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), QStringLiteral("H.264 / AAC MP4"));
+    TMain_Frm *w = fx.open();
+    w->resize(700, 450);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (int i = 0; i < 6; ++i)
+        w->AddFile(fx.makeFile(QStringLiteral("clip%1.mp4").arg(i)));
+    QVERIFY(fx.waitProbes());
+    QScrollArea *box = ctl<QScrollArea>(w, "ScrollBox1");
+    QScrollBar *bar = box->verticalScrollBar();
+    QCoreApplication::processEvents();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(0);
+    // The newest panel is at the top, under the pointer.
+    const PanelControls p = panel(fx.job(5));
+    QWidget *target = control == "tabs" ? static_cast<QWidget *>(p->AboutForm->tabBar()) : p->preset_Combo;
+    p->AboutForm->setCurrentIndex(0);
+    if (focused) {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        target->setFocus(Qt::MouseFocusReason);
+        QVERIFY(target->hasFocus());
+    }
+    const int preset = p->preset_Combo->currentIndex();
+    const int tab = p->AboutForm->currentIndex();
+    QCOMPARE(preset, 0);
+    for (int turn = 0; turn < 3; ++turn) {
+        const QPointF at = QRectF(target->rect()).center();
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // As the window system delivers it (as QTest's own mouse events are): only such a wheel
+        // goes on to the parents of a control that ignores it.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(target, &wheel);
+    }
+    const bool taken = p->preset_Combo->currentIndex() != preset || p->AboutForm->currentIndex() != tab;
+    QCOMPARE(taken, focused);
+    QCOMPARE(bar->value() > 0, !focused);
+    if (!focused) {
+        QCOMPARE(p->preset_Combo->currentText(), QStringLiteral("H.264 / AAC MP4"));
+        QCOMPARE(Registry_Unit::ReadRegistryString(QStringLiteral("LastPreset")), QStringLiteral("H.264 / AAC MP4"));
+        QCOMPARE(fx.job(5)->job()->plan().presetTitle, QStringLiteral("H.264 / AAC MP4"));
+    }
 }
 
 QTEST_MAIN(tst_mainwindow)

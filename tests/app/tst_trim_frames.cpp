@@ -7,11 +7,13 @@
 #include "app/Main_Frm_Unit.h"
 #include "conversion/ui/Frame.h"
 #include "core/FileIntake.h"
+#include "core/Translations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -20,6 +22,77 @@ class tst_trim_frames : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { Translations::Install(QLocale::c()); }
+
+    void thumbnailCoversNothing_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: English
+        QTest::addColumn<int>("scale");
+        for (const QString &language : {QString(), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+                                        QStringLiteral("pt_BR")}) {
+            for (int scale : {1, 2})
+                QTest::addRow("%s %dx", language.isEmpty() ? "en" : qPrintable(language), scale) << language << scale;
+        }
+    }
+    // The Input Info page's thumbnail lies beside its controls and texts, never over them, at
+    // every width and in every language.
+    void thumbnailCoversNothing()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, scale);
+        if (scale != 1 && qEnvironmentVariable("QT_SCALE_FACTOR") != QString::number(scale)) {
+            // The scale is the platform's from the start: the same row again, in a process of its own.
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("thumbnailCoversNothing:") + QString::fromLatin1(QTest::currentDataTag())});
+            QVERIFY(child.waitForFinished(120000));
+            const QString out = QString::fromUtf8(child.readAll());
+            QVERIFY2(child.exitCode() == 0 && out.contains(QLatin1String(" 0 failed")), qPrintable(out));
+            return;
+        }
+        if (!language.isEmpty())
+            QVERIFY(Translations::Install(QLocale(language)));
+        TFrame1 frame;
+        const PanelControls c(&frame);
+        frame.setInputFile(QStringLiteral("Sommerferien an der Ostsee mit der ganzen Familie.mkv"),
+                           QStringLiteral("/home/someone/Videos/2024/Sommerferien an der Ostsee mit der ganzen Familie.mkv"));
+        ProbeInfo probe;
+        probe.FReadableVideoCodec = QStringLiteral("h264(High),yuv420p(tv,bt709,progressive),1920x1080[SAR1:1DAR16:9],25fps,25tbr,1ktbn");
+        probe.FReadableAudioCodec = QStringLiteral("aac(LC)(mp4a/0x6134706D),48000Hz,stereo,fltp,128kb/s(default)");
+        probe.FReadableInputDuration = QStringLiteral("01:23:45");
+        frame.showProbe(probe, QStringLiteral("1.23 GB"));
+        QImage picture(320, 180, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        frame.showThumbnail(picture, QString());
+        c.AboutForm->setCurrentWidget(c.Input_Info);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        if (scale != 1)
+            QCOMPARE(frame.devicePixelRatioF(), qreal(scale));
+        auto *thumbnail = frame.findChild<QLabel *>(QStringLiteral("Thumbnail_Img"));
+        QVERIFY(thumbnail);
+        for (int width : {frame.minimumWidth(), 600, 800, 1280, 1920}) {
+            frame.resize(width, frame.height());
+            QCoreApplication::processEvents();
+            QVERIFY(thumbnail->isVisible());
+            const QRect covered(thumbnail->mapTo(c.Input_Info, QPoint(0, 0)), thumbnail->size());
+            const QString at = QStringLiteral(" at %1 px").arg(width);
+            QVERIFY2(c.Input_Info->rect().contains(covered), qPrintable(QStringLiteral("off the page") + at));
+            const QRect button(c.Input_Folder_Btn->mapTo(c.Input_Info, QPoint(0, 0)), c.Input_Folder_Btn->size());
+            QVERIFY2(!covered.intersects(button), qPrintable(QStringLiteral("over the Folder button") + at));
+            for (QLabel *line : {c.Input_File_Lbl, c.VideoCodec_Lbl, c.AudioCodec_Lbl, c.Duration_Lbl, c.FileSize_Lbl}) {
+                const QRect box = line->contentsRect();
+                const QRect text(line->mapTo(c.Input_Info, box.topLeft()),
+                                 QSize(qMin(box.width(), line->fontMetrics().horizontalAdvance(line->text())), box.height()));
+                QVERIFY2(!covered.intersects(text), qPrintable(QStringLiteral("over ") + line->objectName() + at));
+            }
+        }
+    }
+
     void framesFollowTheRange()
     {
         AppFixture f;

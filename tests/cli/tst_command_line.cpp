@@ -119,6 +119,8 @@ private slots:
     void rangePastTheEnd();
     void fromToTheEnd_data();
     void fromToTheEnd();
+    void shorterThanASecond_data();
+    void shorterThanASecond();
     void nameNotUtf8();
     void closedPipe();
     void fifoAmongFiles();
@@ -128,6 +130,7 @@ private slots:
     void outputDirAndFolders();
     void outputDirInsideWalk_data();
     void outputDirInsideWalk();
+    void folderWithOddNamesAndTypes();
     void skipExisting_data();
     void skipExisting();
     void killedBatchFinishedByRerun();
@@ -625,6 +628,34 @@ void tst_command_line::fromToTheEnd()
     QVERIFY2(theirs > 0.5 && qAbs(ours - theirs) < 0.01, qPrintable(S("%1 against %2").arg(ours).arg(theirs)));
 }
 
+void tst_command_line::shorterThanASecond_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("make"); // ffmpeg's arguments before the file's name
+    QTest::newRow("57 ms of Opus") << S("short.opus")
+                                   << QStringList{S("-f"), S("lavfi"), S("-i"), S("sine=d=0.057"), S("-c:a"), S("libopus")};
+    QTest::newRow("0.8 s of MPEG") << S("short.mpg")
+                                   << QStringList{S("-f"), S("lavfi"), S("-i"), S("testsrc=d=0.8:s=64x48"), S("-c:v"),
+                                                  S("mpeg1video")};
+}
+
+// ffmpeg tells the length of a file shorter than a second: --from alone converts it to its end.
+void tst_command_line::shorterThanASecond()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, make);
+    const QString clip = work(name);
+    QProcess maker;
+    maker.start(S("ffmpeg"), QStringList{S("-v"), S("error")} + make + QStringList{clip});
+    QVERIFY(maker.waitForFinished(kWait) && maker.exitCode() == 0);
+    const Tpreset copy{S("Copy"), QString(), S("ffmpeg -i [InputFile] -c:v mpeg4 -c:a flac [InpuFilePath]c[InputFileName].mkv")};
+    QVERIFY(TestEnv::writePresets(m_presets, {copy}));
+    const Result r = run({S("--convert"), S("--presets"), m_presets, S("--preset"), copy.Title, S("--from"), S("0"), clip});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(!r.err.contains(S("unknown")), qPrintable(r.err));
+    QVERIFY(TestEnv::probeDuration(work(S("c_") + QFileInfo(name).completeBaseName() + S(".mkv"))) > 0);
+}
+
 // Linux names are bytes: a name that is not UTF-8 is converted, never called missing.
 void tst_command_line::nameNotUtf8()
 {
@@ -810,9 +841,29 @@ void tst_command_line::outputDirInsideWalk()
         QCOMPARE(stampOf(work(outputs.at(i))), stamps.at(i));
 }
 
-// With --skip-existing an output that is there counts as converted, unless the journal of outputs
-// being written proves it the unfinished output of a run that was killed: then it is converted
-// again. A file it cannot prove so is never touched, and never counts as converted.
+// A folder's file whose name is not UTF-8 converts as the same file given by itself does, and a
+// Core Audio file, unknown to the type database, is found by its name.
+void tst_command_line::folderWithOddNamesAndTypes()
+{
+    QVERIFY(QDir().mkpath(work(S("in"))));
+    QVERIFY(!TestEnv::makeClip(work(S("in/plain.mp4")), 1, true, S("64x48")).isEmpty());
+    QVERIFY(::rename(QFile::encodeName(work(S("in/plain.mp4"))).constData(),
+                     (QFile::encodeName(work(S("in"))) + "/caf\xe9.mp4").constData())
+            == 0);
+    QProcess make;
+    make.start(S("ffmpeg"), {S("-v"), S("error"), S("-f"), S("lavfi"), S("-i"), S("sine=d=1"), work(S("in/tone.caf"))});
+    QVERIFY(make.waitForFinished(kWait) && make.exitCode() == 0);
+    const Result r = run(convertArgs(kQuick, {work(S("in"))}));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains(work(S("in")) + S(" : 2 video or audio files\n")), qPrintable(r.err));
+    QCOMPARE(outputsBelow(work(S("in")), S("quick_*")), (QStringList{S("quick_caf\uFFFD.mkv"), S("quick_tone.mkv")}));
+    for (const QString &output : outputsBelow(work(S("in")), S("quick_*")))
+        QVERIFY2(TestEnv::probeDuration(work(S("in/") + output)) > 0.5, qPrintable(output));
+}
+
+// With --skip-existing an output that is there counts as converted, unless the ledger of outputs
+// proves it the unfinished output of a run that was killed: then it is converted again. A file it
+// cannot prove so is never touched, and never counts as converted.
 void tst_command_line::skipExisting_data()
 {
     QTest::addColumn<bool>("skip");

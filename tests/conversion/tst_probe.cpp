@@ -1,6 +1,8 @@
+#include "conversion/CommandBuilder.h"
 #include "conversion/ProbeParser.h"
 
 #include "TestEnv.h"
+#include "TestJobContext.h"
 
 #include <QFile>
 #include <QLocale>
@@ -10,6 +12,11 @@
 #include <limits>
 
 namespace {
+
+QString S(const char *text)
+{
+    return QString::fromUtf8(text);
+}
 
 const QString kWorkedExample = QStringLiteral(
     "ffmpeg version 5.1.4 Copyright (c) 2000-2023 the FFmpeg developers\n"
@@ -69,6 +76,9 @@ private slots:
     void chunkBoundariesDoNotMatter();
     void commaLocaleStillReadsPoint();
     void realProbe();
+    void fractionOfTheLength_data();
+    void fractionOfTheLength();
+    void probeEndsThroughInfoOnEnd();
 };
 
 void tst_probe::parse_data()
@@ -299,6 +309,56 @@ void tst_probe::realProbe()
     QVERIFY(missing.noSuchFile);
     QCOMPARE(missing.FReadableVideoCodec, QStringLiteral("?"));
     QCOMPARE(missing.FReadableInputDuration, QStringLiteral("00:00:00"));
+}
+
+void tst_probe::fractionOfTheLength_data()
+{
+    QTest::addColumn<QString>("duration"); // as ffmpeg prints it
+    QTest::addColumn<double>("whole");
+    QTest::addColumn<double>("exact");
+    QTest::addColumn<QString>("end"); // the end field a range without --to gets
+    QTest::addColumn<double>("rangeEnd");
+
+    QTest::newRow("57 ms") << S("00:00:00.06") << 0.0 << 0.06 << S("00:00:00") << 0.06;
+    QTest::newRow("0.8 s") << S("00:00:00.80") << 0.0 << 0.8 << S("00:00:00") << 0.8;
+    QTest::newRow("3.76 s") << S("00:00:03.76") << 3.0 << 3.76 << S("00:00:03") << 3.76;
+    QTest::newRow("no fraction") << S("00:00:05.00") << 5.0 << 5.0 << S("00:00:05") << 5.0;
+    QTest::newRow("unknown") << S("N/A") << 0.0 << 0.0 << S("00:00:00") << 0.0;
+}
+
+// A range is checked against the length to its fraction, and a file shorter than a second has
+// one all the same.
+void tst_probe::fractionOfTheLength()
+{
+    QFETCH(QString, duration);
+    QFETCH(double, whole);
+    QFETCH(double, exact);
+    QFETCH(QString, end);
+    QFETCH(double, rangeEnd);
+    const ProbeInfo p = ParseProbe(S("Input #0, ogg, from 'a.opus':\n  Duration: %1, start: 0.000000, bitrate: 96 kb/s\n"
+                                     "  Stream #0:0: Audio: opus, 48000 Hz, mono, fltp\n").arg(duration));
+    QCOMPARE(p.FInputDuration, whole);
+    QCOMPARE(p.exactDuration, exact);
+    QCOMPARE(p.FReadableInputDuration, end);
+    QCOMPARE(RangeEndSeconds(p.FReadableInputDuration, p.FInputDuration, p.exactDuration), rangeEnd);
+}
+
+// The probe runner's deliveries keep their names: what InfoCallback gathered, InfoOnEnd reads.
+void tst_probe::probeEndsThroughInfoOnEnd()
+{
+    TestJobContext context;
+    context.queue.setMaxRunning(0); // no ffmpeg of its own: the test delivers what it would print
+    ConversionJob job(S("/nowhere/beach.avi"), &context);
+    QSignalSpy probed(&job, &ConversionJob::probed);
+    job.InfoCallback(kWorkedExample.left(70));
+    job.InfoCallback(kWorkedExample.mid(70));
+    QVERIFY(!job.probeEnded());
+    job.InfoOnEnd(true);
+    QCOMPARE(probed.count(), 1);
+    QVERIFY(job.probeEnded());
+    QCOMPARE(job.probe().FReadableInputDuration, S("00:01:23"));
+    QCOMPARE(job.probe().exactDuration, 83.45);
+    QCOMPARE(job.probe().FReadableVideoCodec, kWorkedVideo);
 }
 
 QTEST_GUILESS_MAIN(tst_probe)

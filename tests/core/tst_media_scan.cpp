@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +64,7 @@ private slots:
     void unreadableFolder();
     void missingFolder();
     void pipesAndBrokenLinksAreLeftAlone();
+    void namesNotUtf8();
 
 private:
     QString source(const QString &name) const { return m_sources.filePath(name); }
@@ -85,6 +88,9 @@ void tst_media_scan::initTestCase()
         {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), video, source("video.mp4")},
         {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), audio, source("audio.flac")},
         {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), audio, source("audio.mp3")},
+        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), audio, source("audio.caf")},
+        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), video, QStringLiteral("-f"),
+         QStringLiteral("h264"), source("video.h264")},
         {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), video, QStringLiteral("-frames:v"),
          QStringLiteral("1"), source("image.png")}};
     for (const QStringList &args : makes) {
@@ -142,6 +148,12 @@ void tst_media_scan::typeByContentAndName_data()
     QTest::newRow("image, no extension") << "still" << "image.png" << false;
     QTest::newRow("playlist") << "list.m3u" << "list.m3u" << false;
     QTest::newRow("empty file") << "clip" << "empty" << false;
+    // Formats the type database does not know, which ffmpeg reads by their names.
+    QTest::newRow("Core Audio by name") << "tone.caf" << "audio.caf" << true;
+    QTest::newRow("Core Audio, upper case") << "TONE.CAF" << "audio.caf" << true;
+    QTest::newRow("raw H.264 by name") << "clip.h264" << "video.h264" << true;
+    QTest::newRow("text named as a stream") << "notes.h264" << "notes.txt" << false;
+    QTest::newRow("image named as Core Audio") << "still.caf" << "image.png" << false;
 }
 
 void tst_media_scan::typeByContentAndName()
@@ -353,6 +365,46 @@ void tst_media_scan::leftOut()
     for (QString &file : found)
         file.prepend(root + '/');
     QCOMPARE(MediaScan::scanFolder(root, {root + '/' + leftOut}).media, found);
+}
+
+// Linux names are bytes: a file or a folder whose name is not UTF-8 is found like any other, with
+// the bytes that reach it; two such names that read alike as text stay two files.
+void tst_media_scan::namesNotUtf8()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray root = QFile::encodeName(dir.path());
+    auto copy = [](const QString &from, const QByteArray &to) {
+        QFile in(from);
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QFile out;
+        if (fd < 0 || !out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+            return false;
+        return out.write(in.readAll()) == in.size();
+    };
+    QCOMPARE(::mkdir((root + "/caf\xe9").constData(), 0700), 0);
+    QVERIFY(copy(source("video.mkv"), root + "/caf\xe9/take \xe9.mkv"));
+    QVERIFY(copy(source("video.mkv"), root + "/caf\xe9/take \xff.mkv"));
+    QVERIFY(copy(source("video.mp4"), root + "/caf\xe9/clip\xe9")); // by content
+    QVERIFY(copy(source("notes.txt"), root + "/caf\xe9/notes\xe9.txt"));
+    QVERIFY(copy(source("audio.caf"), root + "/z\xe9.caf"));
+    QVERIFY(copy(source("video.mkv"), root + "/plain.mkv"));
+
+    const MediaScan::Result result = MediaScan::scanFolder(dir.path());
+    const QString text = dir.path() + QString::fromUtf8("/caf\uFFFD/");
+    QCOMPARE(result.media, (QStringList{text + QString::fromUtf8("clip\uFFFD"), text + QString::fromUtf8("take \uFFFD.mkv"),
+                                        text + QString::fromUtf8("take \uFFFD.mkv"), dir.path() + "/plain.mkv",
+                                        dir.path() + QString::fromUtf8("/z\uFFFD.caf")}));
+    QCOMPARE(result.rawMedia.size(), result.media.size());
+    QCOMPARE(result.rawMedia.at(0), root + "/caf\xe9/clip\xe9");
+    QCOMPARE((QSet<QByteArray>{result.rawMedia.at(1), result.rawMedia.at(2)}),
+             (QSet<QByteArray>{root + "/caf\xe9/take \xe9.mkv", root + "/caf\xe9/take \xff.mkv"}));
+    QCOMPARE(result.rawMedia.at(3), QByteArray());
+    QCOMPARE(result.rawMedia.at(4), root + "/z\xe9.caf");
+    QCOMPARE(result.notMedia, 1);
+    QCOMPARE(result.unreadableFolders, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_media_scan)

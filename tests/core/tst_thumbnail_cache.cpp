@@ -2,6 +2,7 @@
 // thumbnails of other programs used as they are.
 #include "TestEnv.h"
 
+#include "core/NameAliases.h"
 #include "core/ThumbnailCache.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -61,6 +63,50 @@ private slots:
         TestEnv::Sandbox sandbox;
         const QString path = QDir(sandbox.workDir()).filePath(name);
         QCOMPARE(ThumbnailCache::UriOf(path), QStringLiteral("file://") + QString::fromLatin1(QUrl::toPercentEncoding(sandbox.workDir(), "/")) + u'/' + escaped);
+    }
+
+    void uriOfNameNotUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("latin-1 accent") << QByteArray("caf\xe9.mkv") << "caf%E9.mkv";
+        QTest::newRow("space, hash and a stray byte") << QByteArray("a b#\xff.mp4") << "a%20b%23%FF.mp4";
+        QTest::newRow("latin-1 beside UTF-8") << QByteArray("\xc3\xa9t\xe9.webm") << "%C3%A9t%E9.webm";
+        QTest::newRow("what a path keeps as it is") << QByteArray("[x]!$&'()*+,;=:@~\xe9.ts") << "[x]!$&'()*+,;=:@~%E9.ts";
+    }
+    // A name that is not UTF-8 is opened through a link of the program's, but its thumbnail is
+    // filed under the file's own name, where a file manager looks, and not under the link's.
+    void uriOfNameNotUtf8()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, escaped);
+        TestEnv::Sandbox sandbox;
+        const QByteArray raw = QFile::encodeName(sandbox.workDir()) + '/' + name;
+        {
+            QFile file;
+            const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            QVERIFY(fd >= 0);
+            QVERIFY(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            QCOMPARE(file.write("x"), qint64(1));
+        }
+        NameAliases aliases;
+        QString error;
+        const QString alias = aliases.aliasFor(raw, &error);
+        QVERIFY2(!alias.isEmpty(), qPrintable(error));
+        const QString uri = QStringLiteral("file://") + QString::fromLatin1(QUrl::toPercentEncoding(sandbox.workDir(), "/")) + u'/' + escaped;
+        QCOMPARE(ThumbnailCache::UriOf(alias), uri);
+        const ThumbnailCache cache;
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QVERIFY2(cache.store(alias, ThumbnailCache::Size::Large, image, &error), qPrintable(error));
+        const QString kept = sandbox.cacheDir() + QStringLiteral("/thumbnails/large/") + md5sumOf(uri) + QStringLiteral(".png");
+        QCOMPARE(QDir(sandbox.cacheDir() + QStringLiteral("/thumbnails/large")).entryList(QDir::Files), QStringList{QFileInfo(kept).fileName()});
+        QCOMPARE(QImageReader(kept).read().text(QStringLiteral("Thumb::URI")), uri);
+        QVERIFY(cache.find(alias, ThumbnailCache::Size::Large));
+        // A link of anyone else's is a file of its own to a file manager.
+        const QString other = sandbox.workDir() + QStringLiteral("/other.mkv");
+        QVERIFY(QFile::link(alias, other));
+        QCOMPARE(ThumbnailCache::UriOf(other), QString::fromLatin1(QUrl::fromLocalFile(other).toEncoded()));
     }
 
     // Written where and as any reader of the cache looks for it.

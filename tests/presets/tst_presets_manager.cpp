@@ -5,6 +5,7 @@
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
+#include "core/Registry_Unit.h"
 #include "conversion/ui/Frame.h"
 #include "presets/PresetListModel.h"
 #include "presets/PresetStore.h"
@@ -13,6 +14,7 @@
 #include "presets/ui/PresetCombo.h"
 #include "presets/ui/Presets_Manager_Frm.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,13 +53,19 @@ private slots:
     void saveFollowsLoadedPreset_data();
     void saveFollowsLoadedPreset();
     void saveBeforeAnySelectionWritesNothing();
+    void saveKeepsWhatWasTypedForANewPreset_data();
+    void saveKeepsWhatWasTypedForANewPreset();
+    void saveWithoutAPresetSaysWhy_data();
+    void saveWithoutAPresetSaysWhy();
     void clickOnSelectedEntryLoadsIt_data();
     void clickOnSelectedEntryLoadsIt();
     void firstArrowKeyLoadsFirstEntry_data();
     void firstArrowKeyLoadsFirstEntry();
     void fileChangedByAnotherInstance_data();
     void fileChangedByAnotherInstance();
-    void closeRefreshesPanelsByPosition();
+    void closeRefreshesPanelsByPreset();
+    void waitingPanelsKeepTheirPresets_data();
+    void waitingPanelsKeepTheirPresets();
     void everyCloseRunsFormClose_data();
     void everyCloseRunsFormClose();
     void closeWithEmptyListWritesNothing();
@@ -487,7 +495,8 @@ void tst_presets_manager::saveFollowsLoadedPreset()
     if (after.contains(QStringLiteral("B2")))
         QCOMPARE(PresetArray.at(after.indexOf(QStringLiteral("B2"))).Command, QStringLiteral("ffmpeg -i [InputFile] B"));
     QVERIFY(!m_window->Save_Btn->isEnabled());
-    QVERIFY(m_dialogs->shown.isEmpty());
+    // Edits of a preset that has been removed go nowhere, and the user is told.
+    QCOMPARE(m_dialogs->shown.size(), after.contains(QStringLiteral("B2")) ? 0 : 1);
 }
 
 void tst_presets_manager::saveBeforeAnySelectionWritesNothing()
@@ -501,6 +510,88 @@ void tst_presets_manager::saveBeforeAnySelectionWritesNothing()
     QCOMPARE(PresetArray.at(0).Command, QStringLiteral("ffmpeg -i [InputFile] A"));
     QVERIFY(!m_window->Save_Btn->isEnabled());
     QCOMPARE(selectedRow(), -1);
+}
+
+void tst_presets_manager::saveKeepsWhatWasTypedForANewPreset_data()
+{
+    QTest::addColumn<int>("loaded");        // the preset loaded before Add; -1: none
+    QTest::addColumn<QStringList>("moves"); // buttons pressed after Add, before typing
+    QTest::addColumn<int>("row");           // where the new preset ends
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("nothing loaded") << -1 << QStringList{} << 0 << QString();
+    QTest::newRow("another preset loaded") << 1 << QStringList{} << 1 << QStringLiteral("B description");
+    QTest::newRow("moved down first") << 1 << QStringList{"Down_Btn"} << 2 << QStringLiteral("B description");
+    QTest::newRow("moved up first") << 2 << QStringList{"Up_Btn"} << 1 << QStringLiteral("C description");
+}
+
+// Add, then a title and a command typed, then Save: the new preset holds what was typed, and no
+// other preset changes.
+void tst_presets_manager::saveKeepsWhatWasTypedForANewPreset()
+{
+    QFETCH(int, loaded);
+    QFETCH(QStringList, moves);
+    QFETCH(int, row);
+    QFETCH(QString, description);
+
+    open({"A", "B", "C"});
+    const QList<Tpreset> before = PresetArray;
+    if (loaded >= 0)
+        click(loaded);
+    QTest::mouseClick(m_window->Ad_Btn, Qt::LeftButton);
+    for (const QString &b : moves)
+        QTest::mouseClick(m_window->findChild<QPushButton *>(b), Qt::LeftButton);
+    QCOMPARE(selectedRow(), row);
+    for (QLineEdit *field : {m_window->Title_Lbl, m_window->Command_Lbl}) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, field == m_window->Title_Lbl ? QStringLiteral("Mine") : QStringLiteral("ffmpeg -i"));
+    }
+    QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
+    QCOMPARE(PresetArray.at(row), (Tpreset{"Mine", QString(description).replace(u'\n', QLatin1String("\r\n")), "ffmpeg -i"}));
+    QCOMPARE(listTitles().at(row), QStringLiteral("Mine"));
+    QCOMPARE(selectedRow(), row);
+    QList<Tpreset> others = PresetArray;
+    others.removeAt(row);
+    QCOMPARE(others, before);
+    QVERIFY(m_dialogs->shown.isEmpty());
+    // Selected again later, it shows what was saved.
+    click(row == 0 ? 1 : 0);
+    click(row);
+    QCOMPARE(m_window->Title_Lbl->text(), QStringLiteral("Mine"));
+    QCOMPARE(m_window->Command_Lbl->text(), QStringLiteral("ffmpeg -i"));
+}
+
+void tst_presets_manager::saveWithoutAPresetSaysWhy_data()
+{
+    QTest::addColumn<QStringList>("steps"); // a number clicks that row, a name presses that button
+
+    QTest::newRow("nothing selected") << QStringList{};
+    QTest::newRow("its preset removed") << QStringList{"1", "Remove_Btn"};
+    QTest::newRow("the new preset removed") << QStringList{"Ad_Btn", "Remove_Btn"};
+}
+
+// A Save that can keep nothing says so instead of doing nothing unseen.
+void tst_presets_manager::saveWithoutAPresetSaysWhy()
+{
+    QFETCH(QStringList, steps);
+    open({"A", "B", "C"});
+    for (const QString &step : steps) {
+        bool isRow = false;
+        const int r = step.toInt(&isRow);
+        if (isRow)
+            click(r);
+        else
+            QTest::mouseClick(m_window->findChild<QPushButton *>(step), Qt::LeftButton);
+    }
+    const QList<Tpreset> before = PresetArray;
+    m_window->Title_Lbl->setFocus();
+    QTest::keyClicks(m_window->Title_Lbl, QStringLiteral("typed"));
+    QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
+    QCOMPARE(PresetArray, before);
+    QCOMPARE(m_dialogs->shown.size(), 1);
+    QCOMPARE(m_dialogs->shown.constFirst().kind, QStringLiteral("message"));
+    QVERIFY(m_dialogs->shown.constFirst().text.startsWith(QStringLiteral("Nothing was saved")));
 }
 
 namespace {
@@ -520,6 +611,19 @@ QComboBox *panelCombo(const QStringList &items, int selected)
         store.live().append({t, QString(), QString()});
     store.publish();
     store.live() = live;
+    combo->setCurrentIndex(selected);
+    return combo;
+}
+
+// A panel's preset list showing the store's live list, published as it stands, with `selected`.
+QComboBox *liveCombo(int selected)
+{
+    auto *combo = new QComboBox;
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    PresetStore &store = PresetStore::instance();
+    PresetCombo::bind(combo, store, *new PresetListModel(store, combo));
+    store.publish();
     combo->setCurrentIndex(selected);
     return combo;
 }
@@ -678,11 +782,12 @@ void tst_presets_manager::fileChangedByAnotherInstance()
     }
 }
 
-void tst_presets_manager::closeRefreshesPanelsByPosition()
+void tst_presets_manager::closeRefreshesPanelsByPreset()
 {
     const QStringList abc{"A", "B", "C"};
     open(abc);
-    m_combos = {panelCombo(abc, 1), panelCombo(abc, -1), panelCombo(abc, 2), panelCombo(abc, 0)};
+    // The panels show the list the Manager opened on.
+    m_combos = {liveCombo(1), liveCombo(-1), liveCombo(2), liveCombo(0)};
     QList<QSignalSpy *> picks;
     for (QComboBox *c : std::as_const(m_combos))
         picks << new QSignalSpy(c, &QComboBox::activated);
@@ -698,11 +803,12 @@ void tst_presets_manager::closeRefreshesPanelsByPosition()
     m_window->close();
     QVERIFY(!m_window->isVisible());
     const QStringList ba{"B", "A"};
+    // Each keeps its own preset wherever it went; the one whose preset went has none.
     const struct
     {
         int index;
         QString text;
-    } expected[] = {{1, "A"}, {-1, ""}, {-1, ""}, {0, "B"}};
+    } expected[] = {{0, "B"}, {-1, ""}, {-1, ""}, {1, "A"}};
     for (int i = 0; i < m_combos.size(); ++i) {
         QCOMPARE(comboItems(m_combos.at(i)), ba);
         QCOMPARE(m_combos.at(i)->currentIndex(), expected[i].index);
@@ -712,6 +818,100 @@ void tst_presets_manager::closeRefreshesPanelsByPosition()
     }
     qDeleteAll(picks);
     QVERIFY(readFile(m_sandbox->presetsFile()).contains("<Title>B</Title>"));
+}
+
+void tst_presets_manager::waitingPanelsKeepTheirPresets_data()
+{
+    // Three waiting files on A, B and C (the third panel not built yet, as one never scrolled
+    // into view), then the steps in the Manager: a number clicks that row, "title=…" and
+    // "command=…" type into a field and save, a name presses that button.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");   // what each panel then converts with; empty: none
+    QTest::addColumn<QStringList>("commands");
+
+    const QStringList abc{"A", "B", "C"};
+    const QStringList commands{"ffmpeg -i [InputFile] a.mkv", "ffmpeg -i [InputFile] b.mkv", "ffmpeg -i [InputFile] c.mkv"};
+    QTest::newRow("added at the top") << QStringList{"0", "Ad_Btn"} << abc << commands;
+    QTest::newRow("added, nothing selected") << QStringList{"Ad_Btn", "Ad_Btn"} << abc << commands;
+    QTest::newRow("moved down") << QStringList{"0", "Down_Btn", "Down_Btn"} << abc << commands;
+    QTest::newRow("moved up") << QStringList{"2", "Up_Btn"} << abc << commands;
+    QTest::newRow("renamed and edited")
+        << QStringList{"1", "title=B sharper", "command=ffmpeg -i [InputFile] -crf 18 b.mkv"}
+        << QStringList{"A", "B sharper", "C"}
+        << QStringList{commands.at(0), "ffmpeg -i [InputFile] -crf 18 b.mkv", commands.at(2)};
+    QTest::newRow("removed") << QStringList{"1", "Remove_Btn"} << QStringList{"A", "", "C"}
+                             << QStringList{commands.at(0), "", commands.at(2)};
+    QTest::newRow("the unbuilt one's removed") << QStringList{"2", "Remove_Btn"} << QStringList{"A", "B", ""}
+                                              << QStringList{commands.at(0), commands.at(1), ""};
+    QTest::newRow("all at once")
+        << QStringList{"0", "Ad_Btn", "3", "Up_Btn", "title=C2", "1", "Remove_Btn", "0", "Down_Btn"}
+        << QStringList{"", "B", "C2"} << QStringList{"", commands.at(1), commands.at(2)};
+}
+
+// Editing the presets never moves a waiting file to a preset its user did not choose.
+void tst_presets_manager::waitingPanelsKeepTheirPresets()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, commands);
+
+    AppFixture fx;
+    fx.installFakeTools();
+    PresetStore &store = PresetStore::instance();
+    store.live().clear();
+    for (const char *t : {"a", "b", "c"})
+        store.live().append({QString::fromLatin1(t).toUpper(), QString(), QStringLiteral("ffmpeg -i [InputFile] %1.mkv").arg(t)});
+    store.publish();
+    TMain_Frm *w = fx.open();
+    presets_Unit::PresetsFileName = fx.sandbox.presetsFile();
+    for (int i = 0; i < 3; ++i)
+        w->AddFile(fx.makeFile(QStringLiteral("f%1.mp4").arg(i)));
+    QVERIFY(fx.waitProbes());
+    for (int i = 0; i < 3; ++i)
+        fx.job(i)->selectPreset(i);
+    panel(fx.job(0));
+    panel(fx.job(1));
+    QVERIFY(!fx.job(2)->Frame()->findChild<QComboBox *>(QStringLiteral("preset_Combo")));
+    Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), QStringLiteral("B"));
+
+    ctl<QAction>(w, "PresetManager1")->trigger();
+    QPointer<TPresets_Manager> manager = qobject_cast<TPresets_Manager *>(w->lastSecondaryWindow());
+    QVERIFY(manager);
+    QListWidget *list = manager->Presets_ListBox;
+    for (const QString &step : steps) {
+        bool isRow = false;
+        const int row = step.toInt(&isRow);
+        if (isRow) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        } else if (step.contains(u'=')) {
+            QLineEdit *field = step.startsWith(QLatin1String("title")) ? manager->Title_Lbl : manager->Command_Lbl;
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, step.section(u'=', 1));
+            QTest::mouseClick(manager->Save_Btn, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(manager->findChild<QPushButton *>(step), Qt::LeftButton);
+        }
+    }
+    QTest::keyClick(manager, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!manager);
+
+    for (int i = 0; i < 3; ++i) {
+        const QString what = QStringLiteral("panel %1").arg(i);
+        const ConversionJob::Request plan = fx.job(i)->job()->plan();
+        QVERIFY2(plan.presetTitle == titles.at(i), qPrintable(what + ": " + plan.presetTitle));
+        QVERIFY2(plan.presetCommand == commands.at(i), qPrintable(what + ": " + plan.presetCommand));
+        const PanelControls c = panel(fx.job(i));
+        QCOMPARE(c->preset_Combo->currentText(), titles.at(i));
+        // A file left without its preset says so where its progress would be.
+        QCOMPARE(c->Failure_Lbl->isVisibleTo(c->Convert), titles.at(i).isEmpty());
+        if (titles.at(i).isEmpty())
+            QVERIFY2(c->Failure_Lbl->toolTip().contains(QStringLiteral("has been removed")), qPrintable(c->Failure_Lbl->toolTip()));
+    }
+    // A refresh is no pick: the remembered preset stays the user's.
+    QCOMPARE(Registry_Unit::ReadRegistryString(QStringLiteral("LastPreset")), QStringLiteral("B"));
+    QCOMPARE(fx.dialogs.unexpected, 0);
 }
 
 void tst_presets_manager::everyCloseRunsFormClose_data()
@@ -741,7 +941,9 @@ void tst_presets_manager::everyCloseRunsFormClose()
         m_window->accept();
     }
     QCOMPARE(comboItems(m_combos.constFirst()), (QStringList{"A", "B"}));
-    QCOMPARE(m_combos.constFirst()->currentText(), QStringLiteral("A"));
+    // Its preset "old" is not in the list the Manager published.
+    QCOMPARE(m_combos.constFirst()->currentIndex(), -1);
+    QCOMPARE(m_combos.constFirst()->currentText(), QString());
     QVERIFY(QFile::exists(m_sandbox->presetsFile()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_window);
@@ -841,14 +1043,15 @@ void tst_presets_manager::fromMainWindow()
     QCOMPARE(manager->pos(), QPoint(50, 70));
     QCOMPARE(manager->Presets_ListBox->count(), 3);
 
-    // Move "One" down: the panel that showed the second preset now shows "One".
+    // Move "One" down: each panel still shows its own preset, now at another place.
     QListWidget *list = manager->Presets_ListBox;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     QTest::mouseClick(manager->Down_Btn, Qt::LeftButton);
     QTest::keyClick(manager, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!manager);
-    QCOMPARE(first->currentText(), QStringLiteral("One"));
+    QCOMPARE(first->currentText(), QStringLiteral("Two"));
+    QCOMPARE(first->currentIndex(), 0);
     QCOMPARE(second->currentText(), QStringLiteral("Three"));
     QCOMPARE(first->count(), 3);
     QVERIFY(readFile(fx.sandbox.presetsFile()).contains("One"));

@@ -22,12 +22,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -61,10 +63,16 @@ QVBoxLayout *tightColumn(QWidget *w, int margin = 0)
     return v;
 }
 
-// A page of stacked labels with a "Folder" button over the right end of the first one.
-QWidget *infoPage(QWidget *page, const QList<QLabel *> &labels, QPushButton *button)
+// A page of stacked labels with a "Folder" button over the right end of the first one, and
+// `aside` (when given) in a column of its own right of them all, so that it covers none of them.
+QWidget *infoPage(QWidget *page, const QList<QLabel *> &labels, QPushButton *button, QWidget *aside = nullptr)
 {
-    auto *v = tightColumn(page, 2);
+    auto *row = new QHBoxLayout(page);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(4);
+    auto *v = new QVBoxLayout;
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
     auto *first = new QHBoxLayout;
     first->setSpacing(4);
     first->addWidget(labels.first(), 1);
@@ -73,6 +81,9 @@ QWidget *infoPage(QWidget *page, const QList<QLabel *> &labels, QPushButton *but
     for (int i = 1; i < labels.size(); ++i)
         v->addWidget(labels.at(i));
     v->addStretch(1);
+    row->addLayout(v, 1);
+    if (aside)
+        row->addWidget(aside, 0, Qt::AlignTop);
     return page;
 }
 
@@ -102,11 +113,22 @@ TFrame1::TFrame1(const PanelsShared *shared, QWidget *parent)
 {
     setMinimumWidth(530);
     setFixedHeight(157);
-    // While not built, the preset list keeps its position across a publish as the built one does.
+    // While not built, the preset list keeps its choice across a publish as the built one does.
     if (m_shared && m_shared->presets && m_shared->presetList) {
+        connect(m_shared->presets, &PresetStore::aboutToPublish, this, [this] {
+            m_keptUnbuilt = !Panel2;
+            if (!m_keptUnbuilt)
+                return;
+            const QList<Tpreset> &before = m_shared->presets->publishedPresets();
+            m_keptChoice = m_presetIndex >= 0 && m_presetIndex < before.size() ? std::optional(before.at(m_presetIndex))
+                                                                                : std::nullopt;
+        });
         connect(m_shared->presets, &PresetStore::published, this, [this] {
-            if (!Panel2 && m_presetIndex >= m_shared->presetList->rowCount())
-                m_presetIndex = -1;
+            if (!std::exchange(m_keptUnbuilt, false))
+                return;
+            const std::optional<Tpreset> chosen = std::exchange(m_keptChoice, std::nullopt);
+            m_presetIndex = chosen ? PresetStore::PositionOfChoice(m_shared->presets->publishedPresets(), *chosen) : -1;
+            presetRefreshed(chosen && m_presetIndex < 0, chosen ? chosen->Title : QString());
         });
     }
 }
@@ -188,7 +210,8 @@ void TFrame1::ensureBuilt()
     preset_Combo->addItem(QString());
     // From here on the store's publishes keep the list up to date.
     if (m_shared && m_shared->presets && m_shared->presetList)
-        PresetCombo::bind(preset_Combo, *m_shared->presets, *m_shared->presetList);
+        PresetCombo::bind(preset_Combo, *m_shared->presets, *m_shared->presetList,
+                          [this](bool removed, const QString &title) { presetRefreshed(removed, title); });
     {
         const QSignalBlocker block(preset_Combo);
         preset_Combo->setCurrentIndex(m_presetIndex);
@@ -227,8 +250,7 @@ void TFrame1::ensureBuilt()
     showPause(m_pauseShown, m_paused);
     //: A tab of a file's panel
     AboutForm->addTab(Convert, tr("Progress"));
-    if (!m_failure.isEmpty())
-        showFailure(m_failure);
+    showFailureLine();
 
     // The other pages are built when their tabs are first opened.
     Trim = named(new QWidget, "Trim");
@@ -252,10 +274,20 @@ void TFrame1::ensureBuilt()
     connect(Convert_Btn, &QPushButton::clicked, this, &TFrame1::convertClicked);
     connect(Pause_Btn, &QPushButton::clicked, this, &TFrame1::pauseClicked);
     connect(Close_Btn, &QPushButton::clicked, this, &TFrame1::closeClicked);
-    connect(preset_Combo, &QComboBox::activated, this, &TFrame1::presetPicked);
+    connect(preset_Combo, &QComboBox::activated, this, [this] {
+        m_presetNote.clear();
+        showFailureLine();
+        emit presetPicked();
+    });
 
     // Files dropped on a text field become jobs (the main window takes them), never pasted text.
     preset_Combo->lineEdit()->installEventFilter(this);
+    // A wheel turned to scroll the column must not change a file's preset or page on its way:
+    // a box or the tab bar takes the wheel once it has the focus, and a turn gives none.
+    for (QWidget *control : {static_cast<QWidget *>(preset_Combo), static_cast<QWidget *>(AboutForm->tabBar())}) {
+        control->setFocusPolicy(Qt::StrongFocus);
+        control->installEventFilter(this);
+    }
     // Shown with everything in it at once (when the panel itself is).
     Panel2->show();
     emit built();
@@ -412,15 +444,14 @@ void TFrame1::buildInputInfo()
     //: Small button: opens the input file's folder
     Input_Folder_Btn = named(new QPushButton(tr("Folder"), Input_Info), "Input_Folder_Btn");
     Input_Folder_Btn->setFixedSize(51, 16);
-    infoPage(Input_Info, {Input_File_Lbl, VideoCodec_Lbl, AudioCodec_Lbl, Duration_Lbl, FileSize_Lbl},
-             Input_Folder_Btn);
-    connect(Input_Folder_Btn, &QPushButton::clicked, this, &TFrame1::inputFolderClicked);
-    // Right of the page's lines, outside its layout: they stay where they are.
+    // Right of the page's lines, in a column of its own: it covers neither the button nor a text.
     Thumbnail_Img = named(new QLabel(Input_Info), "Thumbnail_Img");
     Thumbnail_Img->setAlignment(Qt::AlignCenter);
     Thumbnail_Img->setFixedSize(96, 72);
     Thumbnail_Img->hide();
-    Input_Info->installEventFilter(this);
+    infoPage(Input_Info, {Input_File_Lbl, VideoCodec_Lbl, AudioCodec_Lbl, Duration_Lbl, FileSize_Lbl},
+             Input_Folder_Btn, Thumbnail_Img);
+    connect(Input_Folder_Btn, &QPushButton::clicked, this, &TFrame1::inputFolderClicked);
     paintThumbnail();
 }
 
@@ -447,7 +478,6 @@ void TFrame1::paintThumbnail()
     Thumbnail_Img->setPixmap(QPixmap::fromImage(
         m_thumbnail.scaled(Thumbnail_Img->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     Thumbnail_Img->setAccessibleName(tr("Thumbnail"));
-    Thumbnail_Img->move(qMax(0, Input_Info->width() - Thumbnail_Img->width() - 4), 2);
     Thumbnail_Img->show();
 }
 
@@ -623,17 +653,33 @@ void TFrame1::setState(JobState state)
 void TFrame1::showFailure(const QString &reason)
 {
     m_failure = reason;
+    showFailureLine();
+}
+
+void TFrame1::showFailureLine()
+{
     if (!Failure_Lbl)
         return;
-    Failure_Lbl->setToolTip(reason);
+    Failure_Lbl->setToolTip(failureLine());
     elideFailure();
-    Failure_Lbl->setVisible(!reason.isEmpty());
+    Failure_Lbl->setVisible(!failureLine().isEmpty());
 }
 
 void TFrame1::elideFailure()
 {
-    Failure_Lbl->setText(Failure_Lbl->fontMetrics().elidedText(m_failure, Qt::ElideRight,
+    Failure_Lbl->setText(Failure_Lbl->fontMetrics().elidedText(failureLine(), Qt::ElideRight,
                                                                Failure_Lbl->contentsRect().width()));
+}
+
+void TFrame1::presetRefreshed(bool removed, const QString &title)
+{
+    // Only a file still to be converted with it needs to know; a started one keeps its command.
+    if (removed && m_presetEnabled) {
+        //: Under a waiting file's progress bar once its preset was removed in the Presets Manager; %1 is its title
+        m_presetNote = tr("Its preset \"%1\" has been removed: choose another one.").arg(title);
+        showFailureLine();
+    }
+    emit presetsRefreshed();
 }
 
 void TFrame1::setConvertEnabled(bool enabled)
@@ -666,6 +712,10 @@ void TFrame1::setPresetEnabled(bool enabled)
 void TFrame1::selectPreset(int position)
 {
     m_presetIndex = position;
+    if (position >= 0 && !m_presetNote.isEmpty()) {
+        m_presetNote.clear();
+        showFailureLine();
+    }
     if (preset_Combo) {
         const QSignalBlocker block(preset_Combo);
         preset_Combo->setCurrentIndex(position);
@@ -810,11 +860,17 @@ bool TFrame1::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::Wheel:
+        if ((watched == preset_Combo || (AboutForm && watched == AboutForm->tabBar()))
+            && !static_cast<QWidget *>(watched)->hasFocus()) {
+            // Ignored, it goes on to the column, which scrolls.
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::Resize:
         if (watched == COnversion_Pnl)
             placeFramePictures();
-        if (watched == Input_Info && Thumbnail_Img)
-            Thumbnail_Img->move(qMax(0, Input_Info->width() - Thumbnail_Img->width() - 4), 2);
         if (watched == Failure_Lbl)
             elideFailure();
         break;

@@ -3,12 +3,15 @@
 #include "conversion/ConversionJob.h"
 #include "conversion/ProbeParser.h"
 #include "conversion/ui/ProgressText.h"
+#include "presets/Types_Unit.h"
 
 #include <QByteArray>
 #include <QFrame>
 #include <QHash>
 #include <QImage>
 #include <QStringList>
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -131,6 +134,8 @@ signals:
     void built();
     // The output page has been built: its memo waits to be shown what there is.
     void memoBuilt();
+    // The presets were published and the preset list follows its choice (or lost it).
+    void presetsRefreshed();
 
 protected:
     bool event(QEvent *event) override;
@@ -227,7 +232,15 @@ private:
     QLabel *MemoryUsage_Lbl = nullptr;
 
     void elideFailure();
+    // The line under the progress bar: the failure, else what became of the chosen preset.
+    const QString &failureLine() const { return m_failure.isEmpty() ? m_presetNote : m_failure; }
+    void showFailureLine();
+    void presetRefreshed(bool removed, const QString &title);
     QString m_failure;
+    QString m_presetNote;
+    // The choice of a panel not built yet, across a publish.
+    std::optional<Tpreset> m_keptChoice;
+    bool m_keptUnbuilt = false;
 
     // For the controls not built yet.
     bool m_buildQueued = false;

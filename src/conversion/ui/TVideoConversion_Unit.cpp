@@ -42,6 +42,8 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
         requestFrames();
     });
     connect(m_frame, &TFrame1::trimOpened, this, [this] { requestFrames(); });
+    // A waiting file converts with its preset as the Presets Manager left it.
+    connect(m_frame, &TFrame1::presetsRefreshed, this, [this] { updatePlan(); });
     connect(m_frame, &TFrame1::built, this, [this] {
         m_shown = true;
         requestThumbnail();

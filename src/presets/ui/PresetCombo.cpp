@@ -7,10 +7,12 @@
 #include <QSignalBlocker>
 
 #include <memory>
+#include <optional>
 
 namespace PresetCombo {
 
-void bind(QComboBox *combo, PresetStore &store, PresetListModel &list)
+void bind(QComboBox *combo, PresetStore &store, PresetListModel &list,
+          std::function<void(bool removed, const QString &title)> refreshed)
 {
     {
         const QSignalBlocker block(combo);
@@ -18,22 +20,28 @@ void bind(QComboBox *combo, PresetStore &store, PresetListModel &list)
     }
     struct Kept
     {
-        int position = -1;
+        std::optional<Tpreset> chosen;
         bool wasBlocked = false;
     };
     auto kept = std::make_shared<Kept>();
     // The model was connected to the store before this (it was made before any panel), so it
-    // has reset by the time `published` reaches the combo.
-    QObject::connect(&store, &PresetStore::aboutToPublish, combo, [combo, kept] {
-        kept->position = combo->currentIndex();
+    // has reset by the time `published` reaches the combo; the published list is still the old
+    // one when `aboutToPublish` does.
+    QObject::connect(&store, &PresetStore::aboutToPublish, combo, [combo, kept, &store] {
+        const QList<Tpreset> &before = store.publishedPresets();
+        const int position = combo->currentIndex();
+        kept->chosen = position >= 0 && position < before.size() ? std::optional(before.at(position)) : std::nullopt;
         // The reset moves the selection to the first row on its way; nobody needs to hear that.
         kept->wasBlocked = combo->blockSignals(true);
     });
-    QObject::connect(&store, &PresetStore::published, combo, [combo, kept] {
-        combo->setCurrentIndex(kept->position < combo->count() ? kept->position : -1);
-        if (combo->currentIndex() < 0 && combo->isEditable())
+    QObject::connect(&store, &PresetStore::published, combo, [combo, kept, &store, refreshed] {
+        const int position = kept->chosen ? PresetStore::PositionOfChoice(store.publishedPresets(), *kept->chosen) : -1;
+        combo->setCurrentIndex(position);
+        if (position < 0 && combo->isEditable())
             combo->setEditText(QString());
         combo->blockSignals(kept->wasBlocked);
+        if (refreshed)
+            refreshed(kept->chosen && position < 0, kept->chosen ? kept->chosen->Title : QString());
     });
 }
 

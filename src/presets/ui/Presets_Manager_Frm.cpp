@@ -203,10 +203,15 @@ void TPresets_Manager::Presets_ListBoxClick()
     }
     Save_Btn->setEnabled(false);
     LastIndex = selectedPosition();
+    m_added = -1;
 }
 
 void TPresets_Manager::KeyDown()
 {
+    // Add loads nothing into the fields: what is typed with the new preset selected, and no
+    // other edit waiting, is for it.
+    if (!Save_Btn->isEnabled() && m_added >= 0 && selectedPosition() == m_added)
+        LastIndex = std::exchange(m_added, -1);
     Save_Btn->setEnabled(true);
 }
 
@@ -244,6 +249,12 @@ void TPresets_Manager::Save_BtnClick()
         preset.Title = Title_Lbl->text();
         preset.Description = fromMemo(Description_Memo->toPlainText());
         preset.Command = Command_Lbl->text();
+    } else if (Save_Btn->isEnabled()) {
+        dialogs().message(this,
+                          //: Save in the Presets Manager when the fields hold no preset of the list
+                          tr("Nothing was saved: these fields belong to no preset of the list (none was "
+                             "selected, or it has been removed). Select a preset, then edit it."),
+                          IDialogs::Icon::Warning);
     }
     Save_Btn->setEnabled(false);
     FillPresetsList();
@@ -258,10 +269,12 @@ void TPresets_Manager::Up_BtnClick()
     if (position <= 0)
         return;
     presets().swapItemsAt(position, position - 1);
-    if (LastIndex == position)
-        LastIndex = position - 1;
-    else if (LastIndex == position - 1)
-        LastIndex = position;
+    for (int *followed : {&LastIndex, &m_added}) {
+        if (*followed == position)
+            *followed = position - 1;
+        else if (*followed == position - 1)
+            *followed = position;
+    }
     FillPresetsList();
     selectPosition(position - 1);
 }
@@ -272,10 +285,12 @@ void TPresets_Manager::Down_BtnClick()
     if (position < 0 || position >= presets().size() - 1)
         return;
     presets().swapItemsAt(position, position + 1);
-    if (LastIndex == position)
-        LastIndex = position + 1;
-    else if (LastIndex == position + 1)
-        LastIndex = position;
+    for (int *followed : {&LastIndex, &m_added}) {
+        if (*followed == position)
+            *followed = position + 1;
+        else if (*followed == position + 1)
+            *followed = position;
+    }
     FillPresetsList();
     selectPosition(position + 1);
 }
@@ -287,6 +302,7 @@ void TPresets_Manager::Ad_BtnClick()
     presets().insert(position, Tpreset{QStringLiteral("New preset"), QString(), QString()});
     if (LastIndex >= position)
         ++LastIndex;
+    m_added = position;
     FillPresetsList();
     selectPosition(position);
     Remove_Btn->setEnabled(true);
@@ -298,10 +314,12 @@ void TPresets_Manager::Remove_BtnClick()
     if (position < 0)
         return;
     presets().removeAt(position);
-    if (LastIndex == position)
-        LastIndex = -1;
-    else if (LastIndex > position)
-        --LastIndex;
+    for (int *followed : {&LastIndex, &m_added}) {
+        if (*followed == position)
+            *followed = -1;
+        else if (*followed > position)
+            --*followed;
+    }
     FillPresetsList();
     selectPosition(position == 0 ? 0 : position - 1);
     if (presets().isEmpty())

@@ -64,6 +64,9 @@ private:
     // overwrites, or cancels the close (false).
     bool resolveChangedElsewhere();
 
+    // The preset Add put in the list and nobody has loaded yet; -1 when none. Typing while it is
+    // the one selected is editing it.
+    int m_added = -1;
     std::function<void()> m_printEncoders;
     bool m_activated = false;
     // The press of the current click has already run Presets_ListBoxClick through the selection.
