@@ -119,11 +119,6 @@ eine Datei, deren Ausgabe schon existiert, wird abgelehnt, nie überschrieben
         <translation>ZIEL</translation>
     </message>
     <message>
-        <source>Count a file whose output exists as converted instead of refusing it, so that the same command run again finishes a batch that was stopped. An output that a killed run (SIGKILL, a power cut) left unfinished is deleted and converted again.</source>
-        <extracomment>--help: --skip-existing</extracomment>
-        <translation>Eine Datei, deren Ausgabe existiert, als konvertiert zählen, statt sie abzulehnen, sodass derselbe Befehl, erneut ausgeführt, einen unterbrochenen Stapel zu Ende bringt. Eine Ausgabe, die ein gewaltsam beendeter Lauf (SIGKILL, Stromausfall) unfertig hinterlassen hat, wird gelöscht und neu konvertiert.</translation>
-    </message>
-    <message>
         <source>Print the title and command of every preset, one preset a line.</source>
         <extracomment>--help: --list-presets</extracomment>
         <translation>Titel und Befehl jeder Voreinstellung ausgeben, eine Voreinstellung pro Zeile.</translation>
@@ -174,28 +169,6 @@ Exit-Status:
   130  durch Strg+C unterbrochen: jedes gestartete ffmpeg wurde beendet und
        seine unvollständige Ausgabe gelöscht (128 + Nummer des Signals bei
        SIGTERM und SIGHUP)
-</translation>
-    </message>
-    <message>
-        <source>
-Files:
-  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
-       the presets; when it does not exist at start, the starter presets are
-       copied there from share/harvolt-video-converter/presets.xml
-  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
-       the outputs being written, a small file each, by which --skip-existing tells
-       an output that a killed run left unfinished from a finished one
-</source>
-        <translation>
-Dateien:
-  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
-       die Voreinstellungen; existiert die Datei beim Start nicht, werden die
-       mitgelieferten Voreinstellungen aus
-       share/harvolt-video-converter/presets.xml dorthin kopiert
-  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
-       die gerade geschriebenen Ausgaben, je eine kleine Datei, anhand derer
-       --skip-existing eine Ausgabe, die ein gewaltsam beendeter Lauf unfertig
-       hinterlassen hat, von einer fertigen unterscheidet
 </translation>
     </message>
     <message>
@@ -451,6 +424,35 @@ Try &apos;harvolt-video-converter --help&apos;.
         <extracomment>--help&apos;s first line; keep the program&apos;s name, and &quot;[FILE...]&quot; as the usage line&apos;s files are written</extracomment>
         <translation>Aufruf: harvolt-video-converter [Optionen] [DATEI...]</translation>
     </message>
+    <message>
+        <source>Count a file whose output exists as converted instead of refusing it, so that the same command run again finishes a batch that was stopped. An output that a killed run (SIGKILL, a power cut) left unfinished is deleted and converted again; one made from another input is never counted.</source>
+        <extracomment>--help: --skip-existing</extracomment>
+        <translation>Eine Datei, deren Ausgabe existiert, als konvertiert zählen, statt sie abzulehnen, sodass derselbe Befehl, erneut ausgeführt, einen unterbrochenen Stapel zu Ende bringt. Eine Ausgabe, die ein gewaltsam beendeter Lauf (SIGKILL, Stromausfall) unfertig hinterlassen hat, wird gelöscht und neu konvertiert; eine aus einer anderen Eingabe erzeugte zählt nie.</translation>
+    </message>
+    <message>
+        <source>
+Files:
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       the presets; when it does not exist at start, the starter presets are
+       copied there from share/harvolt-video-converter/presets.xml
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/ledger/
+       which output is whose, a small file each: by it --skip-existing tells an
+       output that a killed run left unfinished from a finished one, and one
+       made from another input from this input&apos;s
+</source>
+        <translation>
+Dateien:
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       die Voreinstellungen; existiert die Datei beim Start nicht, werden die
+       mitgelieferten Voreinstellungen aus
+       share/harvolt-video-converter/presets.xml dorthin kopiert
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/ledger/
+       welche Ausgabe wessen ist, je eine kleine Datei: daran unterscheidet
+       --skip-existing eine Ausgabe, die ein gewaltsam beendeter Lauf unfertig
+       hinterlassen hat, von einer fertigen, und eine aus einer anderen Eingabe
+       von der dieser Eingabe
+</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -564,6 +566,21 @@ Try &apos;harvolt-video-converter --help&apos;.
         <source>Output file exists ! Conversion aborted !</source>
         <extracomment>A file whose output exists already is not converted</extracomment>
         <translation>Ausgabedatei existiert bereits! Konvertierung abgebrochen!</translation>
+    </message>
+    <message>
+        <source>This command writes its output to standard output (&quot;-&quot;), which only the command line can pass on, one file at a time.</source>
+        <extracomment>A preset whose command ends in &quot;-&quot;</extracomment>
+        <translation>Dieser Befehl schreibt seine Ausgabe in die Standardausgabe („-“), die nur die Befehlszeile weitergeben kann, eine Datei nach der anderen.</translation>
+    </message>
+    <message>
+        <source>The output %1 is also the output of %2, converted in this run : this file would overwrite it.</source>
+        <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
+        <translation>Die Ausgabe %1 ist auch die Ausgabe von %2, in diesem Lauf konvertiert : diese Datei würde sie überschreiben.</translation>
+    </message>
+    <message>
+        <source>The output %1 was made from another file, %2 : this file would overwrite it.</source>
+        <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
+        <translation>Die Ausgabe %1 wurde aus einer anderen Datei erzeugt, %2 : diese Datei würde sie überschreiben.</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1138,19 @@ Try &apos;harvolt-video-converter --help&apos;.
     </message>
 </context>
 <context>
+    <name>SessionKeeper</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <extracomment>Why the list of files cannot be kept; %1 is a folder</extracomment>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <extracomment>Why the list of files cannot be kept; %1 is a folder</extracomment>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>The dark theme &quot;Carbon&quot; could not be applied.</source>
@@ -1658,6 +1688,53 @@ Wo sollen sie abgelegt werden?</translation>
         <extracomment>Follows the queue&apos;s progress in the window&apos;s title; %1 is a time (hh:mm:ss)</extracomment>
         <translation>, noch %1</translation>
     </message>
+    <message>
+        <source>The outputs being written cannot be noted on disk (%1): were the program cut off, an incomplete output could be left in place. The conversions go on.</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Die Ausgaben, die geschrieben werden, können nicht auf der Festplatte vermerkt werden (%1): würde das Programm abgebrochen, könnte eine unvollständige Ausgabe liegen bleiben. Die Konvertierungen laufen weiter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <extracomment>Follows the list of commands; %n counts the ones not shown</extracomment>
+        <translation>
+            <numerusform>… und %n weitere</numerusform>
+            <numerusform>… und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the last session were to be converted with a command that no preset holds any more:
+
+%1
+
+Convert them with it?</source>
+        <extracomment>Asked when restoring; %1 lists ffmpeg commands, one per line</extracomment>
+        <translation>
+            <numerusform>%n Datei der letzten Sitzung sollte mit einem Befehl konvertiert werden, den kein Profil mehr enthält:
+
+%1
+
+Mit diesem Befehl konvertieren?</numerusform>
+            <numerusform>%n Dateien der letzten Sitzung sollten mit einem Befehl konvertiert werden, den kein Profil mehr enthält:
+
+%1
+
+Mit diesem Befehl konvertieren?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the last session are missing:
+
+%1</source>
+        <extracomment>%1 lists files, one per line</extracomment>
+        <translation>
+            <numerusform>%n Datei der letzten Sitzung fehlt:
+
+%1</numerusform>
+            <numerusform>%n Dateien der letzten Sitzung fehlen:
+
+%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1786,6 +1863,11 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
     <message>
         <source>Beginning Time is greater than EndTime</source>
         <translation>Die Startzeit liegt nach der Endzeit</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>On a restored file&apos;s Progress page: the file is not there any more</extracomment>
+        <translation>fehlt</translation>
     </message>
 </context>
 <context>

@@ -124,5 +124,47 @@
             <numerusform>%1 of %n files, %2%</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <extracomment>Follows the list of commands; %n counts the ones not shown</extracomment>
+        <translation>
+            <numerusform>… and %n more</numerusform>
+            <numerusform>… and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the last session were to be converted with a command that no preset holds any more:
+
+%1
+
+Convert them with it?</source>
+        <extracomment>Asked when restoring; %1 lists ffmpeg commands, one per line</extracomment>
+        <translation>
+            <numerusform>%n file of the last session was to be converted with a command that no preset holds any more:
+
+%1
+
+Convert it with it?</numerusform>
+            <numerusform>%n files of the last session were to be converted with a command that no preset holds any more:
+
+%1
+
+Convert them with it?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the last session are missing:
+
+%1</source>
+        <extracomment>%1 lists files, one per line</extracomment>
+        <translation>
+            <numerusform>%n file of the last session is missing:
+
+%1</numerusform>
+            <numerusform>%n files of the last session are missing:
+
+%1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -118,11 +118,6 @@ se rechaza y nunca se sobrescribe (con --skip-existing cuenta como convertido).<
         <translation>DIR</translation>
     </message>
     <message>
-        <source>Count a file whose output exists as converted instead of refusing it, so that the same command run again finishes a batch that was stopped. An output that a killed run (SIGKILL, a power cut) left unfinished is deleted and converted again.</source>
-        <extracomment>--help: --skip-existing</extracomment>
-        <translation>Cuenta como convertido un archivo cuyo archivo de salida ya existe, en lugar de rechazarlo, de modo que al repetir el mismo comando se termina un lote que se detuvo. Un archivo de salida que quedó sin terminar porque la ejecución se cortó en seco (SIGKILL, un corte de luz) se elimina y se vuelve a convertir.</translation>
-    </message>
-    <message>
         <source>Print the title and command of every preset, one preset a line.</source>
         <extracomment>--help: --list-presets</extracomment>
         <translation>Muestra el título y el comando de cada perfil, un perfil por línea.</translation>
@@ -172,27 +167,6 @@ Estado de salida:
   130  interrumpido con Ctrl-C: se detuvieron todos los ffmpeg iniciados y se
        eliminaron sus archivos de salida incompletos (128 + el número de la
        señal para SIGTERM y SIGHUP)
-</translation>
-    </message>
-    <message>
-        <source>
-Files:
-  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
-       the presets; when it does not exist at start, the starter presets are
-       copied there from share/harvolt-video-converter/presets.xml
-  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
-       the outputs being written, a small file each, by which --skip-existing tells
-       an output that a killed run left unfinished from a finished one
-</source>
-        <translation>
-Archivos:
-  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
-       los perfiles; si no existe al iniciar, se copian allí los perfiles
-       iniciales desde share/harvolt-video-converter/presets.xml
-  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
-       los archivos de salida que se están escribiendo, con un pequeño archivo
-       para cada uno, gracias al cual --skip-existing distingue un archivo de
-       salida terminado de uno que quedó a medias al cortarse una ejecución
 </translation>
     </message>
     <message>
@@ -447,6 +421,34 @@ Pruebe &apos;harvolt-video-converter --help&apos;.
         <extracomment>--help&apos;s first line; keep the program&apos;s name, and &quot;[FILE...]&quot; as the usage line&apos;s files are written</extracomment>
         <translation>Uso: harvolt-video-converter [opciones] [ARCHIVO...]</translation>
     </message>
+    <message>
+        <source>Count a file whose output exists as converted instead of refusing it, so that the same command run again finishes a batch that was stopped. An output that a killed run (SIGKILL, a power cut) left unfinished is deleted and converted again; one made from another input is never counted.</source>
+        <extracomment>--help: --skip-existing</extracomment>
+        <translation>Contar como convertido un archivo cuya salida existe, en lugar de rechazarlo, para que la misma orden ejecutada de nuevo termine un lote interrumpido. Una salida que una ejecución matada (SIGKILL, un corte de luz) dejó sin terminar se borra y se convierte de nuevo; una hecha a partir de otra entrada nunca cuenta.</translation>
+    </message>
+    <message>
+        <source>
+Files:
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       the presets; when it does not exist at start, the starter presets are
+       copied there from share/harvolt-video-converter/presets.xml
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/ledger/
+       which output is whose, a small file each: by it --skip-existing tells an
+       output that a killed run left unfinished from a finished one, and one
+       made from another input from this input&apos;s
+</source>
+        <translation>
+Archivos:
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       los perfiles; si no existe al iniciar, se copian allí los perfiles
+       iniciales desde share/harvolt-video-converter/presets.xml
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/ledger/
+       de quién es cada archivo de salida, un pequeño archivo cada uno: por él
+       --skip-existing distingue un archivo de salida terminado de uno que quedó
+       a medias al cortarse una ejecución, y uno hecho de otra entrada del de
+       esta entrada
+</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -560,6 +562,21 @@ Pruebe &apos;harvolt-video-converter --help&apos;.
         <source>Output file exists ! Conversion aborted !</source>
         <extracomment>A file whose output exists already is not converted</extracomment>
         <translation>¡El archivo de salida ya existe! ¡Conversión cancelada!</translation>
+    </message>
+    <message>
+        <source>This command writes its output to standard output (&quot;-&quot;), which only the command line can pass on, one file at a time.</source>
+        <extracomment>A preset whose command ends in &quot;-&quot;</extracomment>
+        <translation>Esta orden escribe su salida en la salida estándar («-»), que solo la línea de órdenes puede pasar, un archivo cada vez.</translation>
+    </message>
+    <message>
+        <source>The output %1 is also the output of %2, converted in this run : this file would overwrite it.</source>
+        <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
+        <translation>La salida %1 es también la salida de %2, convertido en esta ejecución : este archivo la sobrescribiría.</translation>
+    </message>
+    <message>
+        <source>The output %1 was made from another file, %2 : this file would overwrite it.</source>
+        <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
+        <translation>La salida %1 se hizo a partir de otro archivo, %2 : este archivo la sobrescribiría.</translation>
     </message>
 </context>
 <context>
@@ -1117,6 +1134,19 @@ Pruebe &apos;harvolt-video-converter --help&apos;.
     </message>
 </context>
 <context>
+    <name>SessionKeeper</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <extracomment>Why the list of files cannot be kept; %1 is a folder</extracomment>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <extracomment>Why the list of files cannot be kept; %1 is a folder</extracomment>
+        <translation>no se puede escribir en la carpeta %1</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>The dark theme &quot;Carbon&quot; could not be applied.</source>
@@ -1654,6 +1684,53 @@ Where should they go?</source>
         <extracomment>Follows the queue&apos;s progress in the window&apos;s title; %1 is a time (hh:mm:ss)</extracomment>
         <translation>, quedan %1</translation>
     </message>
+    <message>
+        <source>The outputs being written cannot be noted on disk (%1): were the program cut off, an incomplete output could be left in place. The conversions go on.</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Las salidas que se escriben no se pueden anotar en el disco (%1): si el programa se interrumpiera, podría quedar una salida incompleta. Las conversiones continúan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <extracomment>Follows the list of commands; %n counts the ones not shown</extracomment>
+        <translation>
+            <numerusform>… y %n más</numerusform>
+            <numerusform>… y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the last session were to be converted with a command that no preset holds any more:
+
+%1
+
+Convert them with it?</source>
+        <extracomment>Asked when restoring; %1 lists ffmpeg commands, one per line</extracomment>
+        <translation>
+            <numerusform>%n archivo de la última sesión iba a convertirse con una orden que ya no tiene ningún perfil:
+
+%1
+
+¿Convertirlo con ella?</numerusform>
+            <numerusform>%n archivos de la última sesión iban a convertirse con una orden que ya no tiene ningún perfil:
+
+%1
+
+¿Convertirlos con ella?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the last session are missing:
+
+%1</source>
+        <extracomment>%1 lists files, one per line</extracomment>
+        <translation>
+            <numerusform>Falta %n archivo de la última sesión:
+
+%1</numerusform>
+            <numerusform>Faltan %n archivos de la última sesión:
+
+%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1782,6 +1859,11 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
     <message>
         <source>Beginning Time is greater than EndTime</source>
         <translation>El inicio es posterior al fin</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>On a restored file&apos;s Progress page: the file is not there any more</extracomment>
+        <translation>no está</translation>
     </message>
 </context>
 <context>

@@ -119,11 +119,6 @@ un fichier dont le fichier de sortie existe déjà est refusé, jamais écrasé
         <translation>RÉP</translation>
     </message>
     <message>
-        <source>Count a file whose output exists as converted instead of refusing it, so that the same command run again finishes a batch that was stopped. An output that a killed run (SIGKILL, a power cut) left unfinished is deleted and converted again.</source>
-        <extracomment>--help: --skip-existing</extracomment>
-        <translation>Compter comme converti un fichier dont le fichier de sortie existe, au lieu de le refuser, pour que la même commande relancée termine un lot interrompu. Un fichier de sortie laissé inachevé par une exécution tuée (SIGKILL, coupure de courant) est supprimé, et le fichier est de nouveau converti.</translation>
-    </message>
-    <message>
         <source>Print the title and command of every preset, one preset a line.</source>
         <extracomment>--help: --list-presets</extracomment>
         <translation>Afficher le titre et la commande de chaque préréglage, un préréglage par ligne.</translation>
@@ -174,27 +169,6 @@ Code de retour :
   130  interrompu par Ctrl-C : chaque ffmpeg lancé a été arrêté et son fichier
        de sortie incomplet supprimé (128 + le numéro du signal pour SIGTERM et
        SIGHUP)
-</translation>
-    </message>
-    <message>
-        <source>
-Files:
-  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
-       the presets; when it does not exist at start, the starter presets are
-       copied there from share/harvolt-video-converter/presets.xml
-  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
-       the outputs being written, a small file each, by which --skip-existing tells
-       an output that a killed run left unfinished from a finished one
-</source>
-        <translation>
-Fichiers :
-  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
-       les préréglages ; s&apos;il n&apos;existe pas au démarrage, les préréglages par
-       défaut y sont copiés depuis share/harvolt-video-converter/presets.xml
-  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
-       un petit fichier par fichier de sortie en cours d&apos;écriture, grâce auquel
-       --skip-existing distingue un fichier de sortie laissé inachevé par une
-       exécution tuée d&apos;un fichier de sortie terminé
 </translation>
     </message>
     <message>
@@ -449,6 +423,34 @@ Saisissez « harvolt-video-converter --help » pour plus d&apos;informations.
         <extracomment>--help&apos;s first line; keep the program&apos;s name, and &quot;[FILE...]&quot; as the usage line&apos;s files are written</extracomment>
         <translation>Utilisation : harvolt-video-converter [options] [FICHIER...]</translation>
     </message>
+    <message>
+        <source>Count a file whose output exists as converted instead of refusing it, so that the same command run again finishes a batch that was stopped. An output that a killed run (SIGKILL, a power cut) left unfinished is deleted and converted again; one made from another input is never counted.</source>
+        <extracomment>--help: --skip-existing</extracomment>
+        <translation>Compter comme converti un fichier dont la sortie existe, au lieu de le refuser, afin que la même commande relancée termine un lot interrompu. Une sortie qu&apos;une exécution tuée (SIGKILL, coupure de courant) a laissée inachevée est supprimée et convertie à nouveau ; une sortie faite à partir d&apos;une autre entrée ne compte jamais.</translation>
+    </message>
+    <message>
+        <source>
+Files:
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       the presets; when it does not exist at start, the starter presets are
+       copied there from share/harvolt-video-converter/presets.xml
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/ledger/
+       which output is whose, a small file each: by it --skip-existing tells an
+       output that a killed run left unfinished from a finished one, and one
+       made from another input from this input&apos;s
+</source>
+        <translation>
+Fichiers :
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       les préréglages ; s&apos;il n&apos;existe pas au démarrage, les préréglages par
+       défaut y sont copiés depuis share/harvolt-video-converter/presets.xml
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/ledger/
+       à qui est chaque fichier de sortie, un petit fichier chacun : grâce à
+       lui --skip-existing distingue une sortie laissée inachevée par une
+       exécution tuée d&apos;une sortie terminée, et une sortie faite d&apos;une autre
+       entrée de celle de cette entrée
+</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -562,6 +564,21 @@ Saisissez « harvolt-video-converter --help » pour plus d&apos;informations.
         <source>Output file exists ! Conversion aborted !</source>
         <extracomment>A file whose output exists already is not converted</extracomment>
         <translation>Le fichier de sortie existe ! Conversion annulée !</translation>
+    </message>
+    <message>
+        <source>This command writes its output to standard output (&quot;-&quot;), which only the command line can pass on, one file at a time.</source>
+        <extracomment>A preset whose command ends in &quot;-&quot;</extracomment>
+        <translation>Cette commande écrit sa sortie sur la sortie standard (« - »), que seule la ligne de commande peut transmettre, un fichier à la fois.</translation>
+    </message>
+    <message>
+        <source>The output %1 is also the output of %2, converted in this run : this file would overwrite it.</source>
+        <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
+        <translation>La sortie %1 est aussi la sortie de %2, converti pendant cette exécution : ce fichier l&apos;écraserait.</translation>
+    </message>
+    <message>
+        <source>The output %1 was made from another file, %2 : this file would overwrite it.</source>
+        <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
+        <translation>La sortie %1 a été faite à partir d&apos;un autre fichier, %2 : ce fichier l&apos;écraserait.</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1136,19 @@ Saisissez « harvolt-video-converter --help » pour plus d&apos;informations.
     </message>
 </context>
 <context>
+    <name>SessionKeeper</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <extracomment>Why the list of files cannot be kept; %1 is a folder</extracomment>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <extracomment>Why the list of files cannot be kept; %1 is a folder</extracomment>
+        <translation>le dossier %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>The dark theme &quot;Carbon&quot; could not be applied.</source>
@@ -1656,6 +1686,53 @@ Où les placer ?</translation>
         <extracomment>Follows the queue&apos;s progress in the window&apos;s title; %1 is a time (hh:mm:ss)</extracomment>
         <translation>, reste %1</translation>
     </message>
+    <message>
+        <source>The outputs being written cannot be noted on disk (%1): were the program cut off, an incomplete output could be left in place. The conversions go on.</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Les sorties en cours d&apos;écriture ne peuvent pas être notées sur le disque (%1) : si le programme était interrompu, une sortie incomplète pourrait rester en place. Les conversions continuent.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <extracomment>Follows the list of commands; %n counts the ones not shown</extracomment>
+        <translation>
+            <numerusform>… et %n autre</numerusform>
+            <numerusform>… et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the last session were to be converted with a command that no preset holds any more:
+
+%1
+
+Convert them with it?</source>
+        <extracomment>Asked when restoring; %1 lists ffmpeg commands, one per line</extracomment>
+        <translation>
+            <numerusform>%n fichier de la dernière session devait être converti avec une commande qu&apos;aucun préréglage ne contient plus :
+
+%1
+
+Le convertir avec elle ?</numerusform>
+            <numerusform>%n fichiers de la dernière session devaient être convertis avec une commande qu&apos;aucun préréglage ne contient plus :
+
+%1
+
+Les convertir avec elle ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the last session are missing:
+
+%1</source>
+        <extracomment>%1 lists files, one per line</extracomment>
+        <translation>
+            <numerusform>%n fichier de la dernière session est introuvable :
+
+%1</numerusform>
+            <numerusform>%n fichiers de la dernière session sont introuvables :
+
+%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1784,6 +1861,11 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
     <message>
         <source>Beginning Time is greater than EndTime</source>
         <translation>Le début est après la fin</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>On a restored file&apos;s Progress page: the file is not there any more</extracomment>
+        <translation>introuvable</translation>
     </message>
 </context>
 <context>

@@ -118,11 +118,6 @@ natural. As saídas vão para onde o comando da predefinição as põe, ou para
         <translation>DIR</translation>
     </message>
     <message>
-        <source>Count a file whose output exists as converted instead of refusing it, so that the same command run again finishes a batch that was stopped. An output that a killed run (SIGKILL, a power cut) left unfinished is deleted and converted again.</source>
-        <extracomment>--help: --skip-existing</extracomment>
-        <translation>Conta como convertido um arquivo cuja saída já existe, em vez de recusá-lo, para que o mesmo comando, executado de novo, termine um lote interrompido. Uma saída deixada incompleta por uma execução encerrada à força (SIGKILL, queda de energia) é excluída e convertida de novo.</translation>
-    </message>
-    <message>
         <source>Print the title and command of every preset, one preset a line.</source>
         <extracomment>--help: --list-presets</extracomment>
         <translation>Mostra o título e o comando de cada predefinição, uma por linha.</translation>
@@ -170,27 +165,6 @@ Status de saída:
        arquivo, predefinições ilegíveis, pasta de saída que não pode ser criada
   130  interrompido com Ctrl-C: todo ffmpeg iniciado foi parado e sua saída
        incompleta, excluída (128 + o número do sinal para SIGTERM e SIGHUP)
-</translation>
-    </message>
-    <message>
-        <source>
-Files:
-  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
-       the presets; when it does not exist at start, the starter presets are
-       copied there from share/harvolt-video-converter/presets.xml
-  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
-       the outputs being written, a small file each, by which --skip-existing tells
-       an output that a killed run left unfinished from a finished one
-</source>
-        <translation>
-Arquivos:
-  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
-       as predefinições; se ele não existir ao iniciar, as predefinições
-       iniciais são copiadas de share/harvolt-video-converter/presets.xml
-  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/
-       as saídas sendo gravadas, um pequeno arquivo para cada, com o qual
-       --skip-existing distingue uma saída concluída de uma deixada incompleta
-       por uma execução encerrada à força
 </translation>
     </message>
     <message>
@@ -445,6 +419,34 @@ Experimente &apos;harvolt-video-converter --help&apos;.
         <extracomment>--help&apos;s first line; keep the program&apos;s name, and &quot;[FILE...]&quot; as the usage line&apos;s files are written</extracomment>
         <translation>Uso: harvolt-video-converter [opções] [ARQUIVO...]</translation>
     </message>
+    <message>
+        <source>Count a file whose output exists as converted instead of refusing it, so that the same command run again finishes a batch that was stopped. An output that a killed run (SIGKILL, a power cut) left unfinished is deleted and converted again; one made from another input is never counted.</source>
+        <extracomment>--help: --skip-existing</extracomment>
+        <translation>Contar como convertido um arquivo cuja saída existe, em vez de recusá-lo, para que o mesmo comando executado de novo termine um lote interrompido. Uma saída que uma execução morta (SIGKILL, uma queda de energia) deixou incompleta é apagada e convertida de novo; uma feita a partir de outra entrada nunca conta.</translation>
+    </message>
+    <message>
+        <source>
+Files:
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       the presets; when it does not exist at start, the starter presets are
+       copied there from share/harvolt-video-converter/presets.xml
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/ledger/
+       which output is whose, a small file each: by it --skip-existing tells an
+       output that a killed run left unfinished from a finished one, and one
+       made from another input from this input&apos;s
+</source>
+        <translation>
+Arquivos:
+  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml
+       as predefinições; se ele não existir ao iniciar, as predefinições
+       iniciais são copiadas de share/harvolt-video-converter/presets.xml
+  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/ledger/
+       de quem é cada saída, um pequeno arquivo para cada: por ele
+       --skip-existing distingue uma saída concluída de uma deixada incompleta
+       por uma execução encerrada à força, e uma feita de outra entrada da
+       desta entrada
+</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -558,6 +560,21 @@ Experimente &apos;harvolt-video-converter --help&apos;.
         <source>Output file exists ! Conversion aborted !</source>
         <extracomment>A file whose output exists already is not converted</extracomment>
         <translation>O arquivo de saída já existe! Conversão cancelada!</translation>
+    </message>
+    <message>
+        <source>This command writes its output to standard output (&quot;-&quot;), which only the command line can pass on, one file at a time.</source>
+        <extracomment>A preset whose command ends in &quot;-&quot;</extracomment>
+        <translation>Este comando escreve sua saída na saída padrão (&quot;-&quot;), que só a linha de comando pode repassar, um arquivo por vez.</translation>
+    </message>
+    <message>
+        <source>The output %1 is also the output of %2, converted in this run : this file would overwrite it.</source>
+        <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
+        <translation>A saída %1 é também a saída de %2, convertido nesta execução : este arquivo a sobrescreveria.</translation>
+    </message>
+    <message>
+        <source>The output %1 was made from another file, %2 : this file would overwrite it.</source>
+        <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
+        <translation>A saída %1 foi feita a partir de outro arquivo, %2 : este arquivo a sobrescreveria.</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1132,19 @@ Experimente &apos;harvolt-video-converter --help&apos;.
     </message>
 </context>
 <context>
+    <name>SessionKeeper</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <extracomment>Why the list of files cannot be kept; %1 is a folder</extracomment>
+        <translation>a pasta %1 não pode ser criada</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <extracomment>Why the list of files cannot be kept; %1 is a folder</extracomment>
+        <translation>a pasta %1 não pode ser gravada</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>The dark theme &quot;Carbon&quot; could not be applied.</source>
@@ -1652,6 +1682,53 @@ Para onde eles devem ir?</translation>
         <extracomment>Follows the queue&apos;s progress in the window&apos;s title; %1 is a time (hh:mm:ss)</extracomment>
         <translation>, faltam %1</translation>
     </message>
+    <message>
+        <source>The outputs being written cannot be noted on disk (%1): were the program cut off, an incomplete output could be left in place. The conversions go on.</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>As saídas sendo escritas não podem ser anotadas no disco (%1): se o programa fosse interrompido, uma saída incompleta poderia ficar no lugar. As conversões continuam.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <extracomment>Follows the list of commands; %n counts the ones not shown</extracomment>
+        <translation>
+            <numerusform>… e mais %n</numerusform>
+            <numerusform>… e mais %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the last session were to be converted with a command that no preset holds any more:
+
+%1
+
+Convert them with it?</source>
+        <extracomment>Asked when restoring; %1 lists ffmpeg commands, one per line</extracomment>
+        <translation>
+            <numerusform>%n arquivo da última sessão ia ser convertido com um comando que nenhuma predefinição contém mais:
+
+%1
+
+Convertê-lo com ele?</numerusform>
+            <numerusform>%n arquivos da última sessão iam ser convertidos com um comando que nenhuma predefinição contém mais:
+
+%1
+
+Convertê-los com ele?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the last session are missing:
+
+%1</source>
+        <extracomment>%1 lists files, one per line</extracomment>
+        <translation>
+            <numerusform>%n arquivo da última sessão não foi encontrado:
+
+%1</numerusform>
+            <numerusform>%n arquivos da última sessão não foram encontrados:
+
+%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1780,6 +1857,11 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
     <message>
         <source>Beginning Time is greater than EndTime</source>
         <translation>O tempo inicial é maior que o tempo final</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>On a restored file&apos;s Progress page: the file is not there any more</extracomment>
+        <translation>não encontrado</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,8 @@ void setUpParser(QCommandLineParser &parser)
          //: --help: --skip-existing
          QCoreApplication::translate("CommandLine", "Count a file whose output exists as converted instead of refusing it, so that the same "
                                      "command run again finishes a batch that was stopped. An output that a killed run "
-                                     "(SIGKILL, a power cut) left unfinished is deleted and converted again.")},
+                                     "(SIGKILL, a power cut) left unfinished is deleted and converted again; one made from "
+                                     "another input is never counted.")},
         //: --help: --list-presets
         {kListPresets, QCoreApplication::translate("CommandLine", "Print the title and command of every preset, one preset a line.")},
         //: --help: --presets FILE
@@ -123,9 +124,10 @@ QString moreHelp()
                                          "  ${XDG_CONFIG_HOME:-~/.config}/Harvolt Video Converter/presets.xml\n"
                                          "       the presets; when it does not exist at start, the starter presets are\n"
                                          "       copied there from share/harvolt-video-converter/presets.xml\n"
-                                         "  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/writing/\n"
-                                         "       the outputs being written, a small file each, by which --skip-existing tells\n"
-                                         "       an output that a killed run left unfinished from a finished one\n")
+                                         "  ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/ledger/\n"
+                                         "       which output is whose, a small file each: by it --skip-existing tells an\n"
+                                         "       output that a killed run left unfinished from a finished one, and one\n"
+                                         "       made from another input from this input's\n")
            //: --help, its end; keep the command lines as they are (the preset titles are the presets' own) and
            //: translate the lines under them
            + QCoreApplication::translate("CommandLine", "\n"

@@ -160,7 +160,7 @@ void ConversionJob::startProbe()
     // ffmpeg would only say so: thousands of files gone (a restored list) cost no ffmpeg each.
     if (kind == File_Unit::FileKind::Missing && File_Unit::IsMissing(m_inputPath)) {
         m_missing = true;
-        QMetaObject::invokeMethod(this, [this] { probeFinished(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { InfoOnEnd(false); }, Qt::QueuedConnection);
         return;
     }
     // A probe that takes long (a slow or stalled source) lets the next files be probed meanwhile;
