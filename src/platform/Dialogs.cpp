@@ -11,7 +11,7 @@ public:
     bool countdown(QWidget *, const QString &, int) override { return false; }
     int askChoice(QWidget *, const QString &, const QStringList &) override { return -1; }
     int chooseItem(QWidget *, const QString &, const QString &, const QStringList &) override { return -1; }
-    void message(QWidget *, const QString &, Icon, Button) override {}
+    void message(QWidget *, const QString &, Icon, Button, const QString &) override {}
     QString chooseOpenFile(QWidget *, const QString &) override { return QString(); }
     QString chooseFolder(QWidget *, const QString &) override { return QString(); }
     QString chooseSaveFile(QWidget *, const QString &, const QString &, const QString &,

@@ -27,9 +27,10 @@ public:
     virtual int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) = 0;
     // One of `items` picked from a list (its position); -1 when cancelled.
     virtual int chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items) = 0;
-    // A message with a single button.
+    // A message with a single button; `subject`, when given, is the file it is about, shown with it
+    // (with many files open, the words alone do not say which).
     virtual void message(QWidget *parent, const QString &text, Icon icon = Icon::None,
-                         Button button = Button::Ok) = 0;
+                         Button button = Button::Ok, const QString &subject = QString()) = 0;
     // A file to open; empty when cancelled.
     virtual QString chooseOpenFile(QWidget *parent, const QString &folder) = 0;
     // A folder, starting in `folder`; empty when cancelled.

@@ -102,6 +102,8 @@ private slots:
         QVERIFY(fx.waitProbes());
         TVideoConversion *job = fx.job(0);
         QCOMPARE(fx.dialogs.texts(), QStringList{"An Error occured"});
+        // Which file it is about goes with it.
+        QCOMPARE(fx.dialogs.shown[0].subject, m_clip);
         QCOMPARE(panel(job)->VideoCodec_Lbl->text(), QStringLiteral("Video Codec : ?"));
         QCOMPARE(panel(job)->Duration_Lbl->text(), QStringLiteral("Duration : 00:00:00"));
         QVERIFY(panel(job)->Convert_Btn->isEnabled());

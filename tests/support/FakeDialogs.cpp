@@ -42,7 +42,7 @@ bool FakeDialogs::nextAnswer()
 
 bool FakeDialogs::askOkCancel(QWidget *, const QString &text, Icon icon)
 {
-    shown.append({QStringLiteral("okcancel"), text, icon, Button::Ok});
+    shown.append({QStringLiteral("okcancel"), text, icon, Button::Ok, QString()});
     if (whileAsking)
         whileAsking(text);
     return nextAnswer();
@@ -50,7 +50,7 @@ bool FakeDialogs::askOkCancel(QWidget *, const QString &text, Icon icon)
 
 bool FakeDialogs::askYesNo(QWidget *, const QString &text, Icon icon)
 {
-    shown.append({QStringLiteral("yesno"), text, icon, Button::Yes});
+    shown.append({QStringLiteral("yesno"), text, icon, Button::Yes, QString()});
     if (whileAsking)
         whileAsking(text);
     return nextAnswer();
@@ -58,7 +58,7 @@ bool FakeDialogs::askYesNo(QWidget *, const QString &text, Icon icon)
 
 bool FakeDialogs::countdown(QWidget *, const QString &text, int seconds)
 {
-    shown.append({QStringLiteral("countdown"), text.arg(seconds), Icon::Warning, Button::Ok});
+    shown.append({QStringLiteral("countdown"), text.arg(seconds), Icon::Warning, Button::Ok, QString()});
     if (whileAsking)
         whileAsking(text);
     return nextAnswer();
@@ -66,7 +66,7 @@ bool FakeDialogs::countdown(QWidget *, const QString &text, int seconds)
 
 int FakeDialogs::askChoice(QWidget *, const QString &text, const QStringList &buttons)
 {
-    shown.append({QStringLiteral("choice"), text + u'|' + buttons.join(u'|'), Icon::None, Button::Ok});
+    shown.append({QStringLiteral("choice"), text + u'|' + buttons.join(u'|'), Icon::None, Button::Ok, QString()});
     if (whileAsking)
         whileAsking(text);
     if (choices.isEmpty()) {
@@ -81,9 +81,9 @@ int FakeDialogs::chooseItem(QWidget *parent, const QString &title, const QString
     return askChoice(parent, title, items);
 }
 
-void FakeDialogs::message(QWidget *, const QString &text, Icon icon, Button button)
+void FakeDialogs::message(QWidget *, const QString &text, Icon icon, Button button, const QString &subject)
 {
-    shown.append({QStringLiteral("message"), text, icon, button});
+    shown.append({QStringLiteral("message"), text, icon, button, subject});
 }
 
 QString FakeDialogs::chooseOpenFile(QWidget *, const QString &folder)

@@ -19,6 +19,7 @@ public:
         QString text;
         Icon icon;
         Button button;
+        QString subject; // the file a message is about
     };
 
     FakeDialogs();
@@ -55,7 +56,7 @@ public:
     int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) override;
     // Answered from `choices` as askChoice is.
     int chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items) override;
-    void message(QWidget *parent, const QString &text, Icon icon, Button button) override;
+    void message(QWidget *parent, const QString &text, Icon icon, Button button, const QString &subject) override;
     QString chooseOpenFile(QWidget *parent, const QString &folder) override;
     QString chooseFolder(QWidget *parent, const QString &folder) override;
     QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,

@@ -109,7 +109,7 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
     });
     connect(job, &ConversionJob::warning, this, [this, parent](const QString &text, JobWarning kind) {
         m_host->dialogs().message(parent, text, kind == JobWarning::ProbeFailed ? IDialogs::Icon::None : IDialogs::Icon::Warning,
-                          IDialogs::Button::Ok);
+                          IDialogs::Button::Ok, m_job->namePath());
     });
 }
 
@@ -370,7 +370,8 @@ void TVideoConversion::Convert_BtnClick()
     if (state == JobState::Waiting) {
         request = conversionRequest();
         if (!request) {
-            m_host->dialogs().message(parent, tr("No preset selected !"), IDialogs::Icon::Warning);
+            m_host->dialogs().message(parent, tr("No preset selected !"), IDialogs::Icon::Warning, IDialogs::Button::Ok,
+                                      m_job->namePath());
             return;
         }
     }
@@ -382,13 +383,14 @@ void TVideoConversion::Convert_BtnClick()
         m_frame->setOutputFile(m_job->outputFilename());
         if (result == ConversionJob::StartResult::OutputExists) {
             m_host->dialogs().message(parent, ConversionJob::tr("Output file exists ! Conversion aborted !"),
-                              IDialogs::Icon::Warning, IDialogs::Button::Yes);
+                              IDialogs::Icon::Warning, IDialogs::Button::Yes, m_job->outputFilename());
             return;
         }
         if (result != ConversionJob::StartResult::Started) {
             // Another preset or another range helps: the choices open again.
             m_frame->setQueueLock(false);
-            m_host->dialogs().message(parent, m_job->startRefusal(), IDialogs::Icon::Warning);
+            m_host->dialogs().message(parent, m_job->startRefusal(), IDialogs::Icon::Warning, IDialogs::Button::Ok,
+                                      m_job->namePath());
             return;
         }
     } else if (state == JobState::Converting) {
@@ -489,7 +491,7 @@ void TVideoConversion::End_PlayOnEnd(const QString &readableTime)
     const TFrame1::Range range = m_frame->range();
     if (Time_Unit::ReadableTimeToSeconds(range.beginning) > Time_Unit::ReadableTimeToSeconds(range.end))
         m_host->dialogs().message(m_host->dialogParent(), tr("Beginning Time is greater than EndTime"),
-                          IDialogs::Icon::Warning);
+                          IDialogs::Icon::Warning, IDialogs::Button::Ok, m_job->namePath());
 }
 
 int TVideoConversions::Add(std::unique_ptr<TVideoConversion> job)

@@ -25,10 +25,12 @@ QMessageBox::Icon toQt(IDialogs::Icon icon)
 }
 
 int run(QWidget *parent, const QString &text, IDialogs::Icon icon, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton)
+        QMessageBox::StandardButton defaultButton, const QString &subject = QString())
 {
     QMessageBox box(toQt(icon), Translations::ProgramName(), text, buttons, parent);
     box.setDefaultButton(defaultButton);
+    if (!subject.isEmpty())
+        box.setInformativeText(subject);
     return box.exec();
 }
 
@@ -44,10 +46,10 @@ bool QtDialogs::askYesNo(QWidget *parent, const QString &text, Icon icon)
     return run(parent, text, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-void QtDialogs::message(QWidget *parent, const QString &text, Icon icon, Button button)
+void QtDialogs::message(QWidget *parent, const QString &text, Icon icon, Button button, const QString &subject)
 {
     const auto b = button == Button::Yes ? QMessageBox::Yes : QMessageBox::Ok;
-    run(parent, text, icon, b, b);
+    run(parent, text, icon, b, b, subject);
 }
 
 QString QtDialogs::chooseOpenFile(QWidget *parent, const QString &folder)
