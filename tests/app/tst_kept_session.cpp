@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -475,6 +476,43 @@ private slots:
             const double seconds = TestEnv::probeDuration(outputOf(clip));
             QVERIFY2(qAbs(seconds - 2.0) < 0.3, qPrintable(QStringLiteral("%1: %2 s").arg(outputOf(clip)).arg(seconds)));
         }
+    }
+
+    // Abort, and a close the user confirmed, leave no half output behind: the run removes what the
+    // ledger shows it made, and says so in its log.
+    void abortAndCloseRemoveTheirOutput_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("abort") << false;
+        QTest::newRow("confirmed close") << true;
+    }
+    void abortAndCloseRemoveTheirOutput()
+    {
+        QFETCH(bool, close);
+        AppFixture f;
+        const QString clip = QDir(f.sandbox.workDir()).filePath(QStringLiteral("a.mkv"));
+        QVERIFY(!TestEnv::makeClip(clip, 5).isEmpty());
+        AppFixture::setPresets({kSlow}, kPacedCommand);
+        f.open();
+        TVideoConversion *job = f.addProbed(clip);
+        QVERIFY(job);
+        job->Convert_BtnClick();
+        const QString output = QDir(f.sandbox.workDir()).filePath(QStringLiteral("out_a.mkv"));
+        OutputLedger ledger;
+        QTRY_VERIFY_WITH_TIMEOUT(ledger.entry(output) && ledger.entry(output)->file, 30000);
+        QPointer<ConversionJob> engine = job->job();
+        QString log;
+        connect(engine, &ConversionJob::noted, this, [&log](const QString &text) { log += text + u'\n'; });
+        f.dialogs.answers = {true};
+        if (close) {
+            QVERIFY(f.window->close());
+        } else {
+            job->Convert_BtnClick();
+            QVERIFY(AppFixture::waitEnd(job));
+        }
+        QVERIFY2(log.contains(QStringLiteral("Incomplete output file removed : ") + output), qPrintable(log));
+        QVERIFY(!QFileInfo::exists(output));
+        QVERIFY(!ledger.entry(output));
     }
 
     // What is at session.json's place is read only when it is a file: a FIFO is not waited for, a
