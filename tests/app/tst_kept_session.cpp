@@ -94,6 +94,32 @@ bool decodes(const QString &path)
            && p.readAllStandardError().trimmed().isEmpty();
 }
 
+// Two-second clips named PREFIX1.mkv, PREFIX2.mkv… in the work folder, and the paced preset,
+// chosen, with that many conversions at once; none when a clip could not be made.
+QStringList pacedQueue(AppFixture &f, const QString &prefix, int count, int atOnce)
+{
+    const QString first = QDir(f.sandbox.workDir()).filePath(prefix + QStringLiteral("1.mkv"));
+    if (TestEnv::makeClip(first, 2).isEmpty())
+        return {};
+    QStringList clips{first};
+    for (int i = 2; i <= count; ++i) {
+        clips << QDir(f.sandbox.workDir()).filePath(prefix + QStringLiteral("%1.mkv").arg(i));
+        if (!QFile::copy(first, clips.constLast()))
+            return {};
+    }
+    if (!TestEnv::writePresets(f.sandbox.presetsFile(), {{kSlow, QString(), kPacedCommand}}))
+        return {};
+    Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), kSlow);
+    Registry_Unit::WriteRegistryInteger(QStringLiteral("ConversionsAtOnce"), atOnce);
+    return clips;
+}
+
+// The paced preset's output of `clip`.
+QString outputOf(const QString &clip)
+{
+    return QFileInfo(clip).absolutePath() + QStringLiteral("/out_") + QFileInfo(clip).completeBaseName() + QStringLiteral(".mkv");
+}
+
 // In the sandbox's state folder.
 QString sessionFile(const AppFixture &)
 {
@@ -335,20 +361,8 @@ private slots:
     void randomKills()
     {
         AppFixture f;
-        QStringList clips;
-        const QString first = QDir(f.sandbox.workDir()).filePath(QStringLiteral("k1.mkv"));
-        QVERIFY(!TestEnv::makeClip(first, 2).isEmpty());
-        clips << first;
-        for (int i = 2; i <= 6; ++i) {
-            clips << QDir(f.sandbox.workDir()).filePath(QStringLiteral("k%1.mkv").arg(i));
-            QVERIFY(QFile::copy(first, clips.constLast()));
-        }
-        QVERIFY(TestEnv::writePresets(f.sandbox.presetsFile(), {{kSlow, QString(), kPacedCommand}}));
-        Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), kSlow);
-        Registry_Unit::WriteRegistryInteger(QStringLiteral("ConversionsAtOnce"), 2);
-        const auto outputOf = [](const QString &clip) {
-            return QFileInfo(clip).absolutePath() + QStringLiteral("/out_") + QFileInfo(clip).completeBaseName() + QStringLiteral(".mkv");
-        };
+        const QStringList clips = pacedQueue(f, QStringLiteral("k"), 6, 2);
+        QVERIFY(!clips.isEmpty());
         const QString summaries = QDir(f.sandbox.workDir()).filePath(QStringLiteral("summaries.txt"));
         const QString file = sessionFile(f);
         OutputLedger ledger;
@@ -429,20 +443,8 @@ private slots:
     void windowKilledThenCommandLine()
     {
         AppFixture f;
-        QStringList clips;
-        const QString first = QDir(f.sandbox.workDir()).filePath(QStringLiteral("m1.mkv"));
-        QVERIFY(!TestEnv::makeClip(first, 2).isEmpty());
-        clips << first;
-        for (int i = 2; i <= 4; ++i) {
-            clips << QDir(f.sandbox.workDir()).filePath(QStringLiteral("m%1.mkv").arg(i));
-            QVERIFY(QFile::copy(first, clips.constLast()));
-        }
-        QVERIFY(TestEnv::writePresets(f.sandbox.presetsFile(), {{kSlow, QString(), kPacedCommand}}));
-        Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), kSlow);
-        Registry_Unit::WriteRegistryInteger(QStringLiteral("ConversionsAtOnce"), 1);
-        const auto outputOf = [](const QString &clip) {
-            return QFileInfo(clip).absolutePath() + QStringLiteral("/out_") + QFileInfo(clip).completeBaseName() + QStringLiteral(".mkv");
-        };
+        const QStringList clips = pacedQueue(f, QStringLiteral("m"), 4, 1);
+        QVERIFY(!clips.isEmpty());
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kChildVar), clips.join(u'\n'));
