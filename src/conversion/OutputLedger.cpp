@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -193,12 +194,10 @@ bool OutputLedger::begin(const QString &output, const Input &input, QString *err
 
 bool OutputLedger::seen(const QString &output, const FileId &file, QString *error)
 {
+    // An entry someone took away is not made up again without its input.
     std::optional<Entry> entry = this->entry(output);
-    if (!entry || entry->output != output) {
-        entry = Entry{};
-        entry->output = output;
-        entry->writer = Self();
-    }
+    if (!entry || entry->output != output)
+        return true;
     entry->file = file;
     return put(*entry, error);
 }
@@ -209,11 +208,9 @@ bool OutputLedger::end(const QString &output, bool converted, QString *error)
     std::optional<Entry> noted = entry(output);
     const std::optional<FileId> now = File_Unit::IdOf(output);
     if (converted && now) {
-        if (!noted || noted->output != output) {
-            noted = Entry{};
-            noted->output = output;
-            noted->writer = Self();
-        }
+        // Finished without its input, it would pass for another input's.
+        if (!noted || noted->output != output)
+            return true;
         noted->stage = Stage::Finished;
         noted->file = now;
         return put(*noted, error ? error : &ignored);
@@ -260,6 +257,12 @@ bool OutputLedger::forget(const QString &output)
 void OutputLedger::prune()
 {
     const QDir folder(m_folder);
+    // What a write cut off by a kill left beside the entries (a write takes milliseconds).
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-600);
+    for (const QFileInfo &left : folder.entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::System | QDir::Hidden)) {
+        if (left.lastModified() < stale)
+            QFile::remove(left.filePath());
+    }
     for (const QString &name : folder.entryList({QStringLiteral("*") + kSuffix}, QDir::Files | QDir::System | QDir::Hidden)) {
         const std::optional<Entry> noted = read(folder.filePath(name));
         if (!noted || noted->output.isEmpty() || pathFor(noted->output) != folder.filePath(name))

@@ -325,7 +325,15 @@ void tst_output_ledger::prune()
         QVERIFY2(ledger.put(entry, &error), qPrintable(error));
     }
     QVERIFY2(ledger.begin(running, input(S("in.flac")), &error), qPrintable(error));
+    // Halves of writes a kill cut off: an old one goes, one that may be under way stays.
+    const QString oldHalf = ledger.folder() + S("/.x.json.old.tmp"), newHalf = ledger.folder() + S("/.x.json.new.tmp");
+    QVERIFY(TestEnv::writeAll(oldHalf, "{") && TestEnv::writeAll(newHalf, "{"));
+    QFile old(oldHalf);
+    QVERIFY(old.open(QIODevice::ReadWrite) && old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    old.close();
     ledger.prune();
+    QVERIFY(!QFileInfo::exists(oldHalf));
+    QVERIFY(QFileInfo::exists(newHalf));
     // Only an entry that can no longer tell anything goes: its writer and its file are gone.
     QVERIFY(!ledger.entry(gone));
     QVERIFY(!ledger.entry(finishedGone));
