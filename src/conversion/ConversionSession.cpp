@@ -53,9 +53,10 @@ void ConversionSession::follow(ConversionJob *job)
     connect(job, &ConversionJob::planChanged, this, [this, job] { emit jobPlanChanged(job); });
     connect(job, &ConversionJob::outputSeen, this, [this, job] {
         // The file ffmpeg made is noted at once: it alone proves a cut-off output this run's.
-        if (const std::optional<ConversionJob::FileId> made = job->outputMade(); made && m_ledgered.contains(job)) {
+        const auto entry = m_ledgered.find(job);
+        if (const std::optional<ConversionJob::FileId> made = job->outputMade(); made && entry != m_ledgered.end()) {
             QString error;
-            if (!m_ledger.seen(job->outputFilename(), *made, &error)) {
+            if (!m_ledger.seen(*entry, *made, &error)) {
                 //: %1 is the system's reason
                 job->note(QCoreApplication::translate("BatchRunner", "The output file could not be noted (%1) : were this run cut off, "
                                                       "its incomplete output would be left in place").arg(error));
@@ -76,7 +77,9 @@ void ConversionSession::stateChanged(ConversionJob *job, JobState state)
     if ((state == JobState::Converting || state == JobState::Terminated) && job->outputIsFile()) {
         const QString identity = OutputTarget::Identity(job->outputFilename());
         if (!m_claims.contains(identity) && !m_claimOf.contains(job)) {
-            m_claims.insert(identity, {job, OutputLedger::InputOf(job->inputPath(), job->namePath())});
+            const auto entry = m_ledgered.constFind(job);
+            m_claims.insert(identity, {job, entry != m_ledgered.cend() ? entry->input
+                                                                        : OutputLedger::InputOf(job->inputPath(), job->namePath())});
             m_claimOf.insert(job, identity);
         }
         if (state == JobState::Converting) {
@@ -218,8 +221,9 @@ void ConversionSession::abortAll(int ms)
 QString ConversionSession::outputStarting(ConversionJob *job)
 {
     QString error;
-    if (m_ledger.begin(job->outputFilename(), OutputLedger::InputOf(job->inputPath(), job->namePath()), &error))
-        m_ledgered.insert(job);
+    if (const std::optional<OutputLedger::Entry> entry =
+            m_ledger.begin(job->outputFilename(), OutputLedger::InputOf(job->inputPath(), job->namePath()), &error))
+        m_ledgered.insert(job, *entry);
     else if (!std::exchange(m_ledgerFailureTold, true))
         emit ledgerFailed(error);
     emit jobOutputStarting(job);
@@ -228,10 +232,13 @@ QString ConversionSession::outputStarting(ConversionJob *job)
 
 void ConversionSession::outputEnded(ConversionJob *job)
 {
-    if (!m_ledgered.remove(job))
+    const auto entry = m_ledgered.find(job);
+    if (entry == m_ledgered.end())
         return;
+    OutputLedger::Entry ended = *entry;
+    m_ledgered.erase(entry);
     QString error;
-    if (!m_ledger.end(job->outputFilename(), job->outcome().kind == JobOutcome::Kind::Converted, &error)
+    if (!m_ledger.end(ended, job->outcome().kind == JobOutcome::Kind::Converted, &error)
         && !std::exchange(m_ledgerFailureTold, true))
         emit ledgerFailed(error);
 }

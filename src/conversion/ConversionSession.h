@@ -166,8 +166,8 @@ private:
     OutputTarget::Place m_outputPlace;
     OutputLedger m_ledger;
     ExistingOutputPolicy m_existingPolicy = ExistingOutputPolicy::Refuse;
-    // The jobs whose outputs have entries of this run in the ledger.
-    QSet<const ConversionJob *> m_ledgered;
+    // The ledger's entries of the outputs this session's jobs write now.
+    QHash<const ConversionJob *, OutputLedger::Entry> m_ledgered;
     // Which job's input each output of this session belongs to, by the output's identity.
     // Its input as it was when claimed: a link standing for a name may be gone since.
     struct Claim

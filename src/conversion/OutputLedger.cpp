@@ -112,12 +112,16 @@ bool OutputLedger::SameInput(const Input &a, const Input &b)
 
 OutputLedger::Writer OutputLedger::Self()
 {
-    Writer writer;
-    writer.host = QSysInfo::machineHostName();
-    writer.boot = bootId();
-    writer.pid = QCoreApplication::applicationPid();
-    writer.started = ProcessStartTime(writer.pid).value_or(0);
-    return writer;
+    // The same for the whole life of the process: read once.
+    static const Writer self = [] {
+        Writer writer;
+        writer.host = QSysInfo::machineHostName();
+        writer.boot = bootId();
+        writer.pid = QCoreApplication::applicationPid();
+        writer.started = ProcessStartTime(writer.pid).value_or(0);
+        return writer;
+    }();
+    return self;
 }
 
 bool OutputLedger::Running(const Writer &writer)
@@ -128,7 +132,7 @@ bool OutputLedger::Running(const Writer &writer)
     return started && *started == writer.started;
 }
 
-bool OutputLedger::put(const Entry &entry, QString *error)
+bool OutputLedger::put(const Entry &entry, QString *error, OwnFile::Sync sync)
 {
     if (!QDir().mkpath(m_folder)) {
         //: Why an output being written could not be noted; %1 is a folder
@@ -152,7 +156,7 @@ bool OutputLedger::put(const Entry &entry, QString *error)
         json.insert(QStringLiteral("file"), fileJson(*entry.file));
     // On the disk before anything ffmpeg writes can be, and before anything that trusts it.
     const SafeSave::Result saved = OwnFile::write(pathFor(entry.output), QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n',
-                                                  OwnFile::Sync::Yes);
+                                                  sync);
     if (!saved.ok())
         *error = saved.reason;
     return saved.ok();
@@ -182,43 +186,54 @@ std::optional<OutputLedger::Entry> OutputLedger::read(const QString &entryPath)
     return entry;
 }
 
-bool OutputLedger::begin(const QString &output, const Input &input, QString *error)
+std::optional<OutputLedger::Entry> OutputLedger::begin(const QString &output, const Input &input, QString *error)
 {
     Entry entry;
     entry.output = output;
     entry.input = input;
     entry.writer = Self();
     entry.begun = fileSystemNow();
-    return put(entry, error);
+    if (!put(entry, error))
+        return std::nullopt;
+    return entry;
+}
+
+bool OutputLedger::seen(Entry &entry, const FileId &file, QString *error)
+{
+    entry.file = file;
+    // Not synced: should a power cut lose it, the file's birth after the entry still tells.
+    return put(entry, error, OwnFile::Sync::No);
 }
 
 bool OutputLedger::seen(const QString &output, const FileId &file, QString *error)
 {
     // An entry someone took away is not made up again without its input.
-    std::optional<Entry> entry = this->entry(output);
-    if (!entry || entry->output != output)
+    std::optional<Entry> noted = entry(output);
+    return !noted || noted->output != output || seen(*noted, file, error);
+}
+
+bool OutputLedger::end(Entry &entry, bool converted, QString *error)
+{
+    const std::optional<FileId> now = File_Unit::IdOf(entry.output);
+    if (converted && now) {
+        entry.stage = Stage::Finished;
+        entry.file = now;
+        QString ignored;
+        return put(entry, error ? error : &ignored);
+    }
+    // What the run left is kept noted for the next one, unless it is plainly not the run's.
+    if (now && (!entry.file || *entry.file == *now))
         return true;
-    entry->file = file;
-    return put(*entry, error);
+    return forget(entry.output);
 }
 
 bool OutputLedger::end(const QString &output, bool converted, QString *error)
 {
-    QString ignored;
+    // Finished without its input, it would pass for another input's.
     std::optional<Entry> noted = entry(output);
-    const std::optional<FileId> now = File_Unit::IdOf(output);
-    if (converted && now) {
-        // Finished without its input, it would pass for another input's.
-        if (!noted || noted->output != output)
-            return true;
-        noted->stage = Stage::Finished;
-        noted->file = now;
-        return put(*noted, error ? error : &ignored);
-    }
-    // What the run left is kept noted for the next one, unless it is plainly not the run's.
-    if (noted && now && (!noted->file || *noted->file == *now))
-        return true;
-    return forget(output);
+    if (!noted || noted->output != output)
+        return converted || forget(output);
+    return end(*noted, converted, error);
 }
 
 std::optional<OutputLedger::Entry> OutputLedger::entry(const QString &output) const

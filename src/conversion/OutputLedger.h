@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/File_Unit.h"
+#include "core/OwnFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -57,15 +58,17 @@ public:
     const QString &folder() const { return m_folder; }
 
     // Notes that this process starts writing `output` (an absolute, resolved path) from `input`;
-    // the entry is on disk when it returns true.
-    bool begin(const QString &output, const Input &input, QString *error);
+    // the entry is on disk when it comes back, and is what the run hands seen() and end().
+    std::optional<Entry> begin(const QString &output, const Input &input, QString *error);
     // Adds the file ffmpeg made to the entry.
+    bool seen(Entry &entry, const FileId &file, QString *error);
     bool seen(const QString &output, const FileId &file, QString *error);
-    // The run writing `output` has ended. Converted: the entry says so, on disk when it returns.
-    // Otherwise the entry goes, unless the run left its own file behind.
+    // The run has ended. Converted: the entry says so, on disk when it returns. Otherwise the
+    // entry goes, unless the run left its own file behind.
+    bool end(Entry &entry, bool converted, QString *error = nullptr);
     bool end(const QString &output, bool converted, QString *error = nullptr);
     // Writes the entry as it is (whoever it names as the writer).
-    bool put(const Entry &entry, QString *error);
+    bool put(const Entry &entry, QString *error, OwnFile::Sync sync = OwnFile::Sync::Yes);
     std::optional<Entry> entry(const QString &output) const;
     Verdict judge(const QString &output) const;
     bool forget(const QString &output);
