@@ -1304,6 +1304,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <extracomment>Under a waiting file&apos;s progress bar once its preset was removed in the Presets Manager; %1 is its title</extracomment>
         <translation>Son préréglage « %1 » a été supprimé : choisissez-en un autre.</translation>
     </message>
+    <message>
+        <source>Paused : %1</source>
+        <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
+        <translation>En pause : %1</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -1617,6 +1622,11 @@ Où les placer ?</translation>
         <source>, %1 left</source>
         <extracomment>Follows the queue&apos;s progress in the window&apos;s title; %1 is a time (hh:mm:ss)</extracomment>
         <translation>, reste %1</translation>
+    </message>
+    <message>
+        <source>Paused : %1</source>
+        <extracomment>The window&apos;s title while Pause All holds the queue; %1 is the queue&apos;s progress</extracomment>
+        <translation>En pause : %1</translation>
     </message>
 </context>
 <context>

@@ -1300,6 +1300,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <extracomment>Under a waiting file&apos;s progress bar once its preset was removed in the Presets Manager; %1 is its title</extracomment>
         <translation>Sua predefinição “%1” foi removida: escolha outra.</translation>
     </message>
+    <message>
+        <source>Paused : %1</source>
+        <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
+        <translation>Pausado : %1</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -1613,6 +1618,11 @@ Para onde eles devem ir?</translation>
         <source>, %1 left</source>
         <extracomment>Follows the queue&apos;s progress in the window&apos;s title; %1 is a time (hh:mm:ss)</extracomment>
         <translation>, faltam %1</translation>
+    </message>
+    <message>
+        <source>Paused : %1</source>
+        <extracomment>The window&apos;s title while Pause All holds the queue; %1 is the queue&apos;s progress</extracomment>
+        <translation>Pausado : %1</translation>
     </message>
 </context>
 <context>

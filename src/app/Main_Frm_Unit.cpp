@@ -152,6 +152,8 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     connect(&conversionQueue(), &ConversionQueue::changed, this, [this] {
         StopQueue1->setEnabled(conversionQueue().queuedCount() > 0);
         updatePauseItems();
+        // Held or released: the title says so at once, not at the next second.
+        showQueueProgress();
     });
     connect(PauseAll1, &QAction::triggered, this, guard(this, [this] { m_session.pauseAll(); }));
     connect(ResumeAll1, &QAction::triggered, this, guard(this, [this] { m_session.resumeAll(); }));
@@ -928,6 +930,9 @@ void TMain_Frm::showQueueProgress()
         if (p.secondsLeft >= 0)
             //: Follows the queue's progress in the window's title; %1 is a time (hh:mm:ss)
             title += tr(", %1 left").arg(Time_Unit::SecondsToReadableTime(qint64(p.secondsLeft + 0.5)));
+        if (p.held)
+            //: The window's title while Pause All holds the queue; %1 is the queue's progress
+            title = tr("Paused : %1").arg(title);
         title += QStringLiteral(" - ") + name;
     }
     if (windowTitle() != title)

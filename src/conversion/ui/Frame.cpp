@@ -633,7 +633,10 @@ void TFrame1::showProgress(const ProgressLabels &labels)
         if (text)
             setText(l, name, *text);
     };
-    set(Progression_Lbl, "Progression_Lbl", labels.progression);
+    if (labels.progression) {
+        m_progression = *labels.progression;
+        showProgression();
+    }
     set(Estimated_Filesize_Lbl, "Estimated_Filesize_Lbl", labels.estimatedFilesize);
     set(MemoryUsage_Lbl, "MemoryUsage_Lbl", labels.memoryUsage);
     set(Process_ID_Lbl, "Process_ID_Lbl", labels.processId);
@@ -689,10 +692,21 @@ void TFrame1::setConvertEnabled(bool enabled)
         Convert_Btn->setEnabled(enabled);
 }
 
+void TFrame1::showProgression()
+{
+    //: The share converted, until the conversion has begun
+    const QString progression = m_progression.isEmpty() ? tr("0 %") : m_progression;
+    //: Above a paused conversion's progress bar; %1 is the progress as it stood
+    setText(Progression_Lbl, "Progression_Lbl", m_pauseShown && m_paused ? tr("Paused : %1").arg(progression) : progression);
+}
+
 void TFrame1::showPause(bool shown, bool paused)
 {
+    const bool wasPaused = m_pauseShown && m_paused;
     m_pauseShown = shown;
     m_paused = paused;
+    if (wasPaused != (shown && paused))
+        showProgression();
     if (!Pause_Btn)
         return;
     //: Button of a paused conversion
