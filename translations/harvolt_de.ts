@@ -1733,7 +1733,7 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef√
     </message>
     <message>
         <source>Do you really want to abort ?</source>
-        <translation>M√∂chten Sie wirklich abbrechen?</translation>
+        <translation>M√∂chten Sie die Konvertierung wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Convertion is running. Abort ?</source>
@@ -1758,6 +1758,18 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef√
     <message>
         <source>Beginning Time is greater than EndTime</source>
         <translation>Die Startzeit liegt nach der Endzeit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that aborts the conversion. In a language where the word for &quot;cancel&quot; also means &quot;abort&quot;, say &quot;stop the conversion&quot; here and &quot;go on&quot; on the other.</extracomment>
+        <translation>Konvertierung abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
+        <translation>Weiter konvertieren</translation>
     </message>
 </context>
 <context>

@@ -1729,12 +1729,12 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
     </message>
     <message>
         <source>Do you really want to abort ?</source>
-        <translation>¿Seguro que desea cancelar la conversión?</translation>
+        <translation>¿Seguro que desea detener la conversión?</translation>
     </message>
     <message>
         <source>Convertion is running. Abort ?</source>
         <extracomment>Asked when a converting file&apos;s panel is closed (the misspelling is the program&apos;s own)</extracomment>
-        <translation>La conversión está en curso. ¿Cancelarla?</translation>
+        <translation>La conversión está en curso. ¿Detenerla?</translation>
     </message>
     <message>
         <source>%1 convertion log.txt</source>
@@ -1754,6 +1754,18 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
     <message>
         <source>Beginning Time is greater than EndTime</source>
         <translation>El inicio es posterior al fin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that aborts the conversion. In a language where the word for &quot;cancel&quot; also means &quot;abort&quot;, say &quot;stop the conversion&quot; here and &quot;go on&quot; on the other.</extracomment>
+        <translation>Detener la conversión</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
+        <translation>Seguir convirtiendo</translation>
     </message>
 </context>
 <context>

@@ -1757,6 +1757,18 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
         <source>Beginning Time is greater than EndTime</source>
         <translation>Le début est après la fin</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that aborts the conversion. In a language where the word for &quot;cancel&quot; also means &quot;abort&quot;, say &quot;stop the conversion&quot; here and &quot;go on&quot; on the other.</extracomment>
+        <translation>Arrêter la conversion</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
+        <translation>Continuer la conversion</translation>
+    </message>
 </context>
 <context>
     <name>presets_Unit</name>

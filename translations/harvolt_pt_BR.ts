@@ -1727,12 +1727,12 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
     </message>
     <message>
         <source>Do you really want to abort ?</source>
-        <translation>Deseja mesmo cancelar a conversão?</translation>
+        <translation>Deseja mesmo interromper a conversão?</translation>
     </message>
     <message>
         <source>Convertion is running. Abort ?</source>
         <extracomment>Asked when a converting file&apos;s panel is closed (the misspelling is the program&apos;s own)</extracomment>
-        <translation>A conversão está em andamento. Cancelar?</translation>
+        <translation>A conversão está em andamento. Interromper?</translation>
     </message>
     <message>
         <source>%1 convertion log.txt</source>
@@ -1752,6 +1752,18 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
     <message>
         <source>Beginning Time is greater than EndTime</source>
         <translation>O tempo inicial é maior que o tempo final</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that aborts the conversion. In a language where the word for &quot;cancel&quot; also means &quot;abort&quot;, say &quot;stop the conversion&quot; here and &quot;go on&quot; on the other.</extracomment>
+        <translation>Interromper a conversão</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
+        <translation>Continuar convertendo</translation>
     </message>
 </context>
 <context>

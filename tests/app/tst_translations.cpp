@@ -40,6 +40,9 @@ private slots:
     void plurals();
     void everyLanguageComplete_data();
     void everyLanguageComplete();
+    void abortQuestion_data();
+    void abortQuestion();
+    void okCancelButtonTexts();
 
 private:
     struct Message
@@ -333,6 +336,94 @@ void tst_translations::everyLanguageComplete()
             QVERIFY2(!text.isEmpty(), qPrintable(source));
             QCOMPARE(placeholders(text), placeholders(source));
         }
+    }
+}
+
+void tst_translations::abortQuestion_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QStringList>("buttons"); // the one that aborts, the one that goes on
+    QTest::newRow("C") << QString() << QStringLiteral("Do you really want to abort ?")
+                       << QStringLiteral("Convertion is running. Abort ?") << QStringList{"OK", "Cancel"};
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Möchten Sie die Konvertierung wirklich abbrechen?")
+                        << QStringLiteral("Die Konvertierung läuft. Abbrechen?")
+                        << QStringList{QStringLiteral("Konvertierung abbrechen"), QStringLiteral("Weiter konvertieren")};
+    QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("Voulez-vous vraiment arrêter la conversion ?")
+                        << QStringLiteral("Conversion en cours. L'arrêter ?")
+                        << QStringList{QStringLiteral("Arrêter la conversion"), QStringLiteral("Continuer la conversion")};
+    QTest::newRow("es") << QStringLiteral("es") << QStringLiteral("¿Seguro que desea detener la conversión?")
+                        << QStringLiteral("La conversión está en curso. ¿Detenerla?")
+                        << QStringList{QStringLiteral("Detener la conversión"), QStringLiteral("Seguir convirtiendo")};
+    QTest::newRow("pt_BR") << QStringLiteral("pt_BR") << QStringLiteral("Deseja mesmo interromper a conversão?")
+                           << QStringLiteral("A conversão está em andamento. Interromper?")
+                           << QStringList{QStringLiteral("Interromper a conversão"), QStringLiteral("Continuar convertendo")};
+}
+
+// Where one word means both "cancel" and "abort" the standard buttons read the wrong way round
+// ("OK / Abbrechen"): the buttons say which one aborts and which one goes on.
+void tst_translations::abortQuestion()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, question);
+    QFETCH(QString, closing);
+    QFETCH(QStringList, buttons);
+    if (!language.isEmpty())
+        QVERIFY(Translations::Install(QLocale(language)));
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    AppFixture::setPresets({QStringLiteral("P")}, QStringLiteral("exes\\ffmpeg -i [InputFile] [InpuFilePath]out.mkv"));
+    w->AddFile(fx.makeFile(QStringLiteral("a.mp4")));
+    QVERIFY(fx.waitProbes());
+    qputenv("FAKE_MODE", "slow");
+    fx.job(0)->Convert_BtnClick();
+    qunsetenv("FAKE_MODE");
+    QTRY_VERIFY(fx.job(0)->thread()->ProcessId() != 0);
+
+    fx.dialogs.answers = {false, false};
+    fx.job(0)->Convert_BtnClick();
+    fx.job(0)->Close_BtnClick();
+    QCOMPARE(fx.dialogs.shown.size(), 2);
+    QCOMPARE(fx.dialogs.shown.at(0).kind, QStringLiteral("okcancel"));
+    QCOMPARE(fx.dialogs.shown.at(0).text, question);
+    QCOMPARE(fx.dialogs.shown.at(1).text, closing);
+    for (const FakeDialogs::Shown &shown : fx.dialogs.shown)
+        QCOMPARE(shown.buttons, buttons);
+    QCOMPARE(fx.job(0)->job()->state(), JobState::Converting);
+    fx.dialogs.answers = {true};
+    fx.job(0)->Convert_BtnClick();
+    QVERIFY(AppFixture::waitEnd(fx.job(0)));
+}
+
+// The texts a question gives its buttons are those shown, and each keeps its answer.
+void tst_translations::okCancelButtonTexts()
+{
+    QtDialogs dialogs;
+    for (const bool abort : {true, false}) {
+        QStringList texts;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                for (QAbstractButton *button : box->buttons())
+                    texts << button->text();
+                for (QAbstractButton *button : box->buttons()) {
+                    if (button->text() == (abort ? QLatin1String("Stop it") : QLatin1String("Go on")))
+                        button->click();
+                }
+            }
+        });
+        closer.start();
+        QCOMPARE(dialogs.askOkCancel(nullptr, QStringLiteral("?"), IDialogs::Icon::None, QStringLiteral("Stop it"),
+                                     QStringLiteral("Go on")),
+                 abort);
+        texts.sort();
+        QCOMPARE(texts, (QStringList{QStringLiteral("Go on"), QStringLiteral("Stop it")}));
     }
 }
 

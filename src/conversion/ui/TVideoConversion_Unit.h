@@ -111,6 +111,9 @@ signals:
     void stateChanged();
 
 private:
+    // The buttons of the questions before an abort, in the user's language.
+    static QString abortButton();
+    static QString goOnButton();
     void showProbe();
     void showState();
     // What the job is to be converted with follows the panel's choices while it waits.

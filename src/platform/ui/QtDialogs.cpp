@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,18 +26,25 @@ QMessageBox::Icon toQt(IDialogs::Icon icon)
 }
 
 int run(QWidget *parent, const QString &text, IDialogs::Icon icon, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton)
+        QMessageBox::StandardButton defaultButton, const QHash<QMessageBox::StandardButton, QString> &texts = {})
 {
     QMessageBox box(toQt(icon), Translations::ProgramName(), text, buttons, parent);
     box.setDefaultButton(defaultButton);
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (!it.value().isEmpty())
+            box.button(it.key())->setText(it.value());
+    }
     return box.exec();
 }
 
 } // namespace
 
-bool QtDialogs::askOkCancel(QWidget *parent, const QString &text, Icon icon)
+bool QtDialogs::askOkCancel(QWidget *parent, const QString &text, Icon icon, const QString &okText,
+                            const QString &cancelText)
 {
-    return run(parent, text, icon, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+    return run(parent, text, icon, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+               {{QMessageBox::Ok, okText}, {QMessageBox::Cancel, cancelText}})
+           == QMessageBox::Ok;
 }
 
 bool QtDialogs::askYesNo(QWidget *parent, const QString &text, Icon icon)
