@@ -1154,17 +1154,17 @@ Pruebe &apos;harvolt-video-converter --help&apos;.
     <message>
         <source>Input Info</source>
         <extracomment>A tab of a file&apos;s panel</extracomment>
-        <translation>Datos de entrada</translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Output Info</source>
         <extracomment>A tab of a file&apos;s panel</extracomment>
-        <translation>Datos de salida</translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Command Output</source>
         <extracomment>A tab of a file&apos;s panel: ffmpeg&apos;s own output</extracomment>
-        <translation>Salida del comando</translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Process</source>

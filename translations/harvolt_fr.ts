@@ -1156,17 +1156,17 @@ Saisissez « harvolt-video-converter --help » pour plus d&apos;informations.
     <message>
         <source>Input Info</source>
         <extracomment>A tab of a file&apos;s panel</extracomment>
-        <translation>Infos d&apos;entrée</translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Output Info</source>
         <extracomment>A tab of a file&apos;s panel</extracomment>
-        <translation>Infos de sortie</translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Command Output</source>
         <extracomment>A tab of a file&apos;s panel: ffmpeg&apos;s own output</extracomment>
-        <translation>Sortie de la commande</translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Process</source>

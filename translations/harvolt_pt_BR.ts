@@ -1152,17 +1152,17 @@ Experimente &apos;harvolt-video-converter --help&apos;.
     <message>
         <source>Input Info</source>
         <extracomment>A tab of a file&apos;s panel</extracomment>
-        <translation>Info. de entrada</translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Output Info</source>
         <extracomment>A tab of a file&apos;s panel</extracomment>
-        <translation>Info. de saída</translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>Command Output</source>
         <extracomment>A tab of a file&apos;s panel: ffmpeg&apos;s own output</extracomment>
-        <translation>Saída do comando</translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Process</source>

@@ -17,7 +17,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -43,6 +45,8 @@ private slots:
     void abortQuestion_data();
     void abortQuestion();
     void okCancelButtonTexts();
+    void tabsFit_data();
+    void tabsFit();
 
 private:
     struct Message
@@ -424,6 +428,41 @@ void tst_translations::okCancelButtonTexts()
                  abort);
         texts.sort();
         QCOMPARE(texts, (QStringList{QStringLiteral("Go on"), QStringLiteral("Stop it")}));
+    }
+}
+
+void tst_translations::tabsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("C") << QString();
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// In a window of its first size every page's tab of a panel is there to be read and clicked:
+// no scroll arrows, no tab cut short.
+void tst_translations::tabsFit()
+{
+    QFETCH(QString, language);
+    if (!language.isEmpty())
+        QVERIFY(Translations::Install(QLocale(language)));
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    TVideoConversion *job = fx.addProbed(fx.makeFile(QStringLiteral("clip.mp4")));
+    QVERIFY(job);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const PanelControls panel(job->Frame());
+    QTabBar *bar = panel->AboutForm->tabBar();
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->count(), 6);
+    for (const QToolButton *arrow : bar->findChildren<QToolButton *>())
+        QVERIFY2(!arrow->isVisible(), qPrintable(QStringLiteral("%1 wide").arg(bar->width())));
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString text = bar->tabText(i).remove(u'&');
+        QVERIFY2(bar->tabRect(i).width() > bar->fontMetrics().horizontalAdvance(text), qPrintable(text));
+        QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(text));
     }
 }
 
