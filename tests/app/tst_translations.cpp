@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -47,6 +49,8 @@ private slots:
     void okCancelButtonTexts();
     void tabsFit_data();
     void tabsFit();
+    void largeFont_data();
+    void largeFont();
 
 private:
     struct Message
@@ -464,6 +468,76 @@ void tst_translations::tabsFit()
         QVERIFY2(bar->tabRect(i).width() > bar->fontMetrics().horizontalAdvance(text), qPrintable(text));
         QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(text));
     }
+}
+
+void tst_translations::largeFont_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("C") << QString() << 1.0;
+    QTest::newRow("C, font at 144 dpi") << QString() << 1.5;
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language + QStringLiteral(", font at 144 dpi"))) << language << 1.5;
+}
+
+// A larger font without layout scaling (QT_FONT_DPI=144 sets the point sizes 1.5 times as high
+// in pixels): every line, button and field of a page shows its text whole, none over another,
+// and the panel grows to hold them.
+void tst_translations::largeFont()
+{
+    QFETCH(QString, language);
+    QFETCH(double, scale);
+    if (!language.isEmpty())
+        QVERIFY(Translations::Install(QLocale(language)));
+    const QFont before = QApplication::font();
+    auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * scale);
+    QApplication::setFont(large);
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    TVideoConversion *job = fx.addProbed(fx.makeFile(QStringLiteral("clip.mp4")));
+    QVERIFY(job);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const PanelControls panel(job->Frame());
+    for (int i = 0; i < panel->AboutForm->count(); ++i) {
+        panel->AboutForm->setCurrentIndex(i);
+        QWidget *page = panel->AboutForm->widget(i);
+        // A page built while on screen shows its controls at the next turn of the event loop.
+        QCoreApplication::processEvents();
+        QVERIFY(page->isVisible());
+        QList<QWidget *> controls;
+        for (QWidget *c : page->findChildren<QWidget *>()) {
+            const bool texted = (qobject_cast<QLabel *>(c) && !qobject_cast<QLabel *>(c)->text().isEmpty())
+                                || qobject_cast<QAbstractButton *>(c) || qobject_cast<QLineEdit *>(c);
+            if (texted && c->isVisible() && !c->objectName().isEmpty())
+                controls << c;
+        }
+        QVERIFY2(!controls.isEmpty(), qPrintable(page->objectName()));
+        for (QWidget *c : std::as_const(controls)) {
+            const QString name = page->objectName() + u'/' + c->objectName();
+            const QRect at(c->mapTo(page, QPoint(0, 0)), c->size());
+            QVERIFY2(page->rect().contains(at), qPrintable(name));
+            QVERIFY2(c->height() >= c->fontMetrics().height(), qPrintable(name));
+            if (const auto *b = qobject_cast<QAbstractButton *>(c)) {
+                QVERIFY2(c->width() >= c->fontMetrics().horizontalAdvance(b->text().remove(u'&')), qPrintable(name));
+            }
+            for (QWidget *other : std::as_const(controls)) {
+                if (other == c || other->isAncestorOf(c) || c->isAncestorOf(other))
+                    continue;
+                const QRect there(other->mapTo(page, QPoint(0, 0)), other->size());
+                QVERIFY2(!at.intersects(there), qPrintable(name + u' ' + other->objectName()));
+            }
+        }
+    }
+    // The panel holds its pages whole: the tabs are as high as the pages ask, inside the panel.
+    QTabWidget *tabs = panel->AboutForm;
+    QVERIFY2(tabs->height() >= tabs->minimumSizeHint().height(),
+             qPrintable(QStringLiteral("%1 < %2").arg(tabs->height()).arg(tabs->minimumSizeHint().height())));
+    QVERIFY(tabs->mapTo(panel->frame, QPoint(0, tabs->height() - 1)).y() < panel->frame->height());
+    QVERIFY(panel->FileName_Lbl->height() >= panel->FileName_Lbl->fontMetrics().height());
 }
 
 QTEST_MAIN(tst_translations)

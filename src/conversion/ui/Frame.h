@@ -232,6 +232,8 @@ private:
     QLabel *MemoryUsage_Lbl = nullptr;
 
     void elideFailure();
+    // As high as its pages need in the font in use, never lower than its given size.
+    void fitHeight();
     // The last progress line given, with "paused" before it while the conversion is.
     void showProgression();
     QString m_progression;
