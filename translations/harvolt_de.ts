@@ -1374,6 +1374,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <extracomment>Under a waiting file&apos;s progress bar once its preset was removed in the Presets Manager; %1 is its title</extracomment>
         <translation>Seine Voreinstellung „%1“ wurde entfernt: Wählen Sie eine andere.</translation>
     </message>
+    <message>
+        <source>Paused : %1</source>
+        <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
+        <translation>Angehalten : %1</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -1735,6 +1740,11 @@ Mit diesem Befehl konvertieren?</numerusform>
 %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paused : %1</source>
+        <extracomment>The window&apos;s title while Pause All holds the queue; %1 is the queue&apos;s progress</extracomment>
+        <translation>Angehalten : %1</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1838,7 +1848,7 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
     </message>
     <message>
         <source>Do you really want to abort ?</source>
-        <translation>Möchten Sie wirklich abbrechen?</translation>
+        <translation>Möchten Sie die Konvertierung wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Convertion is running. Abort ?</source>
@@ -1868,6 +1878,18 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
         <source>missing</source>
         <extracomment>On a restored file&apos;s Progress page: the file is not there any more</extracomment>
         <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that aborts the conversion. In a language where the word for &quot;cancel&quot; also means &quot;abort&quot;, say &quot;stop the conversion&quot; here and &quot;go on&quot; on the other.</extracomment>
+        <translation>Konvertierung abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
+        <translation>Weiter konvertieren</translation>
     </message>
 </context>
 <context>

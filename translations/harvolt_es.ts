@@ -1222,17 +1222,17 @@ Archivos:
     <message>
         <source>Input Info</source>
         <extracomment>A tab of a file&apos;s panel</extracomment>
-        <translation>Datos de entrada</translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Output Info</source>
         <extracomment>A tab of a file&apos;s panel</extracomment>
-        <translation>Datos de salida</translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Command Output</source>
         <extracomment>A tab of a file&apos;s panel: ffmpeg&apos;s own output</extracomment>
-        <translation>Salida del comando</translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Process</source>
@@ -1369,6 +1369,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Its preset &quot;%1&quot; has been removed: choose another one.</source>
         <extracomment>Under a waiting file&apos;s progress bar once its preset was removed in the Presets Manager; %1 is its title</extracomment>
         <translation>Su perfil «%1» se ha eliminado: elija otro.</translation>
+    </message>
+    <message>
+        <source>Paused : %1</source>
+        <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
+        <translation>En pausa : %1</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1736,11 @@ Convert them with it?</source>
 %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paused : %1</source>
+        <extracomment>The window&apos;s title while Pause All holds the queue; %1 is the queue&apos;s progress</extracomment>
+        <translation>En pausa : %1</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1834,12 +1844,12 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
     </message>
     <message>
         <source>Do you really want to abort ?</source>
-        <translation>¿Seguro que desea cancelar la conversión?</translation>
+        <translation>¿Seguro que desea detener la conversión?</translation>
     </message>
     <message>
         <source>Convertion is running. Abort ?</source>
         <extracomment>Asked when a converting file&apos;s panel is closed (the misspelling is the program&apos;s own)</extracomment>
-        <translation>La conversión está en curso. ¿Cancelarla?</translation>
+        <translation>La conversión está en curso. ¿Detenerla?</translation>
     </message>
     <message>
         <source>%1 convertion log.txt</source>
@@ -1864,6 +1874,18 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
         <source>missing</source>
         <extracomment>On a restored file&apos;s Progress page: the file is not there any more</extracomment>
         <translation>no está</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that aborts the conversion. In a language where the word for &quot;cancel&quot; also means &quot;abort&quot;, say &quot;stop the conversion&quot; here and &quot;go on&quot; on the other.</extracomment>
+        <translation>Detener la conversión</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
+        <translation>Seguir convirtiendo</translation>
     </message>
 </context>
 <context>

@@ -1224,17 +1224,17 @@ Fichiers :
     <message>
         <source>Input Info</source>
         <extracomment>A tab of a file&apos;s panel</extracomment>
-        <translation>Infos d&apos;entrée</translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Output Info</source>
         <extracomment>A tab of a file&apos;s panel</extracomment>
-        <translation>Infos de sortie</translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Command Output</source>
         <extracomment>A tab of a file&apos;s panel: ffmpeg&apos;s own output</extracomment>
-        <translation>Sortie de la commande</translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Process</source>
@@ -1371,6 +1371,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Its preset &quot;%1&quot; has been removed: choose another one.</source>
         <extracomment>Under a waiting file&apos;s progress bar once its preset was removed in the Presets Manager; %1 is its title</extracomment>
         <translation>Son préréglage « %1 » a été supprimé : choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Paused : %1</source>
+        <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
+        <translation>En pause : %1</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1738,11 @@ Les convertir avec elle ?</numerusform>
 %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paused : %1</source>
+        <extracomment>The window&apos;s title while Pause All holds the queue; %1 is the queue&apos;s progress</extracomment>
+        <translation>En pause : %1</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1866,6 +1876,18 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
         <source>missing</source>
         <extracomment>On a restored file&apos;s Progress page: the file is not there any more</extracomment>
         <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that aborts the conversion. In a language where the word for &quot;cancel&quot; also means &quot;abort&quot;, say &quot;stop the conversion&quot; here and &quot;go on&quot; on the other.</extracomment>
+        <translation>Arrêter la conversion</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
+        <translation>Continuer la conversion</translation>
     </message>
 </context>
 <context>

@@ -1220,17 +1220,17 @@ Arquivos:
     <message>
         <source>Input Info</source>
         <extracomment>A tab of a file&apos;s panel</extracomment>
-        <translation>Info. de entrada</translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Output Info</source>
         <extracomment>A tab of a file&apos;s panel</extracomment>
-        <translation>Info. de saída</translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>Command Output</source>
         <extracomment>A tab of a file&apos;s panel: ffmpeg&apos;s own output</extracomment>
-        <translation>Saída do comando</translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Process</source>
@@ -1367,6 +1367,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Its preset &quot;%1&quot; has been removed: choose another one.</source>
         <extracomment>Under a waiting file&apos;s progress bar once its preset was removed in the Presets Manager; %1 is its title</extracomment>
         <translation>Sua predefinição “%1” foi removida: escolha outra.</translation>
+    </message>
+    <message>
+        <source>Paused : %1</source>
+        <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
+        <translation>Pausado : %1</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1734,11 @@ Convertê-los com ele?</numerusform>
 %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paused : %1</source>
+        <extracomment>The window&apos;s title while Pause All holds the queue; %1 is the queue&apos;s progress</extracomment>
+        <translation>Pausado : %1</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1832,12 +1842,12 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
     </message>
     <message>
         <source>Do you really want to abort ?</source>
-        <translation>Deseja mesmo cancelar a conversão?</translation>
+        <translation>Deseja mesmo interromper a conversão?</translation>
     </message>
     <message>
         <source>Convertion is running. Abort ?</source>
         <extracomment>Asked when a converting file&apos;s panel is closed (the misspelling is the program&apos;s own)</extracomment>
-        <translation>A conversão está em andamento. Cancelar?</translation>
+        <translation>A conversão está em andamento. Interromper?</translation>
     </message>
     <message>
         <source>%1 convertion log.txt</source>
@@ -1862,6 +1872,18 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
         <source>missing</source>
         <extracomment>On a restored file&apos;s Progress page: the file is not there any more</extracomment>
         <translation>não encontrado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that aborts the conversion. In a language where the word for &quot;cancel&quot; also means &quot;abort&quot;, say &quot;stop the conversion&quot; here and &quot;go on&quot; on the other.</extracomment>
+        <translation>Interromper a conversão</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>abort question</comment>
+        <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
+        <translation>Continuar convertendo</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "core/Registry_Unit.h"
 #include "core/Time_Unit.h"
 #include "core/Translations.h"
+#include "core/WindowPlace.h"
 #include "conversion/OutputTarget.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -150,6 +152,8 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     connect(&conversionQueue(), &ConversionQueue::changed, this, [this] {
         StopQueue1->setEnabled(conversionQueue().queuedCount() > 0);
         updatePauseItems();
+        // Held or released: the title says so at once, not at the next second.
+        showQueueProgress();
     });
     connect(PauseAll1, &QAction::triggered, this, guard(this, [this] { m_session.pauseAll(); }));
     connect(ResumeAll1, &QAction::triggered, this, guard(this, [this] { m_session.resumeAll(); }));
@@ -189,10 +193,18 @@ TMain_Frm::TMain_Frm(QWidget *parent)
         holdPanelBuilding(m_intake->busy());
     });
 
-    // FormCreate
-    const int top = Registry_Unit::ReadRegistryInteger(QStringLiteral("Top"));
-    const int left = Registry_Unit::ReadRegistryInteger(QStringLiteral("Left"));
-    move(left, top);
+    // FormCreate: where and how large it was left, whole on a screen of this desktop.
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    m_keptPlace = WindowPlace::Fit(WindowPlace::Read(), size(), screens);
+    resize(m_keptPlace.size());
+    move(m_keptPlace.topLeft());
+    // A crash or a kill keeps the last place too; a drag's stream of moves makes one write.
+    m_placeTimer = new QTimer(this);
+    m_placeTimer->setSingleShot(true);
+    m_placeTimer->setInterval(1000);
+    connect(m_placeTimer, &QTimer::timeout, this, [this] { keepPlace(); });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -262,7 +274,9 @@ void TMain_Frm::Timer1Timer()
 void TMain_Frm::closeEvent(QCloseEvent *event)
 {
     if (VideoConversions.Count() == 0) {
-        // Closed by the user: nothing is left to restore.
+        // Closed by the user: nothing is left to restore. A move just made is kept all the same.
+        if (m_placeTimer->isActive())
+            keepPlace();
         if (m_keeper)
             m_keeper->discard();
         m_intake->clear();
@@ -298,6 +312,8 @@ void TMain_Frm::quitWithoutAsking()
     // Ended from outside (a logout, a shutdown): what was under way can be taken up again.
     if (m_keeper)
         m_keeper->writeNow();
+    if (m_placeTimer->isActive())
+        keepPlace();
     m_intake->clear();
     holdPanelBuilding(false);
     if (VideoConversions.Count() > 0)
@@ -311,8 +327,40 @@ void TMain_Frm::stopConversionsAndSavePosition()
     // Quitting is not the queue's end: nothing chosen for that happens, and the lock goes now.
     m_desktop.shutdown();
     m_session.stopAll();
-    Registry_Unit::WriteRegistryInteger(QStringLiteral("Left"), pos().x());
-    Registry_Unit::WriteRegistryInteger(QStringLiteral("Top"), pos().y());
+    m_placeTimer->stop();
+    m_keptPlace = QRect(pos(), size());
+    WindowPlace::Write(m_keptPlace);
+}
+
+void TMain_Frm::placeChanged()
+{
+    // A maximized or minimized window keeps the place it had before, to come back to.
+    if (!m_placeTimer || !isVisible() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    if (QRect(pos(), size()) != m_keptPlace)
+        m_placeTimer->start();
+}
+
+void TMain_Frm::keepPlace()
+{
+    m_placeTimer->stop();
+    const QRect now(pos(), size());
+    if (now == m_keptPlace)
+        return;
+    m_keptPlace = now;
+    WindowPlace::Write(now);
+}
+
+void TMain_Frm::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    placeChanged();
+}
+
+void TMain_Frm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    placeChanged();
 }
 
 void TMain_Frm::holdPanelBuilding(bool hold)
@@ -953,6 +1001,9 @@ void TMain_Frm::showQueueProgress()
         if (p.secondsLeft >= 0)
             //: Follows the queue's progress in the window's title; %1 is a time (hh:mm:ss)
             title += tr(", %1 left").arg(Time_Unit::SecondsToReadableTime(qint64(p.secondsLeft + 0.5)));
+        if (p.held)
+            //: The window's title while Pause All holds the queue; %1 is the queue's progress
+            title = tr("Paused : %1").arg(title);
         title += QStringLiteral(" - ") + name;
     }
     if (windowTitle() != title)

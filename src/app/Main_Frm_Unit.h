@@ -93,6 +93,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void showSecondary(QWidget *window);
@@ -143,6 +145,11 @@ private:
     QAction *Exit1;
     QAction *About1;
     void stopConversionsAndSavePosition();
+    // The window was moved or resized: its place is kept a second after the last change.
+    void placeChanged();
+    void keepPlace();
+    QRect m_keptPlace;
+    QTimer *m_placeTimer = nullptr;
 
     QVBoxLayout *m_column = nullptr;
     static constexpr int kPanelsPerGroup = 50;

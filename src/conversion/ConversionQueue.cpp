@@ -52,6 +52,8 @@ void ConversionQueue::enqueue(ConversionJob *job, const ConversionJob::Request &
     if (!busy() && m_summary.isEmpty()) {
         m_runClock.start();
         m_endedSeconds = 0;
+        m_heldMs = 0;
+        m_heldSince = m_held ? 0 : -1;
     }
     job->setUnattended(true);
     job->setPlan(request);
@@ -110,6 +112,14 @@ void ConversionQueue::setHeld(bool held)
     if (held == m_held)
         return;
     m_held = held;
+    if (m_runClock.isValid()) {
+        if (held) {
+            m_heldSince = m_runClock.elapsed();
+        } else if (m_heldSince >= 0) {
+            m_heldMs += m_runClock.elapsed() - m_heldSince;
+            m_heldSince = -1;
+        }
+    }
     emit changed();
     startNext();
 }
@@ -232,7 +242,9 @@ ConversionQueue::Progress ConversionQueue::progress() const
         p.fraction = qBound(0.0, done / total, 1.0);
     else if (p.total > 0)
         p.fraction = (p.done + runningFiles) / p.total;
-    const double elapsed = m_runClock.isValid() ? m_runClock.elapsed() / 1000.0 : 0;
+    p.held = m_held;
+    const qint64 clock = m_heldSince >= 0 ? m_heldSince : m_runClock.isValid() ? m_runClock.elapsed() : 0;
+    const double elapsed = m_runClock.isValid() ? (clock - m_heldMs) / 1000.0 : 0;
     // A couple of seconds and some media converted make a measure worth telling.
     if (total > 0 && done > 0 && elapsed >= 2)
         p.secondsLeft = qMax(0.0, (total - done) * elapsed / done);

@@ -53,14 +53,16 @@ public:
     const Summary &endedSoFar() const { return m_summary; }
 
     // The whole run at a glance: files ended of all, the share of the media time converted (from
-    // each job's own length and progress; by files when no length is known), and the time left
-    // at the speed measured since the run began (below 0 until there is a measure).
+    // each job's own length and progress; by files when no length is known), the time left at
+    // the speed measured since the run began, the time it was held left out (below 0 until there
+    // is a measure), and whether it is held now.
     struct Progress
     {
         int done = 0;
         int total = 0;
         double fraction = 0;
         double secondsLeft = -1;
+        bool held = false;
     };
     Progress progress() const;
 
@@ -91,6 +93,10 @@ private:
     int m_max;
     Summary m_summary;
     QElapsedTimer m_runClock;   // since the run's first job was queued
+    // Held time is no converting time: a measure that counted it would see the speed fall and
+    // the time left grow for as long as the queue is held.
+    qint64 m_heldMs = 0;        // held time of the run before the current hold
+    qint64 m_heldSince = -1;    // m_runClock's time when the current hold began, else -1
     double m_endedSeconds = 0;  // media time of the run's ended (or refused) jobs
     bool m_starting = false;
     bool m_held = false;

@@ -37,7 +37,7 @@ QJsonObject readStore()
     return doc.isObject() ? doc.object() : QJsonObject();
 }
 
-void writeValue(const QString &name, const QJsonValue &value)
+void writeValues(const QList<QPair<QString, QJsonValue>> &values)
 {
     const QString folder = settingsFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
@@ -49,8 +49,14 @@ void writeValue(const QString &name, const QJsonValue &value)
     if (!lock.tryLock(5000))
         return;
     QJsonObject store = readStore();
-    store.insert(name, value);
+    for (const auto &[name, value] : values)
+        store.insert(name, value);
     SafeSave::WriteWholeFile(SettingsFileName(), QJsonDocument(store).toJson(QJsonDocument::Indented));
+}
+
+void writeValue(const QString &name, const QJsonValue &value)
+{
+    writeValues({{name, value}});
 }
 
 } // namespace
@@ -64,6 +70,14 @@ QString SettingsFileName()
 void WriteRegistryInteger(const QString &name, qint32 value)
 {
     writeValue(name, QJsonValue(value));
+}
+
+void WriteRegistryIntegers(const QList<QPair<QString, qint32>> &values)
+{
+    QList<QPair<QString, QJsonValue>> json;
+    for (const auto &[name, value] : values)
+        json.append({name, QJsonValue(value)});
+    writeValues(json);
 }
 
 void WriteRegistryString(const QString &name, const QString &value)

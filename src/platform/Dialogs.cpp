@@ -6,7 +6,7 @@ namespace {
 class SilentDialogs final : public IDialogs
 {
 public:
-    bool askOkCancel(QWidget *, const QString &, Icon) override { return false; }
+    bool askOkCancel(QWidget *, const QString &, Icon, const QString &, const QString &) override { return false; }
     bool askYesNo(QWidget *, const QString &, Icon) override { return false; }
     bool countdown(QWidget *, const QString &, int) override { return false; }
     int askChoice(QWidget *, const QString &, const QStringList &) override { return -1; }

@@ -16,8 +16,10 @@ public:
 
     virtual ~IDialogs() = default;
 
-    // True for OK.
-    virtual bool askOkCancel(QWidget *parent, const QString &text, Icon icon = Icon::None) = 0;
+    // True for OK. A button given a text reads that instead of the standard "OK" or "Cancel":
+    // where a language has one word for "cancel" and "abort", the buttons can say which is which.
+    virtual bool askOkCancel(QWidget *parent, const QString &text, Icon icon = Icon::None,
+                             const QString &okText = QString(), const QString &cancelText = QString()) = 0;
     // True for Yes.
     virtual bool askYesNo(QWidget *parent, const QString &text, Icon icon = Icon::None) = 0;
     // Counts `seconds` down with a Cancel button; `text` shows the seconds left in place of %1.

@@ -77,6 +77,20 @@ int runChild()
     return QCoreApplication::exec();
 }
 
+const char kPlaceChildVar[] = "HARVOLT_WINDOW_PLACE_CHILD";
+
+// A window on screen, moved and resized as a user would, that runs until it is killed.
+int runPlaceChild()
+{
+    FakeDialogs dialogs;
+    TMain_Frm window;
+    window.show();
+    const QStringList place = qEnvironmentVariable(kPlaceChildVar).split(u',');
+    window.move(place.value(0).toInt(), place.value(1).toInt());
+    window.resize(place.value(2).toInt(), place.value(3).toInt());
+    return QCoreApplication::exec();
+}
+
 using TestEnv::FileStamp;
 using TestEnv::stampOf;
 
@@ -740,6 +754,33 @@ private slots:
         QCOMPARE(a.st_ino, b.st_ino);
     }
 
+    // Moved and resized, then killed: the next window opens where and as large as it was left.
+    void windowPlaceAfterKill()
+    {
+        AppFixture f;
+        const QRect place(70, 60, 640, 420);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kPlaceChildVar), QStringLiteral("%1,%2,%3,%4")
+                                                            .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height()));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        auto cleanup = qScopeGuard([&child] {
+            child.kill();
+            child.waitForFinished();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(Registry_Unit::ReadRegistryInteger(QStringLiteral("Height")) != 0, 30000);
+        QCOMPARE(::kill(pid_t(child.processId()), SIGKILL), 0);
+        QVERIFY(child.waitForFinished(30000));
+        cleanup.dismiss();
+
+        TMain_Frm *w = f.open();
+        QCOMPARE(w->pos(), place.topLeft());
+        QCOMPARE(w->size(), place.size());
+    }
+
     // A flood of changes is written about once a second, whole, never half.
     void coalesced()
     {
@@ -763,6 +804,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet(kChildVar))
         return runChild();
+    if (qEnvironmentVariableIsSet(kPlaceChildVar))
+        return runPlaceChild();
     tst_kept_session test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -104,6 +104,7 @@ private slots:
         QVERIFY(job->job()->paused());
         QCOMPARE(f->Pause_Btn->text(), QStringLiteral("Resume"));
         QCOMPARE(job->state(), QStringLiteral("Abort"));
+        QVERIFY2(f->Progression_Lbl->text().startsWith(QStringLiteral("Paused : ")), qPrintable(f->Progression_Lbl->text()));
         QTRY_COMPARE_WITH_TIMEOUT(stateOf(ffmpeg), 'T', kWait);
         QCOMPARE(statusLine(w),
                  QStringLiteral("Waiting : 0   Converting : 1   Paused : 1   Aborted : 0   Terminated : 0   Failed : 0"));
@@ -113,6 +114,7 @@ private slots:
         f->Pause_Btn->click();
         QVERIFY(!job->job()->paused());
         QCOMPARE(f->Pause_Btn->text(), QStringLiteral("Pause"));
+        QVERIFY2(!f->Progression_Lbl->text().contains(QStringLiteral("Paused")), qPrintable(f->Progression_Lbl->text()));
         QTRY_VERIFY_WITH_TIMEOUT(stateOf(ffmpeg) != 'T', kWait);
         QCOMPARE(statusLine(w), QStringLiteral("Waiting : 0   Converting : 1   Aborted : 0   Terminated : 0   Failed : 0"));
 
@@ -200,6 +202,42 @@ private slots:
         QCOMPARE(running->state(), QStringLiteral("Terminated"));
         QVERIFY(AppFixture::waitEnd(waiting));
         QCOMPARE(waiting->state(), QStringLiteral("Terminated"));
+    }
+
+    // While Pause All holds the queue the title says so, and the time left stands still: the
+    // paused time is no converting time.
+    void pausedQueueInTitle()
+    {
+        AppFixture fx;
+        TVideoConversion *a = addJob(fx, QStringLiteral("a.mp4"));
+        TVideoConversion *b = addJob(fx, QStringLiteral("b.mp4"));
+        QVERIFY(a && b);
+        TMain_Frm *w = fx.window.get();
+        ConversionQueue &queue = w->conversionQueue();
+        queue.setMaxRunning(1);
+        w->ConvertAll1Click();
+        QTRY_VERIFY_WITH_TIMEOUT(queue.progress().secondsLeft >= 0, kWait);
+        w->showQueueProgress();
+        QVERIFY2(!w->windowTitle().contains(QStringLiteral("Paused")), qPrintable(w->windowTitle()));
+
+        ctl<QAction>(w, "PauseAll1")->trigger();
+        QVERIFY2(w->windowTitle().startsWith(QStringLiteral("Paused : ")), qPrintable(w->windowTitle()));
+        QVERIFY(w->windowTitle().endsWith(QStringLiteral(" left - Harvolt Video Converter")));
+        const ConversionQueue::Progress before = queue.progress();
+        QVERIFY(before.held);
+        // Long enough for a clock that counted the pause to add a second or more.
+        QTest::qWait(2500);
+        const ConversionQueue::Progress after = queue.progress();
+        QCOMPARE(after.secondsLeft, before.secondsLeft);
+        QCOMPARE(after.fraction, before.fraction);
+        w->showQueueProgress();
+        QVERIFY2(w->windowTitle().startsWith(QStringLiteral("Paused : ")), qPrintable(w->windowTitle()));
+
+        ctl<QAction>(w, "ResumeAll1")->trigger();
+        QVERIFY(!queue.progress().held);
+        QVERIFY2(!w->windowTitle().contains(QStringLiteral("Paused")), qPrintable(w->windowTitle()));
+        QVERIFY(AppFixture::waitEnd(a));
+        QVERIFY(AppFixture::waitEnd(b));
     }
 
     // Pause All and Resume All come right after Stop Queue; Low Priority is on until turned off,

@@ -17,7 +17,11 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -40,6 +44,13 @@ private slots:
     void plurals();
     void everyLanguageComplete_data();
     void everyLanguageComplete();
+    void abortQuestion_data();
+    void abortQuestion();
+    void okCancelButtonTexts();
+    void tabsFit_data();
+    void tabsFit();
+    void largeFont_data();
+    void largeFont();
 
 private:
     struct Message
@@ -334,6 +345,199 @@ void tst_translations::everyLanguageComplete()
             QCOMPARE(placeholders(text), placeholders(source));
         }
     }
+}
+
+void tst_translations::abortQuestion_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QStringList>("buttons"); // the one that aborts, the one that goes on
+    QTest::newRow("C") << QString() << QStringLiteral("Do you really want to abort ?")
+                       << QStringLiteral("Convertion is running. Abort ?") << QStringList{"OK", "Cancel"};
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Möchten Sie die Konvertierung wirklich abbrechen?")
+                        << QStringLiteral("Die Konvertierung läuft. Abbrechen?")
+                        << QStringList{QStringLiteral("Konvertierung abbrechen"), QStringLiteral("Weiter konvertieren")};
+    QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("Voulez-vous vraiment arrêter la conversion ?")
+                        << QStringLiteral("Conversion en cours. L'arrêter ?")
+                        << QStringList{QStringLiteral("Arrêter la conversion"), QStringLiteral("Continuer la conversion")};
+    QTest::newRow("es") << QStringLiteral("es") << QStringLiteral("¿Seguro que desea detener la conversión?")
+                        << QStringLiteral("La conversión está en curso. ¿Detenerla?")
+                        << QStringList{QStringLiteral("Detener la conversión"), QStringLiteral("Seguir convirtiendo")};
+    QTest::newRow("pt_BR") << QStringLiteral("pt_BR") << QStringLiteral("Deseja mesmo interromper a conversão?")
+                           << QStringLiteral("A conversão está em andamento. Interromper?")
+                           << QStringList{QStringLiteral("Interromper a conversão"), QStringLiteral("Continuar convertendo")};
+}
+
+// Where one word means both "cancel" and "abort" the standard buttons read the wrong way round
+// ("OK / Abbrechen"): the buttons say which one aborts and which one goes on.
+void tst_translations::abortQuestion()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, question);
+    QFETCH(QString, closing);
+    QFETCH(QStringList, buttons);
+    if (!language.isEmpty())
+        QVERIFY(Translations::Install(QLocale(language)));
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    AppFixture::setPresets({QStringLiteral("P")}, QStringLiteral("exes\\ffmpeg -i [InputFile] [InpuFilePath]out.mkv"));
+    w->AddFile(fx.makeFile(QStringLiteral("a.mp4")));
+    QVERIFY(fx.waitProbes());
+    qputenv("FAKE_MODE", "slow");
+    fx.job(0)->Convert_BtnClick();
+    qunsetenv("FAKE_MODE");
+    QTRY_VERIFY(fx.job(0)->thread()->ProcessId() != 0);
+
+    fx.dialogs.answers = {false, false};
+    fx.job(0)->Convert_BtnClick();
+    fx.job(0)->Close_BtnClick();
+    QCOMPARE(fx.dialogs.shown.size(), 2);
+    QCOMPARE(fx.dialogs.shown.at(0).kind, QStringLiteral("okcancel"));
+    QCOMPARE(fx.dialogs.shown.at(0).text, question);
+    QCOMPARE(fx.dialogs.shown.at(1).text, closing);
+    for (const FakeDialogs::Shown &shown : fx.dialogs.shown)
+        QCOMPARE(shown.buttons, buttons);
+    QCOMPARE(fx.job(0)->job()->state(), JobState::Converting);
+    fx.dialogs.answers = {true};
+    fx.job(0)->Convert_BtnClick();
+    QVERIFY(AppFixture::waitEnd(fx.job(0)));
+}
+
+// The texts a question gives its buttons are those shown, and each keeps its answer.
+void tst_translations::okCancelButtonTexts()
+{
+    QtDialogs dialogs;
+    for (const bool abort : {true, false}) {
+        QStringList texts;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                for (QAbstractButton *button : box->buttons())
+                    texts << button->text();
+                for (QAbstractButton *button : box->buttons()) {
+                    if (button->text() == (abort ? QLatin1String("Stop it") : QLatin1String("Go on")))
+                        button->click();
+                }
+            }
+        });
+        closer.start();
+        QCOMPARE(dialogs.askOkCancel(nullptr, QStringLiteral("?"), IDialogs::Icon::None, QStringLiteral("Stop it"),
+                                     QStringLiteral("Go on")),
+                 abort);
+        texts.sort();
+        QCOMPARE(texts, (QStringList{QStringLiteral("Go on"), QStringLiteral("Stop it")}));
+    }
+}
+
+void tst_translations::tabsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("C") << QString();
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// In a window of its first size every page's tab of a panel is there to be read and clicked:
+// no scroll arrows, no tab cut short.
+void tst_translations::tabsFit()
+{
+    QFETCH(QString, language);
+    if (!language.isEmpty())
+        QVERIFY(Translations::Install(QLocale(language)));
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    TVideoConversion *job = fx.addProbed(fx.makeFile(QStringLiteral("clip.mp4")));
+    QVERIFY(job);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const PanelControls panel(job->Frame());
+    QTabBar *bar = panel->AboutForm->tabBar();
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->count(), 6);
+    for (const QToolButton *arrow : bar->findChildren<QToolButton *>())
+        QVERIFY2(!arrow->isVisible(), qPrintable(QStringLiteral("%1 wide").arg(bar->width())));
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString text = bar->tabText(i).remove(u'&');
+        QVERIFY2(bar->tabRect(i).width() > bar->fontMetrics().horizontalAdvance(text), qPrintable(text));
+        QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(text));
+    }
+}
+
+void tst_translations::largeFont_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("C") << QString() << 1.0;
+    QTest::newRow("C, font at 144 dpi") << QString() << 1.5;
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language + QStringLiteral(", font at 144 dpi"))) << language << 1.5;
+}
+
+// A larger font without layout scaling (QT_FONT_DPI=144 sets the point sizes 1.5 times as high
+// in pixels): every line, button and field of a page shows its text whole, none over another,
+// and the panel grows to hold them.
+void tst_translations::largeFont()
+{
+    QFETCH(QString, language);
+    QFETCH(double, scale);
+    if (!language.isEmpty())
+        QVERIFY(Translations::Install(QLocale(language)));
+    const QFont before = QApplication::font();
+    auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * scale);
+    QApplication::setFont(large);
+    AppFixture fx;
+    fx.installFakeTools();
+    TMain_Frm *w = fx.open();
+    TVideoConversion *job = fx.addProbed(fx.makeFile(QStringLiteral("clip.mp4")));
+    QVERIFY(job);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const PanelControls panel(job->Frame());
+    for (int i = 0; i < panel->AboutForm->count(); ++i) {
+        panel->AboutForm->setCurrentIndex(i);
+        QWidget *page = panel->AboutForm->widget(i);
+        // A page built while on screen shows its controls at the next turn of the event loop.
+        QCoreApplication::processEvents();
+        QVERIFY(page->isVisible());
+        QList<QWidget *> controls;
+        for (QWidget *c : page->findChildren<QWidget *>()) {
+            const bool texted = (qobject_cast<QLabel *>(c) && !qobject_cast<QLabel *>(c)->text().isEmpty())
+                                || qobject_cast<QAbstractButton *>(c) || qobject_cast<QLineEdit *>(c);
+            if (texted && c->isVisible() && !c->objectName().isEmpty())
+                controls << c;
+        }
+        QVERIFY2(!controls.isEmpty(), qPrintable(page->objectName()));
+        for (QWidget *c : std::as_const(controls)) {
+            const QString name = page->objectName() + u'/' + c->objectName();
+            const QRect at(c->mapTo(page, QPoint(0, 0)), c->size());
+            QVERIFY2(page->rect().contains(at), qPrintable(name));
+            QVERIFY2(c->height() >= c->fontMetrics().height(), qPrintable(name));
+            if (const auto *b = qobject_cast<QAbstractButton *>(c)) {
+                QVERIFY2(c->width() >= c->fontMetrics().horizontalAdvance(b->text().remove(u'&')), qPrintable(name));
+            }
+            for (QWidget *other : std::as_const(controls)) {
+                if (other == c || other->isAncestorOf(c) || c->isAncestorOf(other))
+                    continue;
+                const QRect there(other->mapTo(page, QPoint(0, 0)), other->size());
+                QVERIFY2(!at.intersects(there), qPrintable(name + u' ' + other->objectName()));
+            }
+        }
+    }
+    // The panel holds its pages whole: the tabs are as high as the pages ask, inside the panel.
+    QTabWidget *tabs = panel->AboutForm;
+    QVERIFY2(tabs->height() >= tabs->minimumSizeHint().height(),
+             qPrintable(QStringLiteral("%1 < %2").arg(tabs->height()).arg(tabs->minimumSizeHint().height())));
+    QVERIFY(tabs->mapTo(panel->frame, QPoint(0, tabs->height() - 1)).y() < panel->frame->height());
+    QVERIFY(panel->FileName_Lbl->height() >= panel->FileName_Lbl->fontMetrics().height());
 }
 
 QTEST_MAIN(tst_translations)

@@ -756,6 +756,9 @@ private slots:
         QList<QRect> before;
         for (QWidget *w : others)
             before << w->geometry();
+        // As high as its pages need in the font in use; a reason makes it no higher.
+        const int height = frame.height();
+        QVERIFY(height >= 157);
 
         const QString longReason =
             QStringLiteral("[matroska @ 0x5566778899aa] Error opening output file /a/very/long/folder/name/that/goes/on/and/on/")
@@ -773,7 +776,7 @@ private slots:
                                                             .arg(inPage.x()).arg(inPage.y()).arg(inPage.width())
                                                             .arg(inPage.height()).arg(page->width()).arg(page->height())));
         QVERIFY(inPage.top() >= f->ProgressBar->geometry().bottom());
-        QCOMPARE(frame.height(), 157);
+        QCOMPARE(frame.height(), height);
         for (int i = 0; i < others.size(); ++i)
             QCOMPARE(others.at(i)->geometry(), before.at(i));
 

@@ -1,4 +1,5 @@
 #include "core/Registry_Unit.h"
+#include "core/WindowPlace.h"
 
 #include "TestEnv.h"
 
@@ -52,6 +53,11 @@ private slots:
     void readNeverChangesValues();
     void writeReplacesFileAtomically();
     void unwritableFolderDropsWrite();
+
+    // The main window's place
+    void windowPlaceRoundTrip();
+    void windowPlaceFitted_data();
+    void windowPlaceFitted();
 
 private:
     std::unique_ptr<TestEnv::Sandbox> m_sandbox;
@@ -277,6 +283,47 @@ void tst_settings::unwritableFolderDropsWrite()
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QCOMPARE(readAll(file), before);
     QCOMPARE(ReadRegistryInteger(S("Left")), 1);
+}
+
+void tst_settings::windowPlaceRoundTrip()
+{
+    QCOMPARE(WindowPlace::Read(), QRect(0, 0, 0, 0));
+    WindowPlace::Write(QRect(-30, 40, 700, 500));
+    QCOMPARE(WindowPlace::Read(), QRect(-30, 40, 700, 500));
+    // The edges under the names they have always had, the size beside them.
+    const QJsonObject stored = storedObject(m_sandbox->settingsFile());
+    QCOMPARE(stored.value(S("Left")).toInt(), -30);
+    QCOMPARE(stored.value(S("Top")).toInt(), 40);
+    QCOMPARE(stored.value(S("Width")).toInt(), 700);
+    QCOMPARE(stored.value(S("Height")).toInt(), 500);
+}
+
+void tst_settings::windowPlaceFitted_data()
+{
+    QTest::addColumn<QRect>("kept");
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<QRect>("expected");
+    const QList<QRect> one{QRect(0, 0, 1920, 1080)};
+    const QList<QRect> two{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const QList<QRect> panel{QRect(0, 32, 1366, 736)};
+    QTest::newRow("never kept") << QRect() << one << QRect(0, 0, 590, 310);
+    QTest::newRow("position only, from an older version") << QRect(100, 80, 0, 0) << one << QRect(100, 80, 590, 310);
+    QTest::newRow("whole on its screen") << QRect(200, 150, 800, 600) << one << QRect(200, 150, 800, 600);
+    QTest::newRow("on the second screen") << QRect(2000, 100, 800, 600) << two << QRect(2000, 100, 800, 600);
+    QTest::newRow("second screen unplugged") << QRect(2000, 100, 800, 600) << one << QRect(1120, 100, 800, 600);
+    QTest::newRow("far off every screen") << QRect(-5000, -5000, 800, 600) << two << QRect(0, 0, 800, 600);
+    QTest::newRow("larger than the screen") << QRect(10, 10, 3000, 2000) << one << QRect(0, 0, 1920, 1080);
+    QTest::newRow("under a top panel") << QRect(0, 0, 590, 310) << panel << QRect(0, 32, 590, 310);
+    QTest::newRow("mostly on the second") << QRect(1800, 50, 600, 400) << two << QRect(1920, 50, 600, 400);
+    QTest::newRow("no screen known") << QRect(-40, 7, 640, 480) << QList<QRect>() << QRect(-40, 7, 640, 480);
+}
+
+void tst_settings::windowPlaceFitted()
+{
+    QFETCH(QRect, kept);
+    QFETCH(QList<QRect>, screens);
+    QFETCH(QRect, expected);
+    QCOMPARE(WindowPlace::Fit(kept, QSize(590, 310), screens), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_settings)

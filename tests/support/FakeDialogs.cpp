@@ -40,9 +40,11 @@ bool FakeDialogs::nextAnswer()
     return answers.takeFirst();
 }
 
-bool FakeDialogs::askOkCancel(QWidget *, const QString &text, Icon icon)
+bool FakeDialogs::askOkCancel(QWidget *, const QString &text, Icon icon, const QString &okText,
+                              const QString &cancelText)
 {
-    shown.append({QStringLiteral("okcancel"), text, icon, Button::Ok, QString()});
+    const QStringList buttons = okText.isEmpty() && cancelText.isEmpty() ? QStringList() : QStringList{okText, cancelText};
+    shown.append({QStringLiteral("okcancel"), text, icon, Button::Ok, buttons, QString()});
     if (whileAsking)
         whileAsking(text);
     return nextAnswer();
@@ -50,7 +52,7 @@ bool FakeDialogs::askOkCancel(QWidget *, const QString &text, Icon icon)
 
 bool FakeDialogs::askYesNo(QWidget *, const QString &text, Icon icon)
 {
-    shown.append({QStringLiteral("yesno"), text, icon, Button::Yes, QString()});
+    shown.append({QStringLiteral("yesno"), text, icon, Button::Yes, {}, QString()});
     if (whileAsking)
         whileAsking(text);
     return nextAnswer();
@@ -58,7 +60,7 @@ bool FakeDialogs::askYesNo(QWidget *, const QString &text, Icon icon)
 
 bool FakeDialogs::countdown(QWidget *, const QString &text, int seconds)
 {
-    shown.append({QStringLiteral("countdown"), text.arg(seconds), Icon::Warning, Button::Ok, QString()});
+    shown.append({QStringLiteral("countdown"), text.arg(seconds), Icon::Warning, Button::Ok, {}, QString()});
     if (whileAsking)
         whileAsking(text);
     return nextAnswer();
@@ -66,7 +68,7 @@ bool FakeDialogs::countdown(QWidget *, const QString &text, int seconds)
 
 int FakeDialogs::askChoice(QWidget *, const QString &text, const QStringList &buttons)
 {
-    shown.append({QStringLiteral("choice"), text + u'|' + buttons.join(u'|'), Icon::None, Button::Ok, QString()});
+    shown.append({QStringLiteral("choice"), text + u'|' + buttons.join(u'|'), Icon::None, Button::Ok, {}, QString()});
     if (whileAsking)
         whileAsking(text);
     if (choices.isEmpty()) {
@@ -83,7 +85,7 @@ int FakeDialogs::chooseItem(QWidget *parent, const QString &title, const QString
 
 void FakeDialogs::message(QWidget *, const QString &text, Icon icon, Button button, const QString &subject)
 {
-    shown.append({QStringLiteral("message"), text, icon, button, subject});
+    shown.append({QStringLiteral("message"), text, icon, button, {}, subject});
 }
 
 QString FakeDialogs::chooseOpenFile(QWidget *, const QString &folder)

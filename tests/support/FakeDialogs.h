@@ -19,6 +19,7 @@ public:
         QString text;
         Icon icon;
         Button button;
+        QStringList buttons; // the texts a question gave its buttons; empty for the standard ones
         QString subject; // the file a message is about
     };
 
@@ -49,7 +50,8 @@ public:
     QStringList texts() const;
     void clear();
 
-    bool askOkCancel(QWidget *parent, const QString &text, Icon icon) override;
+    bool askOkCancel(QWidget *parent, const QString &text, Icon icon = Icon::None, const QString &okText = QString(),
+                     const QString &cancelText = QString()) override;
     bool askYesNo(QWidget *parent, const QString &text, Icon icon) override;
     // Answered from `answers` (true: it reached zero); recorded with the starting seconds in its text.
     bool countdown(QWidget *parent, const QString &text, int seconds) override;

@@ -22,12 +22,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -47,10 +49,36 @@ QFrame *plainFrame(QWidget *parent, const char *name)
     return f;
 }
 
+// The sizes given are those of the default font at 96 dpi; a larger font (QT_FONT_DPI, a
+// desktop's font size) makes a line as high as its text and a button as large as its caption.
+int lineHeight(const QWidget *w, int height)
+{
+    return qMax(height, w->fontMetrics().height());
+}
+
+int buttonHeight(const QWidget *w, int height)
+{
+    return qMax(height, w->fontMetrics().height() + 2);
+}
+
+void fitButton(QPushButton *button, int width, int height, const QStringList &captions = {})
+{
+    int text = 0;
+    for (const QString &caption : captions.isEmpty() ? QStringList{button->text()} : captions)
+        text = qMax(text, button->fontMetrics().horizontalAdvance(caption));
+    button->setFixedSize(qMax(width, text + 10), buttonHeight(button, height));
+}
+
+// A time field holds "hh:mm:ss" and its frame.
+int fieldHeight(const QWidget *w)
+{
+    return qMax(21, w->fontMetrics().height() + 6);
+}
+
 QLabel *label(QWidget *parent, const char *name, const QString &text, int height)
 {
     auto *l = named(new QLabel(text, parent), name);
-    l->setFixedHeight(height);
+    l->setFixedHeight(lineHeight(l, height));
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
@@ -206,7 +234,7 @@ void TFrame1::ensureBuilt()
     preset_Combo = named(new QComboBox(Panel4), "preset_Combo");
     preset_Combo->setEditable(true);
     preset_Combo->setInsertPolicy(QComboBox::NoInsert);
-    preset_Combo->setFixedHeight(22);
+    preset_Combo->setFixedHeight(fieldHeight(preset_Combo) + 1);
     preset_Combo->addItem(QString());
     // From here on the store's publishes keep the list up to date.
     if (m_shared && m_shared->presets && m_shared->presetList)
@@ -230,7 +258,7 @@ void TFrame1::ensureBuilt()
     ProgressBar->setFixedHeight(20);
     // One line in the room left under the bar: a long reason is cut there and whole in the tooltip.
     Failure_Lbl = named(new QLabel(Panel4), "Failure_Lbl");
-    Failure_Lbl->setFixedHeight(16);
+    Failure_Lbl->setFixedHeight(lineHeight(Failure_Lbl, 16));
     Failure_Lbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     Failure_Lbl->setTextFormat(Qt::PlainText);
     Failure_Lbl->hide();
@@ -242,11 +270,18 @@ void TFrame1::ensureBuilt()
     p4->addWidget(Failure_Lbl);
     p4->addStretch(1);
     Convert_Btn = named(new QPushButton(pendingText("Convert_Btn", JobStateCaption(JobState::Waiting)), Panel3), "Convert_Btn");
-    Convert_Btn->setGeometry(11, 53, 87, 21);
+    QStringList captions;
+    for (JobState state : {JobState::Waiting, JobState::Queued, JobState::Converting, JobState::Aborted,
+                           JobState::Terminated, JobState::Failed})
+        captions << JobStateCaption(state);
+    fitButton(Convert_Btn, 87, 21, captions);
+    Convert_Btn->move(11, 53);
     Convert_Btn->setEnabled(m_convertEnabled);
     // In the strip's free space above Convert_Btn, which keeps its place.
     Pause_Btn = named(new QPushButton(Panel3), "Pause_Btn");
-    Pause_Btn->setGeometry(11, 27, 87, 21);
+    fitButton(Pause_Btn, 87, 21, {tr("Pause"), tr("Resume")});
+    Pause_Btn->move(11, 53 - 26);
+    Panel3->setFixedWidth(qMax(107, qMax(Convert_Btn->width(), Pause_Btn->width()) + 20));
     showPause(m_pauseShown, m_paused);
     //: A tab of a file's panel
     AboutForm->addTab(Convert, tr("Progress"));
@@ -288,9 +323,32 @@ void TFrame1::ensureBuilt()
         control->setFocusPolicy(Qt::StrongFocus);
         control->installEventFilter(this);
     }
+    fitHeight();
     // Shown with everything in it at once (when the panel itself is).
     Panel2->show();
     emit built();
+}
+
+void TFrame1::fitHeight()
+{
+    // The pages are built when first opened: what each will need is known from the font now, so
+    // that a panel does not grow again when a tab is opened.
+    const int line = fontMetrics().height();
+    auto text = [line](int height) { return qMax(height, line); };
+    auto button = [line](int height) { return qMax(height, line + 2); };
+    const int field = qMax(21, line + 6);
+    const int timeRow = qMax(25, qMax(field, button(18)) + 4);
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int margins = 4;
+    const int page = std::max({margins + field + 1 + 12 + text(19) + 20 + text(16),
+                           margins + frame + button(20) + button(17) + 2 * timeRow,
+                           margins + 5 * text(20),
+                           margins + qMax(text(16), button(16)) + 4 * text(14),
+                           margins + 2 * text(20)});
+    for (int i = 0; i < AboutForm->count(); ++i)
+        AboutForm->widget(i)->setMinimumHeight(page);
+    AboutForm->setFixedHeight(qMax(121, AboutForm->minimumSizeHint().height()));
+    setFixedHeight(157 + (AboutForm->height() - 121) + (FileName_Lbl->height() - 19));
 }
 
 void TFrame1::buildPage(int index)
@@ -318,12 +376,12 @@ void TFrame1::buildTrim()
                                         //: Trim page: the whole file is converted
                                         tr("Convert all Video"), COnversion_Pnl),
                                     "Conversion_All_RadioBtn");
-    Conversion_All_RadioBtn->setFixedHeight(20);
+    Conversion_All_RadioBtn->setFixedHeight(buttonHeight(Conversion_All_RadioBtn, 20));
     Conversion_Time_RadioBtn = named(new QRadioButton(
                                          //: Trim page: only the time range below is converted
                                          tr("Set Time to convert"), COnversion_Pnl),
                                      "Conversion_Time_RadioBtn");
-    Conversion_Time_RadioBtn->setFixedHeight(17);
+    Conversion_Time_RadioBtn->setFixedHeight(buttonHeight(Conversion_Time_RadioBtn, 17));
     (m_rangeMode ? Conversion_Time_RadioBtn : Conversion_All_RadioBtn)->setChecked(true);
     Conversion_All_RadioBtn->setEnabled(m_choicesEnabled);
     Conversion_Time_RadioBtn->setEnabled(m_choicesEnabled);
@@ -333,7 +391,7 @@ void TFrame1::buildTrim()
                           const char *fieldName, const char *buttonName, QLabel *&lbl, QLineEdit *&field,
                           QPushButton *&btn) {
         QFrame *row = plainFrame(COnversion_Pnl, rowName);
-        row->setFixedHeight(25);
+        row->setFixedHeight(qMax(25, qMax(fieldHeight(row), buttonHeight(row, 18)) + 4));
         auto *h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(0);
@@ -341,12 +399,12 @@ void TFrame1::buildTrim()
         lbl->setMinimumWidth(labelWidth);
         lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         field = named(new QLineEdit(row), fieldName);
-        field->setFixedSize(121, 21);
+        field->setFixedSize(qMax(121, field->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 12), fieldHeight(field));
         field->setMaxLength(8);
         field->setValidator(new TimeFieldValidator(field));
         //: Button beside a time of the range: plays the file in ffplay, and the time where it is quit is taken
         btn = named(new QPushButton(tr("Set"), row), buttonName);
-        btn->setFixedSize(75, 18);
+        fitButton(btn, 75, 18);
         h->addWidget(lbl);
         h->addWidget(field);
         h->addSpacing(9);
@@ -443,7 +501,7 @@ void TFrame1::buildInputInfo()
     FileSize_Lbl = label(Input_Info, "FileSize_Lbl", pendingText("FileSize_Lbl", tr("File size :")), 20);
     //: Small button: opens the input file's folder
     Input_Folder_Btn = named(new QPushButton(tr("Folder"), Input_Info), "Input_Folder_Btn");
-    Input_Folder_Btn->setFixedSize(51, 16);
+    fitButton(Input_Folder_Btn, 51, 16);
     // Right of the page's lines, in a column of its own: it covers neither the button nor a text.
     Thumbnail_Img = named(new QLabel(Input_Info), "Thumbnail_Img");
     Thumbnail_Img->setAlignment(Qt::AlignCenter);
@@ -492,7 +550,7 @@ void TFrame1::buildOutputInfo()
     Progression2_Lbl = label(Output_Info, "Progression2_Lbl", pendingText("Progression2_Lbl", tr("Progression : ")), 14);
     //: Small button: opens the output file's folder
     Output_Folder_Btn = named(new QPushButton(tr("Folder"), Output_Info), "Output_Folder_Btn");
-    Output_Folder_Btn->setFixedSize(51, 16);
+    fitButton(Output_Folder_Btn, 51, 16);
     Output_Folder_Btn->setEnabled(m_outputFolderEnabled);
     infoPage(Output_Info,
              {Output_File_Lbl, Output_Duration_Lbl, Estimated_Filesize_Lbl, Estimated_Conversion_Time_Lbl,
@@ -511,12 +569,12 @@ void TFrame1::buildCommandOutput()
     // Appends and trims would otherwise pile up on the undo stack for the life of the job.
     FFmpeg_Memo->setUndoRedoEnabled(false);
     Panel6 = plainFrame(Command_Output, "Panel6");
-    Panel6->setFixedHeight(22);
+    Panel6->setFixedHeight(buttonHeight(Panel6, 19) + 3);
     auto *p6 = new QHBoxLayout(Panel6);
     p6->setContentsMargins(0, 1, 7, 1);
     //: Button: saves ffmpeg's whole output to a text file
     Save_Log_Btn = named(new QPushButton(tr("Save Log"), Panel6), "Save_Log_Btn");
-    Save_Log_Btn->setFixedSize(78, 19);
+    fitButton(Save_Log_Btn, 78, 19);
     Save_Log_Btn->setEnabled(m_saveLogEnabled);
     p6->addStretch(1);
     p6->addWidget(Save_Log_Btn);
@@ -633,7 +691,10 @@ void TFrame1::showProgress(const ProgressLabels &labels)
         if (text)
             setText(l, name, *text);
     };
-    set(Progression_Lbl, "Progression_Lbl", labels.progression);
+    if (labels.progression) {
+        m_progression = *labels.progression;
+        showProgression();
+    }
     set(Estimated_Filesize_Lbl, "Estimated_Filesize_Lbl", labels.estimatedFilesize);
     set(MemoryUsage_Lbl, "MemoryUsage_Lbl", labels.memoryUsage);
     set(Process_ID_Lbl, "Process_ID_Lbl", labels.processId);
@@ -689,10 +750,21 @@ void TFrame1::setConvertEnabled(bool enabled)
         Convert_Btn->setEnabled(enabled);
 }
 
+void TFrame1::showProgression()
+{
+    //: The share converted, until the conversion has begun
+    const QString progression = m_progression.isEmpty() ? tr("0 %") : m_progression;
+    //: Above a paused conversion's progress bar; %1 is the progress as it stood
+    setText(Progression_Lbl, "Progression_Lbl", m_pauseShown && m_paused ? tr("Paused : %1").arg(progression) : progression);
+}
+
 void TFrame1::showPause(bool shown, bool paused)
 {
+    const bool wasPaused = m_pauseShown && m_paused;
     m_pauseShown = shown;
     m_paused = paused;
+    if (wasPaused != (shown && paused))
+        showProgression();
     if (!Pause_Btn)
         return;
     //: Button of a paused conversion

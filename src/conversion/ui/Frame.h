@@ -72,7 +72,7 @@ public:
     void showFailure(const QString &reason);
     void setConvertEnabled(bool enabled);
     // The Pause button beside Convert_Btn: shown while the job converts, reading "Resume" while
-    // it is paused.
+    // it is paused; the progress line above the bar then says so too.
     void showPause(bool shown, bool paused);
     void setPresetEnabled(bool enabled);
     // The preset list's selection: the program's choice (no pick is signalled), and what it
@@ -232,6 +232,11 @@ private:
     QLabel *MemoryUsage_Lbl = nullptr;
 
     void elideFailure();
+    // As high as its pages need in the font in use, never lower than its given size.
+    void fitHeight();
+    // The last progress line given, with "paused" before it while the conversion is.
+    void showProgression();
+    QString m_progression;
     // The line under the progress bar: the failure, else what became of the chosen preset.
     const QString &failureLine() const { return m_failure.isEmpty() ? m_presetNote : m_failure; }
     void showFailureLine();

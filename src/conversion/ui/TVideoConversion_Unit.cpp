@@ -395,12 +395,26 @@ void TVideoConversion::Convert_BtnClick()
         }
     } else if (state == JobState::Converting) {
         QPointer<TVideoConversion> self(this);
-        const bool ok = m_host->dialogs().askOkCancel(parent, tr("Do you really want to abort ?"));
+        const bool ok = m_host->dialogs().askOkCancel(parent, tr("Do you really want to abort ?"), IDialogs::Icon::None,
+                                                      abortButton(), goOnButton());
         if (!self || !ok)
             return;
         // The run may have ended while the question was open: then the answer changes nothing.
         m_job->abort();
     }
+}
+
+QString TVideoConversion::abortButton()
+{
+    //: The button of "Do you really want to abort ?" that aborts the conversion. In a language where
+    //: the word for "cancel" also means "abort", say "stop the conversion" here and "go on" on the other.
+    return tr("OK", "abort question");
+}
+
+QString TVideoConversion::goOnButton()
+{
+    //: The button of "Do you really want to abort ?" that lets the conversion go on
+    return tr("Cancel", "abort question");
 }
 
 void TVideoConversion::Pause_BtnClick()
@@ -419,7 +433,8 @@ void TVideoConversion::Close_BtnClick()
     if (m_job->updateTimer()->isActive() || m_job->paused()) {
         const bool ok = m_host->dialogs().askOkCancel(m_host->dialogParent(),
                                               //: Asked when a converting file's panel is closed (the misspelling is the program's own)
-                                              tr("Convertion is running. Abort ?"));
+                                              tr("Convertion is running. Abort ?"), IDialogs::Icon::None, abortButton(),
+                                              goOnButton());
         if (!self || !ok)
             return;
     }

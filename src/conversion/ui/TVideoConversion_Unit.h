@@ -118,6 +118,9 @@ signals:
 private:
     // A run of an earlier life that had ended.
     void showEnded(const JobOutcome &outcome);
+    // The buttons of the questions before an abort, in the user's language.
+    static QString abortButton();
+    static QString goOnButton();
     void showProbe();
     void showState();
     // What the job is to be converted with follows the panel's choices while it waits.

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,10 +26,15 @@ QMessageBox::Icon toQt(IDialogs::Icon icon)
 }
 
 int run(QWidget *parent, const QString &text, IDialogs::Icon icon, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton, const QString &subject = QString())
+        QMessageBox::StandardButton defaultButton, const QHash<QMessageBox::StandardButton, QString> &texts = {},
+        const QString &subject = QString())
 {
     QMessageBox box(toQt(icon), Translations::ProgramName(), text, buttons, parent);
     box.setDefaultButton(defaultButton);
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (!it.value().isEmpty())
+            box.button(it.key())->setText(it.value());
+    }
     if (!subject.isEmpty())
         box.setInformativeText(subject);
     return box.exec();
@@ -36,9 +42,12 @@ int run(QWidget *parent, const QString &text, IDialogs::Icon icon, QMessageBox::
 
 } // namespace
 
-bool QtDialogs::askOkCancel(QWidget *parent, const QString &text, Icon icon)
+bool QtDialogs::askOkCancel(QWidget *parent, const QString &text, Icon icon, const QString &okText,
+                            const QString &cancelText)
 {
-    return run(parent, text, icon, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+    return run(parent, text, icon, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+               {{QMessageBox::Ok, okText}, {QMessageBox::Cancel, cancelText}})
+           == QMessageBox::Ok;
 }
 
 bool QtDialogs::askYesNo(QWidget *parent, const QString &text, Icon icon)
@@ -49,7 +58,7 @@ bool QtDialogs::askYesNo(QWidget *parent, const QString &text, Icon icon)
 void QtDialogs::message(QWidget *parent, const QString &text, Icon icon, Button button, const QString &subject)
 {
     const auto b = button == Button::Yes ? QMessageBox::Yes : QMessageBox::Ok;
-    run(parent, text, icon, b, b, subject);
+    run(parent, text, icon, b, b, {}, subject);
 }
 
 QString QtDialogs::chooseOpenFile(QWidget *parent, const QString &folder)

@@ -6,7 +6,8 @@
 class QtDialogs final : public IDialogs
 {
 public:
-    bool askOkCancel(QWidget *parent, const QString &text, Icon icon) override;
+    bool askOkCancel(QWidget *parent, const QString &text, Icon icon = Icon::None, const QString &okText = QString(),
+                     const QString &cancelText = QString()) override;
     bool askYesNo(QWidget *parent, const QString &text, Icon icon) override;
     bool countdown(QWidget *parent, const QString &text, int seconds) override;
     int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) override;
