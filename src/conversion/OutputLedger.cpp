@@ -83,6 +83,12 @@ OutputLedger::OutputLedger(const QString &folder)
 {
 }
 
+OutputLedger::~OutputLedger()
+{
+    if (m_syncs)
+        m_syncs->waitForDone();
+}
+
 QString OutputLedger::pathFor(const QString &output) const
 {
     // One entry per file, however it is named.
@@ -219,7 +225,16 @@ bool OutputLedger::end(Entry &entry, bool converted, QString *error)
         entry.stage = Stage::Finished;
         entry.file = now;
         QString ignored;
-        return put(entry, error ? error : &ignored);
+        if (!put(entry, error ? error : &ignored, OwnFile::Sync::No))
+            return false;
+        if (!m_syncs) {
+            m_syncs = std::make_unique<QThreadPool>();
+            m_syncs->setMaxThreadCount(1);
+            // The thread stays for the next end rather than being made again for each file.
+            m_syncs->setExpiryTimeout(-1);
+        }
+        m_syncs->start([path = pathFor(entry.output)] { OwnFile::sync(path); });
+        return true;
     }
     // What the run left is kept noted for the next one, unless it is plainly not the run's.
     if (now && (!entry.file || *entry.file == *now))

@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QThreadPool>
+
+#include <memory>
 #include <optional>
 
 // Which output is whose: the one record, shared by every front end and every instance of the
@@ -55,6 +58,10 @@ public:
     // ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/ledger
     static QString DefaultFolder();
     explicit OutputLedger(const QString &folder = DefaultFolder());
+    // Waits for the finished entries still on their way to the disk.
+    ~OutputLedger();
+    OutputLedger(const OutputLedger &) = delete;
+    OutputLedger &operator=(const OutputLedger &) = delete;
     const QString &folder() const { return m_folder; }
 
     // Notes that this process starts writing `output` (an absolute, resolved path) from `input`;
@@ -63,8 +70,11 @@ public:
     // Adds the file ffmpeg made to the entry.
     bool seen(Entry &entry, const FileId &file, QString *error);
     bool seen(const QString &output, const FileId &file, QString *error);
-    // The run has ended. Converted: the entry says so, on disk when it returns. Otherwise the
-    // entry goes, unless the run left its own file behind.
+    // The run has ended. Converted: the entry says so when it returns, whole, and reaches the disk
+    // on a thread of its own meanwhile, so that the next ffmpeg need not wait for the disk (a run
+    // killed before then leaves it said all the same; only a power cut in those milliseconds
+    // would cost the output a second conversion). Otherwise the entry goes, unless the run left
+    // its own file behind.
     bool end(Entry &entry, bool converted, QString *error = nullptr);
     bool end(const QString &output, bool converted, QString *error = nullptr);
     // Writes the entry as it is (whoever it names as the writer).
@@ -90,4 +100,5 @@ private:
     static std::optional<Entry> read(const QString &entryPath);
 
     QString m_folder;
+    std::unique_ptr<QThreadPool> m_syncs;
 };

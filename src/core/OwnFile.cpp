@@ -204,6 +204,23 @@ SafeSave::Result write(const QString &path, const QByteArray &bytes, Sync sync, 
     return {};
 }
 
+bool sync(const QString &path)
+{
+    QString reason;
+    Read::Status status;
+    const int fd = openRegular(path, &reason, &status);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fdatasync(fd) == 0;
+    ::close(fd);
+    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    const bool dirSynced = ::fsync(dir) == 0;
+    ::close(dir);
+    return synced && dirSynced;
+}
+
 bool isRegularOrMissing(const QString &path)
 {
     struct stat st {};
