@@ -20,6 +20,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
 const QString kSuffix = QStringLiteral(".json");
@@ -85,8 +87,13 @@ OutputLedger::OutputLedger(const QString &folder)
 
 OutputLedger::~OutputLedger()
 {
-    if (m_syncs)
-        m_syncs->waitForDone();
+    flush();
+}
+
+void OutputLedger::flush()
+{
+    for (const QString &path : std::exchange(m_unsynced, {}))
+        OwnFile::sync(path);
 }
 
 QString OutputLedger::pathFor(const QString &output) const
@@ -201,6 +208,9 @@ std::optional<OutputLedger::Entry> OutputLedger::begin(const QString &output, co
     entry.begun = fileSystemNow();
     if (!put(entry, error))
         return std::nullopt;
+    // The journal's commit that brought this entry to the disk brought the finished entries
+    // written before it too: one wait for the disk, not one each.
+    m_unsynced.clear();
     return entry;
 }
 
@@ -227,13 +237,8 @@ bool OutputLedger::end(Entry &entry, bool converted, QString *error)
         QString ignored;
         if (!put(entry, error ? error : &ignored, OwnFile::Sync::No))
             return false;
-        if (!m_syncs) {
-            m_syncs = std::make_unique<QThreadPool>();
-            m_syncs->setMaxThreadCount(1);
-            // The thread stays for the next end rather than being made again for each file.
-            m_syncs->setExpiryTimeout(-1);
-        }
-        m_syncs->start([path = pathFor(entry.output)] { OwnFile::sync(path); });
+        if (!m_unsynced.contains(pathFor(entry.output)))
+            m_unsynced.append(pathFor(entry.output));
         return true;
     }
     // What the run left is kept noted for the next one, unless it is plainly not the run's.

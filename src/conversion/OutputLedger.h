@@ -6,9 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include <QThreadPool>
+#include <QStringList>
 
-#include <memory>
 #include <optional>
 
 // Which output is whose: the one record, shared by every front end and every instance of the
@@ -58,7 +57,7 @@ public:
     // ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/ledger
     static QString DefaultFolder();
     explicit OutputLedger(const QString &folder = DefaultFolder());
-    // Waits for the finished entries still on their way to the disk.
+    // Brings the finished entries not synced yet to the disk.
     ~OutputLedger();
     OutputLedger(const OutputLedger &) = delete;
     OutputLedger &operator=(const OutputLedger &) = delete;
@@ -70,13 +69,16 @@ public:
     // Adds the file ffmpeg made to the entry.
     bool seen(Entry &entry, const FileId &file, QString *error);
     bool seen(const QString &output, const FileId &file, QString *error);
-    // The run has ended. Converted: the entry says so when it returns, whole, and reaches the disk
-    // on a thread of its own meanwhile, so that the next ffmpeg need not wait for the disk (a run
-    // killed before then leaves it said all the same; only a power cut in those milliseconds
-    // would cost the output a second conversion). Otherwise the entry goes, unless the run left
+    // The run has ended. Converted: the entry says so when it returns, whole; it reaches the disk
+    // with the next begin()'s sync (a file system that commits in order, as ext4 does, takes the
+    // entries written before with it) or flush(), so that the next ffmpeg does not wait for the
+    // disk twice. A kill meanwhile leaves it said all the same; only a power cut before then
+    // could cost the output a second conversion. Otherwise the entry goes, unless the run left
     // its own file behind.
     bool end(Entry &entry, bool converted, QString *error = nullptr);
     bool end(const QString &output, bool converted, QString *error = nullptr);
+    // Brings the finished entries not synced yet to the disk.
+    void flush();
     // Writes the entry as it is (whoever it names as the writer).
     bool put(const Entry &entry, QString *error, OwnFile::Sync sync = OwnFile::Sync::Yes);
     std::optional<Entry> entry(const QString &output) const;
@@ -100,5 +102,5 @@ private:
     static std::optional<Entry> read(const QString &entryPath);
 
     QString m_folder;
-    std::unique_ptr<QThreadPool> m_syncs;
+    QStringList m_unsynced; // finished entries written since the last sync
 };

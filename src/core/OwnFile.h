@@ -41,8 +41,8 @@ std::unique_ptr<QFile> openForReading(const QString &path, QString *reason = nul
 SafeSave::Result write(const QString &path, const QByteArray &bytes, Sync sync,
                        QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
-// Brings the regular file at `path`, and its name in its folder, to the disk (what write() with
-// Sync::Yes does, for a file written without it); false when that cannot be done.
+// Brings the regular file at `path`, and its name in its folder, to the disk: what write() with
+// Sync::Yes does, for a file written without it. False when that cannot be done.
 bool sync(const QString &path);
 
 // Nothing but a regular file is at `path` (or nothing at all): it is not a link, a FIFO, a socket
