@@ -40,7 +40,6 @@ SessionKeeper::SessionKeeper(ConversionSession &session, const QString &folder, 
     : QObject(parent), m_session(session), m_folder(folder)
 {
     m_timer.setSingleShot(true);
-    m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &SessionKeeper::writeSnapshot);
     // One write at a time, in order: a newer list never lands under an older one.
     m_pool.setMaxThreadCount(1);
@@ -132,7 +131,7 @@ void SessionKeeper::start()
 void SessionKeeper::changed()
 {
     if (m_keeping && !m_timer.isActive())
-        m_timer.start();
+        m_timer.start(m_interval);
 }
 
 void SessionKeeper::changedNow()
@@ -141,6 +140,16 @@ void SessionKeeper::changedNow()
         return;
     if (m_writing) {
         m_again = true;
+        return;
+    }
+    // A queue of files that take milliseconds each would otherwise rewrite the whole list for
+    // every start and end: such writes come a tenth of a second apart at most.
+    constexpr int kSpacingMs = 100;
+    const qint64 since = m_lastWrite.isValid() ? m_lastWrite.elapsed() : kSpacingMs;
+    if (since < kSpacingMs) {
+        const int wait = int(kSpacingMs - since);
+        if (!m_timer.isActive() || m_timer.remainingTime() > wait)
+            m_timer.start(wait);
         return;
     }
     m_timer.stop();
@@ -186,6 +195,7 @@ void SessionKeeper::writeSnapshot()
     const QString path = fileName();
     QPointer<SessionKeeper> self(this);
     m_writing = true;
+    m_lastWrite.start();
     m_pool.start([jobs, path, self] {
         const SafeSave::Result saved = OwnFile::write(path, SessionFile::ToJson(jobs), OwnFile::Sync::No);
         QMetaObject::invokeMethod(

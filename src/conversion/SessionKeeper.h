@@ -3,6 +3,7 @@
 #include "conversion/ConversionJob.h"
 #include "conversion/SessionFile.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QLockFile>
 #include <QObject>
@@ -49,7 +50,7 @@ public:
 
     // From now on every change of the session is written (at most once per interval).
     void start();
-    void setInterval(int ms) { m_timer.setInterval(ms); }
+    void setInterval(int ms) { m_interval = ms; }
     // Writes the session as it is now and waits for the write: the program is being ended from
     // outside, and what it leaves must be restorable.
     bool writeNow();
@@ -84,5 +85,7 @@ private:
     bool m_keeping = false;
     bool m_failureTold = false;
     bool m_writing = false; // a write is on the pool
+    QElapsedTimer m_lastWrite;
+    int m_interval = 1000; // how long other changes may wait
     bool m_again = false;   // ... and another must follow it at once
 };
