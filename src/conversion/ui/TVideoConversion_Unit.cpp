@@ -15,6 +15,21 @@
 
 #include <algorithm>
 
+namespace {
+
+ConversionJob::Request requestWith(const Tpreset &preset, bool range, const QString &beginning, const QString &end)
+{
+    ConversionJob::Request request;
+    request.presetCommand = preset.Command;
+    request.presetTitle = preset.Title;
+    request.range = range;
+    request.beginText = beginning;
+    request.endText = end;
+    return request;
+}
+
+} // namespace
+
 TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, JobHost *host)
     : m_host(host)
 {
@@ -200,14 +215,8 @@ std::optional<ConversionJob::Request> TVideoConversion::conversionRequest() cons
     if (presetIndex < 0)
         return std::nullopt;
     const TFrame1::Range range = m_frame->range();
-    ConversionJob::Request request;
     // The combo shows the published list: its position designates a preset there.
-    request.presetCommand = presets().at(presetIndex).Command;
-    request.presetTitle = presets().at(presetIndex).Title;
-    request.range = range.enabled;
-    request.beginText = range.beginning;
-    request.endText = range.end;
-    return request;
+    return requestWith(presets().at(presetIndex), range.enabled, range.beginning, range.end);
 }
 
 void TVideoConversion::selectPreset(int position)
@@ -318,13 +327,7 @@ std::optional<ConversionJob::Request> TVideoConversion::restore(const KeptJob &k
     }
     if (found < 0)
         return std::nullopt;
-    ConversionJob::Request plan;
-    plan.presetTitle = presets().at(found).Title;
-    plan.presetCommand = presets().at(found).Command;
-    plan.range = kept.range;
-    plan.beginText = kept.begin;
-    plan.endText = kept.end;
-    return plan;
+    return requestWith(presets().at(found), kept.range, kept.begin, kept.end);
 }
 
 void TVideoConversion::markMissing()
