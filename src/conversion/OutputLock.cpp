@@ -3,7 +3,6 @@
 #include "core/RuntimeFolder.h"
 
 #include <QCryptographicHash>
-#include <QLockFile>
 
 OutputLock::OutputLock() = default;
 
@@ -22,27 +21,21 @@ QString OutputLock::folder()
 
 bool OutputLock::tryLock(const QString &outputIdentity)
 {
-    unlock();
+    m_lock.unlock();
     const QString dir = RuntimeFolder::Make(kOutputs);
     if (dir.isEmpty())
         return true;
     const QByteArray name = QCryptographicHash::hash(outputIdentity.toUtf8(), QCryptographicHash::Sha1).toHex();
-    auto lock = std::make_unique<QLockFile>(dir + u'/' + QString::fromLatin1(name) + QStringLiteral(".lock"));
-    // A conversion may run for hours: only a dead holder makes a lock stale, never its age.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        m_lock = std::move(lock);
-        return true;
-    }
-    return lock->error() != QLockFile::LockFailedError;
+    // A lock that cannot be made at all does not stop the run.
+    return m_lock.tryLock(dir + u'/' + QString::fromLatin1(name) + QStringLiteral(".lock")) != FileLock::Result::Held;
 }
 
 void OutputLock::unlock()
 {
-    m_lock.reset();
+    m_lock.unlock();
 }
 
 bool OutputLock::isLocked() const
 {
-    return m_lock && m_lock->isLocked();
+    return m_lock.isLocked();
 }

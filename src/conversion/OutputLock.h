@@ -1,14 +1,12 @@
 #pragma once
 
+#include "core/FileLock.h"
+
 #include <QString>
-
-#include <memory>
-
-class QLockFile;
 
 // Held while a run writes an output file, so that two instances of the program never write one
 // file at once. The lock lives in the user's runtime folder, not beside the user's files; a lock
-// whose holder has died is taken over.
+// whose holder has died is free, however it died.
 class OutputLock
 {
 public:
@@ -27,5 +25,5 @@ public:
     static QString folder();
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    FileLock m_lock;
 };

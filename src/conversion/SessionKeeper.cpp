@@ -66,15 +66,14 @@ bool SessionKeeper::claim()
         return false;
     }
     QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    m_lock = std::make_unique<QLockFile>(m_folder + QStringLiteral("/session.lock"));
-    // Held for as long as the program runs: only a dead owner makes it stale.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0))
-        return true;
-    if (m_lock->error() != QLockFile::LockFailedError)
-        //: Why the list of files cannot be kept; %1 is a folder
-        m_claimError = tr("the folder %1 cannot be written").arg(m_folder);
-    m_lock.reset();
+    // Held for as long as the program runs; a holder that died, however, holds nothing.
+    switch (m_lock.tryLock(m_folder + QStringLiteral("/session.lock"))) {
+    case FileLock::Result::Locked: return true;
+    case FileLock::Result::Held: return false;
+    case FileLock::Result::Failed: break;
+    }
+    //: Why the list of files cannot be kept; %1 is a folder
+    m_claimError = tr("the folder %1 cannot be written").arg(m_folder);
     return false;
 }
 

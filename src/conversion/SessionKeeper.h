@@ -2,10 +2,10 @@
 
 #include "conversion/ConversionJob.h"
 #include "conversion/SessionFile.h"
+#include "core/FileLock.h"
 
 #include <QElapsedTimer>
 #include <QList>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
@@ -32,7 +32,7 @@ public:
 
     // Takes the file for this instance; false when another instance has it.
     bool claim();
-    bool claimed() const { return m_lock && m_lock->isLocked(); }
+    bool claimed() const { return m_lock.isLocked(); }
     // Why the last claim failed, when it was not another instance's holding the file.
     const QString &claimError() const { return m_claimError; }
 
@@ -78,7 +78,7 @@ private:
 
     ConversionSession &m_session;
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    FileLock m_lock;
     QTimer m_timer;
     QThreadPool m_pool;
     QString m_claimError;

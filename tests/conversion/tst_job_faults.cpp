@@ -7,6 +7,7 @@
 #include "conversion/OutputLock.h"
 #include "conversion/OutputTarget.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -151,6 +152,27 @@ private slots:
                  ConversionJob::StartResult::Started);
         QVERIFY(waitEnded(*job));
         QCOMPARE(job->state(), JobState::Terminated);
+    }
+
+    // A holder that died leaves its lock's file behind, even an empty one when it was killed
+    // while it made it: the lock is free at once all the same, and a second holder in the same
+    // process is still refused.
+    void deadHoldersLockIsFree()
+    {
+        const QString identity = OutputTarget::Identity(OutputTarget::Resolve(m_sandbox->workDir(), work("left.mkv")));
+        OutputLock first;
+        QVERIFY(first.tryLock(identity));
+        OutputLock second;
+        QVERIFY(!second.tryLock(identity));
+        const QStringList locks = QDir(OutputLock::folder()).entryList({QStringLiteral("*.lock")}, QDir::Files);
+        QCOMPARE(locks.size(), 1);
+        first.unlock();
+        QVERIFY(QDir(OutputLock::folder()).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty());
+        QFile left(OutputLock::folder() + u'/' + locks.first());
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.close();
+        QVERIFY(second.tryLock(identity));
+        QVERIFY(second.isLocked());
     }
 
     // A FIFO never ends like a file: it is refused at once, with its reason, and never probed.
