@@ -7,9 +7,6 @@
 #include <QFile>
 #include <QPointer>
 
-#include <climits>
-#include <unistd.h>
-
 namespace {
 
 KeptJob::State keptState(const ConversionJob *job)
@@ -23,15 +20,6 @@ KeptJob::State keptState(const ConversionJob *job)
     case JobState::Failed: return KeptJob::State::Failed;
     }
     return KeptJob::State::Waiting;
-}
-
-// The bytes a link points at: the name of a file whose name is not UTF-8 text, which no QString
-// holds whole.
-QByteArray linkTarget(const QString &link)
-{
-    char target[PATH_MAX];
-    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), target, sizeof target);
-    return n > 0 ? QByteArray(target, n) : QByteArray();
 }
 
 } // namespace
@@ -160,7 +148,7 @@ KeptJob SessionKeeper::Record(const ConversionJob *job)
     KeptJob k;
     k.input = job->namePath();
     if (job->namePath() != job->inputPath())
-        k.inputName = linkTarget(job->inputPath());
+        k.inputName = File_Unit::LinkTarget(job->inputPath());
     k.sourceRoot = job->sourceRoot();
     const ConversionJob::Request &plan = job->plan();
     k.presetTitle = plan.presetTitle;

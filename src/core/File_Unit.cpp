@@ -6,6 +6,8 @@
 #include <QLocale>
 
 #include <cerrno>
+#include <climits>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -84,6 +86,16 @@ std::optional<FileId> IdOf(const QString &path)
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
         return std::nullopt;
     return FileId{quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+QByteArray LinkTarget(const QString &path)
+{
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
+    if (n <= 0 || n >= target.size())
+        return QByteArray();
+    target.truncate(n);
+    return target;
 }
 
 } // namespace File_Unit

@@ -28,4 +28,8 @@ struct FileId
 // Links followed; nothing when there is no file there.
 std::optional<FileId> IdOf(const QString &path);
 
+// The bytes the link at `path` points at (the name of a file whose name is not UTF-8 text, which
+// no QString holds whole); empty when `path` is no link.
+QByteArray LinkTarget(const QString &path);
+
 } // namespace File_Unit

@@ -1,5 +1,6 @@
 #include "core/NameAliases.h"
 
+#include "core/File_Unit.h"
 #include "core/RuntimeFolder.h"
 
 #include <QCoreApplication>
@@ -60,11 +61,9 @@ std::optional<QByteArray> NameAliases::TargetOf(const QString &path)
     const QStringList parts = absolute.mid(root.size()).split(u'/');
     if (parts.size() != 3 || !parts.at(0).startsWith(kPrefix))
         return std::nullopt;
-    QByteArray target(4096, '\0');
-    const ssize_t n = ::readlink(QFile::encodeName(absolute).constData(), target.data(), size_t(target.size()));
-    if (n <= 0 || n >= target.size() || target.at(0) != '/')
+    const QByteArray target = File_Unit::LinkTarget(absolute);
+    if (!target.startsWith('/'))
         return std::nullopt;
-    target.truncate(n);
     return target;
 }
 
