@@ -78,8 +78,7 @@ void ConversionSession::stateChanged(ConversionJob *job, JobState state)
         const QString identity = OutputTarget::Identity(job->outputFilename());
         if (!m_claims.contains(identity) && !m_claimOf.contains(job)) {
             const auto entry = m_ledgered.constFind(job);
-            m_claims.insert(identity, {job, entry != m_ledgered.cend() ? entry->input
-                                                                        : OutputLedger::InputOf(job->inputPath(), job->namePath())});
+            m_claims.insert(identity, {job, entry != m_ledgered.cend() ? entry->input : inputOf(job)});
             m_claimOf.insert(job, identity);
         }
         if (state == JobState::Converting) {
@@ -91,6 +90,11 @@ void ConversionSession::stateChanged(ConversionJob *job, JobState state)
     emit jobStateChanged(job, state);
     if (alive && state == JobState::Converting)
         emit jobStarted(job);
+}
+
+OutputLedger::Input ConversionSession::inputOf(const ConversionJob *job)
+{
+    return OutputLedger::InputOf(job->inputPath(), job->namePath());
 }
 
 void ConversionSession::forgetClaims(const ConversionJob *job)
@@ -222,7 +226,7 @@ QString ConversionSession::outputStarting(ConversionJob *job)
 {
     QString error;
     if (const std::optional<OutputLedger::Entry> entry =
-            m_ledger.begin(job->outputFilename(), OutputLedger::InputOf(job->inputPath(), job->namePath()), &error))
+            m_ledger.begin(job->outputFilename(), inputOf(job), &error))
         m_ledgered.insert(job, *entry);
     else if (!std::exchange(m_ledgerFailureTold, true))
         emit ledgerFailed(error);
@@ -247,10 +251,8 @@ ExistingOutputAnswer ConversionSession::existingOutput(const ConversionJob *job,
 {
     ExistingOutput question;
     question.output = output;
-    question.verdict = m_ledger.judge(output);
-    question.entry = m_ledger.entry(output);
-    question.fromThisInput = question.entry
-                             && OutputLedger::SameInput(question.entry->input, OutputLedger::InputOf(job->inputPath(), job->namePath()));
+    question.verdict = m_ledger.judge(output, &question.entry);
+    question.fromThisInput = question.entry && OutputLedger::SameInput(question.entry->input, inputOf(job));
     const ExistingOutputAnswer answer = AnswerExistingOutput(question, m_existingPolicy);
     // An entry about a file that is gone tells nothing any more.
     if (answer.action == ExistingOutputAnswer::Action::CountAsConverted && question.verdict == OutputLedger::Verdict::Replaced)
@@ -263,8 +265,7 @@ const ConversionJob *ConversionSession::outputClaimedBy(const QString &outputIde
     const Claim claim = m_claims.value(outputIdentity);
     if (!claim.job || claim.job == asker)
         return nullptr;
-    return OutputLedger::SameInput(claim.input, OutputLedger::InputOf(asker->inputPath(), asker->namePath())) ? nullptr
-                                                                                                               : claim.job;
+    return OutputLedger::SameInput(claim.input, inputOf(asker)) ? nullptr : claim.job;
 }
 
 ConversionSession::LeftOutput ConversionSession::settleLeftOutput(const ConversionJob *job, const ConversionJob::Request &plan,
@@ -277,12 +278,10 @@ ConversionSession::LeftOutput ConversionSession::settleLeftOutput(const Conversi
     OutputLock lock;
     if (!lock.tryLock(OutputTarget::Identity(*output)))
         return LeftOutput::Nothing;
-    switch (m_ledger.judge(*output)) {
-    case OutputLedger::Verdict::Finished: {
-        const std::optional<OutputLedger::Entry> entry = m_ledger.entry(*output);
-        const bool ours = entry && OutputLedger::SameInput(entry->input, OutputLedger::InputOf(job->inputPath(), job->namePath()));
-        return ours ? LeftOutput::Finished : LeftOutput::Nothing;
-    }
+    std::optional<OutputLedger::Entry> entry;
+    switch (m_ledger.judge(*output, &entry)) {
+    case OutputLedger::Verdict::Finished:
+        return entry && OutputLedger::SameInput(entry->input, inputOf(job)) ? LeftOutput::Finished : LeftOutput::Nothing;
     case OutputLedger::Verdict::Interrupted:
         if (!QFile::remove(*output))
             return LeftOutput::CouldNotRemove;

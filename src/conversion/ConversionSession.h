@@ -149,6 +149,8 @@ private:
     void stateChanged(ConversionJob *job, JobState state);
     void forgetOutput(ConversionJob *job);
     void forgetClaims(const ConversionJob *job);
+    // The job's input, as the ledger names inputs.
+    static OutputLedger::Input inputOf(const ConversionJob *job);
 
     ProbeQueue m_probeQueue;
     EncoderCatalog m_encoders;

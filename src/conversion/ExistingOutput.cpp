@@ -18,12 +18,11 @@ ExistingOutputAnswer AnswerExistingOutput(const ExistingOutput &q, ExistingOutpu
     }
     if (policy == ExistingOutputPolicy::Refuse)
         return answer;
-    // Half a file of this program's, whose writer is gone: nobody will ever finish it.
-    if (q.verdict == Verdict::Interrupted) {
+    switch (q.verdict) {
+    case Verdict::Interrupted:
+        // Half a file of this program's, whose writer is gone: nobody will ever finish it.
         answer.action = Action::Replace;
         return answer;
-    }
-    switch (q.verdict) {
     case Verdict::Finished:
     case Verdict::NoEntry:
     case Verdict::Replaced:
@@ -37,7 +36,6 @@ ExistingOutputAnswer AnswerExistingOutput(const ExistingOutput &q, ExistingOutpu
                             .arg(q.entry ? q.entry->writer.pid : 0);
         return answer;
     case Verdict::Unknown:
-    case Verdict::Interrupted:
         break;
     }
     answer.cause = JobOutcome::Cause::OutputUnfinished;

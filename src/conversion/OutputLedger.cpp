@@ -108,10 +108,9 @@ OutputLedger::Input OutputLedger::InputOf(const QString &path, const QString &na
     Input input;
     input.path = namePath.isEmpty() ? path : namePath;
     // A link standing for a name that is not UTF-8 holds the name's bytes.
-    const QByteArray encoded = QFile::encodeName(path);
-    char target[4096];
-    const ssize_t n = namePath.isEmpty() || namePath == path ? -1 : ::readlink(encoded.constData(), target, sizeof target);
-    input.name = n > 0 ? QByteArray(target, n) : QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(input.path)));
+    input.name = namePath.isEmpty() || namePath == path ? QByteArray() : File_Unit::LinkTarget(path);
+    if (input.name.isEmpty())
+        input.name = QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(input.path)));
     input.file = File_Unit::IdOf(path);
     return input;
 }
@@ -221,13 +220,6 @@ bool OutputLedger::seen(Entry &entry, const FileId &file, QString *error)
     return put(entry, error, OwnFile::Sync::No);
 }
 
-bool OutputLedger::seen(const QString &output, const FileId &file, QString *error)
-{
-    // An entry someone took away is not made up again without its input.
-    std::optional<Entry> noted = entry(output);
-    return !noted || noted->output != output || seen(*noted, file, error);
-}
-
 bool OutputLedger::end(Entry &entry, bool converted, QString *error)
 {
     const std::optional<FileId> now = File_Unit::IdOf(entry.output);
@@ -247,23 +239,16 @@ bool OutputLedger::end(Entry &entry, bool converted, QString *error)
     return forget(entry.output);
 }
 
-bool OutputLedger::end(const QString &output, bool converted, QString *error)
-{
-    // Finished without its input, it would pass for another input's.
-    std::optional<Entry> noted = entry(output);
-    if (!noted || noted->output != output)
-        return converted || forget(output);
-    return end(*noted, converted, error);
-}
-
 std::optional<OutputLedger::Entry> OutputLedger::entry(const QString &output) const
 {
     return read(pathFor(output));
 }
 
-OutputLedger::Verdict OutputLedger::judge(const QString &output) const
+OutputLedger::Verdict OutputLedger::judge(const QString &output, std::optional<Entry> *read) const
 {
     const std::optional<Entry> noted = entry(output);
+    if (read)
+        *read = noted;
     if (!noted)
         return Verdict::NoEntry;
     const std::optional<FileId> now = File_Unit::IdOf(output);

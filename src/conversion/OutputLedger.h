@@ -68,7 +68,6 @@ public:
     std::optional<Entry> begin(const QString &output, const Input &input, QString *error);
     // Adds the file ffmpeg made to the entry.
     bool seen(Entry &entry, const FileId &file, QString *error);
-    bool seen(const QString &output, const FileId &file, QString *error);
     // The run has ended. Converted: the entry says so when it returns, whole; it reaches the disk
     // with the next begin()'s sync (a file system that commits in order, as ext4 does, takes the
     // entries written before with it) or flush(), so that the next ffmpeg does not wait for the
@@ -76,13 +75,13 @@ public:
     // could cost the output a second conversion. Otherwise the entry goes, unless the run left
     // its own file behind.
     bool end(Entry &entry, bool converted, QString *error = nullptr);
-    bool end(const QString &output, bool converted, QString *error = nullptr);
     // Brings the finished entries not synced yet to the disk.
     void flush();
     // Writes the entry as it is (whoever it names as the writer).
     bool put(const Entry &entry, QString *error, OwnFile::Sync sync = OwnFile::Sync::Yes);
     std::optional<Entry> entry(const QString &output) const;
-    Verdict judge(const QString &output) const;
+    // `entry`, when given, gets the entry the verdict was made from.
+    Verdict judge(const QString &output, std::optional<Entry> *entry = nullptr) const;
     bool forget(const QString &output);
     // Removes the entries that can tell nothing any more: their outputs are gone, and their
     // writers too.

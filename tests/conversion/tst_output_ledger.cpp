@@ -192,8 +192,12 @@ void tst_output_ledger::runLifetime()
     const QString leftBehind = work(S("left.mp3"));
 
     // Noted before ffmpeg makes the file: the entry names this process, the input, and no file yet.
-    for (const QString &output : {finished, failed, leftBehind})
-        QVERIFY2(ledger.begin(output, input(S("in.flac")), &error), qPrintable(error));
+    QHash<QString, OutputLedger::Entry> runs;
+    for (const QString &output : {finished, failed, leftBehind}) {
+        const std::optional<OutputLedger::Entry> begun = ledger.begin(output, input(S("in.flac")), &error);
+        QVERIFY2(begun, qPrintable(error));
+        runs.insert(output, *begun);
+    }
     QCOMPARE(entries(ledger).size(), 3);
     const std::optional<OutputLedger::Entry> early = ledger.entry(finished);
     QVERIFY(early);
@@ -206,17 +210,17 @@ void tst_output_ledger::runLifetime()
 
     for (const QString &output : {finished, failed, leftBehind}) {
         QVERIFY(TestEnv::writeAll(output, "data"));
-        QVERIFY2(ledger.seen(output, *File_Unit::IdOf(output), &error), qPrintable(error));
+        QVERIFY2(ledger.seen(runs[output], *File_Unit::IdOf(output), &error), qPrintable(error));
         QCOMPARE(ledger.entry(output)->file, File_Unit::IdOf(output));
     }
     QCOMPARE(int(ledger.judge(finished)), int(Verdict::WriterAlive));
 
     // A finished run says so, and names its input still; a failed one that removed its file leaves
     // no entry; one that could not remove its unfinished file leaves it noted for the next run.
-    QVERIFY(ledger.end(finished, true));
+    QVERIFY(ledger.end(runs[finished], true));
     QVERIFY(QFile::remove(failed));
-    ledger.end(failed, false);
-    ledger.end(leftBehind, false);
+    ledger.end(runs[failed], false);
+    ledger.end(runs[leftBehind], false);
     QCOMPARE(int(ledger.judge(finished)), int(Verdict::Finished));
     QVERIFY(OutputLedger::SameInput(ledger.entry(finished)->input, input(S("in.flac"))));
     QVERIFY(!ledger.entry(failed));
