@@ -1700,7 +1700,7 @@ Wo sollen sie abgelegt werden?</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more</source>
-        <extracomment>Follows the list of commands; %n counts the ones not shown</extracomment>
+        <extracomment>Follows a list of commands or files; %n counts the ones not shown</extracomment>
         <translation>
             <numerusform>… und %n weitere</numerusform>
             <numerusform>… und %n weitere</numerusform>

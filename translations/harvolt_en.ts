@@ -126,7 +126,7 @@
     </message>
     <message numerus="yes">
         <source>… and %n more</source>
-        <extracomment>Follows the list of commands; %n counts the ones not shown</extracomment>
+        <extracomment>Follows a list of commands or files; %n counts the ones not shown</extracomment>
         <translation>
             <numerusform>… and %n more</numerusform>
             <numerusform>… and %n more</numerusform>

@@ -1696,7 +1696,7 @@ Where should they go?</source>
     </message>
     <message numerus="yes">
         <source>… and %n more</source>
-        <extracomment>Follows the list of commands; %n counts the ones not shown</extracomment>
+        <extracomment>Follows a list of commands or files; %n counts the ones not shown</extracomment>
         <translation>
             <numerusform>… y %n más</numerusform>
             <numerusform>… y %n más</numerusform>

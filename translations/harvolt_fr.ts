@@ -1698,7 +1698,7 @@ Où les placer ?</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more</source>
-        <extracomment>Follows the list of commands; %n counts the ones not shown</extracomment>
+        <extracomment>Follows a list of commands or files; %n counts the ones not shown</extracomment>
         <translation>
             <numerusform>… et %n autre</numerusform>
             <numerusform>… et %n autres</numerusform>

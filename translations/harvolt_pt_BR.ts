@@ -1694,7 +1694,7 @@ Para onde eles devem ir?</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more</source>
-        <extracomment>Follows the list of commands; %n counts the ones not shown</extracomment>
+        <extracomment>Follows a list of commands or files; %n counts the ones not shown</extracomment>
         <translation>
             <numerusform>… e mais %n</numerusform>
             <numerusform>… e mais %n</numerusform>

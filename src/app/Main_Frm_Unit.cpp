@@ -884,8 +884,10 @@ void TMain_Frm::restoreLastSession()
         const QString path = kept.inputName.isEmpty() ? kept.input : pathForName(kept.inputName);
         if (path.isEmpty() || m_restoring.contains(path))
             continue;
-        if (!QFileInfo::exists(path))
+        if (!QFileInfo::exists(path)) {
             missing << kept.input;
+            m_restoringMissing.insert(path);
+        }
         const bool underWay = kept.state == KeptJob::State::Queued || kept.state == KeptJob::State::Converting;
         if (m_continueRestored && underWay && !kept.presetCommand.isEmpty()
             && PresetStore::FindKept(presets, kept.presetTitle, kept.presetCommand) < 0) {
@@ -896,34 +898,28 @@ void TMain_Frm::restoreLastSession()
         m_restoring.insert(path, kept);
         paths << path;
     }
+    // However many there are, the first few, one per line.
+    const auto listed = [this](const QStringList &items, int shown) {
+        QString text = items.mid(0, shown).join(u'\n');
+        if (items.size() > shown)
+            //: Follows a list of commands or files; %n counts the ones not shown
+            text += u'\n' + tr("… and %n more", nullptr, int(items.size()) - shown);
+        return text;
+    };
     m_runKeptCommands = false;
     if (unknown > 0) {
         // A command is run only as a preset holds it, or once the user has seen it.
-        constexpr int kShown = 5;
-        QString shown = keptCommands.mid(0, kShown).join(u'\n');
-        if (keptCommands.size() > kShown)
-            //: Follows the list of commands; %n counts the ones not shown
-            shown += u'\n' + tr("… and %n more", nullptr, int(keptCommands.size()) - kShown);
         //: Asked when restoring; %1 lists ffmpeg commands, one per line
         m_runKeptCommands = dialogs().askYesNo(
             this, tr("%n files of the last session were to be converted with a command that no preset holds any more:\n\n"
-                     "%1\n\nConvert them with it?", nullptr, unknown).arg(shown),
+                     "%1\n\nConvert them with it?", nullptr, unknown).arg(listed(keptCommands, 5)),
             IDialogs::Icon::Warning);
     }
-    if (!missing.isEmpty()) {
-        // One message for them all, however many there are.
-        constexpr int kShown = 10;
-        QString shown = missing.mid(0, kShown).join(u'\n');
-        if (missing.size() > kShown)
-            shown += u'\n' + tr("… and %n more", nullptr, int(missing.size()) - kShown);
-        for (const QString &path : std::as_const(paths)) {
-            if (!QFileInfo::exists(path))
-                m_restoringMissing.insert(path);
-        }
+    if (!missing.isEmpty())
+        // One message for them all.
         //: %1 lists files, one per line
-        dialogs().message(this, tr("%n files of the last session are missing:\n\n%1", nullptr, int(missing.size())).arg(shown),
+        dialogs().message(this, tr("%n files of the last session are missing:\n\n%1", nullptr, int(missing.size())).arg(listed(missing, 10)),
                           IDialogs::Icon::Warning);
-    }
     m_keeper->start();
     m_intake->append(paths, [this](int) {
         m_restoring.clear();
