@@ -899,7 +899,7 @@ void TMain_Frm::restoreLastSession()
         paths << path;
     }
     // However many there are, the first few, one per line.
-    const auto listed = [this](const QStringList &items, int shown) {
+    const auto listed = [](const QStringList &items, int shown) {
         QString text = items.mid(0, shown).join(u'\n');
         if (items.size() > shown)
             //: Follows a list of commands or files; %n counts the ones not shown
