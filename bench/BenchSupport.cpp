@@ -2,7 +2,7 @@
 
 #include "TestEnv.h"
 
-#include "conversion/CommandBuilder.h"
+#include "ffmpeg/CommandBuilder.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -4,10 +4,11 @@
 // program is made for. Prints each round's wall times, the median ratios and the most ffmpeg
 // processes alive at once on each side.
 
+#include "core/String_Unit.h"
 #include "BenchSupport.h"
 #include "TestEnv.h"
 
-#include "conversion/CommandBuilder.h"
+#include "ffmpeg/CommandBuilder.h"
 #include "process/Tools.h"
 
 #include <QCoreApplication>
@@ -608,7 +609,7 @@ int main(int argc, char **argv)
     }
     printLine(QStringLiteral("Program: %1").arg(run.program));
     printLine(QStringLiteral("Preset \"%1\": %2").arg(kPresetTitle, command));
-    printLine(QStringLiteral("First command: %1").arg(Tools::JoinCommand(plan.programArgs.first())));
+    printLine(QStringLiteral("First command: %1").arg(String_Unit::JoinCommand(plan.programArgs.first())));
     printLine(QStringLiteral("%1 at once; pinned to CPU %2%3 (of %4 allowed)")
                   .arg(run.jobs)
                   .arg(cpuText(cpus))

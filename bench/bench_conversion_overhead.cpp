@@ -7,8 +7,8 @@
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
-#include "conversion/CommandBuilder.h"
-#include "conversion/ui/Frame.h"
+#include "ffmpeg/CommandBuilder.h"
+#include "panel/Frame.h"
 #include "presets/Types_Unit.h"
 #include "process/Tools.h"
 

@@ -5,9 +5,9 @@
 #include "BenchSupport.h"
 #include "TestEnv.h"
 
-#include "conversion/ConversionSession.h"
-#include "conversion/SessionFile.h"
-#include "conversion/SessionKeeper.h"
+#include "engine/ConversionSession.h"
+#include "records/SessionFile.h"
+#include "app/SessionKeeper.h"
 #include "core/SafeSave.h"
 
 #include <QApplication>

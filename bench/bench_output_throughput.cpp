@@ -4,13 +4,14 @@
 // gets; a 20-second flood through one panel; one line of 200 MB without a line break; and media
 // written where the panel reads it (a preset ending in "-f nut pipe:2").
 
+#include "core/String_Unit.h"
 #include "BenchSupport.h"
 #include "PanelControls.h"
 #include "FakeDialogs.h"
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
-#include "conversion/OutputLines.h"
+#include "engine/OutputLines.h"
 #include "presets/PresetStore.h"
 #include "process/DOSThread.h"
 #include "process/Tools.h"
@@ -68,7 +69,7 @@ Result viaRunner(qint64 bytes, Mode mode, int timeoutSeconds)
     OutputLines output;
     QEventLoop loop;
     DOSThreadPtr runner(new TDOSThread);
-    runner->Command = Tools::JoinCommand({QStringLiteral("sh"), QStringLiteral("-c"), generator(bytes)});
+    runner->Command = String_Unit::JoinCommand({QStringLiteral("sh"), QStringLiteral("-c"), generator(bytes)});
     // The job's own treatment of each chunk: whole non-empty lines, batched, one batch taken per
     // turn of the event loop (and dropped here).
     auto flush = [&] { output.takeBatch(); };

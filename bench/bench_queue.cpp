@@ -2,13 +2,14 @@
 // `xargs -P`, alternated; prints each round's wall time, the median ratio and how many
 // conversions were alive at once on each side.
 
+#include "core/String_Unit.h"
 #include "BenchSupport.h"
 #include "Controls.h"
 #include "FakeDialogs.h"
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
-#include "conversion/CommandBuilder.h"
+#include "ffmpeg/CommandBuilder.h"
 #include "presets/PresetStore.h"
 #include "process/Tools.h"
 
@@ -243,7 +244,7 @@ int main(int argc, char **argv)
         printLine(QStringLiteral("the commands cannot be handed to xargs"));
         return 0;
     }
-    printLine(QStringLiteral("Command: %1").arg(Tools::JoinCommand(plan.programArgs.first())));
+    printLine(QStringLiteral("Command: %1").arg(String_Unit::JoinCommand(plan.programArgs.first())));
     printLine(QStringLiteral("%1 at once (%2 cores)").arg(atOnce).arg(cores));
 
     QList<QStringList> rows;

@@ -7,7 +7,7 @@
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
-#include "conversion/ui/Frame.h"
+#include "panel/Frame.h"
 #include "presets/PresetStore.h"
 
 #include <QApplication>

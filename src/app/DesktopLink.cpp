@@ -1,7 +1,7 @@
 #include "app/DesktopLink.h"
 
-#include "conversion/ConversionJob.h"
-#include "conversion/FailureReason.h"
+#include "engine/ConversionJob.h"
+#include "ffmpeg/FailureReason.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/ConversionSession.h"
+#include "engine/ConversionSession.h"
 #include "platform/DesktopSession.h"
 
 #include <QHash>

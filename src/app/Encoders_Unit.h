@@ -1,7 +1,7 @@
 #pragma once
 
 #include "process/DOSThread.h"
-#include "process/EncoderListing.h"
+#include "ffmpeg/EncoderListing.h"
 
 #include <QDialog>
 #include <QObject>

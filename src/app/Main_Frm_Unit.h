@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/DesktopLink.h"
-#include "conversion/ConversionSession.h"
-#include "conversion/SessionKeeper.h"
-#include "conversion/ui/TVideoConversion_Unit.h"
+#include "engine/ConversionSession.h"
+#include "app/SessionKeeper.h"
+#include "panel/TVideoConversion_Unit.h"
 #include "core/MediaScan.h"
 #include "core/NameAliases.h"
 #include "presets/PresetListModel.h"

@@ -1,6 +1,6 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "Main_Frm_Unit.h"
+#include "app/Main_Frm_Unit.h"
 #include "cli/ProgramStart.h"
 #include "core/StartupArguments.h"
 #include "platform/Dialogs.h"

@@ -2,7 +2,7 @@
 
 #include "cli/ProgramStart.h"
 #include "cli/ProgressPrinter.h"
-#include "conversion/BatchRunner.h"
+#include "cli/BatchRunner.h"
 #include "core/HarvoltError.h"
 #include "core/MediaScan.h"
 #include "core/NameAliases.h"

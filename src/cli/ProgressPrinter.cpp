@@ -1,6 +1,6 @@
 #include "cli/ProgressPrinter.h"
 
-#include "conversion/NumberFormat.h"
+#include "ffmpeg/NumberFormat.h"
 #include "core/Time_Unit.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/BatchRunner.h"
+#include "cli/BatchRunner.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "File_Unit.h"
+#include "core/File_Unit.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "MediaScan.h"
+#include "core/MediaScan.h"
 
 #include <QCollator>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "Registry_Unit.h"
+#include "core/Registry_Unit.h"
 
-#include "SafeSave.h"
+#include "core/SafeSave.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "SafeSave.h"
+#include "core/SafeSave.h"
 
 #include <QCoreApplication>
 #include <QDir>

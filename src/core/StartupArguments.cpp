@@ -1,4 +1,4 @@
-#include "StartupArguments.h"
+#include "core/StartupArguments.h"
 
 namespace StartupArguments {
 

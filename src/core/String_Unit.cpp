@@ -1,4 +1,4 @@
-#include "String_Unit.h"
+#include "core/String_Unit.h"
 
 namespace String_Unit {
 
@@ -205,3 +205,27 @@ QString DeleteFirstChars(qint32 count, const QString &text)
 }
 
 } // namespace String_Unit
+
+QString String_Unit::JoinCommand(const QStringList &args)
+{
+    QStringList parts;
+    parts.reserve(args.size());
+    for (const QString &arg : args) {
+        bool plain = !arg.isEmpty();
+        for (const QChar c : arg) {
+            if (c.isSpace() || c == u'"') {
+                plain = false;
+                break;
+            }
+        }
+        if (plain) {
+            parts.append(arg);
+        } else {
+            // Inside quotes three double quotes stand for one literal quote.
+            QString quoted = arg;
+            quoted.replace(u'"', QStringLiteral("\"\"\""));
+            parts.append(u'"' + quoted + u'"');
+        }
+    }
+    return parts.join(u' ');
+}

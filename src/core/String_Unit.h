@@ -26,4 +26,10 @@ QString DeleteFirstChar(const QString &text);
 QString DeleteLastChar(const QString &text);
 QString DeleteFirstChars(qint32 count, const QString &text);
 
+// The command as text, for showing it. An argument is quoted only when it must be, so for a
+// list without empty arguments QProcess::splitCommand(JoinCommand(args)) == args. An empty argument is
+// written as "" so that it shows, but splitCommand yields no empty argument at all: a list that
+// may hold one reaches the runner as a list (TDOSThread::Arguments), never as this text.
+QString JoinCommand(const QStringList &args);
+
 } // namespace String_Unit

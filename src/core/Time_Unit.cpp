@@ -1,7 +1,7 @@
-#include "Time_Unit.h"
+#include "core/Time_Unit.h"
 
-#include "String_Unit.h"
-#include "myDebug.h"
+#include "core/String_Unit.h"
+#include "core/myDebug.h"
 
 #include <QRegularExpression>
 

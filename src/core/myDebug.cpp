@@ -1,4 +1,4 @@
-#include "myDebug.h"
+#include "core/myDebug.h"
 
 Q_LOGGING_CATEGORY(harvoltDebug, "harvolt.debug")
 

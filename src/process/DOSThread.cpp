@@ -1,9 +1,9 @@
-#include "DOSThread.h"
+#include "process/DOSThread.h"
 
 #include <cstring>
 
-#include "Process_Unit.h"
-#include "Tools.h"
+#include "process/Process_Unit.h"
+#include "process/Tools.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "PlayerEnvironment.h"
+#include "process/PlayerEnvironment.h"
 
 QProcessEnvironment PlayerEnvironment(const QProcessEnvironment &given)
 {

@@ -1,4 +1,4 @@
-#include "Process_Unit.h"
+#include "process/Process_Unit.h"
 
 #include <QProcess>
 #include <QSet>

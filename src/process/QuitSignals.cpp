@@ -1,4 +1,4 @@
-#include "QuitSignals.h"
+#include "process/QuitSignals.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "Tools.h"
+#include "process/Tools.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -106,30 +106,6 @@ QString ResolveProgram(const QString &firstWord)
 bool FfmpegAvailable()
 {
     return !findByName(QStringLiteral("ffmpeg")).isEmpty();
-}
-
-QString JoinCommand(const QStringList &args)
-{
-    QStringList parts;
-    parts.reserve(args.size());
-    for (const QString &arg : args) {
-        bool plain = !arg.isEmpty();
-        for (const QChar c : arg) {
-            if (c.isSpace() || c == u'"') {
-                plain = false;
-                break;
-            }
-        }
-        if (plain) {
-            parts.append(arg);
-        } else {
-            // Inside quotes three double quotes stand for one literal quote.
-            QString quoted = arg;
-            quoted.replace(u'"', QStringLiteral("\"\"\""));
-            parts.append(u'"' + quoted + u'"');
-        }
-    }
-    return parts.join(u' ');
 }
 
 } // namespace Tools

@@ -18,10 +18,4 @@ QString ResolveProgram(const QString &firstWord);
 // True when ffmpeg can be found by a bare name (tools' folder or PATH).
 bool FfmpegAvailable();
 
-// The command as text, for showing it. An argument is quoted only when it must be, so for a
-// list without empty arguments splitCommand(JoinCommand(args)) == args. An empty argument is
-// written as "" so that it shows, but splitCommand yields no empty argument at all: a list that
-// may hold one reaches the runner as a list (TDOSThread::Arguments), never as this text.
-QString JoinCommand(const QStringList &args);
-
 } // namespace Tools

@@ -3,7 +3,7 @@
 #include "Controls.h"
 
 #include "app/Main_Frm_Unit.h"
-#include "conversion/ui/TVideoConversion_Unit.h"
+#include "panel/TVideoConversion_Unit.h"
 #include "core/NameAliases.h"
 #include "core/Registry_Unit.h"
 #include "TestEnv.h"

@@ -8,9 +8,9 @@
 #include "TestJobContext.h"
 
 #include "app/DesktopLink.h"
-#include "conversion/ConversionJob.h"
-#include "conversion/ConversionQueue.h"
-#include "conversion/ConversionSession.h"
+#include "engine/ConversionJob.h"
+#include "engine/ConversionQueue.h"
+#include "engine/ConversionSession.h"
 #include "process/DOSThread.h"
 
 #include <QDir>

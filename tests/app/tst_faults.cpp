@@ -2,7 +2,7 @@
 #include "AppFixture.h"
 #include "PanelControls.h"
 #include "app/Main_Frm_Unit.h"
-#include "conversion/ui/Frame.h"
+#include "panel/Frame.h"
 #include "core/Registry_Unit.h"
 #include "presets/presets_Unit.h"
 #include "process/DOSThread.h"

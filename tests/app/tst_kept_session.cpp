@@ -7,9 +7,9 @@
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
-#include "conversion/OutputLedger.h"
-#include "conversion/SessionFile.h"
-#include "conversion/SessionKeeper.h"
+#include "records/OutputLedger.h"
+#include "records/SessionFile.h"
+#include "app/SessionKeeper.h"
 #include "core/FileIntake.h"
 #include "core/Registry_Unit.h"
 #include "process/QuitSignals.h"

@@ -7,12 +7,12 @@
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
-#include "conversion/OutputSpool.h"
-#include "conversion/ui/Frame.h"
+#include "engine/OutputSpool.h"
+#include "panel/Frame.h"
 #include "core/FileIntake.h"
-#include "core/ThumbnailCache.h"
+#include "pictures/ThumbnailCache.h"
 #include "core/Registry_Unit.h"
-#include "process/LineAssembler.h"
+#include "core/LineAssembler.h"
 
 #include <QApplication>
 #include <QFile>

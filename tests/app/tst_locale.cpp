@@ -3,10 +3,10 @@
 #include "PanelControls.h"
 
 #include "app/Main_Frm_Unit.h"
-#include "conversion/NumberFormat.h"
-#include "conversion/ProgressTick.h"
-#include "conversion/ui/ProgressText.h"
-#include "conversion/ui/Frame.h"
+#include "ffmpeg/NumberFormat.h"
+#include "ffmpeg/ProgressTick.h"
+#include "panel/ProgressText.h"
+#include "panel/Frame.h"
 #include "core/File_Unit.h"
 
 #include <QLabel>

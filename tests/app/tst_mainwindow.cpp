@@ -3,7 +3,7 @@
 #include "PanelControls.h"
 
 #include "app/Main_Frm_Unit.h"
-#include "conversion/ui/Frame.h"
+#include "panel/Frame.h"
 #include "core/Registry_Unit.h"
 #include "presets/Types_Unit.h"
 

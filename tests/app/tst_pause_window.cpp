@@ -5,7 +5,7 @@
 #include "PanelControls.h"
 #include "ProcessWatch.h"
 #include "app/Main_Frm_Unit.h"
-#include "conversion/ui/Frame.h"
+#include "panel/Frame.h"
 #include "process/DOSThread.h"
 
 #include <QAction>

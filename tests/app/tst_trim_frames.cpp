@@ -5,7 +5,7 @@
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
-#include "conversion/ui/Frame.h"
+#include "panel/Frame.h"
 #include "core/FileIntake.h"
 #include "core/Translations.h"
 

@@ -6,7 +6,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ProgressPrinter.h"
-#include "conversion/OutputLedger.h"
+#include "records/OutputLedger.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -5,7 +5,7 @@
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
-#include "conversion/ui/TVideoConversion_Unit.h"
+#include "panel/TVideoConversion_Unit.h"
 #include "core/HarvoltError.h"
 #include "core/Registry_Unit.h"
 #include "presets/PresetStore.h"

@@ -1,5 +1,5 @@
 // ffplay's output into the reader of the position it was quit at.
-#include "conversion/PlayStatus.h"
+#include "ffmpeg/PlayStatus.h"
 
 #include <cstddef>
 #include <cstdint>

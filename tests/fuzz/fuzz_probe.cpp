@@ -1,5 +1,5 @@
 // ffmpeg's probe output, as it arrives, into the probe reader.
-#include "conversion/ProbeParser.h"
+#include "ffmpeg/ProbeParser.h"
 
 #include <cstddef>
 #include <cstdint>

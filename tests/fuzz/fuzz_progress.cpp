@@ -1,6 +1,6 @@
 // One progress tick with a fuzzed output line and fuzzed figures of the job.
-#include "conversion/ProgressTick.h"
-#include "conversion/ui/ProgressText.h"
+#include "ffmpeg/ProgressTick.h"
+#include "panel/ProgressText.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

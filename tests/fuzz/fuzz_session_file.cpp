@@ -1,6 +1,6 @@
 // libFuzzer target for the kept session's reader: any bytes are read or refused, and whatever it
 // reads comes back unchanged through a write and a second read.
-#include "conversion/SessionFile.h"
+#include "records/SessionFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 
 #include "app/Main_Frm_Unit.h"
 #include "core/Registry_Unit.h"
-#include "conversion/ui/Frame.h"
+#include "panel/Frame.h"
 #include "presets/PresetListModel.h"
 #include "presets/PresetStore.h"
 #include "presets/Types_Unit.h"

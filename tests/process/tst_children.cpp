@@ -3,7 +3,7 @@
 #include "TestJobContext.h"
 #include "TestEnv.h"
 
-#include "conversion/ConversionJob.h"
+#include "engine/ConversionJob.h"
 #include "process/DOSThread.h"
 #include "process/QuitSignals.h"
 

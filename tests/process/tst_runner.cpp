@@ -1,3 +1,4 @@
+#include "core/String_Unit.h"
 #include "process/DOSThread.h"
 #include "process/Process_Unit.h"
 #include "process/Tools.h"
@@ -21,7 +22,7 @@ QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 QString shCommand(const QString &script)
 {
-    return Tools::JoinCommand({S("sh"), S("-c"), script});
+    return String_Unit::JoinCommand({S("sh"), S("-c"), script});
 }
 
 // Everything a runner hands to its owner, and where it was when it did.
@@ -266,7 +267,7 @@ void tst_runner::chunksRejoined()
     Record rec;
     TDOSThread t;
     rec.attach(t);
-    t.Command = Tools::JoinCommand({S("cat"), file});
+    t.Command = String_Unit::JoinCommand({S("cat"), file});
     rec.resume(t);
     QTRY_VERIFY_WITH_TIMEOUT(rec.ended(), kWait);
     QCOMPARE(rec.ends, QList<bool>{true});
@@ -743,7 +744,7 @@ void tst_runner::argumentsWithSpaces()
     Record rec;
     TDOSThread t;
     rec.attach(t);
-    t.Command = Tools::JoinCommand(QStringList{script} + args);
+    t.Command = String_Unit::JoinCommand(QStringList{script} + args);
     rec.resume(t);
     QTRY_VERIFY_WITH_TIMEOUT(rec.ended(), kWait);
     QString expected;
@@ -771,7 +772,7 @@ void tst_runner::argumentListReachesChild()
     TDOSThread t;
     rec.attach(t);
     t.Arguments = QStringList{script} + args;
-    t.Command = Tools::JoinCommand(t.Arguments);
+    t.Command = String_Unit::JoinCommand(t.Arguments);
     rec.resume(t);
     QTRY_VERIFY_WITH_TIMEOUT(rec.ended(), kWait);
     QString expected = QString::number(args.size()) + u'\n';
@@ -808,7 +809,7 @@ void tst_runner::argumentListsRandom()
         for (const QString &a : std::as_const(args))
             expected += u'[' + a + u']';
         if (rec.joined() != expected)
-            QFAIL(qPrintable(S("round %1: %2 -> %3").arg(round).arg(Tools::JoinCommand(args), rec.joined())));
+            QFAIL(qPrintable(S("round %1: %2 -> %3").arg(round).arg(String_Unit::JoinCommand(args), rec.joined())));
     }
 }
 

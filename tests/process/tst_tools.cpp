@@ -1,3 +1,4 @@
+#include "core/String_Unit.h"
 #include "process/DOSThread.h"
 #include "process/Tools.h"
 
@@ -260,7 +261,7 @@ void tst_tools::joinCommandRoundTrip_data()
 void tst_tools::joinCommandRoundTrip()
 {
     QFETCH(QStringList, args);
-    QCOMPARE(QProcess::splitCommand(Tools::JoinCommand(args)), args);
+    QCOMPARE(QProcess::splitCommand(String_Unit::JoinCommand(args)), args);
 }
 
 void tst_tools::joinCommandText_data()
@@ -280,7 +281,7 @@ void tst_tools::joinCommandText()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, expected);
-    QCOMPARE(Tools::JoinCommand(args), expected);
+    QCOMPARE(String_Unit::JoinCommand(args), expected);
 }
 
 // Any list of hostile arguments survives the trip through the command text.
@@ -299,7 +300,7 @@ void tst_tools::joinCommandRoundTripRandom()
                 arg += pieces.at(int(rng.bounded(pieces.size())));
             args << arg;
         }
-        const QString text = Tools::JoinCommand(args);
+        const QString text = String_Unit::JoinCommand(args);
         if (QProcess::splitCommand(text) != args)
             QFAIL(qPrintable(S("round %1: [%2] -> %3").arg(round).arg(args.join(S("|")), text)));
     }

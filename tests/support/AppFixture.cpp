@@ -2,7 +2,7 @@
 #include "PanelControls.h"
 
 #include "app/Main_Frm_Unit.h"
-#include "conversion/ui/Frame.h"
+#include "panel/Frame.h"
 #include "presets/PresetStore.h"
 #include "presets/Types_Unit.h"
 

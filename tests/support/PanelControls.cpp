@@ -1,6 +1,6 @@
 #include "PanelControls.h"
 
-#include "conversion/ui/TVideoConversion_Unit.h"
+#include "panel/TVideoConversion_Unit.h"
 
 #include <QtTest>
 

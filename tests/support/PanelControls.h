@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/ui/Frame.h"
+#include "panel/Frame.h"
 
 #include <QComboBox>
 #include <QFrame>

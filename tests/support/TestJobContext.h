@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/ConversionJob.h"
+#include "engine/ConversionJob.h"
 
 #include <QSignalSpy>
 #include <QString>

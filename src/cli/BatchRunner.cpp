@@ -1,0 +1,198 @@
+#include "cli/BatchRunner.h"
+
+#include <utility>
+
+BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
+    : QObject(parent), m_settings(settings)
+{
+    m_session.queue().setMaxRunning(settings.maxRunning);
+    // A probe is a second ffmpeg start per file, as costly as converting a short one: it runs
+    // only where a range must be checked against the file's length, and then within the same
+    // bound as the conversions, so that no more than maxRunning ffmpeg ever run at once.
+    m_session.setProbeFirst(settings.hasRange());
+    if (settings.hasRange()) {
+        m_session.queue().shareBoundWith(&m_session.probeQueue());
+        // A slow probe keeps its place until it is given up as not answering.
+        m_session.probeQueue().setSlowAfterMs(m_session.probeQueue().noAnswerAfterMs());
+    }
+    // A file given by itself goes straight into the folder; one found below a walked folder
+    // keeps its subfolders (its job's source root says which).
+    if (!settings.outputFolder.isEmpty())
+        m_session.setOutputPlace({settings.outputFolder, true});
+    if (settings.skipExisting)
+        m_session.setExistingOutputPolicy(ExistingOutputPolicy::SkipFinished);
+    connect(&m_session, &ConversionSession::jobStarted, this,
+            [this](ConversionJob *job) { emit fileStarted(indexOf(job)); });
+    connect(&m_session, &ConversionSession::jobProgressed, this,
+            [this](ConversionJob *job, const ProgressFigures &figures) {
+                if (figures.phase == ProgressFigures::Phase::Running && figures.measured)
+                    emit fileProgress(indexOf(job), figures);
+            });
+    connect(&m_session, &ConversionSession::jobNoted, this,
+            [this](ConversionJob *job, const QString &text) { emit fileNote(indexOf(job), text); });
+    connect(&m_session, &ConversionSession::jobEnded, this,
+            [this](ConversionJob *job, const JobOutcome &outcome) { settle(indexOf(job), outcome); });
+}
+
+BatchRunner::~BatchRunner()
+{
+    m_session.disconnect(this);
+}
+
+int BatchRunner::indexOf(const ConversionJob *job) const
+{
+    return m_index.value(job, -1);
+}
+
+void BatchRunner::start(const QStringList &files, const NameAliases *aliases)
+{
+    QList<Input> inputs;
+    for (const QString &file : files)
+        inputs.append({file, QString()});
+    start(inputs, aliases);
+}
+
+void BatchRunner::start(const QList<Input> &inputs, const NameAliases *aliases)
+{
+    m_session.ledger().prune();
+    // Told before anything starts, like the window: a preset asking for an encoder this ffmpeg
+    // lacks is refused with the encoders it has, instead of failing in ffmpeg's words.
+    m_session.checkEncodersFor({m_settings.presetCommand});
+    EncoderCatalog &catalog = m_session.encoders();
+    if (catalog.started() && !catalog.isReady()) {
+        // The listing is an ffmpeg too: nothing else starts while it runs.
+        m_session.queue().setHeld(true);
+        connect(&catalog, &EncoderCatalog::ready, this, [this] {
+            m_session.queue().setHeld(false);
+            enqueueReady();
+        });
+    }
+
+    // Media on standard output is whole only while one file at a time writes it.
+    m_session.setPassesStandardOutput(m_settings.maxRunning == 1 || inputs.size() == 1);
+    m_files.reserve(size_t(inputs.size()));
+    for (const Input &input : inputs) {
+        ConversionJob *job = m_session.addJob(input.path, aliases ? aliases->nameFor(input.path) : QString());
+        job->setSourceRoot(input.sourceRoot);
+        // Nobody is there to answer: what it would ask or tell goes to its output, and an aborted
+        // run leaves nothing half written.
+        job->setUnattended(true);
+        job->setRemoveAbortedOutput(true);
+        // The command line saves no log: a file per job on disk would be written for nobody.
+        job->setOutputInMemoryOnly(true);
+        m_index.insert(job, int(m_files.size()));
+        m_files.push_back({job, std::nullopt, false});
+        connect(job, &ConversionJob::probed, this, &BatchRunner::enqueueReady);
+        connect(job, &ConversionJob::warning, this,
+                [this, job](const QString &text) { emit fileNote(indexOf(job), text); });
+    }
+    finishIfDone();
+}
+
+void BatchRunner::enqueueReady()
+{
+    if (m_interrupted)
+        return;
+    const EncoderCatalog &catalog = m_session.encoders();
+    if (catalog.started() && !catalog.isReady())
+        return;
+    QList<QPair<ConversionJob *, ConversionJob::Request>> ready;
+    for (size_t i = 0; i < m_files.size(); ++i) {
+        File &file = m_files[i];
+        if (file.enqueued || file.outcome || !file.job->probeEnded())
+            continue;
+        JobOutcome refused;
+        refused.kind = JobOutcome::Kind::Refused;
+        refused.inputPath = file.job->inputPath();
+        // The job has said why already.
+        if (!file.job->inputRefusal().isEmpty()) {
+            refused.cause = JobOutcome::Cause::BadInput;
+            refused.reason = file.job->inputRefusal();
+            settle(int(i), refused);
+            continue;
+        }
+        ConversionJob::Request request;
+        request.presetCommand = m_settings.presetCommand;
+        if (m_settings.hasRange()) {
+            request.range = true;
+            request.beginText = m_settings.from.isEmpty() ? QStringLiteral("00:00:00") : m_settings.from;
+            if (!m_settings.to.isEmpty()) {
+                request.endText = m_settings.to;
+            } else if (file.job->probe().FInputDuration > 0 || file.job->probe().exactDuration > 0) {
+                request.endText = file.job->probe().FReadableInputDuration;
+            } else {
+                refused.cause = JobOutcome::Cause::BadRange;
+                //: A file given --from without --to, whose probe found no duration
+                refused.reason = tr("The duration is unknown, so the range has no end");
+                emit fileNote(int(i), refused.reason);
+                settle(int(i), refused);
+                continue;
+            }
+        }
+        file.enqueued = true;
+        ready.append({file.job, request});
+    }
+    // Each file as soon as it is probed: a slow probe does not hold up the others.
+    if (!ready.isEmpty())
+        m_session.queue().enqueue(ready);
+    finishIfDone();
+}
+
+void BatchRunner::settle(int index, const JobOutcome &given)
+{
+    if (index < 0)
+        return;
+    File &file = m_files.at(size_t(index));
+    if (file.outcome)
+        return;
+    file.outcome = given;
+    emit fileEnded(index, given);
+    finishIfDone();
+}
+
+void BatchRunner::interrupt()
+{
+    if (m_interrupted || m_finished)
+        return;
+    m_interrupted = true;
+    // First the queue: a run stopped here must not make room for the next one.
+    m_session.queue().stop();
+    JobOutcome notStarted;
+    notStarted.kind = JobOutcome::Kind::NotStarted;
+    auto notStartedNow = [this, &notStarted](size_t i) {
+        notStarted.inputPath = m_files[i].job->inputPath();
+        settle(int(i), notStarted);
+    };
+    // Those the queue has just let go first, then the rest as they stand.
+    for (size_t i = 0; i < m_files.size(); ++i) {
+        if (!m_files[i].outcome && m_files[i].enqueued && m_files[i].job->state() == JobState::Waiting)
+            notStartedNow(i);
+    }
+    for (size_t i = 0; i < m_files.size(); ++i) {
+        File &file = m_files[i];
+        if (file.outcome)
+            continue;
+        if (file.job->state() == JobState::Converting)
+            file.job->abort();
+        else if (!file.job->writingOutput())
+            notStartedNow(i);
+    }
+    finishIfDone();
+}
+
+void BatchRunner::finishIfDone()
+{
+    if (m_finished)
+        return;
+    Summary summary;
+    for (const File &file : m_files) {
+        if (!file.outcome)
+            return;
+        summary.add(*file.outcome);
+    }
+    m_finished = true;
+    summary.interrupted = m_interrupted;
+    // Delivered from the event loop: whoever started the batch hears of its end after start()
+    // or interrupt() has returned, even when nothing was left to run.
+    QTimer::singleShot(0, this, [this, summary] { emit finished(summary); });
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/ConversionSession.h"
+#include "core/NameAliases.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <optional>
+#include <vector>
+
+// Converts a list of files with one preset command, nobody watching: each file is a job of the
+// runner's session, queued as soon as it is probed. The command line drives it; it only turns
+// its settings into requests and the session's events into per-file ones.
+class BatchRunner : public QObject
+{
+    Q_OBJECT
+public:
+    struct Settings
+    {
+        QString presetCommand;
+        QString from; // "hh:nn:ss"; with `to`, empty means the beginning
+        QString to;   // "hh:nn:ss"; with `from`, empty means each file's end
+        int maxRunning = 1;
+        QString outputFolder; // empty: beside each input
+        // An output that exists counts as converted, unless the ledger shows it another input's,
+        // or left unfinished by a killed run (then it is removed and converted again).
+        bool skipExisting = false;
+        bool hasRange() const { return !from.isEmpty() || !to.isEmpty(); }
+    };
+    using Summary = JobTally;
+    struct Input
+    {
+        QString path;       // absolute
+        QString sourceRoot; // the folder walked to find it; empty for a file given by itself
+    };
+
+    explicit BatchRunner(const Settings &settings, QObject *parent = nullptr);
+    ~BatchRunner() override;
+
+    // Starts the batch; finished() comes once every file has its outcome. Paths are absolute;
+    // those among `aliases`' links stand for the names it knows them by.
+    void start(const QStringList &files, const NameAliases *aliases = nullptr);
+    void start(const QList<Input> &inputs, const NameAliases *aliases = nullptr);
+    // Stops everything: no new run starts, running ones are aborted and their incomplete
+    // outputs deleted. finished() follows once they have ended.
+    void interrupt();
+
+    int count() const { return int(m_files.size()); }
+    const ConversionJob &job(int index) const { return *m_files.at(size_t(index)).job; }
+    // Empty while the file has none yet.
+    const std::optional<JobOutcome> &outcome(int index) const { return m_files.at(size_t(index)).outcome; }
+
+signals:
+    // The file's conversion has started (its command and output are known).
+    void fileStarted(int index);
+    // A progress line was read; the job's progress() holds the same figures.
+    void fileProgress(int index, const ProgressFigures &figures);
+    // What the program itself says about the file (the command, a refusal, a failure's reason).
+    void fileNote(int index, const QString &text);
+    void fileEnded(int index, const JobOutcome &outcome);
+    void finished(const BatchRunner::Summary &summary);
+
+private:
+    struct File
+    {
+        ConversionJob *job = nullptr;
+        std::optional<JobOutcome> outcome;
+        bool enqueued = false;
+    };
+
+    int indexOf(const ConversionJob *job) const;
+    void enqueueReady();
+    void settle(int index, const JobOutcome &outcome);
+    void finishIfDone();
+
+    Settings m_settings;
+    ConversionSession m_session;
+    std::vector<File> m_files;
+    QHash<const ConversionJob *, int> m_index;
+    bool m_interrupted = false;
+    bool m_finished = false;
+};

@@ -1,0 +1,857 @@
+#include "engine/ConversionJob.h"
+
+#include "ffmpeg/CommandBuilder.h"
+#include "engine/EncoderCatalog.h"
+#include "ffmpeg/OutputTarget.h"
+#include "ffmpeg/PlayStatus.h"
+#include "core/File_Unit.h"
+#include "core/Time_Unit.h"
+#include "process/PlayerEnvironment.h"
+#include "process/Process_Unit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include <sys/stat.h>
+
+namespace {
+
+// ffmpeg's words when it will not overwrite a file that appeared after the run's own check.
+bool refusedOverwrite(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1String("' already exists.")) && line.startsWith(QLatin1String("File '"))
+            && (line.contains(QLatin1String("Not overwriting")) || line.contains(QLatin1String("Exiting."))))
+            return true;
+    }
+    return false;
+}
+
+// Printed last, after a run that exits 0 having encoded nothing (a range past the end, say).
+const QLatin1String kEmptyOutput("Output file is empty, nothing was encoded");
+
+} // namespace
+
+ConversionJob::ConversionJob(const QString &inputPath, JobContext *context, QObject *parent)
+    : QObject(parent), m_context(context), m_inputPath(inputPath)
+{
+    m_progress.FTimeElapsed = 0;
+    m_updateTimer = new QTimer(this);
+    m_updateTimer->setInterval(1000);
+    connect(m_updateTimer, &QTimer::timeout, this, &ConversionJob::tick);
+
+    // The path is kept as given and always travels as one argument.
+    m_inputFileSize = File_Unit::FileSizeOf(m_inputPath);
+
+    m_conversion.reset(new TDOSThread);
+    m_conversion->Callback = [this](const QString &chunk) { conversionChunk(chunk); };
+    m_conversion->OnEnd = [this](bool received) { conversionEnded(received); };
+
+    m_probeFirst = m_context->probeFirst();
+    if (m_probeFirst)
+        m_probeTicket = m_context->probeQueue().enqueue([this] { startProbe(); });
+    else
+        QMetaObject::invokeMethod(this, &ConversionJob::lookedAt, Qt::QueuedConnection);
+}
+
+ConversionJob::~ConversionJob()
+{
+    ProbeQueue &queue = m_context->probeQueue();
+    // A probe nobody will read is killed: one that hangs (a FIFO, a stalled mount) would
+    // otherwise run until the program ends.
+    if (m_probeRunner && m_probeRunner->running())
+        m_probeRunner->Close();
+    if (m_probeHoldsPlace)
+        queue.done();
+    else
+        queue.cancel(m_probeTicket);
+    m_updateTimer->stop();
+    if (m_conversion && m_conversion->running())
+        m_conversion->Close();
+}
+
+QString ConversionJob::readableInputFileSize() const
+{
+    return File_Unit::BytesToReadableSize(qAbs(m_inputFileSize));
+}
+
+void ConversionJob::setState(JobState state)
+{
+    m_state = state;
+    emit stateChanged(state);
+}
+
+void ConversionJob::setQueued(bool queued)
+{
+    if (queued && m_state == JobState::Waiting && !m_conversion->started())
+        setState(JobState::Queued);
+    else if (!queued && m_state == JobState::Queued)
+        setState(JobState::Waiting);
+}
+
+void ConversionJob::note(const QString &text)
+{
+    QPointer<ConversionJob> self(this);
+    emitOutput(QStringLiteral("--> ") + text);
+    if (self)
+        emit noted(text.trimmed());
+}
+
+void ConversionJob::tell(const QString &text, JobWarning kind)
+{
+    if (m_unattended)
+        note(text);
+    else
+        emit warning(text, kind);
+}
+
+namespace {
+
+// A FIFO, a socket or a device never ends like a file and may never answer at all.
+QString kindRefusal(File_Unit::FileKind kind)
+{
+    switch (kind) {
+    case File_Unit::FileKind::Fifo:
+        return QCoreApplication::translate("ConversionJob", "This is a FIFO (named pipe), not a file: it cannot be converted.");
+    case File_Unit::FileKind::Socket:
+        return QCoreApplication::translate("ConversionJob", "This is a socket, not a file: it cannot be converted.");
+    case File_Unit::FileKind::Device:
+        return QCoreApplication::translate("ConversionJob", "This is a device, not a file: it cannot be converted.");
+    default:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+void ConversionJob::lookedAt()
+{
+    const File_Unit::FileKind kind = File_Unit::KindOf(m_inputPath);
+    m_inputRefusal = kindRefusal(kind);
+    m_probeEnded = true;
+    QPointer<ConversionJob> self(this);
+    if (!m_inputRefusal.isEmpty())
+        tell(m_inputRefusal, JobWarning::InputRefused);
+    else if (kind == File_Unit::FileKind::Missing && File_Unit::IsMissing(m_inputPath))
+        tell(tr("No such file or directory"), JobWarning::ProbeFailed);
+    if (self)
+        emit probed();
+}
+
+void ConversionJob::startProbe()
+{
+    m_probeHoldsPlace = true;
+    const File_Unit::FileKind kind = File_Unit::KindOf(m_inputPath);
+    m_inputRefusal = kindRefusal(kind);
+    if (!m_inputRefusal.isEmpty()) {
+        QMetaObject::invokeMethod(this, [this] { InfoOnEnd(false); }, Qt::QueuedConnection);
+        return;
+    }
+    // ffmpeg would only say so: thousands of files gone (a restored list) cost no ffmpeg each.
+    if (kind == File_Unit::FileKind::Missing && File_Unit::IsMissing(m_inputPath)) {
+        m_missing = true;
+        QMetaObject::invokeMethod(this, [this] { InfoOnEnd(false); }, Qt::QueuedConnection);
+        return;
+    }
+    // A probe that takes long (a slow or stalled source) lets the next files be probed meanwhile;
+    // one that never ends is given up: the file does not answer. One timer, stopped with the
+    // probe: thousands of probes leave no timers behind for the event loop to sort through.
+    const int slow = m_context->probeQueue().slowAfterMs();
+    const int noAnswer = m_context->probeQueue().noAnswerAfterMs();
+    watch(qMin(slow, noAnswer), [this, slow, noAnswer] {
+        giveUpProbePlace();
+        const auto giveUp = [this] {
+            if (m_probeRunner && m_probeRunner->running()) {
+                m_inputRefusal = noAnswerText();
+                m_probeRunner->Close();
+            }
+        };
+        if (noAnswer <= slow)
+            giveUp();
+        else
+            watch(noAnswer - slow, giveUp);
+    });
+    m_probeRunner.reset(new TDOSThread);
+    m_probeRunner->Callback = [this](const QString &chunk) { InfoCallback(chunk); };
+    m_probeRunner->OnEnd = [this](bool received) { InfoOnEnd(received); };
+    m_probeRunner->Arguments = {QStringLiteral("exes\\ffmpeg"), QStringLiteral("-i"), m_inputPath};
+    m_probeRunner->LowPriority = m_context->lowPriority();
+    m_probeRunner->Resume();
+}
+
+void ConversionJob::giveUpProbePlace()
+{
+    if (m_probeHoldsPlace) {
+        m_probeHoldsPlace = false;
+        m_context->probeQueue().done();
+    }
+}
+
+void ConversionJob::InfoCallback(const QString &chunk)
+{
+    m_probeOutput.append(chunk);
+}
+
+void ConversionJob::watch(int ms, std::function<void()> then)
+{
+    if (!m_watch) {
+        m_watch = new QTimer(this);
+        m_watch->setSingleShot(true);
+    }
+    m_watch->disconnect(this);
+    connect(m_watch, &QTimer::timeout, this, std::move(then));
+    m_watch->start(ms);
+}
+
+void ConversionJob::unwatch()
+{
+    delete std::exchange(m_watch, nullptr);
+}
+
+void ConversionJob::InfoOnEnd(bool)
+{
+    unwatch();
+    m_probeEnded = true;
+    giveUpProbePlace();
+    QPointer<ConversionJob> self(this);
+    if (!m_inputRefusal.isEmpty()) {
+        m_probeOutput = QStringList();
+        tell(m_inputRefusal, JobWarning::InputRefused);
+        if (self)
+            emit probed();
+        return;
+    }
+    if (m_missing) {
+        m_missing = false;
+        m_probe.noSuchFile = true;
+        tell(tr("No such file or directory"), JobWarning::ProbeFailed);
+        if (self)
+            emit probed();
+        return;
+    }
+    // Chunks split lines anywhere: the text is read as the child wrote it.
+    const ProbeInfo info = ParseProbe(m_probeOutput.join(QString()), m_probe);
+    // Read once: a panel that stays idle does not keep it.
+    m_probeOutput = QStringList();
+    if (info.noOutput)
+        //: The probe gave no output (the misspelling is the program's own)
+        tell(tr("An Error occured"), JobWarning::ProbeFailed);
+    if (!self)
+        return;
+    if (info.noSuchFile)
+        tell(tr("No such file or directory"), JobWarning::ProbeFailed);
+    if (!self)
+        return;
+    m_probe = info;
+    emit probed();
+}
+
+ConversionJob::StartResult ConversionJob::start(const Request &request)
+{
+    if ((m_state != JobState::Waiting && m_state != JobState::Queued) || m_conversion->started())
+        return StartResult::Started;
+    setPlan(request);
+    if (!m_inputRefusal.isEmpty()) {
+        m_startRefusal = m_inputRefusal;
+        return refuse(StartResult::BadInput, JobOutcome::Cause::BadInput);
+    }
+    // Checked before ffmpeg runs: a range past the end exits 0 with an output that holds nothing.
+    m_startRefusal = request.range ? rangeRefusal(request) : QString();
+    if (!m_startRefusal.isEmpty())
+        return refuse(StartResult::BadRange, JobOutcome::Cause::BadRange);
+    QString workDir;
+    const ConversionCommand cmd = buildCommand(request, true, &workDir);
+    m_arguments = cmd.args;
+    m_command = cmd.text;
+    m_outputDuration = cmd.outputDuration;
+    m_readableOutputDuration = cmd.readableOutputDuration;
+    m_outputIsFile = !cmd.outputFilename.isEmpty() && OutputTarget::IsPlainFile(cmd.args.constLast());
+    m_outputFilename = m_outputIsFile ? OutputTarget::Resolve(workDir, cmd.args.constLast()) : cmd.outputFilename;
+    // No file is named "-": the media goes to whoever reads the program's standard output.
+    const bool toStandardOutput = !cmd.args.isEmpty() && OutputTarget::IsStandardOutput(cmd.args.constLast());
+    if (toStandardOutput) {
+        m_outputFilename.clear();
+        if (!m_context->passesStandardOutput()) {
+            //: A preset whose command ends in "-"
+            m_startRefusal = tr("This command writes its output to standard output (\"-\"), which only the command line "
+                                "can pass on, one file at a time.");
+            return refuse(StartResult::NoStandardOutput, JobOutcome::Cause::StandardOutput);
+        }
+    }
+    // Told first: unlike an existing output, this does not go away by itself. The listing runs in
+    // the background; until it has come the check is skipped rather than waited for, and ffmpeg
+    // reports a missing encoder in its own words.
+    const EncoderCatalog *catalog = m_context->encoderCatalog();
+    m_startRefusal = catalog ? catalog->missingEncoder(m_arguments) : QString();
+    if (!m_startRefusal.isEmpty())
+        return refuse(StartResult::MissingEncoder, JobOutcome::Cause::MissingEncoder);
+    // Another input's output is refused whatever becomes of it: two files never share one.
+    const QString identity = m_outputIsFile ? OutputTarget::Identity(m_outputFilename) : QString();
+    if (m_outputIsFile) {
+        if (const ConversionJob *other = m_context->outputClaimedBy(identity, this)) {
+            //: %1 is an output file's path, %2 the other input file's path
+            m_startRefusal = tr("The output %1 is also the output of %2, converted in this run : this file would "
+                                "overwrite it.").arg(m_outputFilename, other->namePath());
+            // While the other still writes it, the file counts as there already, as it always has.
+            return refuse(other->writingOutput() ? StartResult::OutputExists : StartResult::OutputClaimed,
+                          JobOutcome::Cause::OutputClaimed);
+        }
+    }
+    // Another job writing the same file, here or in another instance of the program, counts as
+    // the file being there already. The lock comes before the look, so that no other instance
+    // can make the file between the two.
+    const bool taken = m_outputIsFile
+                       && (m_context->outputInUse(identity, this) || !m_outputLock.tryLock(identity));
+    if (taken)
+        return refuse(StartResult::OutputExists, JobOutcome::Cause::OutputInUse);
+    if (!m_outputFilename.isEmpty() && QFileInfo::exists(m_outputFilename)) {
+        const StartResult existing = existingOutput();
+        if (existing != StartResult::Started) {
+            m_outputLock.unlock();
+            return existing;
+        }
+    }
+    m_outputSeen.reset();
+    m_overwriteRefused = false;
+
+    m_refusalCause = JobOutcome::Cause::None;
+    m_outcome = JobOutcome();
+    note(m_command + QLatin1Char('\n'));
+    if (m_outputIsFile) {
+        if (const QString unnoted = m_context->outputStarting(this); !unnoted.isEmpty())
+            //: %1 is the system's reason
+            note(QCoreApplication::translate("BatchRunner", "The output could not be noted as being written (%1) : were this run cut off, "
+                                    "its incomplete output would look finished").arg(unnoted));
+    }
+    m_conversion->Arguments = m_arguments;
+    m_conversion->Command = m_command;
+    m_conversion->LowPriority = m_context->lowPriority();
+    m_conversion->ForwardStandardOutput = toStandardOutput;
+    m_rangeRun = request.range;
+    if (!m_probeFirst) {
+        // What the probe would have waited for: an input that never answers holds no place for ever.
+        watch(m_context->probeQueue().noAnswerAfterMs(), [this] {
+            if (!m_headerRead && !m_paused && m_state == JobState::Converting && m_conversion->running())
+                noAnswer();
+        });
+    }
+    m_conversion->Resume();
+    m_updateTimer->start();
+    setState(JobState::Converting);
+    return StartResult::Started;
+}
+
+ConversionCommand ConversionJob::buildCommand(const Request &request, bool makeFolder, QString *workDir) const
+{
+    CommandRequest req;
+    req.templ = request.presetCommand;
+    req.inputPath = m_inputPath;
+    req.namePath = m_namePath;
+    req.inputDuration = m_probe.FInputDuration;
+    req.readableInputDuration = m_probe.FReadableInputDuration;
+    req.exactInputDuration = m_probe.exactDuration;
+    req.range = request.range;
+    req.beginText = request.beginText;
+    req.endText = request.endText;
+    req.workDir = QDir::homePath();
+    *workDir = req.workDir;
+    const OutputTarget::Place place = m_context->outputPlace();
+    if (!place.folder.isEmpty()) {
+        req.outputFolder = OutputTarget::FolderFor(namePath(), m_sourceRoot, place);
+        // Made as needed; where it cannot be, ffmpeg says why in its own words.
+        if (makeFolder)
+            QDir().mkpath(req.outputFolder);
+    }
+    return BuildConversionCommand(req);
+}
+
+QString ConversionJob::plannedOutput(const Request &request) const
+{
+    QString workDir;
+    const ConversionCommand cmd = buildCommand(request, false, &workDir);
+    if (cmd.outputFilename.isEmpty() || !OutputTarget::IsPlainFile(cmd.args.constLast()))
+        return QString();
+    return OutputTarget::Resolve(workDir, cmd.args.constLast());
+}
+
+void ConversionJob::setPlan(const Request &plan)
+{
+    if (plan == m_plan)
+        return;
+    m_plan = plan;
+    emit planChanged();
+}
+
+void ConversionJob::restoreEnded(const JobOutcome &outcome)
+{
+    if (m_state != JobState::Waiting || m_conversion->started())
+        return;
+    m_outcome = outcome;
+    m_outcome.inputPath = m_inputPath;
+    m_outputFilename = outcome.outputPath;
+    m_outputIsFile = !m_outputFilename.isEmpty();
+    m_failureReason = outcome.kind == JobOutcome::Kind::Failed ? outcome.reason : QString();
+    setState(outcome.kind == JobOutcome::Kind::Converted ? JobState::Terminated : JobState::Failed);
+}
+
+ConversionJob::StartResult ConversionJob::refuse(StartResult result, JobOutcome::Cause cause)
+{
+    m_refusalCause = cause;
+    setQueued(false);
+    return result;
+}
+
+ConversionJob::StartResult ConversionJob::existingOutput()
+{
+    // Asked under the output's lock: no other instance starts on the file or judges it meanwhile.
+    const ExistingOutputAnswer answer = m_outputIsFile ? m_context->existingOutput(this, m_outputFilename)
+                                                       : ExistingOutputAnswer{};
+    switch (answer.action) {
+    case ExistingOutputAnswer::Action::Replace:
+        if (!QFile::remove(m_outputFilename)) {
+            //: The output file's path follows
+            m_startRefusal = QCoreApplication::translate("BatchRunner", "Incomplete output file of an interrupted run could not be removed : ")
+                             + m_outputFilename;
+            return refuse(StartResult::OutputUnfinished, JobOutcome::Cause::OutputUnfinished);
+        }
+        //: The output file's path follows
+        note(QCoreApplication::translate("BatchRunner", "Incomplete output file of an interrupted run removed : ") + m_outputFilename);
+        return StartResult::Started;
+    case ExistingOutputAnswer::Action::CountAsConverted:
+        m_refusalCause = JobOutcome::Cause::None;
+        m_startRefusal.clear();
+        m_outcome = JobOutcome();
+        m_outcome.kind = JobOutcome::Kind::Converted;
+        m_outcome.alreadyConverted = true;
+        m_outcome.inputPath = m_inputPath;
+        m_outcome.outputPath = m_outputFilename;
+        setState(JobState::Terminated);
+        return StartResult::AlreadyConverted;
+    case ExistingOutputAnswer::Action::Refuse:
+        break;
+    }
+    m_startRefusal = answer.reason;
+    switch (answer.cause) {
+    case JobOutcome::Cause::OutputClaimed: return refuse(StartResult::OutputClaimed, answer.cause);
+    case JobOutcome::Cause::OutputUnfinished: return refuse(StartResult::OutputUnfinished, answer.cause);
+    default: break;
+    }
+    return refuse(StartResult::OutputExists, JobOutcome::Cause::OutputExists);
+}
+
+JobOutcome ConversionJob::refusal() const
+{
+    JobOutcome outcome;
+    outcome.kind = JobOutcome::Kind::Refused;
+    outcome.cause = m_refusalCause;
+    outcome.reason = m_startRefusal;
+    outcome.inputPath = m_inputPath;
+    outcome.outputPath = m_outputFilename;
+    return outcome;
+}
+
+QString ConversionJob::rangeRefusal(const Request &request) const
+{
+    const double begin = RangeSeconds(request.beginText);
+    const double whole = m_probe.exactDuration > 0 ? m_probe.exactDuration : m_probe.FInputDuration;
+    if (whole > 0 && begin >= whole)
+        //: %1 and %2 are times (hh:mm:ss.fff)
+        return tr("The range starts at %1, at or after the end of the file (%2).")
+            .arg(Time_Unit::SecondsToClockTime(begin), Time_Unit::SecondsToClockTime(whole));
+    const double end = RangeEndSeconds(request.endText, m_probe.FInputDuration, whole);
+    if (end <= begin)
+        //: %1 and %2 are times (hh:mm:ss.fff)
+        return tr("The range ends at %1, not after its beginning at %2.")
+            .arg(Time_Unit::SecondsToClockTime(end), Time_Unit::SecondsToClockTime(begin));
+    return QString();
+}
+
+void ConversionJob::observeOutput()
+{
+    if (m_outputSeen || !m_outputIsFile || !m_conversion->started())
+        return;
+    m_outputSeen = File_Unit::IdOf(m_outputFilename);
+    if (m_outputSeen)
+        emit outputSeen();
+}
+
+ConversionJob::Removal ConversionJob::removeOwnOutput()
+{
+    const std::optional<FileId> now = m_outputIsFile ? File_Unit::IdOf(m_outputFilename) : std::nullopt;
+    if (!now)
+        return Removal::NothingThere;
+    if (m_overwriteRefused || !m_outputSeen || *m_outputSeen != *now)
+        return Removal::NotOwn;
+    return QFile::remove(m_outputFilename) ? Removal::Removed : Removal::CouldNotRemove;
+}
+
+void ConversionJob::noteRemoval(Removal removal)
+{
+    if (const QString removed = removalNote(removal); !removed.isEmpty())
+        note(removed);
+}
+
+QString ConversionJob::removalNote(Removal removal) const
+{
+    switch (removal) {
+    //: A note in the job's log; the output file's path follows
+    case Removal::Removed: return tr("Incomplete output file removed : ") + m_outputFilename;
+    //: A note in the job's log; the output file's path follows
+    case Removal::CouldNotRemove: return tr("Incomplete output file could not be removed : ") + m_outputFilename;
+    //: A note in the job's log; the output file's path follows
+    case Removal::NotOwn: return tr("Output file left in place, this run did not write it : ") + m_outputFilename;
+    case Removal::NothingThere: break;
+    }
+    return QString();
+}
+
+void ConversionJob::abort()
+{
+    // The run may have ended meanwhile (while the user was asked): then there is nothing to stop.
+    if (m_state != JobState::Converting || !m_conversion->running())
+        return;
+    observeOutput();
+    m_conversion->Close();
+    QPointer<ConversionJob> self(this);
+    dropPause(true);
+    if (!self)
+        return;
+    //: A note in the job's log
+    note(tr("Aborted by user !\n"));
+    if (!self)
+        return;
+    m_updateTimer->stop();
+    m_state = JobState::Aborted;
+    ProgressFigures figures;
+    figures.phase = ProgressFigures::Phase::Aborted;
+    figures.state = m_progress;
+    emit progressed(figures);
+    if (self)
+        emit stateChanged(m_state);
+}
+
+void ConversionJob::stop()
+{
+    if (m_conversion && m_conversion->running()) {
+        observeOutput();
+        m_conversion->Close();
+        dropPause(true);
+    }
+}
+
+bool ConversionJob::pause()
+{
+    if (m_paused || m_state != JobState::Converting || !m_conversion->running())
+        return false;
+    if (!m_conversion->SetStopped(true))
+        return false;
+    m_paused = true;
+    // Elapsed time is counted in ticks: none come while ffmpeg does nothing.
+    m_updateTimer->stop();
+    emit pausedChanged(true);
+    return true;
+}
+
+bool ConversionJob::resume()
+{
+    if (!m_paused || m_state != JobState::Converting || !m_conversion->running())
+        return false;
+    if (!m_conversion->SetStopped(false))
+        return false;
+    m_paused = false;
+    m_updateTimer->start();
+    emit pausedChanged(false);
+    return true;
+}
+
+void ConversionJob::dropPause(bool tell)
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    if (tell)
+        emit pausedChanged(false);
+}
+
+void ConversionJob::close()
+{
+    const bool converting = m_updateTimer->isActive() || m_paused;
+    m_updateTimer->stop();
+    const bool childRunning = m_conversion->running();
+    if (childRunning)
+        observeOutput();
+    m_conversion->Close();
+    if (converting && childRunning && m_conversion->running())
+        Process_Unit::KillProcess(m_conversion->ProcessId());
+    dropPause(false);
+}
+
+void ConversionJob::emitOutput(const QString &text)
+{
+    flushOutput();
+    deliver(text);
+}
+
+void ConversionJob::flushOutput()
+{
+    m_flushQueued = false;
+    if (m_output.hasBatch()) {
+        const QString batch = m_output.takeBatch();
+        m_recent.addBatch(batch);
+        deliver(batch);
+    }
+}
+
+void ConversionJob::deliver(const QString &lines)
+{
+    const OutputSpool::Trouble trouble = m_spool.add(lines);
+    QPointer<ConversionJob> self(this);
+    emit outputLines(lines);
+    if (!self || trouble == OutputSpool::Trouble::None)
+        return;
+    // The run goes on whatever becomes of its log.
+    note(trouble == OutputSpool::Trouble::Unwritable
+             //: %1 is the system's reason
+             ? tr("The log cannot be kept on disk (%1): only the newest lines are kept.")
+                   .arg(m_spool.troubleReason())
+             : //: %1 is the system's reason
+               tr("The log could not be written to disk (%1): from here on only the newest lines "
+                  "are kept. The conversion goes on.")
+                   .arg(m_spool.troubleReason()));
+}
+
+SafeSave::Result ConversionJob::saveLog(const QString &path) const
+{
+    return SafeSave::WriteWholeFileFrom(path, [this](const SafeSave::Put &put, QString *reason) {
+        return m_spool.writeLog(put, reason);
+    });
+}
+
+void ConversionJob::readInputHeader(const QString &chunk)
+{
+    m_header += chunk;
+    // ffmpeg tells the input's duration and streams once it has read it, then how it maps them.
+    qsizetype end = -1;
+    for (const QLatin1String mark : {QLatin1String("Stream mapping:"), QLatin1String("Output #")}) {
+        const qsizetype at = m_header.indexOf(mark);
+        if (at >= 0 && (end < 0 || at < end))
+            end = at;
+    }
+    if (end < 0 && m_header.size() < 256 * 1024)
+        return;
+    m_headerRead = true;
+    unwatch();
+    m_probe = ParseProbe(m_header.left(end < 0 ? m_header.size() : end), m_probe);
+    m_probe.noOutput = false;
+    m_header = QString();
+    // Without a range the run converts the whole input: its length is the input's.
+    if (!m_rangeRun && m_probe.FInputDuration > 0) {
+        m_outputDuration = m_probe.FInputDuration;
+        m_readableOutputDuration = m_probe.FReadableInputDuration;
+    }
+}
+
+QString ConversionJob::noAnswerText()
+{
+    //: A file whose probe (or whose conversion's first reading) ran a minute without an answer
+    return tr("No answer while reading the file.");
+}
+
+void ConversionJob::noAnswer()
+{
+    m_noAnswer = true;
+    m_inputRefusal = noAnswerText();
+    observeOutput();
+    m_conversion->Close();
+}
+
+void ConversionJob::conversionChunk(const QString &chunk)
+{
+    if (!m_headerRead && !m_probeFirst)
+        readInputHeader(chunk);
+    // Whatever is at the output's path while ffmpeg prints is the file it writes: no other
+    // instance of the program can write there (the lock), and one that was there first is
+    // refused by ffmpeg in words the end looks for.
+    observeOutput();
+    // Lines go out in batches: one view update per line stalls the UI under a flood of output.
+    if (m_output.add(chunk) && !m_flushQueued) {
+        m_flushQueued = true;
+        QMetaObject::invokeMethod(this, &ConversionJob::flushOutput, Qt::QueuedConnection);
+    }
+}
+
+void ConversionJob::conversionEnded(bool received)
+{
+    QPointer<ConversionJob> self(this);
+    // Killed from outside while paused.
+    dropPause(true);
+    if (!self)
+        return;
+    m_output.finish();
+    flushOutput();
+    if (!m_probeFirst)
+        unwatch();
+    if (m_noAnswer) {
+        // Refused as a probe that got no answer would have been: nothing was converted.
+        m_updateTimer->stop();
+        m_startRefusal = m_inputRefusal;
+        m_refusalCause = JobOutcome::Cause::BadInput;
+        m_outcome = refusal();
+        note(m_inputRefusal);
+        if (!self)
+            return;
+        noteRemoval(removeOwnOutput());
+        if (!self)
+            return;
+        m_state = JobState::Waiting;
+        m_context->outputEnded(this);
+        announceEnd();
+        return;
+    }
+    if (!received) {
+        tell(tr("No conversion done ! No output for this command."), JobWarning::NoOutput);
+        if (!self)
+            return;
+    }
+    const bool aborted = m_state == JobState::Aborted;
+    const QStringList recent = m_recent.lines();
+    m_overwriteRefused = refusedOverwrite(recent);
+    const TDOSThread::EndKind kind = m_conversion->endKind();
+    QString why;
+    if (!aborted) {
+        if (kind == TDOSThread::EndKind::Crashed)
+            //: Why a conversion failed, in "Conversion failed (%1)": ffmpeg crashed
+            why = tr("crashed");
+        else if (kind == TDOSThread::EndKind::FailedToStart)
+            //: Why a conversion failed, in "Conversion failed (%1)": ffmpeg could not be started
+            why = tr("could not start");
+        else if (m_conversion->exitCode() != 0 || !received)
+            //: Why a conversion failed, in "Conversion failed (%1)": ffmpeg's exit code
+            why = tr("exit code %1").arg(m_conversion->exitCode());
+        else if (m_outputIsFile && !QFileInfo::exists(m_outputFilename))
+            //: Why a conversion failed, in "Conversion failed (%1)"
+            why = tr("exit code 0, but no output file was written");
+    }
+    const auto empty = std::find_if(recent.cbegin(), recent.cend(), [](const QString &l) { return l.contains(kEmptyOutput); });
+    if (!aborted && why.isEmpty() && empty != recent.cend())
+        //: Why a conversion failed, in "Conversion failed (%1)"
+        why = tr("exit code 0, but the output is empty");
+    m_updateTimer->stop();
+    m_outcome = JobOutcome();
+    m_outcome.inputPath = m_inputPath;
+    m_outcome.outputPath = m_outputFilename;
+    if (!why.isEmpty()) {
+        // A killed run, or one that claims success, printed nothing meant as its reason: only a
+        // line that reads as an error counts then.
+        const bool ffmpegFailed = kind == TDOSThread::EndKind::Exited && m_conversion->exitCode() != 0;
+        m_failureReason = empty != recent.cend() ? empty->trimmed() : PickFailureReason(recent, !ffmpegFailed, m_inputPath);
+        m_outcome.kind = JobOutcome::Kind::Failed;
+        m_outcome.reason = m_failureReason;
+        if (!m_outcome.reason.isEmpty())
+            //: A note in the job's log: ffmpeg's own words for the failure follow
+            note(tr("Reason : ") + m_outcome.reason);
+        // What a failed run leaves is unplayable, and would make a second try refused as existing;
+        // a file this run did not make is never touched.
+        if (!self)
+            return;
+        noteRemoval(removeOwnOutput());
+        if (!self)
+            return;
+        //: A note in the job's log; %1 is why
+        note(tr("Conversion failed (%1)").arg(why));
+        if (!self)
+            return;
+        m_state = JobState::Failed;
+    } else if (!aborted) {
+        m_outcome.kind = JobOutcome::Kind::Converted;
+        m_state = JobState::Terminated;
+    } else {
+        m_outcome.kind = JobOutcome::Kind::Aborted;
+        // Half written: it must not pass for a finished conversion. Another's file is not told of.
+        if (m_removeAborted) {
+            const Removal removal = removeOwnOutput();
+            m_outcome.outputRemoved = removal == Removal::Removed;
+            if (removal == Removal::Removed || removal == Removal::CouldNotRemove)
+                note(removalNote(removal));
+        }
+    }
+    if (!self)
+        return;
+    ProgressFigures figures;
+    figures.phase = ProgressFigures::Phase::Ended;
+    figures.state = m_progress;
+    figures.percent = 100;
+    figures.inputFileSize = m_inputFileSize;
+    figures.outputFileSize = File_Unit::FileSizeOf(m_outputFilename);
+    emit progressed(figures);
+    if (!self)
+        return;
+    // The ledger hears of the end before anyone who acts on it.
+    m_context->outputEnded(this);
+    announceEnd();
+}
+
+void ConversionJob::announceEnd()
+{
+    QPointer<ConversionJob> self(this);
+    emit stateChanged(m_state);
+    if (!self)
+        return;
+    emit ended();
+    // Whoever hears of the end may still remove an aborted run's output under the lock.
+    if (self)
+        m_outputLock.unlock();
+}
+
+void ConversionJob::tick()
+{
+    observeOutput();
+    ProgressInputs in;
+    in.lastLine = m_output.lastLine();
+    in.outputDuration = m_outputDuration;
+    in.readableOutputDuration = m_readableOutputDuration;
+    in.outputFileSize = File_Unit::FileSizeOf(m_outputFilename);
+    in.inputFileSize = m_inputFileSize;
+    in.memoryUsage = m_conversion->MemoryUsage();
+    in.totalMemory = m_context->totalMemory();
+    in.processId = m_conversion->ProcessId();
+    emit progressed(ProgressTick(m_progress, in));
+}
+
+void ConversionJob::startPreview(bool beginning)
+{
+    // Every preview keeps its own output: one that prints nothing never takes another's position.
+    auto output = std::make_shared<QString>();
+    DOSThreadPtr runner(new TDOSThread);
+    runner->Callback = [output](const QString &chunk) {
+        output->append(chunk);
+        // ffplay prints a status line many times a second; only the newest lines matter.
+        if (output->size() > 64 * 1024) {
+            const qsizetype cut = qMax(output->lastIndexOf(u'\r', output->size() - 4096),
+                                       output->lastIndexOf(u'\n', output->size() - 4096));
+            output->remove(0, cut > 0 ? cut : output->size() - 4096);
+        }
+    };
+    runner->OnEnd = [this, beginning, output](bool) {
+        const std::optional<qint32> position = LastPlayPosition(*output);
+        output->clear();
+        if (position)
+            emit previewPosition(beginning, Time_Unit::SecondsToReadableTime(*position));
+    };
+    runner->Arguments = {QStringLiteral("ffplay"), m_inputPath};
+    runner->Environment = PlayerEnvironment(QProcessEnvironment::systemEnvironment());
+    (beginning ? m_beginningPreview : m_endPreview) = runner.get();
+    TDOSThread *started = runner.get();
+    m_previews.push_back(std::move(runner));
+    started->Resume();
+}

@@ -1,0 +1,335 @@
+#pragma once
+
+#include "ffmpeg/CommandBuilder.h"
+#include "engine/ExistingOutput.h"
+#include "ffmpeg/FailureReason.h"
+#include "engine/JobOutcome.h"
+#include "engine/OutputLock.h"
+#include "engine/OutputLines.h"
+#include "engine/OutputSpool.h"
+#include "ffmpeg/OutputTarget.h"
+#include "ffmpeg/ProbeParser.h"
+#include "engine/ProbeQueue.h"
+#include "ffmpeg/ProgressTick.h"
+#include "core/File_Unit.h"
+#include "core/SafeSave.h"
+#include "process/DOSThread.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QTimer;
+class ConversionJob;
+class EncoderCatalog;
+
+enum class JobState { Waiting, Queued, Converting, Aborted, Terminated, Failed };
+
+// What a job has to tell whoever holds it; the holder chooses how to show it.
+enum class JobWarning {
+    InputRefused, // the input is no file, or did not answer
+    ProbeFailed,  // the probe printed nothing, or said the file is not there
+    NoOutput      // the conversion printed nothing
+};
+
+// What a job needs from whoever holds it: the session, or a test.
+class JobContext
+{
+public:
+    virtual ~JobContext() = default;
+    virtual ProbeQueue &probeQueue() = 0;
+    // True when a job other than `asker` is converting into the file of that identity.
+    virtual bool outputInUse(const QString &outputIdentity, const ConversionJob *asker) const = 0;
+    // Sum of the memory of every job's conversion process, bytes.
+    virtual quint64 totalMemory() const = 0;
+    // Where outputs go.
+    virtual OutputTarget::Place outputPlace() const { return {}; }
+    // The encoders ffmpeg has, to refuse a command that asks for another; none: not checked.
+    virtual const EncoderCatalog *encoderCatalog() const { return nullptr; }
+    // The job's ffmpeg is about to be started to write its output file (outputFilename()):
+    // whatever must be on disk before the file can exist is written now. The reason when it
+    // could not be.
+    virtual QString outputStarting(ConversionJob *) { return QString(); }
+    // The job's run has ended and its outcome is decided (outcome()); nobody has heard of it yet.
+    virtual void outputEnded(ConversionJob *) {}
+    // The job's output file is there already (`output`, resolved): what is to become of it.
+    virtual ExistingOutputAnswer existingOutput(const ConversionJob *, const QString &output)
+    {
+        ExistingOutput question;
+        question.output = output;
+        return AnswerExistingOutput(question, ExistingOutputPolicy::Refuse);
+    }
+    // The job, other than `asker`, whose input this output belongs to in this run; null when none.
+    virtual const ConversionJob *outputClaimedBy(const QString &outputIdentity, const ConversionJob *asker) const
+    {
+        Q_UNUSED(outputIdentity);
+        Q_UNUSED(asker);
+        return nullptr;
+    }
+    // A conversion whose output is standard output ("-") may have the program's own: one run at a
+    // time of the command line. Elsewhere nobody would read it.
+    virtual bool passesStandardOutput() const { return false; }
+    // Probes and conversions started from now on run at low priority (nice, idle I/O).
+    virtual bool lowPriority() const { return false; }
+    // False: jobs made from now on run no probe of their own. Only the input's kind is looked at
+    // first; what a conversion needs of the probe (the duration, the streams) is read from the
+    // lines its own ffmpeg prints before it encodes. For a batch that needs no range check, where
+    // a second ffmpeg start per file would cost as much as converting a short one.
+    virtual bool probeFirst() const { return true; }
+};
+
+// One input file: its probe, its conversion, its previews and its progress. Holds no widget:
+// whoever shows it follows its signals, and asks the user whatever must be asked before
+// calling start() or abort().
+class ConversionJob : public QObject
+{
+    Q_OBJECT
+public:
+    ConversionJob(const QString &inputPath, JobContext *context, QObject *parent = nullptr);
+    ~ConversionJob() override;
+
+    struct Request
+    {
+        QString presetCommand; // the preset's command template
+        bool range = false;    // convert only from beginText to endText
+        QString beginText;
+        QString endText;
+        QString presetTitle = QString(); // only kept and shown: the command is what runs
+        bool operator==(const Request &) const = default;
+    };
+    enum class StartResult {
+        Started,
+        OutputExists,
+        MissingEncoder,
+        BadRange,
+        BadInput,
+        OutputClaimed,    // the output is another input's (startRefusal() names it)
+        OutputUnfinished, // the output may be unfinished, and nothing proves whose (startRefusal())
+        AlreadyConverted, // the holder counts the existing output as this job's: Terminated, nothing ran
+        NoStandardOutput  // the command writes to standard output, which the holder cannot pass on (startRefusal())
+    };
+
+    // What the job is to be converted with, as chosen so far (the start's request once started).
+    void setPlan(const Request &plan);
+    const Request &plan() const { return m_plan; }
+    // A run that ended in an earlier life of the program: the state (Terminated or Failed), the
+    // output and the reason come back, and nothing runs.
+    void restoreEnded(const JobOutcome &outcome);
+    // Builds the command and starts the conversion (from Waiting or Queued). OutputExists: the
+    // output file is there already, or another job (of this or another instance of the program)
+    // is writing it. MissingEncoder: the command asks for an encoder that ffmpeg lacks. BadRange:
+    // the range starts at or after the input's end, or does not end after it starts. BadInput:
+    // the input is no file (a FIFO, a device) or did not answer the probe (inputRefusal()).
+    // startRefusal() says why for all but OutputExists. Whatever the refusal, nothing runs and the state
+    // goes back to Waiting.
+    StartResult start(const Request &request);
+    // The output file `request` would write now (resolved), without starting anything; empty
+    // when its output is no plain file.
+    QString plannedOutput(const Request &request) const;
+    // Words for the user about the last refused start; empty otherwise.
+    const QString &startRefusal() const { return m_startRefusal; }
+    // The last refused start as an outcome (Refused, with its cause).
+    JobOutcome refusal() const;
+    // The input's path as the user knows it, where inputPath() is a link standing for it: the
+    // output's folder and name come from it.
+    void setNamePath(const QString &path) { m_namePath = path; }
+    const QString &namePath() const { return m_namePath.isEmpty() ? m_inputPath : m_namePath; }
+    // The folder that was walked to find the input (Add Folder, a folder on the command line): an
+    // output folder keeping subfolders mirrors the tree below it.
+    void setSourceRoot(const QString &folder) { m_sourceRoot = folder; }
+    const QString &sourceRoot() const { return m_sourceRoot; }
+    // A waiting job waits its turn in a queue (Queued), or is taken out again (Waiting).
+    void setQueued(bool queued);
+    // Nobody is there to answer: what the job would tell the user goes to its output instead.
+    void setUnattended(bool unattended) { m_unattended = unattended; }
+    bool unattended() const { return m_unattended; }
+    // A line of the program's own in the job's output ("--> " and the text); noted() tells it.
+    void note(const QString &text);
+    // Only the newest lines of the output are kept, in memory, and none on disk: nobody will read
+    // the whole of it (output() then holds only those; a log saved holds only them).
+    void setOutputInMemoryOnly(bool memoryOnly) { m_spool.setMemoryOnly(memoryOnly); }
+    // An aborted run's own incomplete output is removed once it has ended (nobody will finish it).
+    void setRemoveAbortedOutput(bool remove) { m_removeAborted = remove; }
+    // Kills the running conversion; the job is Aborted (its run still ending until ended()).
+    void abort();
+    // Kills a running conversion without changing the state (the program is closing).
+    void stop();
+    // Stops the conversion's processes where they are, or lets them go on; only while
+    // Converting with the child running. The state stays Converting; the elapsed time, and with
+    // it the estimates, leave the paused time out. False when nothing changed.
+    bool pause();
+    bool resume();
+    bool paused() const { return m_paused; }
+    // The job goes away: nothing is delivered any more, every child it started is stopped.
+    void close();
+    // Plays the input in ffplay; where it was quit comes back through previewPosition().
+    void startPreview(bool beginning);
+    // The once-a-second progress step while converting (run by updateTimer()).
+    void tick();
+    // Hands the output lines still waiting to outputLines() now.
+    void flushOutput();
+    // Everything outputLines() has handed on: its newest lines, and the whole of it on disk.
+    const OutputSpool &output() const { return m_spool; }
+    enum class Removal { NothingThere, Removed, CouldNotRemove, NotOwn };
+    // Removes what the run left of its output, only when this run is proven to have made that
+    // file: it was not there at the start, ffmpeg did not refuse to overwrite it, and it is
+    // still the file seen while ffmpeg was writing.
+    Removal removeOwnOutput();
+    // Writes the whole output to `path` as a log.
+    SafeSave::Result saveLog(const QString &path) const;
+
+    JobState state() const { return m_state; }
+    // Converting, or aborted with the child still ending.
+    bool writingOutput() const { return m_conversion && m_conversion->running(); }
+    const QString &inputPath() const { return m_inputPath; }
+    qint64 inputFileSize() const { return m_inputFileSize; }
+    QString readableInputFileSize() const;
+    bool probeEnded() const { return m_probeEnded; }
+    // No ffmpeg probe: probe() is filled from the conversion's own first lines (JobContext::probeFirst).
+    bool probedByConversion() const { return !m_probeFirst; }
+    // Why the input cannot be converted at all, found by the probe; empty when it can.
+    const QString &inputRefusal() const { return m_inputRefusal; }
+    const ProbeInfo &probe() const { return m_probe; }
+    const QStringList &arguments() const { return m_arguments; }
+    // The command as shown in the output and the log.
+    const QString &command() const { return m_command; }
+    const QString &outputFilename() const { return m_outputFilename; }
+    // The output is one ordinary file (not a pipe, a device or a pattern).
+    bool outputIsFile() const { return m_outputIsFile; }
+    double outputDuration() const { return m_outputDuration; }
+    const ProgressState &progress() const { return m_progress; }
+    // The length converted, as the command gives it to ffmpeg.
+    const QString &readableOutputDuration() const { return m_readableOutputDuration; }
+    const QString &lastLine() const { return m_output.lastLine(); }
+    // What ffmpeg said about why the run failed (one of its last lines), once ended() has come
+    // with the state Failed; empty otherwise, and when it said nothing that tells.
+    const QString &failureReason() const { return m_failureReason; }
+    // How the run ended, once ended() has come.
+    const JobOutcome &outcome() const { return m_outcome; }
+    using FileId = File_Unit::FileId;
+    // The output file this run's ffmpeg created (it was not there before, and ffmpeg did not
+    // refuse to overwrite it), once seen (outputSeen()); nothing otherwise.
+    std::optional<FileId> outputMade() const { return m_overwriteRefused ? std::nullopt : m_outputSeen; }
+    TDOSThread *conversionRunner() const { return m_conversion.get(); }
+    TDOSThread *probeRunner() const { return m_probeRunner.get(); }
+    // The probe runner's deliveries: a piece of what ffmpeg printed, and the probe's end, which
+    // reads it all (whatever was received, the text decides).
+    void InfoCallback(const QString &chunk);
+    void InfoOnEnd(bool received);
+    QTimer *updateTimer() const { return m_updateTimer; }
+    // The preview last started for the beginning (or the end); null before.
+    TDOSThread *preview(bool beginning) const { return beginning ? m_beginningPreview : m_endPreview; }
+
+signals:
+    // The probe has ended; probe() holds what it found.
+    void probed();
+    // Lines for the output view, joined by LF; output() has them by then.
+    void outputLines(const QString &lines);
+    void progressed(const ProgressFigures &figures);
+    void stateChanged(JobState state);
+    // The conversion was paused or goes on again; an abort, a stop or the end of a paused run
+    // tells false first.
+    void pausedChanged(bool paused);
+    // The conversion run is over (state() and outcome() tell how, failureReason() why it failed).
+    void ended();
+    // A line of the program's own went to the output (without its "--> ").
+    void noted(const QString &text);
+    // plan() has changed.
+    void planChanged();
+    // The output file this run's ffmpeg writes has been seen for the first time (outputMade()).
+    void outputSeen();
+    // ffplay was quit at that position ("hh:nn:ss").
+    void previewPosition(bool beginning, const QString &readableTime);
+    // Something the user must be told; the job goes on once the handler returns.
+    void warning(const QString &text, JobWarning kind);
+
+private:
+    void conversionChunk(const QString &chunk);
+    void conversionEnded(bool received);
+    // What the job's output says of a removal; empty when there was nothing to remove.
+    QString removalNote(Removal removal) const;
+    // Tells of the removal in the output, when there was anything to remove.
+    void noteRemoval(Removal removal);
+    // The run is over and its state set: tells the state, then the end, then lets the lock go.
+    void announceEnd();
+    void startProbe();
+    // Without a probe of its own: the kind was looked at, the rest comes with the conversion.
+    void lookedAt();
+    // The conversion's first lines, until ffmpeg has said what the input holds.
+    void readInputHeader(const QString &chunk);
+    void noAnswer();
+    static QString noAnswerText();
+    // Runs `then` once after `ms` unless unwatch() comes first; one watch at a time.
+    void watch(int ms, std::function<void()> then);
+    void unwatch();
+    void giveUpProbePlace();
+    void emitOutput(const QString &text);
+    void deliver(const QString &lines);
+    void setState(JobState state);
+    // The pause is over because the run is (killed, or ended).
+    void dropPause(bool tell);
+    void tell(const QString &text, JobWarning kind);
+    StartResult refuse(StartResult result, JobOutcome::Cause cause);
+    // The output is there already: the holder says what becomes of it. Started: go on.
+    StartResult existingOutput();
+    void observeOutput();
+    QString rangeRefusal(const Request &request) const;
+    ConversionCommand buildCommand(const Request &request, bool makeFolder, QString *workDir) const;
+
+    JobContext *m_context;
+    QTimer *m_updateTimer = nullptr;
+    QTimer *m_watch = nullptr; // the probe's (or a conversion's first lines') time limits
+    JobState m_state = JobState::Waiting;
+    bool m_unattended = false;
+    bool m_paused = false;
+
+    QString m_inputPath;
+    QString m_namePath;
+    QString m_sourceRoot;
+    qint64 m_inputFileSize = -1;
+
+    QStringList m_probeOutput;
+    ProbeInfo m_probe;
+    bool m_probeEnded = false;
+    bool m_probeHoldsPlace = false;
+    bool m_missing = false; // the input was not there when its probe's turn came
+    bool m_probeFirst = true;
+    bool m_headerRead = false; // the conversion has told what the input holds
+    bool m_noAnswer = false;   // the conversion was stopped because its input did not answer
+    QString m_header;
+    bool m_rangeRun = false;   // the running conversion has a range
+    ProbeQueue::Ticket m_probeTicket = 0;
+
+    QStringList m_arguments;
+    QString m_command;
+    QString m_outputFilename;
+    bool m_outputIsFile = false;
+    double m_outputDuration = 0;
+    OutputLock m_outputLock;
+    // The output file's device and inode as first seen while this run's ffmpeg wrote it.
+    std::optional<FileId> m_outputSeen;
+    bool m_overwriteRefused = false;
+    Request m_plan;
+    QString m_readableOutputDuration;
+    OutputLines m_output;
+    OutputSpool m_spool;
+    RecentLines m_recent;
+    QString m_failureReason;
+    QString m_startRefusal;
+    JobOutcome::Cause m_refusalCause = JobOutcome::Cause::None;
+    JobOutcome m_outcome;
+    bool m_removeAborted = false;
+    QString m_inputRefusal;
+    bool m_flushQueued = false;
+    ProgressState m_progress;
+
+    DOSThreadPtr m_conversion;
+    DOSThreadPtr m_probeRunner;
+    std::vector<DOSThreadPtr> m_previews;
+    TDOSThread *m_beginningPreview = nullptr;
+    TDOSThread *m_endPreview = nullptr;
+};

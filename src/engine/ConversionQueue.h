@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/ConversionJob.h"
+#include "engine/ProbeQueue.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+
+// Runs queued jobs at most maxRunning() at a time, the next one as soon as one ends. A queued job
+// is unattended: what it has to tell goes to its output, never to a question, and a job whose
+// output exists when its turn comes is skipped with the usual words in its output.
+class ConversionQueue : public QObject
+{
+    Q_OBJECT
+public:
+    using Summary = JobTally;
+
+    explicit ConversionQueue(QObject *parent = nullptr);
+
+    // Half the cores, at least one: ffmpeg's video encoders run several threads each.
+    static int defaultMaxRunning();
+    int maxRunning() const { return m_max; }
+    // Raising the bound starts more jobs at once; lowering it lets the running ones finish.
+    void setMaxRunning(int n);
+
+    // The job waits its turn (state Queued); `request` is what it will be started with.
+    void enqueue(ConversionJob *job, const ConversionJob::Request &request);
+    // Several at once, in order: the first turns come only once all of them wait, so a quick
+    // first one cannot end the queue before the others are in.
+    void enqueue(const QList<QPair<ConversionJob *, ConversionJob::Request>> &jobs);
+    // Takes a queued job out again (state Waiting); false when it was not queued.
+    bool remove(ConversionJob *job);
+    // Every queued job goes back to Waiting; running ones finish.
+    void stop();
+    // While held nothing new starts (the running jobs are paused, say); once released the free
+    // places fill at once.
+    void setHeld(bool held);
+    bool held() const { return m_held; }
+    // The bound covers that queue's probes too: a probe takes a place only when no queued job is
+    // waiting for one, and none starts while the queue is held. For a batch that promises no more
+    // than N ffmpeg at once.
+    void shareBoundWith(ProbeQueue *probes);
+
+    bool isQueued(const ConversionJob *job) const;
+    int queuedCount() const { return int(m_waiting.size()); }
+    int runningCount() const { return int(m_running.size()); }
+    // Anything queued or running.
+    bool busy() const { return !m_waiting.isEmpty() || !m_running.isEmpty(); }
+    // What has ended (or was skipped) so far in the run that finished() will sum up.
+    const Summary &endedSoFar() const { return m_summary; }
+
+    // The whole run at a glance: files ended of all, the share of the media time converted (from
+    // each job's own length and progress; by files when no length is known), the time left at
+    // the speed measured since the run began, the time it was held left out (below 0 until there
+    // is a measure), and whether it is held now.
+    struct Progress
+    {
+        int done = 0;
+        int total = 0;
+        double fraction = 0;
+        double secondsLeft = -1;
+        bool held = false;
+    };
+    Progress progress() const;
+
+signals:
+    void changed();
+    // The job's turn came and it ended without a run: its start was refused (it is back to
+    // Waiting, its output says why), or its output counted as converted already (Terminated).
+    void refused(ConversionJob *job, const JobOutcome &outcome);
+    // The last job started by the queue has ended and nothing waits any more.
+    void finished(const ConversionQueue::Summary &summary);
+
+private:
+    struct Entry
+    {
+        QPointer<ConversionJob> job;
+        ConversionJob::Request request;
+    };
+
+    void startNext();
+    void jobEnded(ConversionJob *job);
+    void forget(ConversionJob *job);
+    void finishIfIdle();
+    void shareProbePlaces();
+
+    QList<Entry> m_waiting;
+    QList<QPointer<ConversionJob>> m_running;
+    QSet<const ConversionJob *> m_followed; // jobs whose end and destruction are connected
+    int m_max;
+    Summary m_summary;
+    QElapsedTimer m_runClock;   // since the run's first job was queued
+    // Held time is no converting time: a measure that counted it would see the speed fall and
+    // the time left grow for as long as the queue is held.
+    qint64 m_heldMs = 0;        // held time of the run before the current hold
+    qint64 m_heldSince = -1;    // m_runClock's time when the current hold began, else -1
+    double m_endedSeconds = 0;  // media time of the run's ended (or refused) jobs
+    bool m_starting = false;
+    bool m_held = false;
+    QPointer<ProbeQueue> m_probes;
+};

@@ -1,0 +1,316 @@
+#include "engine/ConversionSession.h"
+
+#include "engine/OutputLock.h"
+#include "ffmpeg/OutputTarget.h"
+
+#include <QFile>
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <algorithm>
+
+ConversionSession::ConversionSession(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_queue, &ConversionQueue::refused, this,
+            [this](ConversionJob *job, const JobOutcome &outcome) { emit jobEnded(job, outcome); });
+    connect(&m_queue, &ConversionQueue::finished, this,
+            [this](const ConversionQueue::Summary &summary) { emit queueFinished(summary); });
+}
+
+ConversionSession::~ConversionSession()
+{
+    // Nothing queued may start while the jobs go, and nobody hears of them any more.
+    m_queue.stop();
+    m_queue.disconnect();
+    // Removed ones whose deletion has not come yet go too, while the probe queue they leave is there.
+    m_jobs.clear();
+    for (ConversionJob *job : findChildren<ConversionJob *>(Qt::FindDirectChildrenOnly)) {
+        job->disconnect(this);
+        delete job;
+    }
+}
+
+ConversionJob *ConversionSession::addJob(const QString &inputPath, const QString &namePath)
+{
+    auto *job = new ConversionJob(inputPath, this, this);
+    if (!namePath.isEmpty() && namePath != inputPath)
+        job->setNamePath(namePath);
+    m_jobs.append(job);
+    follow(job);
+    emit jobAdded(job);
+    return job;
+}
+
+void ConversionSession::follow(ConversionJob *job)
+{
+    connect(job, &ConversionJob::stateChanged, this, [this, job](JobState state) { stateChanged(job, state); });
+    connect(job, &ConversionJob::progressed, this,
+            [this, job](const ProgressFigures &figures) { emit jobProgressed(job, figures); });
+    connect(job, &ConversionJob::noted, this, [this, job](const QString &text) { emit jobNoted(job, text); });
+    connect(job, &ConversionJob::pausedChanged, this, [this, job](bool paused) { emit jobPauseChanged(job, paused); });
+    connect(job, &ConversionJob::planChanged, this, [this, job] { emit jobPlanChanged(job); });
+    connect(job, &ConversionJob::outputSeen, this, [this, job] {
+        // The file ffmpeg made is noted at once: it alone proves a cut-off output this run's.
+        const auto entry = m_ledgered.find(job);
+        if (const std::optional<ConversionJob::FileId> made = job->outputMade(); made && entry != m_ledgered.end()) {
+            QString error;
+            if (!m_ledger.seen(*entry, *made, &error)) {
+                //: %1 is the system's reason
+                job->note(QCoreApplication::translate("BatchRunner", "The output file could not be noted (%1) : were this run cut off, "
+                                                      "its incomplete output would be left in place").arg(error));
+                if (!std::exchange(m_ledgerFailureTold, true))
+                    emit ledgerFailed(error);
+            }
+        }
+        emit jobOutputSeen(job);
+    });
+    connect(job, &ConversionJob::ended, this, [this, job] {
+        forgetOutput(job);
+        emit jobEnded(job, job->outcome());
+    });
+}
+
+void ConversionSession::stateChanged(ConversionJob *job, JobState state)
+{
+    if ((state == JobState::Converting || state == JobState::Terminated) && job->outputIsFile()) {
+        const QString identity = OutputTarget::Identity(job->outputFilename());
+        if (!m_claims.contains(identity) && !m_claimOf.contains(job)) {
+            const auto entry = m_ledgered.constFind(job);
+            m_claims.insert(identity, {job, entry != m_ledgered.cend() ? entry->input : inputOf(job)});
+            m_claimOf.insert(job, identity);
+        }
+        if (state == JobState::Converting) {
+            m_writing.insert(identity, job);
+            m_writes.insert(job, identity);
+        }
+    }
+    QPointer<ConversionJob> alive(job);
+    emit jobStateChanged(job, state);
+    if (alive && state == JobState::Converting)
+        emit jobStarted(job);
+}
+
+OutputLedger::Input ConversionSession::inputOf(const ConversionJob *job)
+{
+    return OutputLedger::InputOf(job->inputPath(), job->namePath());
+}
+
+void ConversionSession::forgetClaims(const ConversionJob *job)
+{
+    m_ledgered.remove(job);
+    const auto claimed = m_claimOf.constFind(job);
+    if (claimed == m_claimOf.cend())
+        return;
+    if (m_claims.value(*claimed).job == job)
+        m_claims.remove(*claimed);
+    m_claimOf.erase(claimed);
+}
+
+void ConversionSession::forgetOutput(ConversionJob *job)
+{
+    const auto it = m_writes.constFind(job);
+    if (it == m_writes.cend())
+        return;
+    if (m_writing.value(*it) == job)
+        m_writing.remove(*it);
+    m_writes.erase(it);
+}
+
+void ConversionSession::removeJob(ConversionJob *job)
+{
+    const qsizetype at = m_jobs.indexOf(job);
+    if (at < 0)
+        return;
+    m_jobs.removeAt(at);
+    m_queue.remove(job);
+    job->close();
+    // Its child may still be ending: the output counts as written until it has.
+    if (!job->writingOutput())
+        forgetOutput(job);
+    forgetClaims(job);
+    job->disconnect(this);
+    connect(job, &QObject::destroyed, this, [this, job] {
+        forgetOutput(job);
+        forgetClaims(job);
+    });
+    job->deleteLater();
+    emit jobRemoved(job);
+}
+
+ConversionSession::StateCounts ConversionSession::countStates() const
+{
+    StateCounts counts;
+    for (const ConversionJob *job : m_jobs) {
+        switch (job->state()) {
+        case JobState::Waiting: ++counts.waiting; break;
+        case JobState::Queued: ++counts.queued; break;
+        case JobState::Converting:
+            ++counts.converting;
+            if (job->paused())
+                ++counts.paused;
+            break;
+        case JobState::Aborted: ++counts.aborted; break;
+        case JobState::Terminated: ++counts.terminated; break;
+        case JobState::Failed: ++counts.failed; break;
+        }
+    }
+    return counts;
+}
+
+void ConversionSession::checkEncodersFor(const QStringList &commands)
+{
+    if (!m_encoders.started())
+        m_encoders.startFor(commands);
+}
+
+void ConversionSession::pauseAll()
+{
+    // The queue first: a job ending meanwhile must not make room for one that would run.
+    m_queue.setHeld(true);
+    const QList<QPointer<ConversionJob>> jobs(m_jobs.cbegin(), m_jobs.cend());
+    for (const QPointer<ConversionJob> &job : jobs) {
+        if (job && job->state() == JobState::Converting)
+            job->pause();
+    }
+}
+
+void ConversionSession::resumeAll()
+{
+    const QList<QPointer<ConversionJob>> jobs(m_jobs.cbegin(), m_jobs.cend());
+    for (const QPointer<ConversionJob> &job : jobs) {
+        if (job && job->paused())
+            job->resume();
+    }
+    m_queue.setHeld(false);
+}
+
+bool ConversionSession::canPauseAll() const
+{
+    if (!m_queue.held() && m_queue.queuedCount() > 0)
+        return true;
+    return std::any_of(m_jobs.cbegin(), m_jobs.cend(), [](const ConversionJob *job) {
+        return job->state() == JobState::Converting && !job->paused() && job->writingOutput();
+    });
+}
+
+bool ConversionSession::canResumeAll() const
+{
+    return m_queue.held() || std::any_of(m_jobs.cbegin(), m_jobs.cend(), [](const ConversionJob *job) { return job->paused(); });
+}
+
+void ConversionSession::stopAll()
+{
+    // First the queue: a conversion stopped here must not make room for the next one.
+    m_queue.stop();
+    for (ConversionJob *job : std::as_const(m_jobs))
+        job->stop();
+}
+
+void ConversionSession::abortAll(int ms)
+{
+    m_queue.stop();
+    const QList<QPointer<ConversionJob>> jobs(m_jobs.cbegin(), m_jobs.cend());
+    for (const QPointer<ConversionJob> &job : jobs) {
+        if (job && job->state() == JobState::Converting)
+            job->abort();
+    }
+    for (const QPointer<ConversionJob> &job : jobs) {
+        if (job && job->writingOutput())
+            job->conversionRunner()->WaitForEnd(ms);
+    }
+}
+
+QString ConversionSession::outputStarting(ConversionJob *job)
+{
+    QString error;
+    if (const std::optional<OutputLedger::Entry> entry =
+            m_ledger.begin(job->outputFilename(), inputOf(job), &error))
+        m_ledgered.insert(job, *entry);
+    else if (!std::exchange(m_ledgerFailureTold, true))
+        emit ledgerFailed(error);
+    emit jobOutputStarting(job);
+    return error;
+}
+
+void ConversionSession::outputEnded(ConversionJob *job)
+{
+    const auto entry = m_ledgered.find(job);
+    if (entry == m_ledgered.end())
+        return;
+    OutputLedger::Entry ended = *entry;
+    m_ledgered.erase(entry);
+    QString error;
+    if (!m_ledger.end(ended, job->outcome().kind == JobOutcome::Kind::Converted, &error)
+        && !std::exchange(m_ledgerFailureTold, true))
+        emit ledgerFailed(error);
+}
+
+ExistingOutputAnswer ConversionSession::existingOutput(const ConversionJob *job, const QString &output)
+{
+    ExistingOutput question;
+    question.output = output;
+    question.verdict = m_ledger.judge(output, &question.entry);
+    question.fromThisInput = question.entry && OutputLedger::SameInput(question.entry->input, inputOf(job));
+    const ExistingOutputAnswer answer = AnswerExistingOutput(question, m_existingPolicy);
+    // An entry about a file that is gone tells nothing any more.
+    if (answer.action == ExistingOutputAnswer::Action::CountAsConverted && question.verdict == OutputLedger::Verdict::Replaced)
+        m_ledger.forget(output);
+    return answer;
+}
+
+const ConversionJob *ConversionSession::outputClaimedBy(const QString &outputIdentity, const ConversionJob *asker) const
+{
+    const Claim claim = m_claims.value(outputIdentity);
+    if (!claim.job || claim.job == asker)
+        return nullptr;
+    return OutputLedger::SameInput(claim.input, inputOf(asker)) ? nullptr : claim.job;
+}
+
+ConversionSession::LeftOutput ConversionSession::settleLeftOutput(const ConversionJob *job, const ConversionJob::Request &plan,
+                                                                  QString *output)
+{
+    *output = job->plannedOutput(plan);
+    if (output->isEmpty() || !File_Unit::IdOf(*output))
+        return LeftOutput::Nothing;
+    // Another instance may have taken the file up meanwhile.
+    OutputLock lock;
+    if (!lock.tryLock(OutputTarget::Identity(*output)))
+        return LeftOutput::Nothing;
+    std::optional<OutputLedger::Entry> entry;
+    switch (m_ledger.judge(*output, &entry)) {
+    case OutputLedger::Verdict::Finished:
+        return entry && OutputLedger::SameInput(entry->input, inputOf(job)) ? LeftOutput::Finished : LeftOutput::Nothing;
+    case OutputLedger::Verdict::Interrupted:
+        if (!QFile::remove(*output))
+            return LeftOutput::CouldNotRemove;
+        m_ledger.forget(*output);
+        return LeftOutput::Removed;
+    default:
+        break;
+    }
+    return LeftOutput::Nothing;
+}
+
+bool ConversionSession::outputInUse(const QString &outputIdentity, const ConversionJob *asker) const
+{
+    const ConversionJob *writer = m_writing.value(outputIdentity);
+    return writer && writer != asker && writer->writingOutput();
+}
+
+quint64 ConversionSession::totalMemory() const
+{
+    if (m_memoryRead.isValid() && m_memoryRead.elapsed() < 500)
+        return m_memory;
+    return measureMemory();
+}
+
+quint64 ConversionSession::measureMemory() const
+{
+    m_memory = 0;
+    for (const ConversionJob *job : m_writing)
+        m_memory += job->conversionRunner()->MemoryUsage();
+    m_memoryRead.start();
+    return m_memory;
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "engine/ConversionJob.h"
+#include "engine/ConversionQueue.h"
+#include "engine/EncoderCatalog.h"
+#include "engine/JobOutcome.h"
+#include "records/OutputLedger.h"
+#include "engine/ProbeQueue.h"
+#include "pictures/ThumbnailQueue.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+// The one owner of a front end's jobs: the window and the command line each hold one, tests build
+// their own. It makes and removes the jobs, probes them a few at a time, runs the queued ones,
+// knows which outputs are being written and how much memory the conversions take, and tells
+// what becomes of every job in typed events.
+class ConversionSession : public QObject, public JobContext
+{
+    Q_OBJECT
+public:
+    struct StateCounts
+    {
+        int waiting = 0;
+        int queued = 0;
+        int converting = 0; // paused ones included
+        int paused = 0;
+        int aborted = 0;
+        int terminated = 0;
+        int failed = 0;
+    };
+
+    explicit ConversionSession(QObject *parent = nullptr);
+    ~ConversionSession() override;
+
+    // A job for that input, probed as soon as a place is free. `namePath` is the input's path as
+    // the user knows it, where `inputPath` is a link standing for it.
+    ConversionJob *addJob(const QString &inputPath, const QString &namePath = QString());
+    // Takes the job out of the queue and the list, stops what it runs, and destroys it once
+    // control is back in the event loop (it may be inside one of its own handlers).
+    void removeJob(ConversionJob *job);
+    // In the order they were added.
+    const QList<ConversionJob *> &jobs() const { return m_jobs; }
+    StateCounts countStates() const;
+
+    ConversionQueue &queue() { return m_queue; }
+    const ConversionQueue &queue() const { return m_queue; }
+    EncoderCatalog &encoders() { return m_encoders; }
+    // The thumbnails of the files shown.
+    ThumbnailQueue &thumbnails() { return m_thumbnails; }
+    // Lists ffmpeg's encoders in the background, once, when one of these preset commands names one.
+    void checkEncodersFor(const QStringList &commands);
+
+    // The memory of every conversion now, read from the system (totalMemory() may give the sum
+    // read up to half a second ago).
+    quint64 measureMemory() const;
+
+    // Where the outputs of conversions started from now on go.
+    void setOutputPlace(const OutputTarget::Place &place) { m_outputPlace = place; }
+
+    // Holds the queue and pauses every converting job; resumeAll() lets them go on and releases
+    // the queue. canPauseAll() and canResumeAll() say whether either would change anything.
+    void pauseAll();
+    void resumeAll();
+    bool canPauseAll() const;
+    bool canResumeAll() const;
+
+    // Probes and conversions started from now on run at low priority, or not.
+    void setLowPriority(bool low)
+    {
+        m_lowPriority = low;
+        m_thumbnails.setLowPriority(low);
+    }
+
+    // Jobs added from now on run a probe of their own before they can be converted (the
+    // default), or take what they need from their conversion's first lines
+    // (JobContext::probeFirst).
+    void setProbeFirst(bool first) { m_probeFirst = first; }
+
+    // Stops everything at once (the program is closing): nothing queued starts, running
+    // conversions are killed; nothing ends as if finished.
+    void stopAll();
+    // Aborts every conversion and waits up to `ms` for each to end (the user closes the program):
+    // the jobs remove what they wrote, where it is proven theirs (setRemoveAbortedOutput).
+    void abortAll(int ms);
+
+    // The one record of which output is whose (ConversionJob never writes it itself).
+    OutputLedger &ledger() { return m_ledger; }
+    const OutputLedger &ledger() const { return m_ledger; }
+    // Conversions writing to standard output ("-") have the program's own (a command line running
+    // one file at a time); otherwise they are refused.
+    void setPassesStandardOutput(bool passes) { m_passesStandardOutput = passes; }
+    // How an existing output is answered (JobContext::existingOutput).
+    void setExistingOutputPolicy(ExistingOutputPolicy policy) { m_existingPolicy = policy; }
+
+    // What a job restored from an earlier life of the program finds at the output `plan` gives
+    // now, by the ledger: a finished output from its input; half a file a dead run of this
+    // program left, removed here (under the output's lock); or nothing to act on.
+    enum class LeftOutput { Nothing, Finished, Removed, CouldNotRemove };
+    LeftOutput settleLeftOutput(const ConversionJob *job, const ConversionJob::Request &plan, QString *output);
+
+    // JobContext
+    ProbeQueue &probeQueue() override { return m_probeQueue; }
+    bool outputInUse(const QString &outputIdentity, const ConversionJob *asker) const override;
+    quint64 totalMemory() const override;
+    const EncoderCatalog *encoderCatalog() const override { return &m_encoders; }
+    QString outputStarting(ConversionJob *job) override;
+    void outputEnded(ConversionJob *job) override;
+    ExistingOutputAnswer existingOutput(const ConversionJob *job, const QString &output) override;
+    const ConversionJob *outputClaimedBy(const QString &outputIdentity, const ConversionJob *asker) const override;
+    OutputTarget::Place outputPlace() const override { return m_outputPlace; }
+    bool lowPriority() const override { return m_lowPriority; }
+    bool passesStandardOutput() const override { return m_passesStandardOutput; }
+    bool probeFirst() const override { return m_probeFirst; }
+
+signals:
+    void jobAdded(ConversionJob *job);
+    // The job has left the list; it is destroyed once control is back in the event loop.
+    void jobRemoved(ConversionJob *job);
+    void jobStateChanged(ConversionJob *job, JobState state);
+    // The job's conversion was paused, or goes on again (also when a paused run is aborted or
+    // ends).
+    void jobPauseChanged(ConversionJob *job, bool paused);
+    // A conversion has started: its command and output are known.
+    void jobStarted(ConversionJob *job);
+    void jobProgressed(ConversionJob *job, const ProgressFigures &figures);
+    // A line of the program's own about the job (the command, a refusal, a failure's reason).
+    void jobNoted(ConversionJob *job, const QString &text);
+    // The job's ffmpeg is about to start writing its output file; handlers run before it does.
+    void jobOutputStarting(ConversionJob *job);
+    // The job's run has ended, or its turn in the queue came and its start was refused.
+    void jobEnded(ConversionJob *job, const JobOutcome &outcome);
+    // What the job is to be converted with has changed (ConversionJob::plan()).
+    void jobPlanChanged(ConversionJob *job);
+    // The output file the job's ffmpeg writes has been seen for the first time
+    // (ConversionJob::outputMade()).
+    void jobOutputSeen(ConversionJob *job);
+    // The queue has run everything it was given.
+    void queueFinished(const JobTally &tally);
+    // The ledger could not be written (told once per session; conversions go on).
+    void ledgerFailed(const QString &reason);
+
+private:
+    void follow(ConversionJob *job);
+    void stateChanged(ConversionJob *job, JobState state);
+    void forgetOutput(ConversionJob *job);
+    void forgetClaims(const ConversionJob *job);
+    // The job's input, as the ledger names inputs.
+    static OutputLedger::Input inputOf(const ConversionJob *job);
+
+    ProbeQueue m_probeQueue;
+    EncoderCatalog m_encoders;
+    ConversionQueue m_queue;
+    ThumbnailQueue m_thumbnails;
+    QList<ConversionJob *> m_jobs;
+    // The jobs writing an output file now (converting, or aborted and still ending), by the
+    // file's identity.
+    QHash<QString, ConversionJob *> m_writing;
+    QHash<const ConversionJob *, QString> m_writes;
+    // Every running job asks for the sum on its tick: it is read from the system at most twice
+    // a second.
+    mutable quint64 m_memory = 0;
+    mutable QElapsedTimer m_memoryRead;
+    OutputTarget::Place m_outputPlace;
+    OutputLedger m_ledger;
+    ExistingOutputPolicy m_existingPolicy = ExistingOutputPolicy::Refuse;
+    // The ledger's entries of the outputs this session's jobs write now.
+    QHash<const ConversionJob *, OutputLedger::Entry> m_ledgered;
+    // Which job's input each output of this session belongs to, by the output's identity.
+    // Its input as it was when claimed: a link standing for a name may be gone since.
+    struct Claim
+    {
+        const ConversionJob *job = nullptr;
+        OutputLedger::Input input;
+    };
+    QHash<QString, Claim> m_claims;
+    QHash<const ConversionJob *, QString> m_claimOf;
+    bool m_ledgerFailureTold = false;
+    bool m_passesStandardOutput = false;
+    bool m_lowPriority = false;
+    bool m_probeFirst = true;
+};

@@ -1,0 +1,83 @@
+#include "engine/EncoderCatalog.h"
+
+#include "core/String_Unit.h"
+#include "ffmpeg/EncoderListing.h"
+#include "process/Tools.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+
+namespace {
+
+// "ffmpeg -encoders" takes a fraction of a second; one that hangs is not waited for all run long.
+constexpr int kListingLimitMs = 30000;
+
+QString canonical(const QString &path)
+{
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? path : c;
+}
+
+} // namespace
+
+EncoderCatalog::EncoderCatalog() = default;
+
+EncoderCatalog::~EncoderCatalog() = default;
+
+void EncoderCatalog::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_program = Tools::ResolveProgram(QStringLiteral("ffmpeg"));
+    m_canonicalProgram = canonical(m_program);
+    m_runner.reset(new TDOSThread);
+    m_runner->Callback = [this](const QString &chunk) { m_pieces << chunk; };
+    m_runner->OnEnd = [this](bool) { listingEnded(); };
+    m_runner->Arguments = {m_program.isEmpty() ? QStringLiteral("ffmpeg") : m_program, QStringLiteral("-hide_banner"),
+                           QStringLiteral("-encoders")};
+    m_limit = new QTimer(this);
+    m_limit->setSingleShot(true);
+    connect(m_limit, &QTimer::timeout, this, [this] {
+        if (m_runner)
+            m_runner->Close();
+    });
+    m_limit->start(kListingLimitMs);
+    m_runner->Resume();
+}
+
+void EncoderCatalog::startFor(const QStringList &commands)
+{
+    if (m_started)
+        return;
+    for (const QString &command : commands) {
+        if (!RequestedEncoders(QProcess::splitCommand(String_Unit::LineBreaksToSpaces(command))).isEmpty()) {
+            start();
+            return;
+        }
+    }
+}
+
+void EncoderCatalog::listingEnded()
+{
+    m_limit->stop();
+    // A listing cut short (killed, crashed) would make present encoders look missing.
+    const bool whole = m_runner->endKind() == TDOSThread::EndKind::Exited && m_runner->exitCode() == 0;
+    if (whole)
+        m_encoders = ParseEncoderList(EncoderListing::ListingLines(m_pieces));
+    m_pieces.clear();
+    m_runner.reset();
+    m_ready = true;
+    emit ready();
+}
+
+QString EncoderCatalog::missingEncoder(const QStringList &args) const
+{
+    if (!m_ready || m_encoders.isEmpty() || args.isEmpty())
+        return QString();
+    const QString program = Tools::ResolveProgram(args.first());
+    if (program.isEmpty() || canonical(program) != m_canonicalProgram)
+        return QString();
+    return MissingEncoderMessage(m_encoders, RequestedEncoders(args));
+}

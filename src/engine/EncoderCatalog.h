@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ffmpeg/EncoderCheck.h"
+#include "process/DOSThread.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QTimer;
+
+// The encoders of the ffmpeg that conversions run, listed once in the background, so that a
+// preset asking for one it lacks is told before anything starts. Each session has its own.
+class EncoderCatalog : public QObject
+{
+    Q_OBJECT
+public:
+    EncoderCatalog();
+    ~EncoderCatalog() override;
+
+    // Lists the encoders of "ffmpeg" as a command's first word finds it; returns at once. Only
+    // the first call does anything.
+    void start();
+    // Starts the listing if one of these commands (preset templates) names an encoder: with
+    // none there is nothing to check, and the listing would be a child process for nothing.
+    void startFor(const QStringList &commands);
+    bool started() const { return m_started; }
+    // The listing has ended (ready() has come); encoders() is empty when it failed.
+    bool isReady() const { return m_ready; }
+    // The listed executable, as found when the listing started.
+    const QString &program() const { return m_program; }
+    const EncoderList &encoders() const { return m_encoders; }
+
+    // What the user must be told before `args` (program first) is run: the first encoder asked
+    // for that the program lacks. Empty when the listing is not there yet, came out empty, or
+    // is of another program than the one `args` runs: then ffmpeg itself is left to say it.
+    QString missingEncoder(const QStringList &args) const;
+
+signals:
+    void ready();
+
+private:
+    void listingEnded();
+
+    bool m_started = false;
+    bool m_ready = false;
+    QString m_program;
+    QString m_canonicalProgram;
+    EncoderList m_encoders;
+    QStringList m_pieces;
+    DOSThreadPtr m_runner;
+    QTimer *m_limit = nullptr;
+};

@@ -1,0 +1,51 @@
+#include "engine/ExistingOutput.h"
+
+#include <QCoreApplication>
+
+ExistingOutputAnswer AnswerExistingOutput(const ExistingOutput &q, ExistingOutputPolicy policy)
+{
+    using Verdict = OutputLedger::Verdict;
+    using Action = ExistingOutputAnswer::Action;
+    ExistingOutputAnswer answer;
+    // Another input's finished output is never this one's, whatever the policy.
+    if (q.verdict == Verdict::Finished && !q.fromThisInput) {
+        answer.cause = JobOutcome::Cause::OutputClaimed;
+        //: %1 is an output file's path, %2 the other input file's path
+        answer.reason = QCoreApplication::translate("ConversionJob", "The output %1 was made from another file, %2 : "
+                                                                     "this file would overwrite it.")
+                            .arg(q.output, q.entry ? q.entry->input.path : QString());
+        return answer;
+    }
+    if (policy == ExistingOutputPolicy::Refuse)
+        return answer;
+    switch (q.verdict) {
+    case Verdict::Interrupted:
+        // Half a file of this program's, whose writer is gone: nobody will ever finish it.
+        answer.action = Action::Replace;
+        return answer;
+    case Verdict::Finished:
+    case Verdict::NoEntry:
+    case Verdict::Replaced:
+        // Made by something else (another machine of a batch, by hand): whole as far as anyone knows.
+        answer.action = Action::CountAsConverted;
+        return answer;
+    case Verdict::WriterAlive:
+        answer.cause = JobOutcome::Cause::OutputUnfinished;
+        //: %1 is a process id
+        answer.reason = QCoreApplication::translate("BatchRunner", "Output file left in place, maybe unfinished : the program writing it still runs (process %1)")
+                            .arg(q.entry ? q.entry->writer.pid : 0);
+        return answer;
+    case Verdict::Unknown:
+        break;
+    }
+    answer.cause = JobOutcome::Cause::OutputUnfinished;
+    if (q.entry && !q.entry->writer.host.isEmpty() && q.entry->writer.host != OutputLedger::Self().host)
+        //: %1 is a computer's name, %2 a process id
+        answer.reason = QCoreApplication::translate("BatchRunner", "Output file left in place, maybe unfinished : it was being written on %1 (process %2)")
+                            .arg(q.entry->writer.host)
+                            .arg(q.entry->writer.pid);
+    else
+        answer.reason = QCoreApplication::translate("BatchRunner", "Output file left in place, maybe unfinished : a run that was cut off had begun writing "
+                           "it ; delete it to convert the file again");
+    return answer;
+}

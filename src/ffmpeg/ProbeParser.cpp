@@ -1,0 +1,65 @@
+#include "ffmpeg/ProbeParser.h"
+
+#include "ffmpeg/NumberFormat.h"
+#include "core/String_Unit.h"
+#include "core/Time_Unit.h"
+
+#include <limits>
+#include <optional>
+
+using namespace String_Unit;
+
+ProbeInfo ParseProbe(const QString &probeText, const ProbeInfo &previous)
+{
+    ProbeInfo info;
+    info.FFramesCount = previous.FFramesCount;
+    info.FBits = previous.FBits;
+    info.noOutput = probeText.isEmpty();
+    info.noSuchFile = probeText.contains(QLatin1String("No such file or directory"));
+
+    const QString endMark = QStringLiteral("<END>");
+    // The first "Duration: " of the whole text counts, whichever line it stands on.
+    info.FReadableInputDuration = ExtractAfter(probeText, QStringLiteral("Duration: "), 8);
+    for (const QString &rawLine : TextToLines(probeText)) {
+        const QString line = rawLine + endMark;
+        if (info.FReadableVideoCodec.isEmpty())
+            info.FReadableVideoCodec = RemoveSpaces(ExtractBetween(line, QStringLiteral("Video:"), endMark).at(0));
+        if (info.FReadableAudioCodec.isEmpty())
+            info.FReadableAudioCodec = RemoveSpaces(ExtractBetween(line, QStringLiteral("Audio:"), endMark).at(0));
+        if (info.FBitrate == 0) {
+            const QString rate =
+                RemoveSpaces(ExtractBetween(line, QStringLiteral("bitrate:"), QStringLiteral("kb/s")).at(0));
+            bool whole = false;
+            const qint64 v = rate.toLongLong(&whole); // fails on 'N/A', fractions and overflow
+            if (whole)
+                info.FBitrate = v;
+        }
+    }
+
+    const qint32 seconds = Time_Unit::ReadableTimeToSeconds(info.FReadableInputDuration);
+    info.FInputDuration = seconds;
+    // Where the range ends matters to the hundredth: the last second is often a part of one, and
+    // a file shorter than a second has nothing else.
+    if (const std::optional<double> exact = Time_Unit::ParseClockTime(ExtractAfter(probeText, QStringLiteral("Duration: "), 11));
+        exact && *exact > 0 && qint64(*exact) == seconds)
+        info.exactDuration = *exact;
+    else if (seconds > 0)
+        info.exactDuration = double(seconds);
+    info.FReadableInputDuration = Time_Unit::SecondsToReadableTime(seconds);
+
+    // Only a stream printed with its own bitrate has "kb/s," right before its frame rate.
+    const QString fps = ExtractBetween(info.FReadableVideoCodec, QStringLiteral("kb/s,"), QStringLiteral("fps")).at(0);
+    if (const std::optional<double> v = ParseToolNumber(fps))
+        info.Ffps = *v;
+
+    if (info.FReadableVideoCodec.isEmpty())
+        info.FReadableVideoCodec = QStringLiteral("?");
+    if (info.FReadableAudioCodec.isEmpty())
+        info.FReadableAudioCodec = QStringLiteral("?");
+
+    if (info.FInputDuration > 0 && info.Ffps != 0)
+        info.FFramesCount = RoundHalfEven(info.FInputDuration * info.Ffps);
+    if (info.FInputDuration > 0 && info.FBitrate != 0)
+        info.FBits = RoundHalfEven(double(info.FBitrate) * info.FInputDuration);
+    return info;
+}

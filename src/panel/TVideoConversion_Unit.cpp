@@ -1,0 +1,546 @@
+#include "panel/TVideoConversion_Unit.h"
+
+#include "panel/Frame.h"
+#include "ffmpeg/CommandBuilder.h"
+#include "core/HarvoltError.h"
+#include "core/Registry_Unit.h"
+#include "core/SafeSave.h"
+#include "core/Time_Unit.h"
+#include "platform/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "presets/PresetStore.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+ConversionJob::Request requestWith(const Tpreset &preset, bool range, const QString &beginning, const QString &end)
+{
+    ConversionJob::Request request;
+    request.presetCommand = preset.Command;
+    request.presetTitle = preset.Title;
+    request.range = range;
+    request.beginText = beginning;
+    request.endText = end;
+    return request;
+}
+
+} // namespace
+
+TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, JobHost *host)
+    : m_host(host)
+{
+    FNumber = number;
+    m_frame = new TFrame1(&m_host->panelsShared());
+    m_frame->setObjectName(QStringLiteral("Number_%1").arg(number));
+    m_host->placePanel(m_frame);
+    m_frame->setInputFile(QFileInfo(videofilepath).fileName(), videofilepath);
+
+    QWidget *parent = m_host->dialogParent();
+    auto wire = [this, parent](void (TFrame1::*clicked)(), void (TVideoConversion::*handler)()) {
+        connect(m_frame, clicked, this, guard(parent, [this, handler] { (this->*handler)(); }));
+    };
+    wire(&TFrame1::inputFolderClicked, &TVideoConversion::Input_Folder_BtnClick);
+    wire(&TFrame1::outputFolderClicked, &TVideoConversion::Output_Folder_BtnClick);
+    wire(&TFrame1::saveLogClicked, &TVideoConversion::Save_Log_BtnClick);
+    wire(&TFrame1::convertClicked, &TVideoConversion::Convert_BtnClick);
+    wire(&TFrame1::pauseClicked, &TVideoConversion::Pause_BtnClick);
+    wire(&TFrame1::closeClicked, &TVideoConversion::Close_BtnClick);
+    wire(&TFrame1::beginningSetClicked, &TVideoConversion::Beginning_Time_Set_BtnClick);
+    wire(&TFrame1::endSetClicked, &TVideoConversion::End_Time_Set_BtnClick);
+    wire(&TFrame1::presetPicked, &TVideoConversion::preset_ComboSelect);
+    connect(m_frame, &TFrame1::rangeEdited, this, [this] {
+        updatePlan();
+        requestFrames();
+    });
+    connect(m_frame, &TFrame1::trimOpened, this, [this] { requestFrames(); });
+    // A waiting file converts with its preset as the Presets Manager left it.
+    connect(m_frame, &TFrame1::presetsRefreshed, this, [this] { updatePlan(); });
+    connect(m_frame, &TFrame1::built, this, [this] {
+        m_shown = true;
+        requestThumbnail();
+    });
+    connect(&m_frames, &FrameGrabber::grabbed, this, [this](const FrameGrabber::Request &request, const QImage &image) {
+        if (!m_frame)
+            return;
+        //: What the Trim page's picture shows for an audio file
+        const QString caption = request.seconds < 0 ? tr("Cover art")
+                                                    : //: What the Trim page's picture shows; %1 is a time (hh:mm:ss.fff)
+                                                      tr("Frame at %1").arg(Time_Unit::SecondsToClockTime(request.seconds));
+        m_frame->showFrame(request.slot == 0, image, caption);
+    });
+
+    FillPresetCombo();
+    ConversionSession &session = m_host->session();
+    // Listed while the user is still choosing, so that the check is there when Convert is pressed.
+    // Once it has started, a drop of many files does not gather the commands again for each.
+    if (!session.encoders().started()) {
+        QStringList commands;
+        for (const Tpreset &p : presets())
+            commands << p.Command;
+        session.checkEncodersFor(commands);
+    }
+
+    m_job = session.addJob(videofilepath);
+    // Half a file must not pass for a finished one: an aborted run's own output goes.
+    m_job->setRemoveAbortedOutput(true);
+    ConversionJob *job = m_job;
+    updatePlan();
+    connect(job, &ConversionJob::probed, this, guard(parent, [this] { showProbe(); }));
+    // The memo, once its page has been opened, shows the newest lines the job keeps; until then
+    // a flood's batches cost the view nothing.
+    connect(job, &ConversionJob::outputLines, this, [this](const QString &lines) {
+        if (m_frame && m_frame->hasMemo())
+            m_frame->appendMemo(OutputSpool::viewText(lines), m_job->output().shownCount(), m_job->output().earlierNote());
+    });
+    connect(m_frame, &TFrame1::memoBuilt, this, [this] {
+        m_frame->showMemo(m_job->output().shownText(), m_job->output().earlierNote());
+    });
+    connect(job, &ConversionJob::progressed, this, [this](const ProgressFigures &figures) {
+        if (m_frame)
+            m_frame->showProgress(PanelProgress(figures, m_job->readableOutputDuration()));
+    });
+    connect(job, &ConversionJob::stateChanged, this, [this] { showState(); });
+    connect(job, &ConversionJob::pausedChanged, this, [this] {
+        if (m_frame)
+            m_frame->showPause(m_job->state() == JobState::Converting, m_job->paused());
+    });
+    connect(job, &ConversionJob::ended, this, [this] {
+        m_frame->setConvertEnabled(false);
+        if (m_job->state() == JobState::Failed)
+            m_frame->showFailure(m_job->failureReason());
+        emit stateChanged();
+    });
+    connect(job, &ConversionJob::previewPosition, this, [this, parent](bool beginning, const QString &time) {
+        guarded(parent, [&] {
+            if (beginning)
+                Beginning_PlayOnEnd(time);
+            else
+                End_PlayOnEnd(time);
+        });
+    });
+    connect(job, &ConversionJob::warning, this, [this, parent](const QString &text, JobWarning kind) {
+        m_host->dialogs().message(parent, text, kind == JobWarning::ProbeFailed ? IDialogs::Icon::None : IDialogs::Icon::Warning,
+                          IDialogs::Button::Ok, m_job->namePath());
+    });
+}
+
+TVideoConversion::~TVideoConversion()
+{
+    // The job goes first: nothing it still delivers reaches a panel on its way out.
+    if (m_job) {
+        m_job->disconnect(this);
+        m_host->session().removeJob(m_job);
+    }
+    if (m_frame) {
+        m_frame->hide();
+        m_frame->deleteLater();
+    }
+}
+
+const QList<Tpreset> &TVideoConversion::presets() const
+{
+    static const QList<Tpreset> none;
+    const PresetStore *store = m_host->panelsShared().presets;
+    return store ? store->publishedPresets() : none;
+}
+
+void TVideoConversion::FillPresetCombo()
+{
+    const QList<Tpreset> &presets = this->presets();
+    // The last of that title, when several have it.
+    const QList<int> last = PresetStore::PositionsOf(presets, Registry_Unit::ReadRegistryString(QStringLiteral("LastPreset")));
+    m_frame->selectPreset(!last.isEmpty() ? last.constLast() : presets.isEmpty() ? -1 : 0);
+}
+
+int TVideoConversion::selectedPresetIndex() const
+{
+    const TFrame1::PresetChoice choice = m_frame->presetChoice();
+    const QList<Tpreset> &presets = this->presets();
+    auto title = [&presets](int i) { return i >= 0 && i < presets.size() ? presets.at(i).Title : QString(); };
+    int index = choice.index;
+    // A typed text that names no preset selects nothing.
+    if (index < 0 || title(index) != choice.text) {
+        const QList<int> titled = PresetStore::PositionsOf(presets, choice.text);
+        index = titled.isEmpty() ? -1 : titled.constFirst();
+    }
+    if (index < 0 || index >= presets.size())
+        return -1;
+    return index;
+}
+
+void TVideoConversion::showProbe()
+{
+    m_frame->showProbe(m_job->probe(), m_job->readableInputFileSize());
+    if (m_restoredRange)
+        m_frame->setRange(*std::exchange(m_restoredRange, std::nullopt));
+    updatePlan();
+    requestFrames();
+    requestThumbnail();
+    // A job that has already finished keeps its button disabled.
+    const JobState state = m_job->state();
+    if (state == JobState::Waiting || state == JobState::Converting)
+        m_frame->setConvertEnabled(true);
+}
+
+void TVideoConversion::showState()
+{
+    if (m_frame) {
+        const JobState state = m_job->state();
+        // A queued job's choices are fixed until it leaves the queue again.
+        if (state == JobState::Queued) {
+            m_frame->setQueueLock(true);
+        } else if (m_queueLocked) {
+            m_frame->setQueueLock(false);
+            if (state == JobState::Converting) {
+                m_frame->lockForConversion(true);
+                m_frame->setOutputFile(m_job->outputFilename());
+            }
+        }
+        m_queueLocked = state == JobState::Queued;
+        m_frame->setState(state);
+        m_frame->showPause(state == JobState::Converting, m_job->paused());
+    }
+    // At the end of the run the change is announced once the button has gone off.
+    if (!thread()->ended())
+        emit stateChanged();
+}
+
+std::optional<ConversionJob::Request> TVideoConversion::conversionRequest() const
+{
+    const int presetIndex = selectedPresetIndex();
+    if (presetIndex < 0)
+        return std::nullopt;
+    const TFrame1::Range range = m_frame->range();
+    // The combo shows the published list: its position designates a preset there.
+    return requestWith(presets().at(presetIndex), range.enabled, range.beginning, range.end);
+}
+
+void TVideoConversion::selectPreset(int position)
+{
+    m_frame->selectPreset(position);
+    updatePlan();
+}
+
+void TVideoConversion::updatePlan()
+{
+    if (m_job && m_job->state() == JobState::Waiting)
+        m_job->setPlan(conversionRequest().value_or(ConversionJob::Request()));
+}
+
+// Whether the file's picture is its cover art (an audio file), from what the probe found.
+static bool coverArt(const ProbeInfo &probe)
+{
+    const QString &video = probe.FReadableVideoCodec;
+    return probe.Ffps <= 0
+           && (video.startsWith(QLatin1String("mjpeg")) || video.startsWith(QLatin1String("png"))
+               || video.startsWith(QLatin1String("bmp")));
+}
+
+// Twice the pictures' size on the page: sharp on a high-density screen, small through the pipe.
+constexpr int kFrameSide = 160;
+
+void TVideoConversion::requestFrames()
+{
+    if (!m_frame || !m_frame->trimBuilt() || !m_job->probeEnded() || !m_job->inputRefusal().isEmpty())
+        return;
+    const ProbeInfo &probe = m_job->probe();
+    const QString video = probe.FReadableVideoCodec;
+    if (video.isEmpty() || video == QLatin1String("?"))
+        return;
+    m_frames.setLowPriority(m_host->session().lowPriority());
+    // An audio file's picture is its cover art, the same at every time.
+    const bool cover = coverArt(probe);
+    const TFrame1::Range range = m_frame->range();
+    const double whole = probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration;
+    double times[2] = {RangeSeconds(range.beginning), RangeEndSeconds(range.end, probe.FInputDuration, whole)};
+    for (int slot = 0; slot < 2; ++slot) {
+        double at = cover ? -1 : times[slot];
+        // The end itself shows nothing: its picture is the last frame before it.
+        if (!cover && whole > 0)
+            at = qBound(0.0, at, qMax(0.0, whole - 0.1));
+        if (cover && slot == 1)
+            continue;
+        if (at == m_framesAsked[slot])
+            continue;
+        m_framesAsked[slot] = at;
+        m_frames.request({m_job->inputPath(), at, kFrameSide, slot});
+    }
+}
+
+void TVideoConversion::requestThumbnail()
+{
+    if (!m_shown || m_thumbnailAsked || !m_job->probeEnded() || !m_job->inputRefusal().isEmpty())
+        return;
+    const ProbeInfo &probe = m_job->probe();
+    if (probe.FReadableVideoCodec.isEmpty() || probe.FReadableVideoCodec == QLatin1String("?"))
+        return;
+    m_thumbnailAsked = true;
+    ThumbnailQueue &thumbnails = m_host->session().thumbnails();
+    const QString path = m_job->inputPath();
+    // Heard only while waited for: a drop of thousands does not make every panel hear every answer.
+    auto answered = std::make_shared<QMetaObject::Connection>();
+    auto failedToo = std::make_shared<QMetaObject::Connection>();
+    *answered = connect(&thumbnails, &ThumbnailQueue::ready, this,
+                        [this, path, answered, failedToo](const QString &file, const QImage &image, const QString &at) {
+                            if (file != path)
+                                return;
+                            disconnect(*answered);
+                            disconnect(*failedToo);
+                            if (m_frame)
+                                m_frame->showThumbnail(image, at);
+                        });
+    *failedToo = connect(&thumbnails, &ThumbnailQueue::failed, this, [path, answered, failedToo](const QString &file) {
+        if (file != path)
+            return;
+        disconnect(*answered);
+        disconnect(*failedToo);
+    });
+    // A tenth of the way in, where a title or a black lead-in is over; an audio file's cover.
+    const double whole = probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration;
+    thumbnails.request(path, coverArt(probe) ? -1 : qMin(30.0, whole / 10));
+}
+
+std::optional<ConversionJob::Request> TVideoConversion::restore(const KeptJob &kept)
+{
+    m_job->setSourceRoot(kept.sourceRoot);
+    const int found = PresetStore::FindKept(presets(), kept.presetTitle, kept.presetCommand);
+    if (found >= 0)
+        m_frame->selectPreset(found);
+    if (kept.range) {
+        const TFrame1::Range range{true, kept.begin, kept.end};
+        if (m_job->probeEnded())
+            m_frame->setRange(range);
+        else
+            m_restoredRange = range;
+    }
+    updatePlan();
+    if (kept.state == KeptJob::State::Converted || kept.state == KeptJob::State::Failed) {
+        JobOutcome outcome;
+        outcome.kind = kept.state == KeptJob::State::Converted ? JobOutcome::Kind::Converted : JobOutcome::Kind::Failed;
+        outcome.reason = kept.reason;
+        outcome.outputPath = kept.output;
+        showEnded(outcome);
+    }
+    if (found < 0)
+        return std::nullopt;
+    return requestWith(presets().at(found), kept.range, kept.begin, kept.end);
+}
+
+void TVideoConversion::markMissing()
+{
+    if (!m_job->probeEnded()) {
+        m_job->setUnattended(true);
+        connect(m_job, &ConversionJob::probed, this, [this] { m_job->setUnattended(false); }, Qt::SingleShotConnection);
+    }
+    //: On a restored file's Progress page: the file is not there any more
+    m_frame->showFailure(tr("missing"));
+}
+
+void TVideoConversion::restoreConverted(const QString &output)
+{
+    JobOutcome outcome;
+    outcome.kind = JobOutcome::Kind::Converted;
+    outcome.outputPath = output;
+    showEnded(outcome);
+}
+
+void TVideoConversion::showEnded(const JobOutcome &outcome)
+{
+    m_job->restoreEnded(outcome);
+    m_frame->lockForConversion(true);
+    m_frame->setOutputFile(outcome.outputPath);
+    m_frame->setConvertEnabled(false);
+    if (outcome.kind == JobOutcome::Kind::Failed)
+        m_frame->showFailure(outcome.reason);
+}
+
+void TVideoConversion::Convert_BtnClick()
+{
+    const JobState state = m_job->state();
+    QWidget *parent = m_host->dialogParent();
+
+    // A job waiting its turn is taken out of the queue, back to Convert.
+    if (state == JobState::Queued) {
+        m_host->session().queue().remove(m_job);
+        return;
+    }
+
+    std::optional<ConversionJob::Request> request;
+    if (state == JobState::Waiting) {
+        request = conversionRequest();
+        if (!request) {
+            m_host->dialogs().message(parent, tr("No preset selected !"), IDialogs::Icon::Warning, IDialogs::Button::Ok,
+                                      m_job->namePath());
+            return;
+        }
+    }
+
+    m_frame->lockForConversion(state == JobState::Waiting);
+
+    if (state == JobState::Waiting) {
+        const ConversionJob::StartResult result = m_job->start(*request);
+        m_frame->setOutputFile(m_job->outputFilename());
+        if (result == ConversionJob::StartResult::OutputExists) {
+            m_host->dialogs().message(parent, ConversionJob::tr("Output file exists ! Conversion aborted !"),
+                              IDialogs::Icon::Warning, IDialogs::Button::Yes, m_job->outputFilename());
+            return;
+        }
+        if (result != ConversionJob::StartResult::Started) {
+            // Another preset or another range helps: the choices open again.
+            m_frame->setQueueLock(false);
+            m_host->dialogs().message(parent, m_job->startRefusal(), IDialogs::Icon::Warning, IDialogs::Button::Ok,
+                                      m_job->namePath());
+            return;
+        }
+    } else if (state == JobState::Converting) {
+        QPointer<TVideoConversion> self(this);
+        const bool ok = m_host->dialogs().askOkCancel(parent, tr("Do you really want to abort ?"), IDialogs::Icon::None,
+                                                      abortButton(), goOnButton());
+        if (!self || !ok)
+            return;
+        // The run may have ended while the question was open: then the answer changes nothing.
+        m_job->abort();
+    }
+}
+
+QString TVideoConversion::abortButton()
+{
+    //: The button of "Do you really want to abort ?" that aborts the conversion. In a language where
+    //: the word for "cancel" also means "abort", say "stop the conversion" here and "go on" on the other.
+    return tr("OK", "abort question");
+}
+
+QString TVideoConversion::goOnButton()
+{
+    //: The button of "Do you really want to abort ?" that lets the conversion go on
+    return tr("Cancel", "abort question");
+}
+
+void TVideoConversion::Pause_BtnClick()
+{
+    // The job decides: a run that has ended meanwhile is neither paused nor resumed.
+    if (m_job->paused())
+        m_job->resume();
+    else
+        m_job->pause();
+}
+
+void TVideoConversion::Close_BtnClick()
+{
+    QPointer<TVideoConversion> self(this);
+    // A paused conversion is running as well: closing kills it.
+    if (m_job->updateTimer()->isActive() || m_job->paused()) {
+        const bool ok = m_host->dialogs().askOkCancel(m_host->dialogParent(),
+                                              //: Asked when a converting file's panel is closed (the misspelling is the program's own)
+                                              tr("Convertion is running. Abort ?"), IDialogs::Icon::None, abortButton(),
+                                              goOnButton());
+        if (!self || !ok)
+            return;
+    }
+    m_frame->hide();
+    m_job->close();
+    m_host->removeJob(this);
+}
+
+void TVideoConversion::preset_ComboSelect()
+{
+    Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), m_frame->presetChoice().text);
+    updatePlan();
+}
+
+void TVideoConversion::Save_Log_BtnClick()
+{
+    FlushMemo();
+    // Input names always hold a dot, so the dialog would never add the default suffix itself.
+    //: The name Save Log proposes: %1 is the input's file name (the misspelling is the program's own)
+    const QString proposed = tr("%1 convertion log.txt").arg(QFileInfo(InputFilename()).fileName());
+    const QString folder = OutputFilename().isEmpty() ? QString() : QFileInfo(OutputFilename()).absolutePath();
+    //: The title of Save Log's file dialog (the misspelling is the program's own)
+    const QString path = m_host->dialogs().chooseSaveFile(m_host->dialogParent(), tr("Chose Folder"), folder,
+                                                  //: The file type in Save Log's file dialog; keep "(*.txt)"
+                                                  proposed, tr("Text file (*.txt)"),
+                                                  QStringLiteral("txt"));
+    if (path.isEmpty())
+        return;
+    const SafeSave::Result saved = m_job->saveLog(path);
+    if (!saved.ok())
+        throw HarvoltError(SafeSave::ErrorText(path, saved));
+}
+
+void TVideoConversion::Input_Folder_BtnClick()
+{
+    m_host->dialogs().openFolder(QFileInfo(m_job->namePath()).absolutePath() + QLatin1Char('/'));
+}
+
+void TVideoConversion::Output_Folder_BtnClick()
+{
+    if (OutputFilename().isEmpty())
+        return;
+    m_host->dialogs().openFolder(QFileInfo(OutputFilename()).absolutePath() + QLatin1Char('/'));
+}
+
+void TVideoConversion::Beginning_Time_Set_BtnClick()
+{
+    m_job->startPreview(true);
+}
+
+void TVideoConversion::End_Time_Set_BtnClick()
+{
+    m_job->startPreview(false);
+}
+
+void TVideoConversion::Beginning_PlayOnEnd(const QString &readableTime)
+{
+    m_frame->setBeginningTime(readableTime);
+    updatePlan();
+    requestFrames();
+}
+
+void TVideoConversion::End_PlayOnEnd(const QString &readableTime)
+{
+    m_frame->setEndTime(readableTime);
+    m_frame->Beginning_Time_LblExit();
+    updatePlan();
+    requestFrames();
+    const TFrame1::Range range = m_frame->range();
+    if (Time_Unit::ReadableTimeToSeconds(range.beginning) > Time_Unit::ReadableTimeToSeconds(range.end))
+        m_host->dialogs().message(m_host->dialogParent(), tr("Beginning Time is greater than EndTime"),
+                          IDialogs::Icon::Warning, IDialogs::Button::Ok, m_job->namePath());
+}
+
+int TVideoConversions::Add(std::unique_ptr<TVideoConversion> job)
+{
+    ++m_inputs[job->InputFilename()];
+    m_items.push_back(std::move(job));
+    return int(m_items.size()) - 1;
+}
+
+void TVideoConversions::Remove(TVideoConversion *job)
+{
+    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
+        if (it->get() == job) {
+            // The job may be inside one of its own handlers: it goes when that has returned.
+            TVideoConversion *removed = it->release();
+            m_items.erase(it);
+            if (--m_inputs[removed->InputFilename()] <= 0)
+                m_inputs.remove(removed->InputFilename());
+            m_removed.removeAll(nullptr);
+            m_removed.append(removed);
+            removed->deleteLater();
+            return;
+        }
+    }
+}
+
+void TVideoConversions::Clear()
+{
+    m_items.clear();
+    m_inputs.clear();
+    // A job whose deferred deletion has not run yet must not outlive its host.
+    for (const QPointer<TVideoConversion> &job : std::exchange(m_removed, {}))
+        delete job.data();
+}

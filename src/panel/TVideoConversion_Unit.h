@@ -1,0 +1,167 @@
+#pragma once
+
+#include "engine/ConversionJob.h"
+#include "engine/ConversionSession.h"
+#include "pictures/FrameGrabber.h"
+#include "records/SessionFile.h"
+#include "panel/Frame.h"
+#include "platform/Dialogs.h"
+#include "presets/Types_Unit.h"
+#include "process/DOSThread.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTimer;
+class QWidget;
+
+class TVideoConversion;
+
+// What a job's panel needs from the window that holds it.
+class JobHost
+{
+public:
+    virtual ~JobHost() = default;
+    // Owns the jobs; the panels only show them.
+    virtual ConversionSession &session() = 0;
+    // The presets the panels list, and whether they may build now.
+    virtual const PanelsShared &panelsShared() const = 0;
+    // Where new panels go (the top of the column).
+    virtual void placePanel(TFrame1 *panel) = 0;
+    // Takes the job out of the list and destroys it once its handler has returned.
+    virtual void removeJob(TVideoConversion *job) = 0;
+    virtual QWidget *dialogParent() = 0;
+    // Where the panel's questions and messages go.
+    virtual IDialogs &dialogs() = 0;
+};
+
+// One input file on screen: wires one ConversionJob to one panel. The panel shows what the job
+// reports; the job's state decides every caption.
+class TVideoConversion : public QObject
+{
+    Q_OBJECT
+public:
+    TVideoConversion(const QString &videofilepath, qint32 number, JobHost *host);
+    ~TVideoConversion() override;
+
+    ConversionJob *job() const { return m_job; }
+
+    qint32 Number() const { return FNumber; }
+    const QString &InputFilename() const { return m_job->inputPath(); }
+    const QString &OutputFilename() const { return m_job->outputFilename(); }
+    const QString &Command() const { return m_job->command(); }
+    TFrame1 *Frame() const { return m_frame; }
+    TDOSThread *thread() const { return m_job->conversionRunner(); }
+    TDOSThread *Infothread() const { return m_job->probeRunner(); }
+    TDOSThread *Beginning_Playthread() const { return m_job->preview(true); }
+    TDOSThread *End_Playthread() const { return m_job->preview(false); }
+    QTimer *Update_Timer() const { return m_job->updateTimer(); }
+    const QString &Flastline() const { return m_job->lastLine(); }
+    double OutputDuration() const { return m_job->outputDuration(); }
+    qint64 InputFileSize() const { return m_job->inputFileSize(); }
+    // The job's state as its Convert button shows it.
+    QString state() const { return JobStateCaption(m_job->state()); }
+
+    // Handlers (public so that the window and tests can drive them like the buttons do).
+    void Convert_BtnClick();
+    // Pauses the converting job, or lets the paused one go on.
+    void Pause_BtnClick();
+    void Close_BtnClick();
+    void Save_Log_BtnClick();
+    void Input_Folder_BtnClick();
+    void Output_Folder_BtnClick();
+    void Beginning_Time_Set_BtnClick();
+    void End_Time_Set_BtnClick();
+    void preset_ComboSelect();
+    void Update_TimerTimer() { m_job->tick(); }
+
+    // Runner deliveries, handed on as the runners hand them.
+    void ConversionCallback(const QString &chunk) { thread()->Callback(chunk); }
+    void ConversionOnEnd(bool received) { thread()->OnEnd(received); }
+    // The preview runners' ends, with where ffplay was quit.
+    void Beginning_PlayOnEnd(const QString &readableTime);
+    void End_PlayOnEnd(const QString &readableTime);
+
+    // Writes the output lines still waiting for the memo.
+    void FlushMemo() { m_job->flushOutput(); }
+
+    // Stops a running conversion (used when the program closes).
+    void StopConversion() { m_job->stop(); }
+
+    // Fills the preset list from the preset array and selects the remembered preset.
+    void FillPresetCombo();
+    // What Convert would start with the panel as it stands; nothing when no preset is selected.
+    std::optional<ConversionJob::Request> conversionRequest() const;
+    // Selects the preset at that position of the panel's list, as a pick would (without writing
+    // the remembered one).
+    void selectPreset(int position);
+    // Shows the job as an earlier life of the program left it: its preset (PresetStore::FindKept),
+    // its range, and a run that had ended. What it would be converted with now: the preset's
+    // current command with the kept range; nothing when no preset stands for the kept one.
+    std::optional<ConversionJob::Request> restore(const KeptJob &kept);
+    // A restored job whose input is gone: the panel says so, and its probe tells nobody else.
+    void markMissing();
+    // A restored job whose output the ledger shows finished from its input: converted.
+    void restoreConverted(const QString &output);
+
+signals:
+    void stateChanged();
+
+private:
+    // A run of an earlier life that had ended.
+    void showEnded(const JobOutcome &outcome);
+    // The buttons of the questions before an abort, in the user's language.
+    static QString abortButton();
+    static QString goOnButton();
+    void showProbe();
+    void showState();
+    // What the job is to be converted with follows the panel's choices while it waits.
+    void updatePlan();
+    // The pictures of the frames at the range's ends, once the Trim page is open.
+    void requestFrames();
+    // The file's thumbnail, once the panel is on screen and the file probed.
+    void requestThumbnail();
+    int selectedPresetIndex() const;
+    // The presets the panel's list shows.
+    const QList<Tpreset> &presets() const;
+
+    JobHost *m_host;
+    QPointer<TFrame1> m_frame;
+    qint32 FNumber = 0;
+    QPointer<ConversionJob> m_job;
+    bool m_queueLocked = false;
+    // A restored range, shown once the probe has set the range's defaults.
+    std::optional<TFrame1::Range> m_restoredRange;
+    FrameGrabber m_frames;
+    double m_framesAsked[2] = {-2, -2};
+    bool m_shown = false;
+    bool m_thumbnailAsked = false;
+};
+
+// The owning list of jobs, in the order they were added.
+class TVideoConversions
+{
+public:
+    int Add(std::unique_ptr<TVideoConversion> job);
+    TVideoConversion *Items(int index) const { return m_items.at(size_t(index)).get(); }
+    int Count() const { return int(m_items.size()); }
+    // Takes the job out of the list and destroys it once control returns to the event loop.
+    void Remove(TVideoConversion *job);
+    void Clear();
+    // Whether a job has this input file; asked once per file of a drop of thousands.
+    bool HasInput(const QString &path) const { return m_inputs.contains(path); }
+
+private:
+    std::vector<std::unique_ptr<TVideoConversion>> m_items;
+    QHash<QString, int> m_inputs;
+    // Removed jobs waiting for their deferred deletion; Clear() finishes them off.
+    QList<QPointer<TVideoConversion>> m_removed;
+};

@@ -1,0 +1,132 @@
+#include "records/SessionFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+struct StateName
+{
+    KeptJob::State state;
+    QLatin1String name;
+};
+
+const StateName kStates[] = {
+    {KeptJob::State::Waiting, QLatin1String("waiting")},     {KeptJob::State::Queued, QLatin1String("queued")},
+    {KeptJob::State::Converting, QLatin1String("converting")}, {KeptJob::State::Converted, QLatin1String("converted")},
+    {KeptJob::State::Failed, QLatin1String("failed")},       {KeptJob::State::Aborted, QLatin1String("aborted")},
+};
+
+QLatin1String nameOf(KeptJob::State state)
+{
+    for (const StateName &s : kStates) {
+        if (s.state == state)
+            return s.name;
+    }
+    return kStates[0].name;
+}
+
+std::optional<KeptJob::State> stateNamed(const QString &name)
+{
+    for (const StateName &s : kStates) {
+        if (name == s.name)
+            return s.state;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QByteArray SessionFile::ToJson(const QList<KeptJob> &jobs)
+{
+    QJsonArray list;
+    for (const KeptJob &job : jobs) {
+        QJsonObject o;
+        o.insert(QLatin1String("input"), job.input);
+        if (!job.inputName.isEmpty())
+            o.insert(QLatin1String("inputName"), QString::fromLatin1(job.inputName.toBase64()));
+        if (!job.sourceRoot.isEmpty())
+            o.insert(QLatin1String("sourceRoot"), job.sourceRoot);
+        o.insert(QLatin1String("preset"), job.presetTitle);
+        o.insert(QLatin1String("command"), job.presetCommand);
+        if (job.range) {
+            o.insert(QLatin1String("range"), true);
+            o.insert(QLatin1String("begin"), job.begin);
+            o.insert(QLatin1String("end"), job.end);
+        }
+        o.insert(QLatin1String("state"), nameOf(job.state));
+        if (!job.reason.isEmpty())
+            o.insert(QLatin1String("reason"), job.reason);
+        // Shown again, never acted on: which output is whose is the ledger's to say.
+        if (!job.output.isEmpty())
+            o.insert(QLatin1String("output"), job.output);
+        list.append(o);
+    }
+    QJsonObject root;
+    root.insert(QLatin1String("version"), kVersion);
+    root.insert(QLatin1String("jobs"), list);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+std::optional<QList<KeptJob>> SessionFile::FromJson(const QByteArray &json, QString *why)
+{
+    auto fail = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return std::nullopt;
+    };
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (doc.isNull())
+        //: Why the kept list of files cannot be read: %1 is the JSON reader's own words, %2 a position
+        return fail(QCoreApplication::translate("SessionFile", "not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset));
+    if (!doc.isObject())
+        return fail(QCoreApplication::translate("SessionFile", "not a session"));
+    const QJsonObject root = doc.object();
+    const QJsonValue version = root.value(QLatin1String("version"));
+    if (!version.isDouble() || version.toDouble() < 1)
+        return fail(QCoreApplication::translate("SessionFile", "no version"));
+    if (version.toDouble() > kVersion)
+        return fail(QCoreApplication::translate("SessionFile", "written by a newer version of the program"));
+    const QJsonValue list = root.value(QLatin1String("jobs"));
+    if (!list.isArray())
+        return fail(QCoreApplication::translate("SessionFile", "no list of files"));
+    QList<KeptJob> jobs;
+    for (const QJsonValue &value : list.toArray()) {
+        const QJsonObject o = value.toObject();
+        KeptJob job;
+        job.input = o.value(QLatin1String("input")).toString();
+        const std::optional<KeptJob::State> state = stateNamed(o.value(QLatin1String("state")).toString());
+        if (!value.isObject() || job.input.isEmpty() || !state)
+            //: Why the kept list of files cannot be read: %1 is the file's number in the list
+            return fail(QCoreApplication::translate("SessionFile", "file %1 is damaged").arg(jobs.size() + 1));
+        job.state = *state;
+        job.inputName = QByteArray::fromBase64(o.value(QLatin1String("inputName")).toString().toLatin1());
+        job.sourceRoot = o.value(QLatin1String("sourceRoot")).toString();
+        job.presetTitle = o.value(QLatin1String("preset")).toString();
+        job.presetCommand = o.value(QLatin1String("command")).toString();
+        job.range = o.value(QLatin1String("range")).toBool();
+        job.begin = o.value(QLatin1String("begin")).toString();
+        job.end = o.value(QLatin1String("end")).toString();
+        job.reason = o.value(QLatin1String("reason")).toString();
+        job.output = o.value(QLatin1String("output")).toString();
+        // What only holds with something else is read only with it.
+        if (!job.range)
+            job.begin = job.end = QString();
+        jobs.append(job);
+    }
+    return jobs;
+}
+
+QString SessionFile::Folder()
+{
+    // Qt 6.4 has no location for state: the XDG rule, as the other locations follow it
+    // (a relative value is ignored).
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(base) + QStringLiteral("/harvolt-video-converter");
+}

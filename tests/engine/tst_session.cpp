@@ -1,0 +1,214 @@
+// The session on its own: real ffmpeg, no widget. What becomes of each job comes as typed events.
+#include "TestEnv.h"
+#include "TestJobContext.h"
+
+#include "engine/ConversionSession.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(JobOutcome::Kind)
+Q_DECLARE_METATYPE(JobOutcome::Cause)
+
+namespace {
+
+const QString kOneOutput = QStringLiteral("ffmpeg -re -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]same.mkv");
+const QString kQuick = QStringLiteral("ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath][InputFileName].mkv");
+
+ConversionJob::Request request(const QString &command)
+{
+    ConversionJob::Request r;
+    r.presetCommand = command;
+    return r;
+}
+
+JobOutcome outcome(JobOutcome::Kind kind, JobOutcome::Cause cause = JobOutcome::Cause::None)
+{
+    JobOutcome o;
+    o.kind = kind;
+    o.cause = cause;
+    o.inputPath = QStringLiteral("/in/a.mp4");
+    return o;
+}
+
+// Every outcome a jobEnded() spy has seen, for `job`.
+QList<JobOutcome> outcomesOf(const QSignalSpy &spy, const ConversionJob *job)
+{
+    QList<JobOutcome> found;
+    for (const QList<QVariant> &args : spy) {
+        if (args.at(0).value<ConversionJob *>() == job)
+            found << args.at(1).value<JobOutcome>();
+    }
+    return found;
+}
+
+} // namespace
+
+class tst_session : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv::Sandbox> m_sandbox;
+    QString m_clip; // 2 s
+
+    ConversionJob *probed(ConversionSession &session, const QString &input)
+    {
+        ConversionJob *job = session.addJob(input);
+        return waitProbed(*job) ? job : nullptr;
+    }
+
+private slots:
+    void init() { QVERIFY(TestEnv::freshClip(m_sandbox, m_clip, 2)); }
+    void cleanup() { m_sandbox.reset(); }
+
+    // Two jobs of one session on one output: the session's own index of outputs refuses the
+    // second while the first writes, and says why in the outcome's cause.
+    void oneWriterPerOutput()
+    {
+        ConversionSession session;
+        QSignalSpy ended(&session, &ConversionSession::jobEnded);
+        ConversionJob *first = probed(session, m_clip);
+        ConversionJob *second = probed(session, m_clip);
+        QVERIFY(first && second);
+        QCOMPARE(first->start(request(kOneOutput)), ConversionJob::StartResult::Started);
+        QCOMPARE(second->start(request(kOneOutput)), ConversionJob::StartResult::OutputExists);
+        QCOMPARE(second->refusal().kind, JobOutcome::Kind::Refused);
+        QCOMPARE(second->refusal().cause, JobOutcome::Cause::OutputInUse);
+        QVERIFY(second->refusal().skipped());
+        QCOMPARE(session.countStates().converting, 1);
+        QCOMPARE(session.countStates().waiting, 1);
+
+        QTRY_COMPARE_WITH_TIMEOUT(outcomesOf(ended, first).size(), 1, 60000);
+        const JobOutcome done = outcomesOf(ended, first).constFirst();
+        QCOMPARE(done.kind, JobOutcome::Kind::Converted);
+        QCOMPARE(done.outputPath, m_sandbox->workDir() + QStringLiteral("/same.mkv"));
+        QCOMPARE(session.countStates().terminated, 1);
+        // Written now, the file is there: the same start is refused for that instead.
+        QCOMPARE(second->start(request(kOneOutput)), ConversionJob::StartResult::OutputExists);
+        QCOMPARE(second->refusal().cause, JobOutcome::Cause::OutputExists);
+        QVERIFY(outcomesOf(ended, second).isEmpty());
+    }
+
+    // A queued job whose start is refused ends its turn with the refusal as its outcome; the
+    // notes of its output are the same facts in words.
+    void queueRefusalIsAnOutcome()
+    {
+        ConversionSession session;
+        QSignalSpy ended(&session, &ConversionSession::jobEnded);
+        QSignalSpy noted(&session, &ConversionSession::jobNoted);
+        QSignalSpy finished(&session, &ConversionSession::queueFinished);
+        ConversionJob *converts = probed(session, m_clip);
+        QVERIFY(converts);
+        QVERIFY(TestEnv::writeAll(m_sandbox->workDir() + QStringLiteral("/taken.mkv"), "someone's"));
+        ConversionJob *taken = probed(session, m_clip);
+        QVERIFY(taken);
+        ConversionJob::Request past = request(kQuick);
+        past.range = true;
+        past.beginText = QStringLiteral("00:10:00");
+        past.endText = QStringLiteral("00:11:00");
+        ConversionJob *pastEnd = probed(session, m_clip);
+        QVERIFY(pastEnd);
+        session.queue().enqueue({{converts, request(kQuick)},
+                                 {taken, request(QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]taken.mkv"))},
+                                 {pastEnd, past}});
+        QVERIFY(finished.wait(60000));
+
+        QCOMPARE(outcomesOf(ended, converts).constFirst().kind, JobOutcome::Kind::Converted);
+        const JobOutcome skipped = outcomesOf(ended, taken).constFirst();
+        QCOMPARE(skipped.kind, JobOutcome::Kind::Refused);
+        QCOMPARE(skipped.cause, JobOutcome::Cause::OutputExists);
+        const JobOutcome badRange = outcomesOf(ended, pastEnd).constFirst();
+        QCOMPARE(badRange.cause, JobOutcome::Cause::BadRange);
+        QVERIFY(badRange.failed());
+        QVERIFY(badRange.reason.startsWith(QStringLiteral("The range starts at 00:10:00")));
+
+        const JobTally tally = finished.constFirst().constFirst().value<JobTally>();
+        QCOMPARE(tally.converted, 1);
+        QCOMPARE(tally.skipped, 1);
+        QCOMPARE(tally.failed, 1);
+        QCOMPARE(tally.failures.size(), 1);
+        QCOMPARE(tally.failures.constFirst().reason, badRange.reason);
+        QStringList notes;
+        for (const QList<QVariant> &args : noted) {
+            if (args.at(0).value<ConversionJob *>() != converts)
+                notes << args.at(1).toString();
+        }
+        QCOMPARE(notes, (QStringList{QStringLiteral("Output file exists ! Conversion aborted !"), badRange.reason}));
+        QCOMPARE(TestEnv::readAll(m_sandbox->workDir() + QStringLiteral("/taken.mkv")), QByteArray("someone's"));
+    }
+
+    // Sessions share nothing: a catalog listed for one is not the other's, and a job of one does
+    // not hold an output for the other (the lock between instances still does).
+    void sessionsShareNothing()
+    {
+        ConversionSession a;
+        ConversionSession b;
+        a.checkEncodersFor({QStringLiteral("ffmpeg -i [InputFile] -c:v mpeg4 [InpuFilePath]x.mkv")});
+        QVERIFY(a.encoders().started());
+        QVERIFY(!b.encoders().started());
+        a.addJob(m_clip);
+        QCOMPARE(a.jobs().size(), 1);
+        QVERIFY(b.jobs().isEmpty());
+    }
+
+    // A removed job leaves the counts at once and is gone once control is back in the event loop.
+    void removedJobGoes()
+    {
+        ConversionSession session;
+        QSignalSpy removed(&session, &ConversionSession::jobRemoved);
+        QPointer<ConversionJob> job = probed(session, m_clip);
+        QVERIFY(job);
+        QCOMPARE(job->start(request(kOneOutput)), ConversionJob::StartResult::Started);
+        const quint32 pid = job->conversionRunner()->ProcessId();
+        session.removeJob(job);
+        QCOMPARE(removed.count(), 1);
+        QVERIFY(session.jobs().isEmpty());
+        QCOMPARE(session.countStates().converting, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), 10000);
+        if (pid != 0)
+            QTRY_VERIFY_WITH_TIMEOUT(!TestEnv::processAlive(pid), 10000);
+        // The output is free again for a new job of the session.
+        ConversionJob *again = probed(session, m_clip);
+        QVERIFY(again);
+        QFile::remove(m_sandbox->workDir() + QStringLiteral("/same.mkv"));
+        QCOMPARE(again->start(request(kOneOutput)), ConversionJob::StartResult::Started);
+        again->abort();
+    }
+
+    void tally_data()
+    {
+        using K = JobOutcome::Kind;
+        using C = JobOutcome::Cause;
+        QTest::addColumn<JobOutcome::Kind>("kind");
+        QTest::addColumn<JobOutcome::Cause>("cause");
+        QTest::addColumn<QList<int>>("counts"); // converted, failed, skipped, aborted, not started
+        QTest::addColumn<bool>("listedAsFailure");
+        QTest::newRow("converted") << K::Converted << C::None << QList<int>{1, 0, 0, 0, 0} << false;
+        QTest::newRow("failed") << K::Failed << C::None << QList<int>{0, 1, 0, 0, 0} << true;
+        QTest::newRow("output exists") << K::Refused << C::OutputExists << QList<int>{0, 0, 1, 0, 0} << false;
+        QTest::newRow("output in use") << K::Refused << C::OutputInUse << QList<int>{0, 0, 1, 0, 0} << false;
+        QTest::newRow("missing encoder") << K::Refused << C::MissingEncoder << QList<int>{0, 1, 0, 0, 0} << true;
+        QTest::newRow("bad range") << K::Refused << C::BadRange << QList<int>{0, 1, 0, 0, 0} << true;
+        QTest::newRow("bad input") << K::Refused << C::BadInput << QList<int>{0, 1, 0, 0, 0} << true;
+        QTest::newRow("aborted") << K::Aborted << C::None << QList<int>{0, 0, 0, 1, 0} << false;
+        QTest::newRow("not started") << K::NotStarted << C::None << QList<int>{0, 0, 0, 0, 1} << false;
+    }
+
+    void tally()
+    {
+        QFETCH(JobOutcome::Kind, kind);
+        QFETCH(JobOutcome::Cause, cause);
+        QFETCH(QList<int>, counts);
+        QFETCH(bool, listedAsFailure);
+        JobTally t;
+        t.add(outcome(kind, cause));
+        QCOMPARE((QList<int>{t.converted, t.failed, t.skipped, t.aborted, t.notStarted}), counts);
+        QCOMPARE(t.failures.size(), listedAsFailure ? 1 : 0);
+        QCOMPARE(t.allConverted(), kind == JobOutcome::Kind::Converted);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_session)
+#include "tst_session.moc"
