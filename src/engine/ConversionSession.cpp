@@ -37,7 +37,24 @@ ConversionJob *ConversionSession::addJob(const QString &inputPath, const QString
     auto *job = new ConversionJob(inputPath, this, this);
     if (!namePath.isEmpty() && namePath != inputPath)
         job->setNamePath(namePath);
+    return adopt(job);
+}
+
+ConversionJob *ConversionSession::addJob(const JobSource &source)
+{
+    auto *job = new ConversionJob(source.path, this, this);
+    if (const QString namePath = source.namePath(); namePath != source.path)
+        job->setNamePath(namePath);
+    job->setSourceRoot(source.sourceRoot);
+    if (const std::optional<ConversionJob::Request> plan = source.keptPlan())
+        job->setPlan(*plan);
+    return adopt(job);
+}
+
+ConversionJob *ConversionSession::adopt(ConversionJob *job)
+{
     m_jobs.append(job);
+    ++m_inputs[job->inputPath()];
     follow(job);
     emit jobAdded(job);
     return job;
@@ -124,6 +141,8 @@ void ConversionSession::removeJob(ConversionJob *job)
     if (at < 0)
         return;
     m_jobs.removeAt(at);
+    if (const auto input = m_inputs.find(job->inputPath()); input != m_inputs.end() && --*input <= 0)
+        m_inputs.erase(input);
     m_queue.remove(job);
     job->close();
     // Its child may still be ending: the output counts as written until it has.

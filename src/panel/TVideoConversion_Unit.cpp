@@ -30,14 +30,14 @@ ConversionJob::Request requestWith(const Tpreset &preset, bool range, const QStr
 
 } // namespace
 
-TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, JobHost *host)
+TVideoConversion::TVideoConversion(const JobSource &source, qint32 number, JobHost *host)
     : m_host(host)
 {
     FNumber = number;
     m_frame = new TFrame1(&m_host->panelsShared());
     m_frame->setObjectName(QStringLiteral("Number_%1").arg(number));
     m_host->placePanel(m_frame);
-    m_frame->setInputFile(QFileInfo(videofilepath).fileName(), videofilepath);
+    m_frame->setInputFile(QFileInfo(source.path).fileName(), source.path);
 
     QWidget *parent = m_host->dialogParent();
     auto wire = [this, parent](void (TFrame1::*clicked)(), void (TVideoConversion::*handler)()) {
@@ -84,7 +84,7 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
         session.checkEncodersFor(commands);
     }
 
-    m_job = session.addJob(videofilepath);
+    m_job = session.addJob(source);
     // Half a file must not pass for a finished one: an aborted run's own output goes.
     m_job->setRemoveAbortedOutput(true);
     ConversionJob *job = m_job;
@@ -306,7 +306,6 @@ void TVideoConversion::requestThumbnail()
 
 std::optional<ConversionJob::Request> TVideoConversion::restore(const KeptJob &kept)
 {
-    m_job->setSourceRoot(kept.sourceRoot);
     const int found = PresetStore::FindKept(presets(), kept.presetTitle, kept.presetCommand);
     if (found >= 0)
         m_frame->selectPreset(found);
@@ -512,34 +511,41 @@ void TVideoConversion::End_PlayOnEnd(const QString &readableTime)
                           IDialogs::Icon::Warning, IDialogs::Button::Ok, m_job->namePath());
 }
 
-int TVideoConversions::Add(std::unique_ptr<TVideoConversion> job)
+TVideoConversions::~TVideoConversions()
 {
-    ++m_inputs[job->InputFilename()];
-    m_items.push_back(std::move(job));
-    return int(m_items.size()) - 1;
+    // The host clears it while its session is still there; this is only for a host that did not.
+    Clear();
+}
+
+TVideoConversion *TVideoConversions::Add(std::unique_ptr<TVideoConversion> job)
+{
+    TVideoConversion *added = job.release();
+    m_panels.insert(added->job(), added);
+    return added;
 }
 
 void TVideoConversions::Remove(TVideoConversion *job)
 {
-    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
-        if (it->get() == job) {
-            // The job may be inside one of its own handlers: it goes when that has returned.
-            TVideoConversion *removed = it->release();
-            m_items.erase(it);
-            if (--m_inputs[removed->InputFilename()] <= 0)
-                m_inputs.remove(removed->InputFilename());
-            m_removed.removeAll(nullptr);
-            m_removed.append(removed);
-            removed->deleteLater();
-            return;
-        }
-    }
+    const auto it = m_panels.find(job->job());
+    if (it == m_panels.end() || it.value() != job)
+        return;
+    m_panels.erase(it);
+    // The job may be inside one of its own handlers: it goes when that has returned.
+    m_removed.removeAll(nullptr);
+    m_removed.append(job);
+    job->deleteLater();
 }
 
 void TVideoConversions::Clear()
 {
-    m_items.clear();
-    m_inputs.clear();
+    if (m_panels.isEmpty() && m_removed.isEmpty())
+        return;
+    // In the session's order, as they came.
+    const QList<ConversionJob *> jobs = m_session.jobs();
+    for (const ConversionJob *job : jobs)
+        delete m_panels.take(job);
+    for (TVideoConversion *left : std::exchange(m_panels, {}))
+        delete left;
     // A job whose deferred deletion has not run yet must not outlive its host.
     for (const QPointer<TVideoConversion> &job : std::exchange(m_removed, {}))
         delete job.data();
