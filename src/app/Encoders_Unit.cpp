@@ -4,6 +4,7 @@
 #include "engine/EncoderCatalog.h"
 #include "ffmpeg/ToolCommands.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/FormFont.h"
 
 #include <QHeaderView>
 #include <QTabWidget>
@@ -53,9 +54,7 @@ TEncoders_Frm::TEncoders_Frm(QWidget *parent)
     //: The title of the window that lists ffmpeg's encoders
     setWindowTitle(tr("Encoders"));
     setFixedSize(614, 347);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSize(8);
-    setFont(f);
+    UseFormFont(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
