@@ -1,5 +1,6 @@
 #include "app/DesktopLink.h"
 
+#include "cli/TallyText.h"
 #include "engine/ConversionJob.h"
 #include "ffmpeg/FailureReason.h"
 #include "platform/Dialogs.h"
@@ -54,14 +55,7 @@ QString brief(const QString &reason, const QString &path)
 
 QString DesktopSummaryText(const JobTally &summary)
 {
-    //: The body of a desktop notification; each %1 to %3 counts files
-    QString text = QCoreApplication::translate("DesktopLink", "%1 converted, %2 failed, %3 skipped")
-                       .arg(summary.converted)
-                       .arg(summary.failed)
-                       .arg(summary.skipped);
-    if (summary.aborted > 0)
-        //: Follows "%1 converted, %2 failed, %3 skipped"; %1 counts files
-        text += QCoreApplication::translate("DesktopLink", ", %1 aborted").arg(summary.aborted);
+    QString text = TallyText(summary, TallyWording::Notification);
     for (qsizetype i = 0; i < summary.failures.size() && i < kReasonsShown; ++i) {
         const JobOutcome &f = summary.failures.at(i);
         text += u'\n' + briefName(f.inputPath) + QStringLiteral(" : ") + brief(f.reason, f.inputPath);

@@ -1,5 +1,6 @@
 #include "cli/ProgressPrinter.h"
 
+#include "cli/TallyText.h"
 #include "ffmpeg/NumberFormat.h"
 #include "core/Time_Unit.h"
 
@@ -144,34 +145,7 @@ int ProgressPrinter::terminalWidth() const
 
 QString ProgressPrinter::SummaryText(const BatchRunner::Summary &summary)
 {
-    QStringList parts;
-    // "Done : 3 converted, 1 failed, 1 aborted (1 incomplete output file deleted)."
-    //: A part of the summary line; %1 counts files
-    parts << tr("%1 converted").arg(summary.converted);
-    if (summary.alreadyConverted > 0)
-        //: A part of the summary line; %1 counts files
-        parts << tr("%1 already converted").arg(summary.alreadyConverted);
-    //: A part of the summary line; %1 counts files
-    parts << tr("%1 failed").arg(summary.failed);
-    if (summary.skipped > 0)
-        //: A part of the summary line; %1 counts files
-        parts << tr("%1 refused (output file exists)").arg(summary.skipped);
-    if (summary.aborted > 0) {
-        //: A part of the summary line; %1 counts files
-        QString aborted = tr("%1 aborted").arg(summary.aborted);
-        if (summary.outputsRemoved > 0)
-            //: Follows "%1 aborted" in the summary line
-            aborted += tr(" (%n incomplete output files deleted)", nullptr, summary.outputsRemoved);
-        parts << aborted;
-    }
-    if (summary.notStarted > 0)
-        //: A part of the summary line; %1 counts files
-        parts << tr("%1 not started").arg(summary.notStarted);
-    //: The summary line's start after Ctrl-C; its parts follow
-    return (summary.interrupted ? tr("Interrupted : ")
-                                : //: The summary line's start; its parts follow
-                                  tr("Done : "))
-           + parts.join(QStringLiteral(", ")) + u'.';
+    return TallyText(summary, TallyWording::Summary);
 }
 
 void ProgressPrinter::printSummary(const BatchRunner::Summary &summary)
