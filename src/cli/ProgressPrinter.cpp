@@ -15,19 +15,35 @@ constexpr int kBarCells = 20;
 
 } // namespace
 
-ProgressPrinter::ProgressPrinter(const BatchRunner &runner, std::FILE *stream, bool terminal, QObject *parent)
+ProgressPrinter::ProgressPrinter(BatchRunner &runner, std::FILE *stream, bool terminal, QObject *parent)
     : QObject(parent), m_runner(runner), m_stream(stream), m_terminal(terminal)
 {
-    connect(&runner, &BatchRunner::fileNote, this,
-            [this](int index, const QString &text) { emitLines({label(index) + QStringLiteral(" : ") + text}); });
-    connect(&runner, &BatchRunner::fileStarted, this, [this](int index) {
-        m_live.append(index);
-        m_shown.insert(index, 0);
-        emitLines({});
-    });
-    connect(&runner, &BatchRunner::fileProgress, this,
-            [this](int index, const ProgressFigures &figures) { fileProgress(index, figures.percent); });
-    connect(&runner, &BatchRunner::fileEnded, this, &ProgressPrinter::fileEnded);
+    runner.session().registerTracker(this);
+}
+
+void ProgressPrinter::jobStarted(ConversionJob *job)
+{
+    const int index = m_runner.indexOf(job);
+    if (index < 0)
+        return;
+    m_live.append(index);
+    m_shown.insert(index, 0);
+    emitLines({});
+}
+
+void ProgressPrinter::jobProgressed(ConversionJob *job, const ProgressFigures &figures)
+{
+    const int index = m_runner.indexOf(job);
+    // A progress line was read: the job's progress() holds the same figures.
+    if (index >= 0 && figures.phase == ProgressFigures::Phase::Running && figures.measured)
+        fileProgress(index, figures.percent);
+}
+
+void ProgressPrinter::jobNoted(ConversionJob *job, const QString &text)
+{
+    const int index = m_runner.indexOf(job);
+    if (index >= 0)
+        emitLines({label(index) + QStringLiteral(" : ") + text});
 }
 
 QString ProgressPrinter::label(int index) const
@@ -59,8 +75,11 @@ QString ProgressPrinter::OutcomeText(const JobOutcome &outcome)
     return QString();
 }
 
-void ProgressPrinter::fileEnded(int index, const JobOutcome &outcome)
+void ProgressPrinter::jobEnded(ConversionJob *job, const JobOutcome &outcome)
 {
+    const int index = m_runner.indexOf(job);
+    if (index < 0)
+        return;
     m_live.removeAll(index);
     QString line = label(index) + QStringLiteral(" : ") + OutcomeText(outcome);
     // An output on standard output has no path to tell.
