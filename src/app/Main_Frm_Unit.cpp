@@ -3,6 +3,7 @@
 #include "app/About_Frm.h"
 #include "app/Encoders_Unit.h"
 #include "panel/Frame.h"
+#include "cli/TallyText.h"
 #include "engine/FileIntake.h"
 #include "core/MediaScan.h"
 #include "core/Registry_Unit.h"
@@ -759,15 +760,7 @@ void TMain_Frm::OnePreset1Click()
 
 void TMain_Frm::queueFinished(const JobTally &summary)
 {
-    //: %1 and %2 count files; the parts for aborted and skipped files may follow, then a full stop
-    QString text = tr("Convert All has ended : %1 converted, %2 failed").arg(summary.converted).arg(summary.failed);
-    if (summary.aborted > 0)
-        //: Follows "Convert All has ended : ..."; %1 counts files
-        text += tr(", %1 aborted").arg(summary.aborted);
-    if (summary.skipped > 0)
-        //: Follows "Convert All has ended : ..."; %1 counts files
-        text += tr(", %1 skipped (output file exists)").arg(summary.skipped);
-    dialogs().message(this, text + u'.', summary.failed + summary.skipped > 0 ? IDialogs::Icon::Warning
+    dialogs().message(this, TallyText(summary, TallyWording::Message), summary.failed + summary.skipped > 0 ? IDialogs::Icon::Warning
                                                                                 : IDialogs::Icon::Information);
 }
 
