@@ -482,8 +482,8 @@ void TMain_Frm::AddFile(const QString &path)
     if (!wasUnderWay)
         return;
     std::optional<ConversionJob::Request> plan = current;
-    if (!plan && m_runKeptCommands && !record.presetCommand.isEmpty()) {
-        plan = ConversionJob::Request{record.presetCommand, record.range, record.begin, record.end, record.presetTitle};
+    if (!plan && m_runKeptCommands && !record.plan.presetCommand.isEmpty()) {
+        plan = record.plan;
     }
     if (!plan)
         return;
@@ -889,11 +889,11 @@ void TMain_Frm::restoreLastSession()
             m_restoringMissing.insert(path);
         }
         const bool underWay = kept.state == KeptJob::State::Queued || kept.state == KeptJob::State::Converting;
-        if (m_continueRestored && underWay && !kept.presetCommand.isEmpty()
-            && PresetStore::FindKept(presets, kept.presetTitle, kept.presetCommand) < 0) {
+        if (m_continueRestored && underWay && !kept.plan.presetCommand.isEmpty()
+            && PresetStore::FindKept(presets, kept.plan.presetTitle, kept.plan.presetCommand) < 0) {
             ++unknown;
-            if (!keptCommands.contains(kept.presetCommand))
-                keptCommands << kept.presetCommand;
+            if (!keptCommands.contains(kept.plan.presetCommand))
+                keptCommands << kept.plan.presetCommand;
         }
         m_restoring.insert(path, kept);
         paths << path;
