@@ -183,7 +183,7 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->heightForWidth(590);
     resize(590, 289 + qMax(0, menuHeight));
 
-    m_encoders = new EncodersListing(this, this);
+    m_encoders = new EncodersListing(this, this, &m_session.encoders());
 
     m_intake = new FileIntake([this](const QString &path) { return takeIn(path); }, this);
     // The column is laid out once per slice of panels, not once per panel.

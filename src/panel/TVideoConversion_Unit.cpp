@@ -229,15 +229,6 @@ void TVideoConversion::updatePlan()
         m_job->setPlan(conversionRequest().value_or(ConversionJob::Request()));
 }
 
-// Whether the file's picture is its cover art (an audio file), from what the probe found.
-static bool coverArt(const ProbeInfo &probe)
-{
-    const QString &video = probe.FReadableVideoCodec;
-    return probe.Ffps <= 0
-           && (video.startsWith(QLatin1String("mjpeg")) || video.startsWith(QLatin1String("png"))
-               || video.startsWith(QLatin1String("bmp")));
-}
-
 // Twice the pictures' size on the page: sharp on a high-density screen, small through the pipe.
 constexpr int kFrameSide = 160;
 
@@ -251,7 +242,7 @@ void TVideoConversion::requestFrames()
         return;
     m_frames.setLowPriority(m_host->session().lowPriority());
     // An audio file's picture is its cover art, the same at every time.
-    const bool cover = coverArt(probe);
+    const bool cover = IsCoverArt(probe);
     const TFrame1::Range fields = m_frame->range();
     // The pictures show the fields' times in either mode.
     const TimeRange range = TimeRange::read(true, fields.beginning, fields.end);
@@ -301,7 +292,7 @@ void TVideoConversion::requestThumbnail()
     });
     // A tenth of the way in, where a title or a black lead-in is over; an audio file's cover.
     const double whole = probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration;
-    thumbnails.request(path, coverArt(probe) ? -1 : qMin(30.0, whole / 10));
+    thumbnails.request(path, IsCoverArt(probe) ? -1 : qMin(30.0, whole / 10));
 }
 
 std::optional<ConversionJob::Request> TVideoConversion::restore(const KeptJob &kept)
