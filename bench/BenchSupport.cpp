@@ -378,7 +378,7 @@ XargsPlan makeXargsPlan(const QString &templ, const QStringList &inputs, const Q
     for (const QString &input : inputs) {
         // As the job builds it (ConversionJob::start), so both sides run the same words.
         CommandRequest req;
-        req.templ = templ;
+        req.plan.presetCommand = templ;
         req.inputPath = input;
         req.workDir = QDir::homePath();
         const ConversionCommand cmd = BuildConversionCommand(req);

@@ -152,7 +152,7 @@ int main(int argc, char **argv)
 
     // The plain side runs exactly the argument list the job builds.
     CommandRequest req;
-    req.templ = preset.Command;
+    req.plan.presetCommand = preset.Command;
     req.inputPath = clip;
     req.inputDuration = seconds;
     req.workDir = QDir::homePath();

@@ -126,7 +126,7 @@ QueueRun runQueue(int files, bool kept)
     QObject::connect(&session, &ConversionSession::queueFinished, [&finished] { finished = true; });
     QList<QPair<ConversionJob *, ConversionJob::Request>> queued;
     for (ConversionJob *job : jobs)
-        queued.append({job, {QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath][InputFileName].out"), false, {}, {}}});
+        queued.append({job, {QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath][InputFileName].out")}});
     LatenessMeter late;
     QElapsedTimer wall;
     wall.start();

@@ -483,7 +483,7 @@ void TMain_Frm::AddFile(const JobSource &source)
     if (!wasUnderWay)
         return;
     std::optional<ConversionJob::Request> plan = current;
-    if (!plan && m_runKeptCommands && !record.presetCommand.isEmpty()) {
+    if (!plan && m_runKeptCommands && !record.plan.presetCommand.isEmpty()) {
         plan = source.keptPlan();
     }
     if (!plan)
@@ -892,11 +892,11 @@ void TMain_Frm::restoreLastSession()
             file.missing = true;
         }
         const bool underWay = kept.state == KeptJob::State::Queued || kept.state == KeptJob::State::Converting;
-        if (m_continueRestored && underWay && !kept.presetCommand.isEmpty()
-            && PresetStore::FindKept(presets, kept.presetTitle, kept.presetCommand) < 0) {
+        if (m_continueRestored && underWay && !kept.plan.presetCommand.isEmpty()
+            && PresetStore::FindKept(presets, kept.plan.presetTitle, kept.plan.presetCommand) < 0) {
             ++unknown;
-            if (!keptCommands.contains(kept.presetCommand))
-                keptCommands << kept.presetCommand;
+            if (!keptCommands.contains(kept.plan.presetCommand))
+                keptCommands << kept.plan.presetCommand;
         }
         file.sourceRoot = kept.sourceRoot;
         file.kept = kept;

@@ -168,12 +168,7 @@ KeptJob SessionKeeper::Record(const ConversionJob *job)
     if (job->namePath() != job->inputPath())
         k.inputName = File_Unit::LinkTarget(job->inputPath());
     k.sourceRoot = job->sourceRoot();
-    const ConversionJob::Request &plan = job->plan();
-    k.presetTitle = plan.presetTitle;
-    k.presetCommand = plan.presetCommand;
-    k.range = plan.range;
-    k.begin = plan.beginText;
-    k.end = plan.endText;
+    k.plan = job->plan();
     k.state = keptState(job);
     if (k.state == KeptJob::State::Failed)
         k.reason = job->failureReason();

@@ -105,12 +105,13 @@ void BatchRunner::enqueueReady()
         ConversionJob::Request request;
         request.presetCommand = m_settings.presetCommand;
         if (m_settings.hasRange()) {
-            request.range = true;
-            request.beginText = m_settings.from.isEmpty() ? QStringLiteral("00:00:00") : m_settings.from;
-            if (!m_settings.to.isEmpty()) {
-                request.endText = m_settings.to;
-            } else if (file.job->probe().FInputDuration > 0 || file.job->probe().exactDuration > 0) {
-                request.endText = file.job->probe().FReadableInputDuration;
+            const RangeTime begin = m_settings.from.text.isEmpty() ? RangeTime{QStringLiteral("00:00:00"), 0} : m_settings.from;
+            const ProbeInfo &probe = file.job->probe();
+            if (!m_settings.to.text.isEmpty()) {
+                request.range = TimeRange(begin, m_settings.to);
+            } else if (probe.FInputDuration > 0 || probe.exactDuration > 0) {
+                // The end field's: the whole seconds, which reach the very end.
+                request.range = TimeRange(begin, {probe.FReadableInputDuration, probe.FInputDuration});
             } else {
                 refused.cause = JobOutcome::Cause::BadRange;
                 //: A file given --from without --to, whose probe found no duration

@@ -2,6 +2,7 @@
 
 #include "engine/ConversionSession.h"
 #include "core/NameAliases.h"
+#include "core/TimeRange.h"
 
 #include <QHash>
 #include <QObject>
@@ -24,14 +25,14 @@ public:
     struct Settings
     {
         QString presetCommand;
-        QString from; // "hh:nn:ss"; with `to`, empty means the beginning
-        QString to;   // "hh:nn:ss"; with `from`, empty means each file's end
+        RangeTime from; // "hh:nn:ss[.fff]"; with `to`, an empty text means the beginning
+        RangeTime to;   // "hh:nn:ss[.fff]"; with `from`, an empty text means each file's end
         int maxRunning = 1;
         QString outputFolder; // empty: beside each input
         // An output that exists counts as converted, unless the ledger shows it another input's,
         // or left unfinished by a killed run (then it is removed and converted again).
         bool skipExisting = false;
-        bool hasRange() const { return !from.isEmpty() || !to.isEmpty(); }
+        bool hasRange() const { return !from.text.isEmpty() || !to.text.isEmpty(); }
     };
     using Summary = JobTally;
     struct Input

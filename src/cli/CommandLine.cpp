@@ -6,7 +6,6 @@
 #include "core/HarvoltError.h"
 #include "core/MediaScan.h"
 #include "core/NameAliases.h"
-#include "core/Time_Unit.h"
 #include "presets/PresetStore.h"
 #include "presets/PresetsFileCheck.h"
 #include "process/QuitSignals.h"
@@ -146,16 +145,6 @@ QString moreHelp()
                                          "  harvolt-video-converter --convert --preset \"Audio only - MP3\" --output-dir /srv/mp3 --skip-existing /srv/flac\n"
                                          "       converts every file below /srv/flac into the same subfolders of /srv/mp3; run\n"
                                          "       again, it converts only what is not there yet\n");
-}
-
-// A time as ffmpeg reads one ("90", "1:30", "00:01:30.5"), under a day as everywhere in the
-// program, written "hh:nn:ss[.fff]"; empty when the text is none.
-QString clockTime(const QString &text)
-{
-    const std::optional<double> seconds = Time_Unit::ParseClockTime(text);
-    if (!seconds || *seconds >= 24 * 3600)
-        return QString();
-    return Time_Unit::SecondsToClockTime(*seconds);
 }
 
 void print(std::FILE *stream, const QString &text)
@@ -487,8 +476,8 @@ Options Parse(const QStringList &arguments)
     }
     options.presetTitle = parser.value(kPreset);
     options.presetsFile = parser.value(kPresets);
-    options.from = parser.value(kFrom);
-    options.to = parser.value(kTo);
+    options.from.text = parser.value(kFrom);
+    options.to.text = parser.value(kTo);
     options.outputDir = parser.value(kOutputDir);
     options.skipExisting = parser.isSet(kSkipExisting);
     options.files = parser.positionalArguments();
@@ -541,19 +530,18 @@ Options Parse(const QStringList &arguments)
     for (const QString &name : {kFrom, kTo}) {
         if (!parser.isSet(name))
             continue;
-        const QString time = clockTime(parser.value(name));
-        if (time.isEmpty()) {
+        const std::optional<RangeTime> time = RangeTime::readClock(parser.value(name));
+        if (!time) {
             //: %1 is "from" or "to" (the option's name without its dashes), %2 what was given
             options.error = QCoreApplication::translate("CommandLine", "--%1 wants a time such as 90, 1:30 or 00:01:30.5 (under 24 hours), not \"%2\"")
                                 .arg(name, parser.value(name));
             return options;
         }
-        (name == kFrom ? options.from : options.to) = time;
+        (name == kFrom ? options.from : options.to) = *time;
     }
-    if (!options.from.isEmpty() && !options.to.isEmpty()
-        && Time_Unit::ParseClockTime(options.to) <= Time_Unit::ParseClockTime(options.from)) {
+    if (!options.from.text.isEmpty() && !options.to.text.isEmpty() && options.to.seconds <= options.from.seconds) {
         //: %1 and %2 are times (hh:mm:ss)
-        options.error = QCoreApplication::translate("CommandLine", "--to %1 does not come after --from %2").arg(options.to, options.from);
+        options.error = QCoreApplication::translate("CommandLine", "--to %1 does not come after --from %2").arg(options.to.text, options.from.text);
         return options;
     }
     if (options.files.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TimeRange.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +26,8 @@ struct Options
     QString presetTitle;
     QString presetsFile; // empty: the user's presets.xml
     int jobs = 0;        // at most this many conversions at once; 0: the default
-    QString from;
-    QString to;
+    RangeTime from;      // read once; an empty text: not given
+    RangeTime to;
     QString outputDir;  // empty: outputs beside each input
     bool skipExisting = false;
     QStringList files; // files and folders, as given

@@ -267,7 +267,7 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
         return refuse(StartResult::BadInput, JobOutcome::Cause::BadInput);
     }
     // Checked before ffmpeg runs: a range past the end exits 0 with an output that holds nothing.
-    m_startRefusal = request.range ? rangeRefusal(request) : QString();
+    m_startRefusal = request.range.isOn() ? rangeRefusal(request.range) : QString();
     if (!m_startRefusal.isEmpty())
         return refuse(StartResult::BadRange, JobOutcome::Cause::BadRange);
     QString workDir;
@@ -338,7 +338,7 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     m_conversion->Command = m_command;
     m_conversion->LowPriority = m_context->lowPriority();
     m_conversion->ForwardStandardOutput = toStandardOutput;
-    m_rangeRun = request.range;
+    m_rangeRun = request.range.isOn();
     if (!m_probeFirst) {
         // What the probe would have waited for: an input that never answers holds no place for ever.
         watch(m_context->probeQueue().noAnswerAfterMs(), [this] {
@@ -355,15 +355,12 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
 ConversionCommand ConversionJob::buildCommand(const Request &request, bool makeFolder, QString *workDir) const
 {
     CommandRequest req;
-    req.templ = request.presetCommand;
+    req.plan = request;
     req.inputPath = m_inputPath;
     req.namePath = m_namePath;
     req.inputDuration = m_probe.FInputDuration;
     req.readableInputDuration = m_probe.FReadableInputDuration;
     req.exactInputDuration = m_probe.exactDuration;
-    req.range = request.range;
-    req.beginText = request.beginText;
-    req.endText = request.endText;
     req.workDir = QDir::homePath();
     *workDir = req.workDir;
     const OutputTarget::Place place = m_context->outputPlace();
@@ -461,15 +458,15 @@ JobOutcome ConversionJob::refusal() const
     return outcome;
 }
 
-QString ConversionJob::rangeRefusal(const Request &request) const
+QString ConversionJob::rangeRefusal(const TimeRange &range) const
 {
-    const double begin = RangeSeconds(request.beginText);
+    const double begin = range.begin().seconds;
     const double whole = m_probe.exactDuration > 0 ? m_probe.exactDuration : m_probe.FInputDuration;
     if (whole > 0 && begin >= whole)
         //: %1 and %2 are times (hh:mm:ss.fff)
         return tr("The range starts at %1, at or after the end of the file (%2).")
             .arg(Time_Unit::SecondsToClockTime(begin), Time_Unit::SecondsToClockTime(whole));
-    const double end = RangeEndSeconds(request.endText, m_probe.FInputDuration, whole);
+    const double end = range.endIn(m_probe.FInputDuration, whole).seconds;
     if (end <= begin)
         //: %1 and %2 are times (hh:mm:ss.fff)
         return tr("The range ends at %1, not after its beginning at %2.")

@@ -3,6 +3,7 @@
 #include "ffmpeg/CommandBuilder.h"
 #include "engine/ExistingOutput.h"
 #include "ffmpeg/FailureReason.h"
+#include "ffmpeg/JobPlan.h"
 #include "engine/JobOutcome.h"
 #include "engine/OutputLock.h"
 #include "engine/OutputLines.h"
@@ -92,15 +93,8 @@ public:
     ConversionJob(const QString &inputPath, JobContext *context, QObject *parent = nullptr);
     ~ConversionJob() override;
 
-    struct Request
-    {
-        QString presetCommand; // the preset's command template
-        bool range = false;    // convert only from beginText to endText
-        QString beginText;
-        QString endText;
-        QString presetTitle = QString(); // only kept and shown: the command is what runs
-        bool operator==(const Request &) const = default;
-    };
+    // The preset's command and the range, read where they were chosen.
+    using Request = JobPlan;
     enum class StartResult {
         Started,
         OutputExists,
@@ -277,7 +271,7 @@ private:
     // The output is there already: the holder says what becomes of it. Started: go on.
     StartResult existingOutput();
     void observeOutput();
-    QString rangeRefusal(const Request &request) const;
+    QString rangeRefusal(const TimeRange &range) const;
     ConversionCommand buildCommand(const Request &request, bool makeFolder, QString *workDir) const;
 
     JobContext *m_context;

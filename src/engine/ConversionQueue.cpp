@@ -1,7 +1,5 @@
 #include "engine/ConversionQueue.h"
 
-#include "ffmpeg/CommandBuilder.h"
-
 #include <QThread>
 
 #include <algorithm>
@@ -15,10 +13,9 @@ double plannedSeconds(const ConversionJob *job, const ConversionJob::Request &re
 {
     const ProbeInfo &probe = job->probe();
     const double whole = probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration;
-    if (!request.range)
+    if (!request.range.isOn())
         return probe.FInputDuration;
-    const double begin = RangeSeconds(request.beginText);
-    return qMax(0.0, RangeEndSeconds(request.endText, probe.FInputDuration, whole) - begin);
+    return qMax(0.0, request.range.endIn(probe.FInputDuration, whole).seconds - request.range.begin().seconds);
 }
 
 } // namespace

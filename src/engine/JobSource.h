@@ -32,6 +32,6 @@ struct JobSource
     {
         if (!kept)
             return std::nullopt;
-        return ConversionJob::Request{kept->presetCommand, kept->range, kept->begin, kept->end, kept->presetTitle};
+        return kept->plan;
     }
 };

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include <optional>
-
 using namespace String_Unit;
 
 namespace {
@@ -65,29 +63,10 @@ QString InputFileNameValue(const QString &longFileName)
     return u'_' + FileNameWithoutExt(longFileName).replace(u' ', u'_');
 }
 
-double RangeSeconds(const QString &text)
-{
-    if (const std::optional<double> seconds = Time_Unit::ParseClockTime(text))
-        return *seconds;
-    return Time_Unit::ReadableTimeToSeconds(text);
-}
-
-double RangeEndSeconds(const QString &endText, double inputDuration, double exactInputDuration, bool *toTheEnd)
-{
-    const double end = RangeSeconds(endText);
-    // A file shorter than a second has no whole second: any end reaches its end.
-    const bool past = (inputDuration > 0 || exactInputDuration > 0) && end >= inputDuration;
-    if (toTheEnd)
-        *toTheEnd = past;
-    if (!past)
-        return end;
-    return exactInputDuration > 0 ? exactInputDuration : inputDuration;
-}
-
 ConversionCommand BuildConversionCommand(const CommandRequest &request)
 {
     ConversionCommand cmd;
-    const QString line = TrimLeadingSpaces(TrimTrailingSpaces(LineBreaksToSpaces(request.templ)));
+    const QString line = TrimLeadingSpaces(TrimTrailingSpaces(LineBreaksToSpaces(request.plan.presetCommand)));
     // The user's own double quotes still group words.
     const QStringList words = QProcess::splitCommand(line);
 
@@ -105,18 +84,18 @@ ConversionCommand BuildConversionCommand(const CommandRequest &request)
 
     cmd.outputDuration = request.inputDuration;
     cmd.readableOutputDuration = request.readableInputDuration;
-    if (request.range) {
-        const double begin = RangeSeconds(request.beginText);
+    const TimeRange &timeRange = request.plan.range;
+    if (timeRange.isOn()) {
+        const double begin = timeRange.begin().seconds;
         // To the very end there is no length: the whole seconds the field shows would cut off the
         // input's last fraction of a second.
-        bool toTheEnd = false;
-        const double end =
-            RangeEndSeconds(request.endText, request.inputDuration, request.exactInputDuration, &toTheEnd);
+        const TimeRange::End end = timeRange.endIn(request.inputDuration, request.exactInputDuration);
+        const bool toTheEnd = end.toTheEnd;
         if (toTheEnd) {
-            cmd.outputDuration = qMax(0.0, end - begin);
+            cmd.outputDuration = qMax(0.0, end.seconds - begin);
             cmd.readableOutputDuration = Time_Unit::SecondsToReadableTime(qint64(cmd.outputDuration));
         } else {
-            const double length = end - begin;
+            const double length = end.seconds - begin;
             cmd.readableOutputDuration = Time_Unit::SecondsToClockTime(length);
             cmd.outputDuration = qAbs(length);
         }
@@ -129,7 +108,7 @@ ConversionCommand BuildConversionCommand(const CommandRequest &request)
                     break;
                 }
             }
-            QStringList range = {QStringLiteral("-ss"), request.beginText};
+            QStringList range = {QStringLiteral("-ss"), timeRange.begin().text};
             if (!toTheEnd)
                 range << QStringLiteral("-t") << cmd.readableOutputDuration;
             for (qsizetype k = 0; k < range.size(); ++k)

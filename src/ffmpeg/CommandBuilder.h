@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ffmpeg/JobPlan.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,28 +12,16 @@ QString FileNameWithoutExt(const QString &path);
 // What "[InputFileName]" becomes for a file name such as "Holiday 2014.MP4": "_Holiday_2014".
 QString InputFileNameValue(const QString &longFileName);
 
-// Seconds of a range's time text: "hh:nn:ss" as the fields hold it, or any form ffmpeg reads
-// ("90", "1:30.5"); 0 when it is none.
-double RangeSeconds(const QString &text);
-
-// Where a range ends, in seconds. The end field shows the input's duration in whole seconds: an
-// end there or later is the input's very end (`exactInputDuration` when known), and `toTheEnd`
-// says so.
-double RangeEndSeconds(const QString &endText, double inputDuration, double exactInputDuration,
-                       bool *toTheEnd = nullptr);
-
 struct CommandRequest
 {
-    QString templ;                 // the preset's Command
+    JobPlan plan;                  // the preset's command and the range (its end at or past the
+                                   // input's whole seconds: up to its very end)
     QString inputPath;             // the input file's absolute path
     QString namePath;              // where the folder and name placeholders come from, when not
                                    // inputPath (a link that stands for a name that is not UTF-8)
     double inputDuration = 0;      // from the probe, whole seconds
     double exactInputDuration = 0; // from the probe, with its fraction; 0 when unknown
     QString readableInputDuration; // from the probe
-    bool range = false;            // "Set Time to convert" checked
-    QString beginText;             // the range's texts as they stand in the fields
-    QString endText;               // at or past the input's whole seconds: up to its very end
     QString workDir;               // the child's working folder; a relative output is resolved there
     QString outputFolder;          // what "[InpuFilePath]" becomes; empty: the input's own folder
 };

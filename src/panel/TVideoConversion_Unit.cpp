@@ -1,8 +1,8 @@
 #include "panel/TVideoConversion_Unit.h"
 
 #include "panel/Frame.h"
-#include "ffmpeg/CommandBuilder.h"
 #include "core/HarvoltError.h"
+#include "core/TimeRange.h"
 #include "core/Registry_Unit.h"
 #include "core/SafeSave.h"
 #include "core/Time_Unit.h"
@@ -17,14 +17,12 @@
 
 namespace {
 
-ConversionJob::Request requestWith(const Tpreset &preset, bool range, const QString &beginning, const QString &end)
+ConversionJob::Request requestWith(const Tpreset &preset, const TimeRange &range)
 {
     ConversionJob::Request request;
     request.presetCommand = preset.Command;
     request.presetTitle = preset.Title;
     request.range = range;
-    request.beginText = beginning;
-    request.endText = end;
     return request;
 }
 
@@ -216,7 +214,7 @@ std::optional<ConversionJob::Request> TVideoConversion::conversionRequest() cons
         return std::nullopt;
     const TFrame1::Range range = m_frame->range();
     // The combo shows the published list: its position designates a preset there.
-    return requestWith(presets().at(presetIndex), range.enabled, range.beginning, range.end);
+    return requestWith(presets().at(presetIndex), TimeRange::read(range.enabled, range.beginning, range.end));
 }
 
 void TVideoConversion::selectPreset(int position)
@@ -245,9 +243,11 @@ void TVideoConversion::requestFrames()
     m_frames.setLowPriority(m_host->session().lowPriority());
     // An audio file's picture is its cover art, the same at every time.
     const bool cover = IsCoverArt(probe);
-    const TFrame1::Range range = m_frame->range();
+    const TFrame1::Range fields = m_frame->range();
+    // The pictures show the fields' times in either mode.
+    const TimeRange range = TimeRange::read(true, fields.beginning, fields.end);
     const double whole = probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration;
-    double times[2] = {RangeSeconds(range.beginning), RangeEndSeconds(range.end, probe.FInputDuration, whole)};
+    double times[2] = {range.begin().seconds, range.endIn(probe.FInputDuration, whole).seconds};
     for (int slot = 0; slot < 2; ++slot) {
         double at = cover ? -1 : times[slot];
         // The end itself shows nothing: its picture is the last frame before it.
@@ -297,11 +297,11 @@ void TVideoConversion::requestThumbnail()
 
 std::optional<ConversionJob::Request> TVideoConversion::restore(const KeptJob &kept)
 {
-    const int found = PresetStore::FindKept(presets(), kept.presetTitle, kept.presetCommand);
+    const int found = PresetStore::FindKept(presets(), kept.plan.presetTitle, kept.plan.presetCommand);
     if (found >= 0)
         m_frame->selectPreset(found);
-    if (kept.range) {
-        const TFrame1::Range range{true, kept.begin, kept.end};
+    if (kept.plan.range.isOn()) {
+        const TFrame1::Range range{true, kept.plan.range.begin().text, kept.plan.range.end().text};
         if (m_job->probeEnded())
             m_frame->setRange(range);
         else
@@ -317,7 +317,7 @@ std::optional<ConversionJob::Request> TVideoConversion::restore(const KeptJob &k
     }
     if (found < 0)
         return std::nullopt;
-    return requestWith(presets().at(found), kept.range, kept.begin, kept.end);
+    return requestWith(presets().at(found), kept.plan.range);
 }
 
 void TVideoConversion::markMissing()

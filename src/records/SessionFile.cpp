@@ -50,12 +50,12 @@ QByteArray SessionFile::ToJson(const QList<KeptJob> &jobs)
             o.insert(QLatin1String("inputName"), QString::fromLatin1(job.inputName.toBase64()));
         if (!job.sourceRoot.isEmpty())
             o.insert(QLatin1String("sourceRoot"), job.sourceRoot);
-        o.insert(QLatin1String("preset"), job.presetTitle);
-        o.insert(QLatin1String("command"), job.presetCommand);
-        if (job.range) {
+        o.insert(QLatin1String("preset"), job.plan.presetTitle);
+        o.insert(QLatin1String("command"), job.plan.presetCommand);
+        if (job.plan.range.isOn()) {
             o.insert(QLatin1String("range"), true);
-            o.insert(QLatin1String("begin"), job.begin);
-            o.insert(QLatin1String("end"), job.end);
+            o.insert(QLatin1String("begin"), job.plan.range.begin().text);
+            o.insert(QLatin1String("end"), job.plan.range.end().text);
         }
         o.insert(QLatin1String("state"), nameOf(job.state));
         if (!job.reason.isEmpty())
@@ -106,16 +106,14 @@ std::optional<QList<KeptJob>> SessionFile::FromJson(const QByteArray &json, QStr
         job.state = *state;
         job.inputName = QByteArray::fromBase64(o.value(QLatin1String("inputName")).toString().toLatin1());
         job.sourceRoot = o.value(QLatin1String("sourceRoot")).toString();
-        job.presetTitle = o.value(QLatin1String("preset")).toString();
-        job.presetCommand = o.value(QLatin1String("command")).toString();
-        job.range = o.value(QLatin1String("range")).toBool();
-        job.begin = o.value(QLatin1String("begin")).toString();
-        job.end = o.value(QLatin1String("end")).toString();
+        job.plan.presetTitle = o.value(QLatin1String("preset")).toString();
+        job.plan.presetCommand = o.value(QLatin1String("command")).toString();
+        // What only holds with something else is read only with it.
+        if (o.value(QLatin1String("range")).toBool())
+            job.plan.range = TimeRange::read(true, o.value(QLatin1String("begin")).toString(),
+                                             o.value(QLatin1String("end")).toString());
         job.reason = o.value(QLatin1String("reason")).toString();
         job.output = o.value(QLatin1String("output")).toString();
-        // What only holds with something else is read only with it.
-        if (!job.range)
-            job.begin = job.end = QString();
         jobs.append(job);
     }
     return jobs;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ffmpeg/JobPlan.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -14,11 +16,7 @@ struct KeptJob
     QString input;        // the path as the user knows it
     QByteArray inputName; // the path as the system's bytes, when they are not UTF-8
     QString sourceRoot;   // the folder walked to find it, if any
-    QString presetTitle;
-    QString presetCommand;
-    bool range = false;
-    QString begin;
-    QString end;
+    JobPlan plan;         // the preset's title and command, and the range
     State state = State::Waiting;
     QString reason;       // why it failed
     QString output;       // the output's path, once a conversion has started (only shown)

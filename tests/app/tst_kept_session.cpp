@@ -260,14 +260,12 @@ private slots:
         jobs[1].reason = QStringLiteral("Unknown encoder 'nope'");
         jobs[1].output = QDir(f.sandbox.workDir()).filePath(QStringLiteral("failed-out.mkv"));
         jobs[2].input = f.makeFile(QStringLiteral("waiting.mp4"));
-        jobs[2].presetTitle = QStringLiteral("B");
-        jobs[2].presetCommand = QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv");
-        jobs[2].range = true;
-        jobs[2].begin = QStringLiteral("00:00:02");
-        jobs[2].end = QStringLiteral("00:00:07");
+        jobs[2].plan.presetTitle = QStringLiteral("B");
+        jobs[2].plan.presetCommand = QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv");
+        jobs[2].plan.range = TimeRange::read(true, QStringLiteral("00:00:02"), QStringLiteral("00:00:07"));
         jobs[3].input = f.makeFile(QStringLiteral("queued.mp4"));
-        jobs[3].presetTitle = QStringLiteral("A");
-        jobs[3].presetCommand = jobs[2].presetCommand;
+        jobs[3].plan.presetTitle = QStringLiteral("A");
+        jobs[3].plan.presetCommand = jobs[2].plan.presetCommand;
         jobs[3].state = KeptJob::State::Queued;
         QVERIFY(TestEnv::writeAll(sessionFile(f), SessionFile::ToJson(jobs)));
         const FileStamp doneStamp = stampOf(doneOutput);
@@ -286,9 +284,9 @@ private slots:
         const std::optional<ConversionJob::Request> waiting = f.job(2)->conversionRequest();
         QVERIFY(waiting);
         QCOMPARE(waiting->presetTitle, QStringLiteral("B"));
-        QVERIFY(waiting->range);
-        QCOMPARE(waiting->beginText, QStringLiteral("00:00:02"));
-        QCOMPARE(waiting->endText, QStringLiteral("00:00:07"));
+        QVERIFY(waiting->range.isOn());
+        QCOMPARE(waiting->range.begin().text, QStringLiteral("00:00:02"));
+        QCOMPARE(waiting->range.end().text, QStringLiteral("00:00:07"));
         QCOMPARE(f.job(3)->conversionRequest()->presetTitle, QStringLiteral("A"));
         QCOMPARE(stampOf(doneOutput), doneStamp);
         QCOMPARE(f.dialogs.unexpected, 0);
@@ -301,8 +299,8 @@ private slots:
         QVERIFY(now[0].state == KeptJob::State::Converted);
         QVERIFY(now[1].state == KeptJob::State::Failed);
         QCOMPARE(now[1].reason, jobs[1].reason);
-        QCOMPARE(now[2].presetTitle, QStringLiteral("B"));
-        QVERIFY(now[2].range);
+        QCOMPARE(now[2].plan.presetTitle, QStringLiteral("B"));
+        QVERIFY(now[2].plan.range.isOn());
     }
 
     // A close the user confirmed, or one with no files, leaves nothing to restore; "Discard"
@@ -587,13 +585,13 @@ private slots:
         QList<KeptJob> jobs(2);
         jobs[0].input = f.makeFile(QStringLiteral("one.mp4"));
         jobs[0].state = KeptJob::State::Converting;
-        jobs[0].presetTitle = QStringLiteral("A");
-        jobs[0].presetCommand = QStringLiteral("rm -rf [InpuFilePath]");
+        jobs[0].plan.presetTitle = QStringLiteral("A");
+        jobs[0].plan.presetCommand = QStringLiteral("rm -rf [InpuFilePath]");
         jobs[0].output = precious;
         jobs[1].input = f.makeFile(QStringLiteral("two.mp4"));
         jobs[1].state = KeptJob::State::Queued;
-        jobs[1].presetTitle = QStringLiteral("Gone");
-        jobs[1].presetCommand = QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]evil.mkv");
+        jobs[1].plan.presetTitle = QStringLiteral("Gone");
+        jobs[1].plan.presetCommand = QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]evil.mkv");
         QVERIFY(TestEnv::writeAll(sessionFile(f), SessionFile::ToJson(jobs)));
 
         f.dialogs.choices = {0};     // Restore and Continue
@@ -624,8 +622,8 @@ private slots:
         QList<KeptJob> jobs(kFiles);
         for (int i = 0; i < kFiles; ++i) {
             jobs[i].input = QDir(f.sandbox.workDir()).filePath(QStringLiteral("gone%1.mp4").arg(i));
-            jobs[i].presetTitle = QStringLiteral("A");
-            jobs[i].presetCommand = QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv");
+            jobs[i].plan.presetTitle = QStringLiteral("A");
+            jobs[i].plan.presetCommand = QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv");
             jobs[i].state = i % 2 ? KeptJob::State::Queued : KeptJob::State::Waiting;
         }
         QVERIFY(TestEnv::writeAll(sessionFile(f), SessionFile::ToJson(jobs)));

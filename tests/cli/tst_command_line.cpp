@@ -251,8 +251,8 @@ void tst_command_line::parse()
     if (QTest::currentDataTag() == QByteArray("convert")) {
         QCOMPARE(options.presetTitle, S("T"));
         QCOMPARE(options.jobs, 3);
-        QCOMPARE(options.from, S("00:00:10"));
-        QCOMPARE(options.to, S("23:59:59"));
+        QCOMPARE(options.from.text, S("00:00:10"));
+        QCOMPARE(options.to.text, S("23:59:59"));
         QCOMPARE(options.files, QStringList({S("a"), S("b")}));
         QCOMPARE(options.outputDir, QString());
         QVERIFY(!options.skipExisting);
@@ -556,7 +556,7 @@ void tst_command_line::timeForms()
     const CommandLine::Options options =
         CommandLine::Parse({S("prog"), S("--convert"), S("--preset=T"), S("--from"), typed, S("a")});
     QCOMPARE(options.error.isEmpty(), !given.isEmpty());
-    QCOMPARE(options.from, given.isEmpty() ? typed : given);
+    QCOMPARE(options.from.text, given.isEmpty() ? typed : given);
     QVERIFY(CommandLine::HelpText().contains(S("00:01:30.5")));
 }
 

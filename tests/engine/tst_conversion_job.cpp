@@ -54,7 +54,7 @@ private slots:
         QSignalSpy progress(job.get(), &ConversionJob::progressed);
         QSignalSpy warnings(job.get(), &ConversionJob::warning);
         const QString out = m_sandbox->workDir() + "/out.mkv";
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]out.mkv", false, {}, {}}),
+        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]out.mkv"}),
                  ConversionJob::StartResult::Started);
         QCOMPARE(job->state(), JobState::Converting);
         QCOMPARE(job->outputFilename(), out);
@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(last.processId, std::optional<QString>(QStringLiteral("Process ID :")));
         QCOMPARE(warnings.count(), 0);
         // A job converts once.
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] [InpuFilePath]again.mkv", false, {}, {}}),
+        QCOMPARE(job->start({"ffmpeg -i [InputFile] [InpuFilePath]again.mkv"}),
                  ConversionJob::StartResult::Started);
         QVERIFY(!QFile::exists(m_sandbox->workDir() + "/again.mkv"));
     }
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(job);
         QSignalSpy lines(job.get(), &ConversionJob::outputLines);
         // -re paces the run at the input's speed: it is still going when the abort comes.
-        QCOMPARE(job->start({"ffmpeg -re -i [InputFile] -c:v mpeg4 [InpuFilePath]aborted.mkv", false, {}, {}}),
+        QCOMPARE(job->start({"ffmpeg -re -i [InputFile] -c:v mpeg4 [InpuFilePath]aborted.mkv"}),
                  ConversionJob::StartResult::Started);
         QTRY_VERIFY_WITH_TIMEOUT(job->conversionRunner()->ProcessId() != 0, 30000);
         const quint32 pid = job->conversionRunner()->ProcessId();
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(job);
         QSignalSpy lines(job.get(), &ConversionJob::outputLines);
         QSignalSpy told(job.get(), &ConversionJob::warning);
-        QCOMPARE(job->start({command, false, {}, {}}), ConversionJob::StartResult::Started);
+        QCOMPARE(job->start({command}), ConversionJob::StartResult::Started);
         QVERIFY(waitEnded(*job));
         QCOMPARE(job->state(), JobState::Failed);
         QStringList texts;
@@ -161,7 +161,7 @@ private slots:
         auto job = probedJob(context);
         QVERIFY(job);
         QSignalSpy lines(job.get(), &ConversionJob::outputLines);
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] -y " + out, false, {}, {}}),
+        QCOMPARE(job->start({"ffmpeg -i [InputFile] -y " + out}),
                  ConversionJob::StartResult::OutputExists);
         QCOMPARE(job->state(), JobState::Waiting);
         QVERIFY(!job->conversionRunner()->started());

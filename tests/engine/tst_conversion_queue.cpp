@@ -111,7 +111,7 @@ private slots:
         // Between turns of the event loop, as the window reads it.
         sampler.start(50);
         for (const auto &job : m_jobs)
-            queue.enqueue(job.get(), {kPaced, false, {}, {}});
+            queue.enqueue(job.get(), {kPaced});
         QVERIFY(finished.wait(120000));
         QVERIFY(checks > 10);
         QVERIFY(!mismatch);
@@ -133,7 +133,7 @@ private slots:
             connect(job.get(), &ConversionJob::stateChanged, this, [&] { most = qMax(most, converting()); });
         QSignalSpy finished(&queue, &ConversionQueue::finished);
         for (const auto &job : m_jobs)
-            queue.enqueue(job.get(), {kQuick, false, {}, {}});
+            queue.enqueue(job.get(), {kQuick});
         QCOMPARE(queue.runningCount(), 2);
         QCOMPARE(queue.queuedCount(), 10);
         QCOMPARE(m_jobs.back()->state(), JobState::Queued);
@@ -159,7 +159,7 @@ private slots:
         queue.setMaxRunning(1);
         QSignalSpy finished(&queue, &ConversionQueue::finished);
         for (const auto &job : m_jobs)
-            queue.enqueue(job.get(), {kPaced, false, {}, {}});
+            queue.enqueue(job.get(), {kPaced});
         QCOMPARE(m_jobs[0]->state(), JobState::Converting);
 
         QVERIFY(queue.remove(m_jobs[2].get()));
@@ -197,9 +197,9 @@ private slots:
             warnings << new QSignalSpy(m_jobs[i].get(), &ConversionJob::warning);
             connect(m_jobs[i].get(), &ConversionJob::outputLines, this, [&output, i](const QString &l) { output[i] << l; });
         }
-        queue.enqueue(m_jobs[0].get(), {kQuick, false, {}, {}});
-        queue.enqueue(m_jobs[1].get(), {kQuick, false, {}, {}});
-        queue.enqueue(m_jobs[2].get(), {"true [InputFile] [InpuFilePath]silent.mkv", false, {}, {}});
+        queue.enqueue(m_jobs[0].get(), {kQuick});
+        queue.enqueue(m_jobs[1].get(), {kQuick});
+        queue.enqueue(m_jobs[2].get(), {"true [InputFile] [InpuFilePath]silent.mkv"});
         QVERIFY(finished.wait(60000));
         const auto summary = finished.constFirst().constFirst().value<ConversionQueue::Summary>();
         QCOMPARE(summary.converted, 1);
@@ -222,7 +222,7 @@ private slots:
         queue.setMaxRunning(1);
         QSignalSpy finished(&queue, &ConversionQueue::finished);
         for (const auto &job : m_jobs)
-            queue.enqueue(job.get(), {kPaced, false, {}, {}});
+            queue.enqueue(job.get(), {kPaced});
         m_jobs[1].reset();
         m_jobs[0]->close();
         m_jobs[0].reset();

@@ -251,7 +251,7 @@ private slots:
         auto job = probedJob(context);
         QVERIFY(job);
         QSignalSpy ended(job.get(), &ConversionJob::ended);
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:a libfdk_aac_missing [InpuFilePath]out.mkv", false, {}, {}}),
+        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:a libfdk_aac_missing [InpuFilePath]out.mkv"}),
                  ConversionJob::StartResult::Started);
         QVERIFY(ended.wait(60000));
         QCOMPARE(job->state(), JobState::Failed);
@@ -286,7 +286,7 @@ private slots:
         QSignalSpy lines(job.get(), &ConversionJob::outputLines);
         QSignalSpy states(job.get(), &ConversionJob::stateChanged);
         QSignalSpy warnings(job.get(), &ConversionJob::warning);
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a libfdk_aac_missing [InpuFilePath]out.mkv", false, {}, {}}),
+        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a libfdk_aac_missing [InpuFilePath]out.mkv"}),
                  ConversionJob::StartResult::MissingEncoder);
         QCOMPARE(job->state(), JobState::Waiting);
         QVERIFY(!job->conversionRunner()->started());
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(!QFile::exists(m_sandbox->workDir() + "/out.mkv"));
         // Nothing was taken from the job: a good command starts it afterwards.
         QSignalSpy ended(job.get(), &ConversionJob::ended);
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]out.mkv", false, {}, {}}),
+        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]out.mkv"}),
                  ConversionJob::StartResult::Started);
         QCOMPARE(job->startRefusal(), QString());
         QVERIFY(ended.wait(60000));
@@ -332,7 +332,7 @@ private slots:
         auto job = probedJob(context);
         QVERIFY(job);
         QSignalSpy ended(job.get(), &ConversionJob::ended);
-        QCOMPARE(job->start({command, false, {}, {}}), ConversionJob::StartResult::Started);
+        QCOMPARE(job->start({command}), ConversionJob::StartResult::Started);
         QCOMPARE(job->startRefusal(), QString());
         QVERIFY(ended.wait(60000));
     }
@@ -354,8 +354,8 @@ private slots:
         queue.setMaxRunning(1);
         QSignalSpy finished(&queue, &ConversionQueue::finished);
         // The refused job's turn comes once the other has ended.
-        queue.enqueue(good.get(), {"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]g.mkv", false, {}, {}});
-        queue.enqueue(refused.get(), {"ffmpeg -i [InputFile] -c:a libfdk_aac_missing [InpuFilePath]r.mkv", false, {}, {}});
+        queue.enqueue(good.get(), {"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]g.mkv"});
+        queue.enqueue(refused.get(), {"ffmpeg -i [InputFile] -c:a libfdk_aac_missing [InpuFilePath]r.mkv"});
         QCOMPARE(refused->state(), JobState::Queued);
         QVERIFY(finished.wait(60000));
         const auto summary = finished.constFirst().constFirst().value<ConversionQueue::Summary>();

@@ -197,17 +197,14 @@ private slots:
         JobSource &file = files[at];
         file.rawName = rawName;
         file.sourceRoot = sourceRoot;
-        const ConversionJob::Request kept{QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]kept.mkv"), true,
-                                          QStringLiteral("00:00:01"), QStringLiteral("00:00:02"), QStringLiteral("Kept")};
+        const ConversionJob::Request kept{QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]kept.mkv"),
+                                          TimeRange::read(true, QStringLiteral("00:00:01"), QStringLiteral("00:00:02")),
+                                          QStringLiteral("Kept")};
         if (restored) {
             KeptJob record;
             record.input = file.path;
             record.sourceRoot = sourceRoot;
-            record.presetTitle = kept.presetTitle;
-            record.presetCommand = kept.presetCommand;
-            record.range = kept.range;
-            record.begin = kept.beginText;
-            record.end = kept.endText;
+            record.plan = kept;
             record.state = KeptJob::State::Queued;
             file.kept = record;
         }

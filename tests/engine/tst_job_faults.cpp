@@ -56,7 +56,7 @@ private slots:
         auto job = probedJob(context, m_clip);
         QVERIFY(job);
         const ConversionJob::StartResult result =
-            job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]cut.mkv", true, begin, end});
+            job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]cut.mkv", TimeRange::read(true, begin, end)});
         if (refusal.isEmpty()) {
             QCOMPARE(result, ConversionJob::StartResult::Started);
             QVERIFY(waitEnded(*job));
@@ -77,7 +77,7 @@ private slots:
         TestJobContext context;
         auto job = probedJob(context, m_clip);
         QVERIFY(job);
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] -t 0 [InpuFilePath]empty.mp3", false, {}, {}}),
+        QCOMPARE(job->start({"ffmpeg -i [InputFile] -t 0 [InpuFilePath]empty.mp3"}),
                  ConversionJob::StartResult::Started);
         QVERIFY(waitEnded(*job));
         QCOMPARE(job->state(), JobState::Failed);
@@ -99,7 +99,7 @@ private slots:
         TestJobContext context;
         auto job = probedJob(context, m_clip);
         QVERIFY(job);
-        QCOMPARE(job->start({tool + " -i [InputFile] [InpuFilePath]out.mkv", false, {}, {}}),
+        QCOMPARE(job->start({tool + " -i [InputFile] [InpuFilePath]out.mkv"}),
                  ConversionJob::StartResult::Started);
         QVERIFY(waitEnded(*job));
         QCOMPARE(job->state(), JobState::Failed);
@@ -114,7 +114,7 @@ private slots:
         TestJobContext context;
         auto job = probedJob(context, m_clip);
         QVERIFY(job);
-        QCOMPARE(job->start({"ffmpeg -re -i [InputFile] -c:v mpeg4 [InpuFilePath]slow.mkv", false, {}, {}}),
+        QCOMPARE(job->start({"ffmpeg -re -i [InputFile] -c:v mpeg4 [InpuFilePath]slow.mkv"}),
                  ConversionJob::StartResult::Started);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(work("slow.mkv")), 30000);
         QTest::qWait(300);
@@ -145,10 +145,10 @@ private slots:
         TestJobContext context;
         auto job = probedJob(context, m_clip);
         QVERIFY(job);
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] " + out, false, {}, {}}), ConversionJob::StartResult::OutputExists);
+        QCOMPARE(job->start({"ffmpeg -i [InputFile] " + out}), ConversionJob::StartResult::OutputExists);
         QVERIFY(!job->conversionRunner()->started());
         other.unlock();
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 " + out, false, {}, {}}),
+        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 " + out}),
                  ConversionJob::StartResult::Started);
         QVERIFY(waitEnded(*job));
         QCOMPARE(job->state(), JobState::Terminated);
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(!job.probeRunner());
         QVERIFY(job.inputRefusal().contains(QStringLiteral("FIFO")));
         QVERIFY(joinedLines(lines).contains("--> " + job.inputRefusal()));
-        QCOMPARE(job.start({"ffmpeg -i [InputFile] [InpuFilePath]o.mkv", false, {}, {}}),
+        QCOMPARE(job.start({"ffmpeg -i [InputFile] [InpuFilePath]o.mkv"}),
                  ConversionJob::StartResult::BadInput);
         QVERIFY(!job.conversionRunner()->started());
     }
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(waitProbed(job, 20000));
         QCOMPARE(job.inputRefusal(), QStringLiteral("No answer while reading the file."));
         QVERIFY(!job.probeRunner()->running());
-        QCOMPARE(job.start({"ffmpeg -i [InputFile] [InpuFilePath]o.mkv", false, {}, {}}),
+        QCOMPARE(job.start({"ffmpeg -i [InputFile] [InpuFilePath]o.mkv"}),
                  ConversionJob::StartResult::BadInput);
     }
 
@@ -220,7 +220,7 @@ private slots:
         QSignalSpy noted(&job, &ConversionJob::noted);
         QVERIFY(waitProbed(job, 5000));
         QVERIFY(!job.probeRunner());
-        QCOMPARE(job.start({"ffmpeg -i [InputFile] [InpuFilePath]o.mkv", false, {}, {}}),
+        QCOMPARE(job.start({"ffmpeg -i [InputFile] [InpuFilePath]o.mkv"}),
                  ConversionJob::StartResult::Started);
         QVERIFY(waitEnded(job, 20000));
         QCOMPARE(job.outcome().kind, JobOutcome::Kind::Refused);
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(!job.probeRunner());
         QCOMPARE(job.probe().FInputDuration, 0.0);
         const QString out = work("whole.mkv");
-        QCOMPARE(job.start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 " + out, false, {}, {}}),
+        QCOMPARE(job.start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 " + out}),
                  ConversionJob::StartResult::Started);
         QVERIFY(waitEnded(job));
         QCOMPARE(job.state(), JobState::Terminated);

@@ -105,9 +105,7 @@ private slots:
         ConversionJob *taken = probed(session, m_clip);
         QVERIFY(taken);
         ConversionJob::Request past = request(kQuick);
-        past.range = true;
-        past.beginText = QStringLiteral("00:10:00");
-        past.endText = QStringLiteral("00:11:00");
+        past.range = TimeRange::read(true, QStringLiteral("00:10:00"), QStringLiteral("00:11:00"));
         ConversionJob *pastEnd = probed(session, m_clip);
         QVERIFY(pastEnd);
         session.queue().enqueue({{converts, request(kQuick)},

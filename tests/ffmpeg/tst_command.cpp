@@ -135,14 +135,12 @@ void tst_command::build()
     QFETCH(QStringList, args);
 
     CommandRequest req;
-    req.templ = templ;
+    req.plan.presetCommand = templ;
     req.inputPath = input;
     // Longer than every range below, which thus ends inside it.
     req.inputDuration = 10800;
     req.readableInputDuration = QStringLiteral("03:00:00");
-    req.range = range;
-    req.beginText = begin;
-    req.endText = end;
+    req.plan.range = TimeRange::read(range, begin, end);
     req.workDir = kHome;
     const ConversionCommand cmd = BuildConversionCommand(req);
     QCOMPARE(cmd.args, args);
@@ -174,12 +172,10 @@ void tst_command::rangeDurations()
     QFETCH(QString, begin);
     QFETCH(QString, end);
     CommandRequest req;
-    req.templ = QStringLiteral("ffmpeg -i [InputFile] /tmp/o.mkv");
+    req.plan.presetCommand = QStringLiteral("ffmpeg -i [InputFile] /tmp/o.mkv");
     req.inputPath = kInput;
     // No duration known: the two texts alone make the length.
-    req.range = true;
-    req.beginText = begin;
-    req.endText = end;
+    req.plan.range = TimeRange::read(true, begin, end);
     const ConversionCommand cmd = BuildConversionCommand(req);
     QTEST(cmd.outputDuration, "duration");
     QTEST(cmd.readableOutputDuration, "readable");
@@ -212,14 +208,12 @@ void tst_command::rangeToTheEnd()
     QFETCH(QString, end);
     QFETCH(QStringList, range);
     CommandRequest req;
-    req.templ = QStringLiteral("ffmpeg -i [InputFile] /tmp/o.mkv");
+    req.plan.presetCommand = QStringLiteral("ffmpeg -i [InputFile] /tmp/o.mkv");
     req.inputPath = kInput;
     req.inputDuration = 180;
     req.exactInputDuration = exact;
     req.readableInputDuration = QStringLiteral("00:03:00");
-    req.range = true;
-    req.beginText = begin;
-    req.endText = end;
+    req.plan.range = TimeRange::read(true, begin, end);
     const ConversionCommand cmd = BuildConversionCommand(req);
     QCOMPARE(cmd.args, (QStringList{"ffmpeg"} + range + QStringList{"-i", kInput, "/tmp/o.mkv"}));
     QFETCH(double, duration);

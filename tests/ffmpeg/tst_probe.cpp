@@ -342,7 +342,8 @@ void tst_probe::fractionOfTheLength()
     QCOMPARE(p.FInputDuration, whole);
     QCOMPARE(p.exactDuration, exact);
     QCOMPARE(p.FReadableInputDuration, end);
-    QCOMPARE(RangeEndSeconds(p.FReadableInputDuration, p.FInputDuration, p.exactDuration), rangeEnd);
+    QCOMPARE(TimeRange::read(true, S("00:00:00"), p.FReadableInputDuration).endIn(p.FInputDuration, p.exactDuration).seconds,
+             rangeEnd);
 }
 
 // The probe runner's deliveries keep their names: what InfoCallback gathered, InfoOnEnd reads.
