@@ -9,7 +9,7 @@
 #include "app/Main_Frm_Unit.h"
 #include "ffmpeg/CommandBuilder.h"
 #include "panel/Frame.h"
-#include "presets/Types_Unit.h"
+#include "presets/PresetStore.h"
 #include "process/Tools.h"
 
 #include <QApplication>
@@ -33,10 +33,10 @@ struct Run
     bool ok = false;
 };
 
-int findPreset(const QString &titleStart)
+int findPreset(const QList<Tpreset> &presets, const QString &titleStart)
 {
-    for (int i = 0; i < Types_Unit::PresetArray.size(); ++i) {
-        if (Types_Unit::PresetArray.at(i).Title.startsWith(titleStart))
+    for (int i = 0; i < presets.size(); ++i) {
+        if (presets.at(i).Title.startsWith(titleStart))
             return i;
     }
     return -1;
@@ -140,15 +140,16 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    TMain_Frm window;
+    PresetStore presets;
+    TMain_Frm window(presets);
     window.show();
     window.FormActivate();
-    const int presetIndex = findPreset(presetStart);
+    const int presetIndex = findPreset(presets.live(), presetStart);
     if (presetIndex < 0) {
         printLine(QStringLiteral("no preset whose title starts with \"%1\"").arg(presetStart));
         return 0;
     }
-    const Tpreset preset = Types_Unit::PresetArray.at(presetIndex);
+    const Tpreset preset = presets.live().at(presetIndex);
 
     // The plain side runs exactly the argument list the job builds.
     CommandRequest req;

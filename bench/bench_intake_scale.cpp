@@ -10,6 +10,7 @@
 #include "TestEnv.h"
 
 #include "app/Main_Frm_Unit.h"
+#include "presets/PresetStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -120,7 +121,8 @@ int runPhase(int files, int timeoutSeconds, bool withXargs, bool fake)
     QMimeData mime;
     mime.setUrls(urls);
 
-    TMain_Frm window;
+    PresetStore presets;
+    TMain_Frm window(presets);
     window.show();
     window.FormActivate();
     settle(200);

@@ -125,11 +125,12 @@ struct PanelRun
 PanelRun viaPanel(const QString &input, const QString &command, int stopAfter, bool openPage, int timeoutSeconds)
 {
     PanelRun r;
-    TMain_Frm window;
+    PresetStore presets;
+    TMain_Frm window(presets);
     window.show();
     window.FormActivate();
-    PresetStore::instance().live() = {{QStringLiteral("Bench"), QString(), command}};
-    PresetStore::instance().publish();
+    presets.live() = {{QStringLiteral("Bench"), QString(), command}};
+    presets.publish();
     window.AddFile(input);
     if (window.VideoConversions.Count() != 1)
         return r;

@@ -109,11 +109,12 @@ Side runProgram(const Plan &plan, int atOnce, int timeoutSeconds)
 {
     Side s;
     removeOutputs(plan.programArgs);
-    auto window = std::make_unique<TMain_Frm>();
+    PresetStore presets;
+    auto window = std::make_unique<TMain_Frm>(presets);
     window->show();
     window->FormActivate();
-    PresetStore::instance().live() = {{QStringLiteral("MP3"), QString(), kPreset}};
-    PresetStore::instance().publish();
+    presets.live() = {{QStringLiteral("MP3"), QString(), kPreset}};
+    presets.publish();
     for (const QString &input : plan.inputs)
         window->AddFile(input);
     const bool probed = waitUntil(

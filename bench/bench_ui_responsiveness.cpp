@@ -118,18 +118,19 @@ int main(int argc, char **argv)
         }
     }
 
-    TMain_Frm window;
+    PresetStore presets;
+    TMain_Frm window(presets);
     window.show();
     window.FormActivate();
     // Conversions at the input's own pace, so that 8 of them load the machine the way a user's
     // batch does without starving everything else; the flood prints progress lines without pause.
-    PresetStore::instance().live() = {
+    presets.live() = {
         {QStringLiteral("Load"), QString(),
          QStringLiteral("ffmpeg -re -i [InputFile] -c:v libx264 -preset ultrafast -c:a aac [InpuFilePath]load[InputFileName].mp4")},
         {QStringLiteral("Flood"), QString(),
          QStringLiteral("sh -c \"yes 'frame=  123 fps= 25 q=28.0 size=  1024kB time=00:00:05.00 bitrate=1677.7kbits/s'\" "
                         "[InpuFilePath]flood[InputFileName].txt")}};
-    PresetStore::instance().publish();
+    presets.publish();
 
     QList<TVideoConversion *> all;
     for (int i = 0; i <= jobs; ++i) {

@@ -45,8 +45,8 @@ static void initResources()
     Q_INIT_RESOURCE(resources);
 }
 
-TMain_Frm::TMain_Frm(QWidget *parent)
-    : QMainWindow(parent), m_presets(PresetStore::instance())
+TMain_Frm::TMain_Frm(PresetStore &presets, QWidget *parent)
+    : QMainWindow(parent), m_presets(presets)
 {
     m_panels.presets = &m_presets;
     m_panels.presetList = &m_presetList;
@@ -603,7 +603,7 @@ void TMain_Frm::showSecondary(QWidget *window)
 void TMain_Frm::PresetManager1Click()
 {
     // The panels follow the preset store by themselves.
-    showSecondary(new TPresets_Manager(this, [this] { PrintEncodersClick(); }));
+    showSecondary(new TPresets_Manager(this, m_presets, [this] { PrintEncodersClick(); }));
 }
 
 void TMain_Frm::PrintEncodersClick()

@@ -29,7 +29,9 @@ class TMain_Frm : public QMainWindow, public JobHost
 {
     Q_OBJECT
 public:
-    explicit TMain_Frm(QWidget *parent = nullptr);
+    // `presets` is the window's list, which it loads at its first activation and hands to its
+    // panels and its Presets Manager; its maker owns it and keeps it beyond the window.
+    explicit TMain_Frm(PresetStore &presets, QWidget *parent = nullptr);
     ~TMain_Frm() override;
 
     // The panels of the session's jobs, in its order.

@@ -111,7 +111,8 @@ int harvoltMain(int argc, char *argv[])
 
     int rc = 0;
     {
-        TMain_Frm mainForm;
+        PresetStore presets;
+        TMain_Frm mainForm(presets);
         QuitSignals::Install(&mainForm, [&mainForm] { mainForm.quitWithoutAsking(); });
         // Qt's text for a name that is not UTF-8 has lost its bytes: they are taken from the
         // arguments given.

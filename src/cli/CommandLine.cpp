@@ -252,8 +252,8 @@ QString presetsFault(const PresetsFileCheck::Result &check)
     return QString();
 }
 
-// The presets the options name, read into the store; an error text when they cannot be read.
-QString loadPresets(const Options &options)
+// The presets the options name, read into the run's store; an error text when they cannot be read.
+QString loadPresets(PresetStore &store, const Options &options)
 {
     QString file = options.presetsFile;
     if (file.isEmpty()) {
@@ -279,7 +279,7 @@ QString loadPresets(const Options &options)
         }
     }
     try {
-        PresetStore::instance().load(QFileInfo(file).absoluteFilePath());
+        store.load(QFileInfo(file).absoluteFilePath());
     } catch (const HarvoltError &e) {
         return QCoreApplication::translate("CommandLine", "Cannot read the presets of \"%1\" : %2").arg(file, e.text());
     }
@@ -315,11 +315,12 @@ int usageError(const QString &text)
 
 int listPresets(const Options &options)
 {
-    const QString error = loadPresets(options);
+    PresetStore store;
+    const QString error = loadPresets(store, options);
     if (!error.isEmpty())
         return usageError(error);
     QString text;
-    for (const Tpreset &preset : PresetStore::instance().publishedPresets())
+    for (const Tpreset &preset : store.publishedPresets())
         text += oneLine(preset.Title) + u'\t' + oneLine(preset.Command) + u'\n';
     print(stdout, text);
     return Success;
@@ -327,10 +328,11 @@ int listPresets(const Options &options)
 
 int convert(const Options &options, const QList<QByteArray> &rawArguments)
 {
-    const QString error = loadPresets(options);
+    PresetStore store;
+    const QString error = loadPresets(store, options);
     if (!error.isEmpty())
         return usageError(error);
-    const QList<Tpreset> &presets = PresetStore::instance().publishedPresets();
+    const QList<Tpreset> &presets = store.publishedPresets();
     const QList<int> titled = PresetStore::PositionsOf(presets, options.presetTitle);
     if (titled.isEmpty())
         //: %1 is the title given to --preset

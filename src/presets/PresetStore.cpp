@@ -13,11 +13,6 @@ namespace {
 
 const QString kFolderAndFile = QStringLiteral("/Harvolt Video Converter/presets.xml");
 
-// Outside the object and constant-initialized, so the old names below refer to them before any
-// constructor of any translation unit has run.
-QList<Tpreset> g_live;
-QString g_fileName;
-
 // The file's bytes now; nullopt when there is no file. Throws when it exists but cannot be read.
 std::optional<QByteArray> readFileBytes(const QString &fileName)
 {
@@ -51,23 +46,19 @@ QList<Tpreset> presetsOf(const std::optional<QByteArray> &bytes)
 
 } // namespace
 
-QList<Tpreset> &Types_Unit::PresetArray = g_live;
-QString &presets_Unit::PresetsFileName = g_fileName;
-
-PresetStore &PresetStore::instance()
+PresetStore::PresetStore(QObject *parent)
+    : QObject(parent)
 {
-    static PresetStore store;
-    return store;
 }
 
 QList<Tpreset> &PresetStore::live()
 {
-    return g_live;
+    return m_live;
 }
 
 const QList<Tpreset> &PresetStore::presets() const
 {
-    return g_live;
+    return m_live;
 }
 
 const QList<Tpreset> &PresetStore::publishedPresets() const
@@ -79,12 +70,12 @@ void PresetStore::publish()
 {
     emit aboutToPublish();
     QSet<quint64> seen;
-    for (Tpreset &preset : g_live) {
+    for (Tpreset &preset : m_live) {
         if (preset.key == 0 || seen.contains(preset.key))
             preset.key = ++m_lastKey;
         seen.insert(preset.key);
     }
-    m_published = g_live;
+    m_published = m_live;
     emit published();
 }
 
@@ -106,12 +97,12 @@ int PresetStore::PositionOfChoice(const QList<Tpreset> &presets, const Tpreset &
 
 QString PresetStore::fileName() const
 {
-    return g_fileName;
+    return m_fileName;
 }
 
 void PresetStore::setFileName(const QString &fileName)
 {
-    g_fileName = fileName;
+    m_fileName = fileName;
 }
 
 QList<int> PresetStore::PositionsOf(const QList<Tpreset> &presets, const QString &title)
@@ -152,15 +143,15 @@ void PresetStore::load()
 
 void PresetStore::load(const QString &fileName)
 {
-    g_fileName = fileName;
+    m_fileName = fileName;
     // Whatever the file holds, the panels then show the list as it stands.
     try {
-        const std::optional<QByteArray> bytes = readFileBytes(g_fileName);
+        const std::optional<QByteArray> bytes = readFileBytes(m_fileName);
         m_knownBytes = bytes;
-        m_knownFile = g_fileName;
+        m_knownFile = m_fileName;
         // Parse everything before touching the list, so a failing file adds nothing.
         if (bytes)
-            g_live.append(presets_Unit::ReadPresetsDocument(*bytes));
+            m_live.append(presets_Unit::ReadPresetsDocument(*bytes));
     } catch (...) {
         publish();
         throw;
@@ -170,28 +161,28 @@ void PresetStore::load(const QString &fileName)
 
 void PresetStore::save()
 {
-    if (g_live.isEmpty())
+    if (m_live.isEmpty())
         return;
 
     // A new user has no folder yet; if it cannot be made, creating the file says why.
-    QDir().mkpath(QFileInfo(g_fileName).absolutePath());
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
 
-    const QByteArray bytes = presets_Unit::WritePresetsDocument(g_live);
-    const SafeSave::Result result = SafeSave::WriteWholeFile(g_fileName, bytes);
+    const QByteArray bytes = presets_Unit::WritePresetsDocument(m_live);
+    const SafeSave::Result result = SafeSave::WriteWholeFile(m_fileName, bytes);
     if (!result.ok())
-        throw HarvoltError(SafeSave::ErrorText(g_fileName, result));
+        throw HarvoltError(SafeSave::ErrorText(m_fileName, result));
     m_knownBytes = bytes;
-    m_knownFile = g_fileName;
+    m_knownFile = m_fileName;
 }
 
 bool PresetStore::changedElsewhere() const
 {
-    // Only a file this process has read or written can have changed behind its back.
-    if (g_fileName.isEmpty() || m_knownFile != g_fileName)
+    // Only a file this store has read or written can have changed behind its back.
+    if (m_fileName.isEmpty() || m_knownFile != m_fileName)
         return false;
     std::optional<QByteArray> now;
     try {
-        now = readFileBytes(g_fileName);
+        now = readFileBytes(m_fileName);
     } catch (const HarvoltError &) {
         return false; // unreadable now: the save reports what is wrong
     }
@@ -203,11 +194,11 @@ QList<Tpreset> PresetStore::addedElsewhere() const
 {
     std::optional<QByteArray> now;
     try {
-        now = readFileBytes(g_fileName);
+        now = readFileBytes(m_fileName);
     } catch (const HarvoltError &) {
         return {};
     }
-    const QList<Tpreset> before = m_knownFile == g_fileName ? presetsOf(m_knownBytes) : QList<Tpreset>();
+    const QList<Tpreset> before = m_knownFile == m_fileName ? presetsOf(m_knownBytes) : QList<Tpreset>();
     QList<Tpreset> added;
     for (const Tpreset &preset : presetsOf(now)) {
         if (!before.contains(preset))
@@ -216,17 +207,17 @@ QList<Tpreset> PresetStore::addedElsewhere() const
     return added;
 }
 
-void presets_Unit::AddPreset(const Tpreset &preset)
+void presets_Unit::AddPreset(PresetStore &store, const Tpreset &preset)
 {
-    PresetStore::instance().live().append(preset);
+    store.live().append(preset);
 }
 
-void presets_Unit::LoadPresets()
+void presets_Unit::LoadPresets(PresetStore &store)
 {
-    PresetStore::instance().load();
+    store.load();
 }
 
-void presets_Unit::SavePresets()
+void presets_Unit::SavePresets(PresetStore &store)
 {
-    PresetStore::instance().save();
+    store.save();
 }

@@ -9,15 +9,17 @@
 
 #include <optional>
 
-// The process's presets and their file. Two lists: the live one, which the Presets Manager edits
-// and every change reaches at once, and the published one, which the panels show. The panels'
+// A list of presets and its file, owned by whoever shows or runs them: the window (which hands it
+// to its panels and its Presets Manager), a command-line run, a test. Two lists: the live one,
+// which the Presets Manager edits and every change reaches at once, and the published one, which
+// the panels show. The panels'
 // lists change only when publish() hands them the live list, so a Manager's edits stay out of
 // sight until it closes.
 class PresetStore : public QObject
 {
     Q_OBJECT
 public:
-    static PresetStore &instance();
+    explicit PresetStore(QObject *parent = nullptr);
 
     // The live list, for editing.
     QList<Tpreset> &live();
@@ -55,10 +57,10 @@ public:
     // Throws HarvoltError naming the path and the reason when the file cannot be written.
     void save();
 
-    // True when the file no longer holds what this process last read from it or wrote to it:
+    // True when the file no longer holds what this store last read from it or wrote to it:
     // another instance has saved its own list meanwhile.
     bool changedElsewhere() const;
-    // The presets the file holds now that it did not hold when this process last read or wrote it.
+    // The presets the file holds now that it did not hold when this store last read or wrote it.
     QList<Tpreset> addedElsewhere() const;
 
 signals:
@@ -67,24 +69,24 @@ signals:
     void published();
 
 private:
-    PresetStore() = default;
-
+    QList<Tpreset> m_live;
+    QString m_fileName;
     QList<Tpreset> m_published;
     quint64 m_lastKey = 0;
-    // What the file held when this process last read or wrote it; nullopt: no file then.
+    // What the file held when this store last read or wrote it; nullopt: no file then.
     std::optional<QByteArray> m_knownBytes;
     QString m_knownFile;
 };
 
 namespace presets_Unit {
 
-// Appends a copy of `preset` to Types_Unit::PresetArray.
-void AddPreset(const Tpreset &preset);
-// PresetStore::load(): sets PresetsFileName, appends the file's presets to PresetArray (never
-// clears it) and publishes the list.
+// Appends a copy of `preset` to the store's live list.
+void AddPreset(PresetStore &store, const Tpreset &preset);
+// PresetStore::load(): sets the store's file name, appends the file's presets to its live list
+// (never clears it) and publishes the list.
 // Throws HarvoltError: "Argument out of range" for a file with no node, or the open error.
-void LoadPresets();
-// PresetStore::save(): writes PresetArray to PresetsFileName (nothing when the list is empty).
-void SavePresets();
+void LoadPresets(PresetStore &store);
+// PresetStore::save(): writes the live list to the store's file (nothing when the list is empty).
+void SavePresets(PresetStore &store);
 
 } // namespace presets_Unit

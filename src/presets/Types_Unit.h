@@ -18,10 +18,3 @@ struct Tpreset
         return Title == other.Title && Description == other.Description && Command == other.Command;
     }
 };
-
-namespace Types_Unit {
-
-// The process's preset list (PresetStore's live list) under its old name.
-extern QList<Tpreset> &PresetArray;
-
-} // namespace Types_Unit

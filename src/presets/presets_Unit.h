@@ -9,9 +9,7 @@
 
 namespace presets_Unit {
 
-// Full path of presets.xml (PresetStore's); set by LoadPresets, used by SavePresets (both in
-// PresetStore.h, which reads and writes the file with the functions below).
-extern QString &PresetsFileName;
+// PresetStore (PresetStore.h) reads and writes presets.xml with the functions below.
 
 // The user's configuration folder, without a trailing "/".
 QString GetAppDataFolder();

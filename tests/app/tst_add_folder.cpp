@@ -146,7 +146,7 @@ void tst_add_folder::outputFolderKeepsSubfolders()
 {
     AppFixture fx;
     fx.installFakeTools();
-    AppFixture::setPresets({QStringLiteral("P")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath][InputFileName].mkv"));
+    fx.setPresets({QStringLiteral("P")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath][InputFileName].mkv"));
     TMain_Frm *w = fx.open();
     const QString target = QDir(fx.sandbox.workDir()).filePath("converted");
     fx.dialogs.choices = {1, 0}; // Choose a Folder..., Keep subfolders

@@ -61,7 +61,7 @@ private slots:
     void twelveFilesTwoAtATime()
     {
         AppFixture fx;
-        AppFixture::setPresets({"Quick"}, kQuick);
+        fx.setPresets({"Quick"}, kQuick);
         TMain_Frm *w = openWithClips(fx, 12, 1);
         QVERIFY(w);
         choose(w, "Parallel2");
@@ -96,7 +96,7 @@ private slots:
     void titleAtAGlance()
     {
         AppFixture fx;
-        AppFixture::setPresets({"Paced"}, kPaced);
+        fx.setPresets({"Paced"}, kPaced);
         TMain_Frm *w = openWithClips(fx, 3, 2);
         QVERIFY(w);
         w->conversionQueue().setMaxRunning(1);
@@ -120,7 +120,7 @@ private slots:
     void stopQueueAndTakeOut()
     {
         AppFixture fx;
-        AppFixture::setPresets({"Paced"}, kPaced);
+        fx.setPresets({"Paced"}, kPaced);
         TMain_Frm *w = openWithClips(fx, 4, 3);
         QVERIFY(w);
         choose(w, "Parallel1");
@@ -158,7 +158,7 @@ private slots:
     void noPresetAndExistingOutput()
     {
         AppFixture fx;
-        AppFixture::setPresets({"Quick"}, kQuick);
+        fx.setPresets({"Quick"}, kQuick);
         TMain_Frm *w = openWithClips(fx, 3, 1);
         QVERIFY(w);
         panel(fx.job(0))->preset_Combo->setEditText(QStringLiteral("no such preset"));
@@ -179,7 +179,7 @@ private slots:
     void onePresetForAll()
     {
         AppFixture fx;
-        AppFixture::setPresets({"One", "Two", "Three"}, kQuick);
+        fx.setPresets({"One", "Two", "Three"}, kQuick);
         TMain_Frm *w = openWithClips(fx, 3, 1);
         QVERIFY(w);
         fx.dialogs.choices = {2};
@@ -200,7 +200,7 @@ private slots:
     void closeMidQueue()
     {
         AppFixture fx;
-        AppFixture::setPresets({"Paced"}, kPaced);
+        fx.setPresets({"Paced"}, kPaced);
         TMain_Frm *w = openWithClips(fx, 3, 3);
         QVERIFY(w);
         choose(w, "Parallel1");

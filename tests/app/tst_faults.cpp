@@ -71,7 +71,7 @@ private slots:
     void ffmpegKilledFromOutside()
     {
         AppFixture fx;
-        AppFixture::setPresets({"slow"}, "ffmpeg -re -i [InputFile] -c:v libx264 -preset ultrafast "
+        fx.setPresets({"slow"}, "ffmpeg -re -i [InputFile] -c:v libx264 -preset ultrafast "
                                          "[InpuFilePath]killed[InputFileName].mkv");
         const QString input = TestEnv::makeClip(fx.sandbox.workDir() + "/ten.mp4", 10);
         const QByteArray before = fileBytes(input);
@@ -94,7 +94,7 @@ private slots:
         QTemporaryDir emptyBin;
         qputenv("PATH", QFile::encodeName(emptyBin.path()));
         qputenv("HARVOLT_TOOLS_DIR", QFile::encodeName(fx.sandbox.workDir() + "/none"));
-        AppFixture::setPresets({"x"}, "ffmpeg -i [InputFile] [InpuFilePath]x[InputFileName].mkv");
+        fx.setPresets({"x"}, "ffmpeg -i [InputFile] [InpuFilePath]x[InputFileName].mkv");
         TMain_Frm *w = fx.open();
         QCOMPARE(fx.dialogs.texts(), QStringList{"No \\exes dir in install Folder ?"});
         fx.dialogs.clear();
@@ -144,7 +144,7 @@ private slots:
         const QString blocker = fx.sandbox.workDir() + "/plainfile";
         QVERIFY(writeBytes(blocker, "x"));
         // The output's folder is a regular file: "Not a directory" for every user, root included.
-        AppFixture::setPresets({"x"}, "ffmpeg -i [InputFile] -c copy " + blocker + "/out.mkv");
+        fx.setPresets({"x"}, "ffmpeg -i [InputFile] -c copy " + blocker + "/out.mkv");
         const QString input = fx.sandbox.workDir() + "/in.mp4";
         QVERIFY(QFile::copy(m_clip, input));
         const QByteArray before = fileBytes(input);
@@ -161,7 +161,7 @@ private slots:
     void outputDiskFull()
     {
         AppFixture fx;
-        AppFixture::setPresets({"x"}, "ffmpeg -i [InputFile] -c:v libx264 -preset ultrafast -crf 0 "
+        fx.setPresets({"x"}, "ffmpeg -i [InputFile] -c:v libx264 -preset ultrafast -crf 0 "
                                       "[InpuFilePath]full[InputFileName].mkv");
         const QString input = fx.sandbox.workDir() + "/in.mp4";
         QVERIFY(QFile::copy(m_clip, input));
@@ -214,7 +214,7 @@ private slots:
         TMain_Frm *w = fx.open();
         QCOMPARE(fx.dialogs.texts(), messages);
         if (presets >= 0)
-            QCOMPARE(Types_Unit::PresetArray.size(), qsizetype(presets));
+            QCOMPARE(fx.presets.live().size(), qsizetype(presets));
         // The program goes on: a file still becomes a job.
         w->AddFile(m_clip);
         QCOMPARE(w->VideoConversions.Count(), 1);
@@ -261,7 +261,7 @@ private slots:
     {
         QFETCH(QString, name);
         AppFixture fx;
-        AppFixture::setPresets({"copy"}, "ffmpeg -i [InputFile] -c copy [InpuFilePath]c.mkv");
+        fx.setPresets({"copy"}, "ffmpeg -i [InputFile] -c copy [InpuFilePath]c.mkv");
         const QString input = fx.sandbox.workDir() + "/" + name;
         QVERIFY(QFile::copy(m_clip, input));
         TVideoConversion *job = fx.addProbed(input);
@@ -288,7 +288,7 @@ private slots:
     {
         QFETCH(bool, dropped);
         AppFixture fx;
-        AppFixture::setPresets({"copy"}, "ffmpeg -i [InputFile] -c copy [InpuFilePath]c[InputFileName].mkv");
+        fx.setPresets({"copy"}, "ffmpeg -i [InputFile] -c copy [InpuFilePath]c[InputFileName].mkv");
         const QByteArray raw = QFile::encodeName(fx.sandbox.workDir()) + "/bad\xff\xfe name.mp4";
         const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
         QVERIFY(fd >= 0);
@@ -335,7 +335,7 @@ private slots:
         const bool havePlay = TestEnv::haveTool("ffplay");
         for (int round = 0; round < 4; ++round) {
             AppFixture fx;
-            AppFixture::setPresets({"slow"}, "ffmpeg -re -i [InputFile] -c:v libx264 -preset ultrafast "
+            fx.setPresets({"slow"}, "ffmpeg -re -i [InputFile] -c:v libx264 -preset ultrafast "
                                              "[InpuFilePath]r[InputFileName].mkv");
             TMain_Frm *w = fx.open();
             QStringList inputs;

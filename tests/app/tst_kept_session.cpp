@@ -47,7 +47,8 @@ int runChild()
     FakeDialogs dialogs;
     if (qEnvironmentVariableIsSet(kChoiceVar))
         dialogs.choices = {qEnvironmentVariableIntValue(kChoiceVar)};
-    TMain_Frm window;
+    PresetStore presets;
+    TMain_Frm window(presets);
     if (const QString summaries = qEnvironmentVariable(kSummariesVar); !summaries.isEmpty()) {
         QObject::connect(&window.session(), &ConversionSession::queueFinished, &window, [summaries] {
             QFile f(summaries);
@@ -83,7 +84,8 @@ const char kPlaceChildVar[] = "HARVOLT_WINDOW_PLACE_CHILD";
 int runPlaceChild()
 {
     FakeDialogs dialogs;
-    TMain_Frm window;
+    PresetStore presets;
+    TMain_Frm window(presets);
     window.show();
     const QStringList place = qEnvironmentVariable(kPlaceChildVar).split(u',');
     window.move(place.value(0).toInt(), place.value(1).toInt());
@@ -194,7 +196,8 @@ private slots:
 
         // Another instance meanwhile keeps nothing of its own, and asks nothing.
         {
-            TMain_Frm other;
+            PresetStore otherPresets;
+            TMain_Frm other(otherPresets);
             other.keepSession();
             QVERIFY(!other.sessionKeeper());
         }
@@ -248,7 +251,7 @@ private slots:
     {
         AppFixture f;
         f.installFakeTools();
-        AppFixture::setPresets({QStringLiteral("A"), QStringLiteral("B")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv"));
+        f.setPresets({QStringLiteral("A"), QStringLiteral("B")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv"));
         QList<KeptJob> jobs(4);
         const QString done = f.makeFile(QStringLiteral("done.mp4"));
         const QString doneOutput = f.makeFile(QStringLiteral("done-out.mkv"));
@@ -316,7 +319,7 @@ private slots:
         QFETCH(QString, how);
         AppFixture f;
         f.installFakeTools();
-        AppFixture::setPresets({QStringLiteral("A")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv"));
+        f.setPresets({QStringLiteral("A")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv"));
         TMain_Frm *w = f.open(true);
         w->AddFile(f.makeFile(QStringLiteral("one.mp4")));
         QVERIFY(f.waitProbes());
@@ -506,7 +509,7 @@ private slots:
         AppFixture f;
         const QString clip = QDir(f.sandbox.workDir()).filePath(QStringLiteral("a.mkv"));
         QVERIFY(!TestEnv::makeClip(clip, 5).isEmpty());
-        AppFixture::setPresets({kSlow}, kPacedCommand);
+        f.setPresets({kSlow}, kPacedCommand);
         f.open();
         TVideoConversion *job = f.addProbed(clip);
         QVERIFY(job);
@@ -543,7 +546,7 @@ private slots:
         QFETCH(QString, kind);
         AppFixture f;
         f.installFakeTools();
-        AppFixture::setPresets({QStringLiteral("A")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv"));
+        f.setPresets({QStringLiteral("A")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv"));
         const QString file = sessionFile(f);
         QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
         // A list of jobs that a link would bring in, and its owner's file, which must stay as it is.
@@ -579,7 +582,7 @@ private slots:
         AppFixture f;
         f.installFakeTools();
         const QString command = QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o_[InputFileName].mkv");
-        AppFixture::setPresets({QStringLiteral("A")}, command);
+        f.setPresets({QStringLiteral("A")}, command);
         const QString precious = f.makeFile(QStringLiteral("precious.doc"));
         const FileStamp preciousStamp = stampOf(precious);
         QList<KeptJob> jobs(2);
@@ -617,7 +620,7 @@ private slots:
     {
         AppFixture f;
         f.installFakeTools();
-        AppFixture::setPresets({QStringLiteral("A")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv"));
+        f.setPresets({QStringLiteral("A")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv"));
         constexpr int kFiles = 10000;
         QList<KeptJob> jobs(kFiles);
         for (int i = 0; i < kFiles; ++i) {
@@ -645,7 +648,7 @@ private slots:
     void unwritableStateFolder()
     {
         AppFixture f;
-        AppFixture::setPresets({QStringLiteral("Q")}, QStringLiteral("ffmpeg -i [InputFile] -c:v mpeg4 [InpuFilePath]q_[InputFileName].mkv"));
+        f.setPresets({QStringLiteral("Q")}, QStringLiteral("ffmpeg -i [InputFile] -c:v mpeg4 [InpuFilePath]q_[InputFileName].mkv"));
         const QString blocker = QDir(f.sandbox.workDir()).filePath(QStringLiteral("not a folder"));
         QVERIFY(TestEnv::writeAll(blocker, "x"));
         qputenv("XDG_STATE_HOME", QFile::encodeName(blocker));

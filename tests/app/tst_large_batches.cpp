@@ -93,7 +93,7 @@ TVideoConversion *converted(AppFixture &fx, const QString &output, int count, bo
     qputenv("FAKE_OUTPUT", output.toUtf8());
     qputenv("FAKE_COUNT", QByteArray::number(count));
     installTools(fx);
-    AppFixture::setPresets({QStringLiteral("Fake")}, kTemplate);
+    fx.setPresets({QStringLiteral("Fake")}, kTemplate);
     fx.open();
     const QString clip = fx.makeFile(QStringLiteral("clip.mp4"));
     // No thumbnail run for it: its start, as the output begins, would change how the output's
@@ -467,7 +467,7 @@ private slots:
         AppFixture fx;
         const QString clip = QDir(fx.sandbox.workDir()).filePath(QStringLiteral("clip.mp4"));
         QVERIFY(!TestEnv::makeClip(clip, 1).isEmpty());
-        AppFixture::setPresets({QStringLiteral("To stdout")},
+        fx.setPresets({QStringLiteral("To stdout")},
                                QStringLiteral("ffmpeg -i [InputFile] -c:v rawvideo -c:a pcm_s16le -f nut pipe:2"));
         fx.open();
         TVideoConversion *job = fx.addProbed(clip);
@@ -491,7 +491,7 @@ private slots:
         QCOMPARE(QFileInfo(log).size(), QFileInfo(out.fileName()).size());
         QVERIFY(fx.dialogs.shown.isEmpty());
 
-        AppFixture::setPresets({QStringLiteral("To stdout")},
+        fx.setPresets({QStringLiteral("To stdout")},
                                QStringLiteral("ffmpeg -i [InputFile] -c:v rawvideo -c:a pcm_s16le -f nut -"));
         const QString again = QDir(fx.sandbox.workDir()).filePath(QStringLiteral("again.mp4"));
         QVERIFY(QFile::copy(clip, again));

@@ -134,7 +134,7 @@ printf 'frame=   30 fps=0.0 q=0.0 size=       1kB time=00:00:01.00 bitrate=12.3k
 exec sleep 60
 )SH"));
     TMain_Frm *w = fx.open();
-    AppFixture::setPresets({"P"}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]out.mkv"));
+    fx.setPresets({"P"}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]out.mkv"));
     TVideoConversion *job = fx.addProbed(fx.makeFile(QStringLiteral("in.mp4"), 1536000));
     QVERIFY(job);
     job->Convert_BtnClick();

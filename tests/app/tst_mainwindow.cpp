@@ -180,7 +180,7 @@ void tst_mainwindow::lastPresetSelection()
     if (!last.isNull())
         Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), last);
     TMain_Frm *w = fx.open();
-    AppFixture::setPresets(titles);
+    fx.setPresets(titles);
     w->AddFile(fx.makeFile("x.mp4"));
     QComboBox *combo = panel(fx.job(0))->preset_Combo;
     QCOMPARE(combo->count(), titles.size());
@@ -193,7 +193,7 @@ void tst_mainwindow::pickingAPresetIsRemembered()
     AppFixture fx;
     fx.installFakeTools();
     TMain_Frm *w = fx.open();
-    AppFixture::setPresets({"A", "B", "C"});
+    fx.setPresets({"A", "B", "C"});
     w->AddFile(fx.makeFile("x.mp4"));
     QComboBox *combo = panel(fx.job(0))->preset_Combo;
     combo->setCurrentIndex(1); // the program's own change is not remembered
@@ -234,7 +234,7 @@ void tst_mainwindow::statusLineCounts()
     AppFixture fx;
     fx.installFakeTools();
     TMain_Frm *w = fx.open();
-    AppFixture::setPresets({"P"}, QStringLiteral("exes\\ffmpeg -i [InputFile] [InpuFilePath]out_[InputFileName].mkv"));
+    fx.setPresets({"P"}, QStringLiteral("exes\\ffmpeg -i [InputFile] [InpuFilePath]out_[InputFileName].mkv"));
     for (const char *name : {"a.mp4", "b.mp4", "c.mp4", "d.mp4"})
         w->AddFile(fx.makeFile(name));
     QVERIFY(fx.waitProbes());
@@ -284,7 +284,7 @@ void tst_mainwindow::closeWithJobs()
     AppFixture fx;
     fx.installFakeTools();
     TMain_Frm *w = fx.open();
-    AppFixture::setPresets({"P"}, QStringLiteral("exes\\ffmpeg -i [InputFile] [InpuFilePath]out.mkv"));
+    fx.setPresets({"P"}, QStringLiteral("exes\\ffmpeg -i [InputFile] [InpuFilePath]out.mkv"));
     w->AddFile(fx.makeFile("a.mp4"));
     QVERIFY(fx.waitProbes());
     qputenv("FAKE_MODE", "slow");
@@ -317,12 +317,12 @@ void tst_mainwindow::commandLineFilesAfterPresets()
     presets.write("<Presets>\r\n  <Preset>\r\n    <Title>Only</Title>\r\n    <Description/>\r\n"
                   "    <Command>ffmpeg -i [InputFile] out.mkv</Command>\r\n  </Preset>\r\n</Presets>");
     presets.close();
-    fx.window = std::make_unique<TMain_Frm>();
+    fx.window = std::make_unique<TMain_Frm>(fx.presets);
     const QString a = fx.makeFile("a.mp4"), b = fx.makeFile("b.mp4");
     fx.window->setStartupFiles({a, b});
     fx.window->FormActivate();
     fx.window->FormActivate(); // once per run
-    QCOMPARE(Types_Unit::PresetArray.size(), 1);
+    QCOMPARE(fx.presets.live().size(), 1);
     QCOMPARE(fx.window->VideoConversions.Count(), 2);
     QCOMPARE(fx.job(0)->InputFilename(), a);
     QCOMPARE(panel(fx.job(1))->preset_Combo->currentText(), QStringLiteral("Only"));
@@ -468,7 +468,7 @@ void tst_mainwindow::wheelScrollsTheColumn()
     QFETCH(bool, focused);
     AppFixture fx;
     fx.installFakeTools();
-    AppFixture::setPresets({"H.264 / AAC MP4", "Stream copy to MKV", "Audio only - MP3"}, "ffmpeg -i [InputFile] x.mkv");
+    fx.setPresets({"H.264 / AAC MP4", "Stream copy to MKV", "Audio only - MP3"}, "ffmpeg -i [InputFile] x.mkv");
     Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), QStringLiteral("H.264 / AAC MP4"));
     TMain_Frm *w = fx.open();
     w->resize(700, 450);

@@ -51,7 +51,7 @@ class tst_pause_window : public QObject
         // The window's first activation loads the presets file: the preset comes after it.
         if (!fx.window)
             fx.open();
-        AppFixture::setPresets({QStringLiteral("Paced")}, kPaced);
+        fx.setPresets({QStringLiteral("Paced")}, kPaced);
         return fx.addProbed(path);
     }
 

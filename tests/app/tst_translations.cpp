@@ -382,7 +382,7 @@ void tst_translations::abortQuestion()
     AppFixture fx;
     fx.installFakeTools();
     TMain_Frm *w = fx.open();
-    AppFixture::setPresets({QStringLiteral("P")}, QStringLiteral("exes\\ffmpeg -i [InputFile] [InpuFilePath]out.mkv"));
+    fx.setPresets({QStringLiteral("P")}, QStringLiteral("exes\\ffmpeg -i [InputFile] [InpuFilePath]out.mkv"));
     w->AddFile(fx.makeFile(QStringLiteral("a.mp4")));
     QVERIFY(fx.waitProbes());
     qputenv("FAKE_MODE", "slow");

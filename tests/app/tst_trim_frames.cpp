@@ -98,7 +98,7 @@ private slots:
         AppFixture f;
         const QString clip = QDir(f.sandbox.workDir()).filePath(QStringLiteral("clip.mkv"));
         QVERIFY(!TestEnv::makeClip(clip, 4).isEmpty());
-        AppFixture::setPresets({QStringLiteral("P")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv"));
+        f.setPresets({QStringLiteral("P")}, QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]o.mkv"));
         TVideoConversion *job = f.addProbed(clip);
         QVERIFY(job);
         PanelControls controls = panel(job); // opens every page, the Trim page first among them

@@ -91,7 +91,7 @@ private slots:
         QVERIFY(fx.sandbox.installStarterPresets());
         const QString input = fx.sandbox.workDir() + "/clip.mkv";
         QVERIFY(QFile::copy(m_clip, input));
-        fx.window = std::make_unique<TMain_Frm>();
+        fx.window = std::make_unique<TMain_Frm>(fx.presets);
         TMain_Frm *w = fx.window.get();
         w->setStartupFiles({input});
         w->show();

@@ -55,7 +55,7 @@ class tst_when_done : public QObject
     // The window with `count` probed jobs on copies of `clip`, and every job's preset `command`.
     TMain_Frm *openWithClips(AppFixture &fx, const QString &clip, int count, const QString &command)
     {
-        AppFixture::setPresets({"Preset"}, command);
+        fx.setPresets({"Preset"}, command);
         TMain_Frm *w = fx.open();
         for (int i = 0; i < count; ++i) {
             const QString path = fx.sandbox.workDir() + QStringLiteral("/c%1.mp4").arg(i);

@@ -41,9 +41,10 @@ int runChild(const QString &mode, const QString &target)
     const QString bulk(kBulk, u'x');
     try {
         if (mode == QLatin1String("presets")) {
-            presets_Unit::PresetsFileName = target;
-            Types_Unit::PresetArray = {{QStringLiteral("New"), bulk, QStringLiteral("ffmpeg -i [InputFile] x.mkv")}};
-            presets_Unit::SavePresets();
+            PresetStore store;
+            store.setFileName(target);
+            store.live() = {{QStringLiteral("New"), bulk, QStringLiteral("ffmpeg -i [InputFile] x.mkv")}};
+            presets_Unit::SavePresets(store);
         } else if (mode == QLatin1String("settings")) {
             Registry_Unit::WriteRegistryString(QStringLiteral("LastFolder"), bulk);
         } else if (mode == QLatin1String("log")) {

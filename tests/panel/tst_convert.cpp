@@ -86,7 +86,7 @@ private slots:
     {
         QFETCH(int, index);
         AppFixture fx;
-        Types_Unit::PresetArray = starterPresets();
+        fx.presets.live() = starterPresets();
         QDir(fx.sandbox.workDir()).mkpath("in");
         const QString input = fx.sandbox.workDir() + "/in/My clip.mp4";
         QVERIFY(QFile::copy(m_clip, input));
@@ -112,7 +112,7 @@ private slots:
         AppFixture fx;
         const QString input = TestEnv::makeClip(fx.sandbox.workDir() + "/long.mp4", 5);
         QVERIFY(!input.isEmpty());
-        AppFixture::setPresets({"x264"}, "ffmpeg -i [InputFile] -c:v libx264 -preset ultrafast -an "
+        fx.setPresets({"x264"}, "ffmpeg -i [InputFile] -c:v libx264 -preset ultrafast -an "
                                          "[InpuFilePath]cut[InputFileName].mp4");
         fx.open();
         TVideoConversion *job = fx.addProbed(input);
@@ -138,7 +138,7 @@ private slots:
         QProcess make;
         make.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "sine=d=3.76", input});
         QVERIFY(make.waitForFinished(60000) && make.exitCode() == 0);
-        AppFixture::setPresets({"wav"}, "ffmpeg -i [InputFile] -c:a pcm_s16le [InpuFilePath]cut[InputFileName].wav");
+        fx.setPresets({"wav"}, "ffmpeg -i [InputFile] -c:a pcm_s16le [InpuFilePath]cut[InputFileName].wav");
         fx.open();
         TVideoConversion *job = fx.addProbed(input);
         QVERIFY(job);
@@ -172,7 +172,7 @@ private slots:
         QFETCH(QString, begin);
         QFETCH(QString, end);
         AppFixture fx;
-        AppFixture::setPresets({"copy"}, "ffmpeg -i [InputFile] -c copy [InpuFilePath]cut[InputFileName].mkv");
+        fx.setPresets({"copy"}, "ffmpeg -i [InputFile] -c copy [InpuFilePath]cut[InputFileName].mkv");
         fx.open();
         const QString input = fx.sandbox.workDir() + "/clip.mp4";
         QVERIFY(QFile::copy(m_clip, input));
@@ -201,7 +201,7 @@ private slots:
     {
         AppFixture fx;
         // -re keeps ffmpeg at the clip's pace, so the run is still going when aborted.
-        AppFixture::setPresets({"slow"}, "ffmpeg -re -i [InputFile] -c:v libx264 -preset ultrafast "
+        fx.setPresets({"slow"}, "ffmpeg -re -i [InputFile] -c:v libx264 -preset ultrafast "
                                          "[InpuFilePath]slow[InputFileName].mkv");
         const QString input = TestEnv::makeClip(fx.sandbox.workDir() + "/ten.mp4", 10);
         QVERIFY(!input.isEmpty());
@@ -223,7 +223,7 @@ private slots:
     void progressTicks()
     {
         AppFixture fx;
-        AppFixture::setPresets({"slow"}, "ffmpeg -re -i [InputFile] -c:v libx264 -preset ultrafast "
+        fx.setPresets({"slow"}, "ffmpeg -re -i [InputFile] -c:v libx264 -preset ultrafast "
                                          "[InpuFilePath]tick[InputFileName].mkv");
         const QString input = TestEnv::makeClip(fx.sandbox.workDir() + "/four.mp4", 4);
         QVERIFY(!input.isEmpty());
@@ -243,7 +243,7 @@ private slots:
     void rejectedCommandFails()
     {
         AppFixture fx;
-        AppFixture::setPresets({"bad"}, "ffmpeg -i [InputFile] -no_such_option 1 [InpuFilePath]bad[InputFileName].mkv");
+        fx.setPresets({"bad"}, "ffmpeg -i [InputFile] -no_such_option 1 [InpuFilePath]bad[InputFileName].mkv");
         fx.open();
         TVideoConversion *job = fx.addProbed(m_clip);
         QVERIFY(job);
@@ -258,7 +258,7 @@ private slots:
     void unknownEncoderRefused()
     {
         AppFixture fx;
-        AppFixture::setPresets({"bad"}, "ffmpeg -i [InputFile] -c:v no_such_encoder [InpuFilePath]bad[InputFileName].mkv");
+        fx.setPresets({"bad"}, "ffmpeg -i [InputFile] -c:v no_such_encoder [InpuFilePath]bad[InputFileName].mkv");
         fx.open();
         TVideoConversion *job = fx.addProbed(m_clip);
         QVERIFY(job);
@@ -286,7 +286,7 @@ private slots:
     {
         QFETCH(QString, name);
         AppFixture fx;
-        AppFixture::setPresets({"copy"}, "ffmpeg -i [InputFile] -c copy [InpuFilePath]copy[InputFileName].mkv");
+        fx.setPresets({"copy"}, "ffmpeg -i [InputFile] -c copy [InpuFilePath]copy[InputFileName].mkv");
         const QString dir = fx.sandbox.workDir() + "/a folder; with $HOME";
         QVERIFY(QDir().mkpath(dir));
         const QString input = dir + "/" + name;

@@ -45,7 +45,7 @@ private:
     {
         qputenv("FAKE_MODE", mode.toUtf8());
         fx.installFakeTools();
-        AppFixture::setPresets({QStringLiteral("Fake")}, kTemplate);
+        fx.setPresets({QStringLiteral("Fake")}, kTemplate);
         fx.open();
         return fx.addProbed(fx.makeFile(name));
     }
@@ -328,8 +328,8 @@ private slots:
         QVERIFY(QFile::link(work + "/a/b", work + "/link"));
         first.replace(QLatin1String("WORK"), work);
         second.replace(QLatin1String("WORK"), work);
-        Types_Unit::PresetArray = {{"First", QString(), "ffmpeg -i [InputFile] -y " + first},
-                                   {"Second", QString(), "ffmpeg -i [InputFile] -y " + second}};
+        fx.presets.live() = {{"First", QString(), "ffmpeg -i [InputFile] -y " + first},
+                             {"Second", QString(), "ffmpeg -i [InputFile] -y " + second}};
         const QString kept = work + "/a/out.mkv";
         if (existing) {
             QFile f(kept);
@@ -416,7 +416,7 @@ private slots:
         QFETCH(QString, typed);
         AppFixture fx;
         fx.installFakeTools();
-        AppFixture::setPresets(titles, kTemplate);
+        fx.setPresets(titles, kTemplate);
         TMain_Frm *w = fx.open();
         w->AddFile(fx.makeFile("clip.mp4"));
         QVERIFY(fx.waitProbes());
@@ -541,7 +541,7 @@ private slots:
     {
         AppFixture fx;
         fx.installFakeTools();
-        AppFixture::setPresets({"One", "Two", "Three"}, kTemplate);
+        fx.setPresets({"One", "Two", "Three"}, kTemplate);
         TMain_Frm *w = fx.open();
         w->AddFile(fx.makeFile("a.mp4"));
         QComboBox *combo = panel(fx.job(0))->preset_Combo;
@@ -636,7 +636,7 @@ private slots:
                              "  wayland,x11) t=7 ;; x11) t=5 ;; dummy) t=3 ;; unset) t=1 ;; *) t=9 ;;\n"
                              "esac\n"
                              "printf '%d.00 M-V:  0.000 fd=   0 aq=    0KB vq=    0KB\\r' $t\n");
-        AppFixture::setPresets({QStringLiteral("Fake")}, kTemplate);
+        fx.setPresets({QStringLiteral("Fake")}, kTemplate);
         fx.open();
         TVideoConversion *job = fx.addProbed(fx.makeFile("clip.mp4"));
         QVERIFY(job);

@@ -34,11 +34,11 @@ private slots:
     void listingStartsWithTheFirstJob()
     {
         AppFixture fx;
-        AppFixture::setPresets({"Plain"}, "ffmpeg -i [InputFile] [InpuFilePath]plain[InputFileName].mkv");
+        fx.setPresets({"Plain"}, "ffmpeg -i [InputFile] [InpuFilePath]plain[InputFileName].mkv");
         fx.open();
         QVERIFY(fx.addProbed(m_clip));
         QVERIFY(!fx.window->session().encoders().started());
-        AppFixture::setPresets({"Missing"}, "ffmpeg -i [InputFile] -c:a libfdk_aac_missing [InpuFilePath]m[InputFileName].mkv");
+        fx.setPresets({"Missing"}, "ffmpeg -i [InputFile] -c:a libfdk_aac_missing [InpuFilePath]m[InputFileName].mkv");
         fx.window->AddFile(fx.makeFile("second.mkv"));
         QVERIFY(fx.window->session().encoders().started());
     }
@@ -46,7 +46,7 @@ private slots:
     void refusedBeforeItRuns()
     {
         AppFixture fx;
-        PresetStore &store = PresetStore::instance();
+        PresetStore &store = fx.presets;
         store.live() = {
             {"Missing", QString(), "ffmpeg -i [InputFile] -c:v mpeg4 -c:a libfdk_aac_missing [InpuFilePath]m[InputFileName].mkv"},
             {"Copy", QString(), "ffmpeg -i [InputFile] -c copy [InpuFilePath]copy[InputFileName].mkv"}};

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -84,30 +85,35 @@ private slots:
     void liveEditsWaitForPublish_data();
     void liveEditsWaitForPublish();
     void sharedModelFollowsTheStore();
+    void storesAreApart();
 
 private:
     void start(const QStringList &titles);
 
     std::unique_ptr<TestEnv::Sandbox> m_sandbox;
+    // Each test's own store, as the window's or a command-line run's.
+    std::unique_ptr<PresetStore> m_store;
 };
 
 void tst_preset_store::init()
 {
     m_sandbox = std::make_unique<TestEnv::Sandbox>();
-    PresetStore::instance().setFileName(m_sandbox->presetsFile());
+    m_store = std::make_unique<PresetStore>();
+    m_store->setFileName(m_sandbox->presetsFile());
     start({});
 }
 
 void tst_preset_store::cleanup()
 {
     start({});
+    m_store.reset();
     m_sandbox.reset();
 }
 
 // The live list holds `titles` and the panels have been shown it.
 void tst_preset_store::start(const QStringList &titles)
 {
-    PresetStore &store = PresetStore::instance();
+    PresetStore &store = *m_store;
     store.live() = presetsTitled(titles);
     store.publish();
 }
@@ -140,7 +146,7 @@ void tst_preset_store::publishKeepsPositions()
     QFETCH(QString, shown);
     QFETCH(QStringList, after);
 
-    PresetStore &store = PresetStore::instance();
+    PresetStore &store = *m_store;
     start({"A", "B", "C"});
     PresetListModel model(store);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -178,7 +184,7 @@ void tst_preset_store::oneSignalPerPublish()
     QFETCH(QString, edit);
     QFETCH(int, publishes);
 
-    PresetStore &store = PresetStore::instance();
+    PresetStore &store = *m_store;
     start({"A", "B", "C"});
     PresetListModel model(store);
     QSignalSpy about(&store, &PresetStore::aboutToPublish);
@@ -221,7 +227,7 @@ void tst_preset_store::loadFillsTheModel()
     QFETCH(QStringList, shown);
     QFETCH(QString, error);
 
-    PresetStore &store = PresetStore::instance();
+    PresetStore &store = *m_store;
     start({});
     store.live() = presetsTitled(before); // not published: the load publishes it
     if (!file.isNull())
@@ -260,7 +266,7 @@ void tst_preset_store::liveEditsWaitForPublish()
     QFETCH(QString, edit);
     QFETCH(QStringList, after);
 
-    PresetStore &store = PresetStore::instance();
+    PresetStore &store = *m_store;
     start({"A", "B", "C"});
     PresetListModel model(store);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -281,18 +287,51 @@ void tst_preset_store::liveEditsWaitForPublish()
 
 void tst_preset_store::sharedModelFollowsTheStore()
 {
-    // The window's model over the process's presets.
-    PresetListModel shared(PresetStore::instance());
+    // The window's model over the window's presets.
+    PresetListModel shared(*m_store);
     start({"One", "Two"});
     QCOMPARE(modelTitles(shared), (QStringList{"One", "Two"}));
-    // The old names reach the same lists.
-    QCOMPARE(&Types_Unit::PresetArray, &PresetStore::instance().live());
-    Types_Unit::PresetArray.append(Tpreset{QStringLiteral("Three"), {}, {}});
+    // The old functions reach the store they are given.
+    presets_Unit::AddPreset(*m_store, Tpreset{QStringLiteral("Three"), {}, {}});
+    QCOMPARE(titlesOf(m_store->live()), (QStringList{"One", "Two", "Three"}));
     QCOMPARE(modelTitles(shared), (QStringList{"One", "Two"}));
-    PresetStore::instance().publish();
+    m_store->publish();
     QCOMPARE(modelTitles(shared), (QStringList{"One", "Two", "Three"}));
-    presets_Unit::PresetsFileName = QStringLiteral("/elsewhere/presets.xml");
-    QCOMPARE(PresetStore::instance().fileName(), QStringLiteral("/elsewhere/presets.xml"));
+    m_store->setFileName(QStringLiteral("/elsewhere/presets.xml"));
+    QCOMPARE(m_store->fileName(), QStringLiteral("/elsewhere/presets.xml"));
+}
+
+// Two owners' stores (two windows, a window and a command-line run) share nothing: lists, file,
+// signals, what each last read.
+void tst_preset_store::storesAreApart()
+{
+    QVERIFY(writeFile(m_sandbox->presetsFile(), presets_Unit::WritePresetsDocument(presetsTitled({"A", "B"}))));
+    m_store->load();
+    PresetStore other;
+    PresetListModel otherModel(other);
+    QSignalSpy otherPublished(&other, &PresetStore::published);
+    QVERIFY(other.fileName().isEmpty());
+    QVERIFY(other.presets().isEmpty());
+    QVERIFY(other.publishedPresets().isEmpty());
+
+    m_store->live().append(Tpreset{QStringLiteral("C"), {}, {}});
+    m_store->publish();
+    QCOMPARE(titlesOf(m_store->publishedPresets()), (QStringList{"A", "B", "C"}));
+    QCOMPARE(otherPublished.count(), 0);
+    QCOMPARE(otherModel.rowCount(), 0);
+
+    other.live() = presetsTitled({"Mine"});
+    other.setFileName(m_sandbox->presetsFile());
+    other.publish();
+    QCOMPARE(titlesOf(m_store->presets()), (QStringList{"A", "B", "C"}));
+    QCOMPARE(modelTitles(otherModel), (QStringList{"Mine"}));
+    // The other one has read nothing from the file: only the first can tell it changed since.
+    m_store->save();
+    QVERIFY(!m_store->changedElsewhere());
+    QVERIFY(!other.changedElsewhere());
+    other.save();
+    QVERIFY(m_store->changedElsewhere());
+    QVERIFY(!other.changedElsewhere());
 }
 
 QTEST_GUILESS_MAIN(tst_preset_store)

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -120,12 +122,15 @@ private slots:
     void starterFileLoadsAndRewritesIdentically();
     void starterPresetsConvert_data();
     void starterPresetsConvert();
+
+private:
+    // Each test's own presets, with no file yet.
+    std::unique_ptr<PresetStore> m_store;
 };
 
 void tst_presets::init()
 {
-    Types_Unit::PresetArray.clear();
-    presets_Unit::PresetsFileName.clear();
+    m_store = std::make_unique<PresetStore>();
 }
 
 void tst_presets::writesTheExampleByteForByte()
@@ -382,26 +387,26 @@ void tst_presets::hugeOrDeepInputIsReadInOnePass()
 void tst_presets::loadWithoutFileAddsNothing()
 {
     TestEnv::Sandbox sandbox;
-    Types_Unit::PresetArray = {P(QStringLiteral("kept"))};
-    presets_Unit::LoadPresets();
-    QCOMPARE(presets_Unit::PresetsFileName, sandbox.presetsFile());
-    QCOMPARE(Types_Unit::PresetArray, QList<Tpreset>{P(QStringLiteral("kept"))});
+    m_store->live() = {P(QStringLiteral("kept"))};
+    presets_Unit::LoadPresets(*m_store);
+    QCOMPARE(m_store->fileName(), sandbox.presetsFile());
+    QCOMPARE(m_store->live(), QList<Tpreset>{P(QStringLiteral("kept"))});
 
     // A link to nowhere is no file either.
     QVERIFY(QDir().mkpath(QFileInfo(sandbox.presetsFile()).absolutePath()));
     QVERIFY(QFile::link(sandbox.workDir() + QStringLiteral("/missing.xml"), sandbox.presetsFile()));
-    presets_Unit::LoadPresets();
-    QCOMPARE(Types_Unit::PresetArray.size(), 1);
+    presets_Unit::LoadPresets(*m_store);
+    QCOMPARE(m_store->live().size(), 1);
 }
 
 void tst_presets::loadAppendsToTheList()
 {
     TestEnv::Sandbox sandbox;
     QVERIFY(writeFile(sandbox.presetsFile(), kExample));
-    Types_Unit::PresetArray = {P(QStringLiteral("kept"))};
-    presets_Unit::LoadPresets();
-    presets_Unit::LoadPresets();
-    QCOMPARE(Types_Unit::PresetArray,
+    m_store->live() = {P(QStringLiteral("kept"))};
+    presets_Unit::LoadPresets(*m_store);
+    presets_Unit::LoadPresets(*m_store);
+    QCOMPARE(m_store->live(),
              QList<Tpreset>{P(QStringLiteral("kept"))} + examplePresets() + examplePresets());
 }
 
@@ -409,9 +414,9 @@ void tst_presets::loadEmptyFileRaisesAndAddsNothing()
 {
     TestEnv::Sandbox sandbox;
     QVERIFY(writeFile(sandbox.presetsFile(), QByteArray()));
-    Types_Unit::PresetArray = {P(QStringLiteral("kept"))};
-    QCOMPARE(errorOf(presets_Unit::LoadPresets), QStringLiteral("Argument out of range"));
-    QCOMPARE(Types_Unit::PresetArray, QList<Tpreset>{P(QStringLiteral("kept"))});
+    m_store->live() = {P(QStringLiteral("kept"))};
+    QCOMPARE(errorOf([this] { presets_Unit::LoadPresets(*m_store); }), QStringLiteral("Argument out of range"));
+    QCOMPARE(m_store->live(), QList<Tpreset>{P(QStringLiteral("kept"))});
 }
 
 void tst_presets::loadUnopenableFileRaises_data()
@@ -434,11 +439,11 @@ void tst_presets::loadUnopenableFileRaises()
         QVERIFY(writeFile(path, kExample));
         QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
     }
-    Types_Unit::PresetArray = {P(QStringLiteral("kept"))};
-    const QString error = errorOf(presets_Unit::LoadPresets);
+    m_store->live() = {P(QStringLiteral("kept"))};
+    const QString error = errorOf([this] { presets_Unit::LoadPresets(*m_store); });
     const QString start = QStringLiteral("Cannot open file \"%1\". ").arg(path);
     QVERIFY2(error.startsWith(start) && error.size() > start.size(), qPrintable(error));
-    QCOMPARE(Types_Unit::PresetArray, QList<Tpreset>{P(QStringLiteral("kept"))});
+    QCOMPARE(m_store->live(), QList<Tpreset>{P(QStringLiteral("kept"))});
 }
 
 void tst_presets::saveEmptyListWritesNothing_data()
@@ -454,9 +459,9 @@ void tst_presets::saveEmptyListWritesNothing()
     TestEnv::Sandbox sandbox;
     if (fileExists)
         QVERIFY(writeFile(sandbox.presetsFile(), kExample));
-    presets_Unit::LoadPresets();
-    Types_Unit::PresetArray.clear();
-    presets_Unit::SavePresets();
+    presets_Unit::LoadPresets(*m_store);
+    m_store->live().clear();
+    presets_Unit::SavePresets(*m_store);
     if (fileExists)
         QCOMPARE(readFile(sandbox.presetsFile()), kExample);
     else
@@ -466,18 +471,18 @@ void tst_presets::saveEmptyListWritesNothing()
 void tst_presets::saveCreatesTheFolderAndReadsBack()
 {
     TestEnv::Sandbox sandbox;
-    presets_Unit::LoadPresets();
+    presets_Unit::LoadPresets(*m_store);
     QVERIFY(!QFileInfo::exists(QFileInfo(sandbox.presetsFile()).absolutePath()));
-    Types_Unit::PresetArray = examplePresets();
-    presets_Unit::SavePresets();
+    m_store->live() = examplePresets();
+    presets_Unit::SavePresets(*m_store);
     QCOMPARE(readFile(sandbox.presetsFile()), kExample);
 
     // Saving again replaces the file rather than adding to it.
-    Types_Unit::PresetArray.removeFirst();
-    presets_Unit::SavePresets();
-    Types_Unit::PresetArray.clear();
-    presets_Unit::LoadPresets();
-    QCOMPARE(Types_Unit::PresetArray, examplePresets().mid(1));
+    m_store->live().removeFirst();
+    presets_Unit::SavePresets(*m_store);
+    m_store->live().clear();
+    presets_Unit::LoadPresets(*m_store);
+    QCOMPARE(m_store->live(), examplePresets().mid(1));
 }
 
 void tst_presets::saveFailureKeepsTheOldFile_data()
@@ -503,10 +508,10 @@ void tst_presets::saveFailureKeepsTheOldFile()
     } else {
         QVERIFY(writeFile(path, before));
     }
-    presets_Unit::LoadPresets();
-    Types_Unit::PresetArray.clear();
+    presets_Unit::LoadPresets(*m_store);
+    m_store->live().clear();
     for (int i = 0; i < 200; ++i)
-        Types_Unit::PresetArray.append(P(QStringLiteral("preset %1").arg(i), QString(100, u'd'),
+        m_store->live().append(P(QStringLiteral("preset %1").arg(i), QString(100, u'd'),
                                          QStringLiteral("ffmpeg -i [InputFile] out.mkv")));
 
     QString error;
@@ -518,15 +523,15 @@ void tst_presets::saveFailureKeepsTheOldFile()
         rlimit small = old;
         small.rlim_cur = 1024;
         QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        error = errorOf(presets_Unit::SavePresets);
+        error = errorOf([this] { presets_Unit::SavePresets(*m_store); });
         setrlimit(RLIMIT_FSIZE, &old);
         signal(SIGXFSZ, oldHandler);
     } else if (how == u"read-only") {
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        error = errorOf(presets_Unit::SavePresets);
+        error = errorOf([this] { presets_Unit::SavePresets(*m_store); });
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     } else {
-        error = errorOf(presets_Unit::SavePresets);
+        error = errorOf([this] { presets_Unit::SavePresets(*m_store); });
     }
 
     const QString start = QStringLiteral("Cannot %1 file \"%2\". ")

@@ -25,8 +25,6 @@
 
 #include <memory>
 
-using Types_Unit::PresetArray;
-
 class tst_presets_manager : public QObject
 {
     Q_OBJECT
@@ -82,6 +80,8 @@ private:
 
     std::unique_ptr<TestEnv::Sandbox> m_sandbox;
     std::unique_ptr<FakeDialogs> m_dialogs;
+    // The presets a Manager opened here edits, as the window's would be.
+    std::unique_ptr<PresetStore> m_store;
     QList<QComboBox *> m_combos;
     int m_printEncoders = 0;
     QPointer<TPresets_Manager> m_window;
@@ -91,8 +91,8 @@ void tst_presets_manager::init()
 {
     m_sandbox = std::make_unique<TestEnv::Sandbox>();
     m_dialogs = std::make_unique<FakeDialogs>();
-    presets_Unit::PresetsFileName = m_sandbox->presetsFile();
-    PresetArray.clear();
+    m_store = std::make_unique<PresetStore>();
+    m_store->setFileName(m_sandbox->presetsFile());
     m_printEncoders = 0;
 }
 
@@ -102,7 +102,7 @@ void tst_presets_manager::cleanup()
     qDeleteAll(m_combos);
     m_combos.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    PresetArray.clear();
+    m_store.reset();
     QCOMPARE(m_dialogs->unexpected, 0);
     m_dialogs.reset();
     m_sandbox.reset();
@@ -110,10 +110,10 @@ void tst_presets_manager::cleanup()
 
 TPresets_Manager *tst_presets_manager::open(const QStringList &titles)
 {
-    PresetArray.clear();
+    m_store->live().clear();
     for (const QString &t : titles)
-        PresetArray.append({t, t + QStringLiteral(" description"), QStringLiteral("ffmpeg -i [InputFile] ") + t});
-    m_window = new TPresets_Manager(nullptr, [this] { ++m_printEncoders; });
+        m_store->live().append({t, t + QStringLiteral(" description"), QStringLiteral("ffmpeg -i [InputFile] ") + t});
+    m_window = new TPresets_Manager(nullptr, *m_store, [this] { ++m_printEncoders; });
     m_window->show();
     return m_window;
 }
@@ -127,7 +127,7 @@ void tst_presets_manager::click(int row)
 QStringList tst_presets_manager::titles() const
 {
     QStringList list;
-    for (const Tpreset &p : std::as_const(PresetArray))
+    for (const Tpreset &p : std::as_const(m_store->live()))
         list << p.Title;
     return list;
 }
@@ -233,11 +233,11 @@ void tst_presets_manager::emptyList()
     QTest::mouseClick(m_window->Up_Btn, Qt::LeftButton);
     QTest::mouseClick(m_window->Down_Btn, Qt::LeftButton);
     QTest::mouseClick(m_window->Remove_Btn, Qt::LeftButton);
-    QVERIFY(PresetArray.isEmpty());
+    QVERIFY(m_store->live().isEmpty());
     QVERIFY(m_window->Remove_Btn->isEnabled());
 
     QTest::mouseClick(m_window->Ad_Btn, Qt::LeftButton);
-    QCOMPARE(PresetArray, (QList<Tpreset>{{"New preset", QString(), QString()}}));
+    QCOMPARE(m_store->live(), (QList<Tpreset>{{"New preset", QString(), QString()}}));
     QCOMPARE(listTitles(), QStringList{"New preset"});
     QCOMPARE(selectedRow(), 0);
     QVERIFY(m_window->Remove_Btn->isEnabled());
@@ -271,7 +271,7 @@ void tst_presets_manager::addInsertsAtSelection()
     QCOMPARE(titles(), after);
     QCOMPARE(listTitles(), after);
     QCOMPARE(selectedRow(), newRow);
-    QCOMPARE(PresetArray.at(newRow), (Tpreset{"New preset", QString(), QString()}));
+    QCOMPARE(m_store->live().at(newRow), (Tpreset{"New preset", QString(), QString()}));
     // The fields still hold the preset clicked, and LastIndex follows it.
     if (selected >= 0) {
         QCOMPARE(m_window->LastIndex, after.indexOf(m_window->Title_Lbl->text()));
@@ -356,7 +356,7 @@ void tst_presets_manager::upAndDown()
 void tst_presets_manager::loadingFillsFields()
 {
     open({"A", "B"});
-    PresetArray[1].Description = QStringLiteral("first line\r\nsecond line");
+    m_store->live()[1].Description = QStringLiteral("first line\r\nsecond line");
     click(1);
     QCOMPARE(m_window->Title_Lbl->text(), QStringLiteral("B"));
     QCOMPARE(m_window->Description_Memo->toPlainText(), QStringLiteral("first line\nsecond line"));
@@ -369,7 +369,7 @@ void tst_presets_manager::loadingFillsFields()
     QTest::keyClick(m_window->Description_Memo, Qt::Key_Return);
     QTest::keyClicks(m_window->Description_Memo, QStringLiteral("third"));
     QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
-    QCOMPARE(PresetArray.at(1).Description, QStringLiteral("first line\r\nsecond line\r\nthird"));
+    QCOMPARE(m_store->live().at(1).Description, QStringLiteral("first line\r\nsecond line\r\nthird"));
     QVERIFY(!m_window->Save_Btn->isEnabled());
     QCOMPARE(selectedRow(), 1);
 }
@@ -493,7 +493,7 @@ void tst_presets_manager::saveFollowsLoadedPreset()
     QCOMPARE(listTitles(), after);
     QCOMPARE(selectedRow(), after.indexOf(QStringLiteral("B2")));
     if (after.contains(QStringLiteral("B2")))
-        QCOMPARE(PresetArray.at(after.indexOf(QStringLiteral("B2"))).Command, QStringLiteral("ffmpeg -i [InputFile] B"));
+        QCOMPARE(m_store->live().at(after.indexOf(QStringLiteral("B2"))).Command, QStringLiteral("ffmpeg -i [InputFile] B"));
     QVERIFY(!m_window->Save_Btn->isEnabled());
     // Edits of a preset that has been removed go nowhere, and the user is told.
     QCOMPARE(m_dialogs->shown.size(), after.contains(QStringLiteral("B2")) ? 0 : 1);
@@ -507,7 +507,7 @@ void tst_presets_manager::saveBeforeAnySelectionWritesNothing()
     QVERIFY(m_window->Save_Btn->isEnabled());
     QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
     QCOMPARE(titles(), (QStringList{"A", "B"}));
-    QCOMPARE(PresetArray.at(0).Command, QStringLiteral("ffmpeg -i [InputFile] A"));
+    QCOMPARE(m_store->live().at(0).Command, QStringLiteral("ffmpeg -i [InputFile] A"));
     QVERIFY(!m_window->Save_Btn->isEnabled());
     QCOMPARE(selectedRow(), -1);
 }
@@ -535,7 +535,7 @@ void tst_presets_manager::saveKeepsWhatWasTypedForANewPreset()
     QFETCH(QString, description);
 
     open({"A", "B", "C"});
-    const QList<Tpreset> before = PresetArray;
+    const QList<Tpreset> before = m_store->live();
     if (loaded >= 0)
         click(loaded);
     QTest::mouseClick(m_window->Ad_Btn, Qt::LeftButton);
@@ -548,10 +548,10 @@ void tst_presets_manager::saveKeepsWhatWasTypedForANewPreset()
         QTest::keyClicks(field, field == m_window->Title_Lbl ? QStringLiteral("Mine") : QStringLiteral("ffmpeg -i"));
     }
     QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
-    QCOMPARE(PresetArray.at(row), (Tpreset{"Mine", QString(description).replace(u'\n', QLatin1String("\r\n")), "ffmpeg -i"}));
+    QCOMPARE(m_store->live().at(row), (Tpreset{"Mine", QString(description).replace(u'\n', QLatin1String("\r\n")), "ffmpeg -i"}));
     QCOMPARE(listTitles().at(row), QStringLiteral("Mine"));
     QCOMPARE(selectedRow(), row);
-    QList<Tpreset> others = PresetArray;
+    QList<Tpreset> others = m_store->live();
     others.removeAt(row);
     QCOMPARE(others, before);
     QVERIFY(m_dialogs->shown.isEmpty());
@@ -584,11 +584,11 @@ void tst_presets_manager::saveWithoutAPresetSaysWhy()
         else
             QTest::mouseClick(m_window->findChild<QPushButton *>(step), Qt::LeftButton);
     }
-    const QList<Tpreset> before = PresetArray;
+    const QList<Tpreset> before = m_store->live();
     m_window->Title_Lbl->setFocus();
     QTest::keyClicks(m_window->Title_Lbl, QStringLiteral("typed"));
     QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
-    QCOMPARE(PresetArray, before);
+    QCOMPARE(m_store->live(), before);
     QCOMPARE(m_dialogs->shown.size(), 1);
     QCOMPARE(m_dialogs->shown.constFirst().kind, QStringLiteral("message"));
     QVERIFY(m_dialogs->shown.constFirst().text.startsWith(QStringLiteral("Nothing was saved")));
@@ -598,12 +598,11 @@ namespace {
 
 // A panel's preset list, following the store as a job's does. It starts out showing `items`,
 // published here while the Manager's live list stays as it is.
-QComboBox *panelCombo(const QStringList &items, int selected)
+QComboBox *panelCombo(PresetStore &store, const QStringList &items, int selected)
 {
     auto *combo = new QComboBox;
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    PresetStore &store = PresetStore::instance();
     PresetCombo::bind(combo, store, *new PresetListModel(store, combo));
     const QList<Tpreset> live = store.live();
     store.live().clear();
@@ -616,12 +615,11 @@ QComboBox *panelCombo(const QStringList &items, int selected)
 }
 
 // A panel's preset list showing the store's live list, published as it stands, with `selected`.
-QComboBox *liveCombo(int selected)
+QComboBox *liveCombo(PresetStore &store, int selected)
 {
     auto *combo = new QComboBox;
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    PresetStore &store = PresetStore::instance();
     PresetCombo::bind(combo, store, *new PresetListModel(store, combo));
     store.publish();
     combo->setCurrentIndex(selected);
@@ -667,7 +665,7 @@ void tst_presets_manager::clickOnSelectedEntryLoadsIt()
         QTest::mouseClick(m_window->findChild<QPushButton *>(b), Qt::LeftButton);
     const int row = selectedRow();
     QVERIFY(row >= 0);
-    const Tpreset shown = PresetArray.at(row);
+    const Tpreset shown = m_store->live().at(row);
     click(row);
     QCOMPARE(selectedRow(), row);
     QCOMPARE(m_window->LastIndex, row);
@@ -679,7 +677,7 @@ void tst_presets_manager::clickOnSelectedEntryLoadsIt()
     QTest::keyClicks(m_window->Title_Lbl, QStringLiteral("Edited"));
     QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
     QCOMPARE(titles(), after);
-    QCOMPARE(PresetArray.at(row).Command, shown.Command);
+    QCOMPARE(m_store->live().at(row).Command, shown.Command);
     // A click on the entry already loaded with nothing typed asks nothing and reloads it.
     click(row);
     QVERIFY(m_dialogs->shown.isEmpty());
@@ -749,10 +747,10 @@ void tst_presets_manager::fileChangedByAnotherInstance()
     };
 
     write({"A", "B"});
-    PresetArray.clear();
-    presets_Unit::LoadPresets();
+    m_store->live().clear();
+    presets_Unit::LoadPresets(*m_store);
     QCOMPARE(titles(), (QStringList{"A", "B"}));
-    m_window = new TPresets_Manager(nullptr, [] {});
+    m_window = new TPresets_Manager(nullptr, *m_store, [] {});
     m_window->setAttribute(Qt::WA_DeleteOnClose);
     m_window->show();
     if (otherSaved)
@@ -787,7 +785,7 @@ void tst_presets_manager::closeRefreshesPanelsByPreset()
     const QStringList abc{"A", "B", "C"};
     open(abc);
     // The panels show the list the Manager opened on.
-    m_combos = {liveCombo(1), liveCombo(-1), liveCombo(2), liveCombo(0)};
+    m_combos = {liveCombo(*m_store, 1), liveCombo(*m_store, -1), liveCombo(*m_store, 2), liveCombo(*m_store, 0)};
     QList<QSignalSpy *> picks;
     for (QComboBox *c : std::as_const(m_combos))
         picks << new QSignalSpy(c, &QComboBox::activated);
@@ -857,13 +855,13 @@ void tst_presets_manager::waitingPanelsKeepTheirPresets()
 
     AppFixture fx;
     fx.installFakeTools();
-    PresetStore &store = PresetStore::instance();
+    PresetStore &store = fx.presets;
     store.live().clear();
     for (const char *t : {"a", "b", "c"})
         store.live().append({QString::fromLatin1(t).toUpper(), QString(), QStringLiteral("ffmpeg -i [InputFile] %1.mkv").arg(t)});
     store.publish();
     TMain_Frm *w = fx.open();
-    presets_Unit::PresetsFileName = fx.sandbox.presetsFile();
+    fx.presets.setFileName(fx.sandbox.presetsFile());
     for (int i = 0; i < 3; ++i)
         w->AddFile(fx.makeFile(QStringLiteral("f%1.mp4").arg(i)));
     QVERIFY(fx.waitProbes());
@@ -929,7 +927,7 @@ void tst_presets_manager::everyCloseRunsFormClose()
 
     open({"A", "B"});
     m_window->setAttribute(Qt::WA_DeleteOnClose);
-    m_combos = {panelCombo({"old"}, 0)};
+    m_combos = {panelCombo(*m_store, {"old"}, 0)};
     if (how == QLatin1String("close")) {
         m_window->close();
     } else if (how == QLatin1String("escape")) {
@@ -959,7 +957,7 @@ void tst_presets_manager::closeWithEmptyListWritesNothing()
     f.close();
 
     open({"A"});
-    m_combos = {panelCombo({"A"}, 0)};
+    m_combos = {panelCombo(*m_store, {"A"}, 0)};
     click(0);
     QTest::mouseClick(m_window->Remove_Btn, Qt::LeftButton);
     QVERIFY(!m_window->Remove_Btn->isEnabled());
@@ -977,11 +975,11 @@ void tst_presets_manager::failedSaveKeepsWindowOpen()
     QFile f(blocker);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
-    presets_Unit::PresetsFileName = blocker + QStringLiteral("/presets.xml");
+    m_store->setFileName(blocker + QStringLiteral("/presets.xml"));
 
     open({"A", "B"});
     m_window->setAttribute(Qt::WA_DeleteOnClose);
-    m_combos = {panelCombo({"old"}, 0)};
+    m_combos = {panelCombo(*m_store, {"old"}, 0)};
     for (int attempt = 1; attempt <= 2; ++attempt) {
         m_window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1005,7 +1003,7 @@ void tst_presets_manager::failedSaveKeepsWindowOpen()
     QTest::mouseClick(m_window->Remove_Btn, Qt::LeftButton);
     click(0);
     QTest::mouseClick(m_window->Remove_Btn, Qt::LeftButton);
-    QVERIFY(PresetArray.isEmpty());
+    QVERIFY(m_store->live().isEmpty());
     m_window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_window);
@@ -1024,9 +1022,9 @@ void tst_presets_manager::fromMainWindow()
 {
     AppFixture fx;
     fx.installFakeTools();
-    AppFixture::setPresets({"One", "Two", "Three"});
+    fx.setPresets({"One", "Two", "Three"});
     TMain_Frm *w = fx.open();
-    presets_Unit::PresetsFileName = fx.sandbox.presetsFile();
+    fx.presets.setFileName(fx.sandbox.presetsFile());
     w->AddFile(fx.makeFile(QStringLiteral("a.mp4")));
     w->AddFile(fx.makeFile(QStringLiteral("b.mp4")));
     QVERIFY(fx.waitProbes());

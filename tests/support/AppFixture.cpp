@@ -3,8 +3,6 @@
 
 #include "app/Main_Frm_Unit.h"
 #include "panel/Frame.h"
-#include "presets/PresetStore.h"
-#include "presets/Types_Unit.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,23 +11,19 @@
 #include <QPushButton>
 #include <QTest>
 
-AppFixture::AppFixture()
-{
-    Types_Unit::PresetArray.clear();
-}
+AppFixture::AppFixture() = default;
 
 AppFixture::~AppFixture()
 {
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Types_Unit::PresetArray.clear();
 }
 
 TMain_Frm *AppFixture::open(bool keepSession)
 {
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    window = std::make_unique<TMain_Frm>();
+    window = std::make_unique<TMain_Frm>(presets);
     if (keepSession)
         window->keepSession();
     window->FormActivate();
@@ -82,12 +76,11 @@ exit 0
 
 void AppFixture::setPresets(const QStringList &titles, const QString &command)
 {
-    PresetStore &store = PresetStore::instance();
-    store.live().clear();
+    presets.live().clear();
     for (const QString &t : titles)
-        store.live().append({t, QString(), command});
+        presets.live().append({t, QString(), command});
     // Open panels and the next new ones show it, as after the Presets Manager closes.
-    store.publish();
+    presets.publish();
 }
 
 TVideoConversion *AppFixture::job(int index) const

@@ -3,6 +3,8 @@
 #include "FakeDialogs.h"
 #include "TestEnv.h"
 
+#include "presets/PresetStore.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,8 @@ struct AppFixture
 
     TestEnv::Sandbox sandbox;
     FakeDialogs dialogs;
+    // The window's presets: it is handed them at each open, and they outlive it.
+    PresetStore presets;
     std::unique_ptr<TMain_Frm> window;
 
     // Creates (or re-creates) the main window and runs its first activation; `keepSession` makes
@@ -30,7 +34,7 @@ struct AppFixture
     // description; conversions follow $FAKE_MODE (see AppFixture.cpp).
     void installFakeTools();
     // Sets the preset list and publishes it to the panels.
-    static void setPresets(const QStringList &titles, const QString &command = QString());
+    void setPresets(const QStringList &titles, const QString &command = QString());
     TVideoConversion *job(int index) const;
     // Waits until every job's probe has ended.
     bool waitProbes(int timeoutMs = 20000) const;

@@ -45,16 +45,6 @@ QFont calibri13()
     return f;
 }
 
-QList<Tpreset> &presets()
-{
-    return PresetStore::instance().live();
-}
-
-bool isPosition(int position)
-{
-    return position >= 0 && position < presets().size();
-}
-
 // The memo shows line breaks as paragraphs; the preset keeps them as CR LF.
 QString toMemo(QString text)
 {
@@ -70,8 +60,8 @@ QString fromMemo(QString text)
 
 } // namespace
 
-TPresets_Manager::TPresets_Manager(QWidget *parent, std::function<void()> printEncoders)
-    : QDialog(parent), m_printEncoders(std::move(printEncoders))
+TPresets_Manager::TPresets_Manager(QWidget *parent, PresetStore &store, std::function<void()> printEncoders)
+    : QDialog(parent), m_store(store), m_printEncoders(std::move(printEncoders))
 {
     setObjectName(QStringLiteral("Presets_Manager"));
     setWindowTitle(tr("Presets Manager"));
@@ -137,6 +127,16 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, std::function<void()> printE
     connect(Ad_Btn, &QPushButton::clicked, this, guard(this, [this] { Ad_BtnClick(); }));
     connect(Remove_Btn, &QPushButton::clicked, this, guard(this, [this] { Remove_BtnClick(); }));
     connect(Button1, &QPushButton::clicked, this, guard(this, [this] { Button1Click(); }));
+}
+
+QList<Tpreset> &TPresets_Manager::presets() const
+{
+    return m_store.live();
+}
+
+bool TPresets_Manager::isPosition(int position) const
+{
+    return position >= 0 && position < presets().size();
 }
 
 void TPresets_Manager::showEvent(QShowEvent *event)
@@ -338,9 +338,8 @@ bool TPresets_Manager::FormClose()
         if (!resolveChangedElsewhere())
             return;
         // Before the save: the panels show the edits even when the file cannot take them.
-        PresetStore &store = PresetStore::instance();
-        store.publish();
-        store.save();
+        m_store.publish();
+        m_store.save();
         saved = true;
     });
     return saved;
@@ -349,7 +348,7 @@ bool TPresets_Manager::FormClose()
 bool TPresets_Manager::resolveChangedElsewhere()
 {
     // With nothing to write, the other instance's file stays as it is.
-    if (presets().isEmpty() || !PresetStore::instance().changedElsewhere())
+    if (presets().isEmpty() || !m_store.changedElsewhere())
         return true;
     const int choice = dialogs().askChoice(
         this,
@@ -363,7 +362,7 @@ bool TPresets_Manager::resolveChangedElsewhere()
     if (choice != 0)
         return false;
     QList<Tpreset> added;
-    for (const Tpreset &preset : PresetStore::instance().addedElsewhere()) {
+    for (const Tpreset &preset : m_store.addedElsewhere()) {
         if (!presets().contains(preset))
             added.append(preset);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presets/Types_Unit.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -8,14 +10,15 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class PresetStore;
 
-// The Presets Manager: edits the store's live list in place; on close publishes it to the panels
-// and saves presets.xml.
+// The Presets Manager: edits the live list of the store it is given (the window's) in place; on
+// close publishes it to the panels and saves presets.xml.
 class TPresets_Manager : public QDialog
 {
     Q_OBJECT
 public:
-    TPresets_Manager(QWidget *parent, std::function<void()> printEncoders);
+    TPresets_Manager(QWidget *parent, PresetStore &store, std::function<void()> printEncoders);
 
     QListWidget *Presets_ListBox;
     QPushButton *Up_Btn;
@@ -57,6 +60,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The store's live list, which the Manager edits.
+    QList<Tpreset> &presets() const;
+    bool isPosition(int position) const;
     int selectedPosition() const;
     // A selection made by a handler, which must not run Presets_ListBoxClick again.
     void selectPosition(int position);
@@ -67,6 +73,7 @@ private:
     // The preset Add put in the list and nobody has loaded yet; -1 when none. Typing while it is
     // the one selected is editing it.
     int m_added = -1;
+    PresetStore &m_store;
     std::function<void()> m_printEncoders;
     bool m_activated = false;
     // The press of the current click has already run Presets_ListBoxClick through the selection.
