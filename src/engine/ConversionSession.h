@@ -7,6 +7,7 @@
 #include "records/OutputLedger.h"
 #include "engine/ProbeQueue.h"
 #include "pictures/ThumbnailQueue.h"
+#include "process/RunBudget.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -47,6 +48,10 @@ public:
     const QList<ConversionJob *> &jobs() const { return m_jobs; }
     StateCounts countStates() const;
 
+    // The one bound of the ffmpeg runs the session has at once: its probes, its conversions, its
+    // thumbnails and its panels' frames draw on it.
+    RunBudget &runs() { return m_runs; }
+    const RunBudget &runs() const { return m_runs; }
     ConversionQueue &queue() { return m_queue; }
     const ConversionQueue &queue() const { return m_queue; }
     EncoderCatalog &encoders() { return m_encoders; }
@@ -152,6 +157,7 @@ private:
     // The job's input, as the ledger names inputs.
     static OutputLedger::Input inputOf(const ConversionJob *job);
 
+    RunBudget m_runs;
     ProbeQueue m_probeQueue;
     EncoderCatalog m_encoders;
     ConversionQueue m_queue;

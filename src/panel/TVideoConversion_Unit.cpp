@@ -31,7 +31,7 @@ ConversionJob::Request requestWith(const Tpreset &preset, bool range, const QStr
 } // namespace
 
 TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, JobHost *host)
-    : m_host(host)
+    : m_host(host), m_frames(&host->session().runs())
 {
     FNumber = number;
     m_frame = new TFrame1(&m_host->panelsShared());
