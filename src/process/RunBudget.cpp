@@ -163,17 +163,16 @@ void RunBudget::giveBack(Kind kind)
     if (running > 0)
         --running;
     if (kind == Kind::Probe && m_probesShareConversions)
-        serveLater();
-    else
-        serve();
+        probesLater();
+    serve();
 }
 
-void RunBudget::serveLater()
+void RunBudget::probesLater()
 {
-    if (std::exchange(m_serveQueued, true))
+    if (std::exchange(m_probesLater, true))
         return;
     QMetaObject::invokeMethod(this, [this] {
-        m_serveQueued = false;
+        m_probesLater = false;
         serve();
     }, Qt::QueuedConnection);
 }
@@ -187,7 +186,9 @@ void RunBudget::serve()
     QPointer<RunBudget> self(this);
     for (;;) {
         // The first waiter of each kind is served first; a kind without room keeps its waiters.
-        const auto next = std::find_if(m_waiters.begin(), m_waiters.end(), [this](const Waiter &w) { return hasRoom(w.kind); });
+        const auto next = std::find_if(m_waiters.begin(), m_waiters.end(), [this](const Waiter &w) {
+            return hasRoom(w.kind) && !(w.kind == Kind::Probe && m_probesLater);
+        });
         if (next == m_waiters.end())
             break;
         Waiter w = std::move(*next);

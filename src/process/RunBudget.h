@@ -112,7 +112,8 @@ private:
     bool hasRoom(Kind kind) const;
     void giveBack(Kind kind);
     void serve();
-    void serveLater();
+    // Probes wait for the event loop before they are served again.
+    void probesLater();
 
     struct Waiter
     {
@@ -127,6 +128,5 @@ private:
     bool m_probesShareConversions = false;
     bool m_held = false;
     bool m_serving = false;
-    bool m_serveAgain = false;
-    bool m_serveQueued = false;
+    bool m_probesLater = false;
 };
