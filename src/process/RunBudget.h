@@ -9,9 +9,9 @@
 
 // The one bound of the ffmpeg runs a session has at once, in shares by kind: the conversions as
 // many as the user chose, the probes and the pictures (thumbnails, a panel's frames) theirs. A run
-// takes a slot of its kind's share, or waits for one; waiters are served in the order they came,
-// the conversions before the probes before the pictures. Whatever starts ffmpeg for the session
-// draws on it, so that no kind of run adds to the machine's load unseen.
+// takes a slot of its kind's share, or waits for one; the waiters of a kind are served in the order
+// they came. Whatever starts ffmpeg for the session draws on it, so that no kind of run adds to the
+// machine's load unseen.
 //
 // The probes may instead draw on the conversions' share (a batch that promises no more than N
 // ffmpeg at once): then a probe takes a slot only when no conversion waits for one and the share
