@@ -4,6 +4,7 @@
 #include "engine/EncoderCatalog.h"
 #include "ffmpeg/OutputTarget.h"
 #include "ffmpeg/PlayStatus.h"
+#include "ffmpeg/ToolCommands.h"
 #include "core/File_Unit.h"
 #include "core/Time_Unit.h"
 #include "process/PlayerEnvironment.h"
@@ -184,7 +185,7 @@ void ConversionJob::startProbe()
     m_probeRunner.reset(new TDOSThread);
     m_probeRunner->Callback = [this](const QString &chunk) { InfoCallback(chunk); };
     m_probeRunner->OnEnd = [this](bool received) { InfoOnEnd(received); };
-    m_probeRunner->Arguments = {QStringLiteral("exes\\ffmpeg"), QStringLiteral("-i"), m_inputPath};
+    m_probeRunner->Arguments = ToolCommands::Probe(m_inputPath);
     m_probeRunner->LowPriority = m_context->lowPriority();
     m_probeRunner->Resume();
 }
@@ -848,7 +849,7 @@ void ConversionJob::startPreview(bool beginning)
         if (position)
             emit previewPosition(beginning, Time_Unit::SecondsToReadableTime(*position));
     };
-    runner->Arguments = {QStringLiteral("ffplay"), m_inputPath};
+    runner->Arguments = ToolCommands::Preview(m_inputPath);
     runner->Environment = PlayerEnvironment(QProcessEnvironment::systemEnvironment());
     (beginning ? m_beginningPreview : m_endPreview) = runner.get();
     TDOSThread *started = runner.get();
