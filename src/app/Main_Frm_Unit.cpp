@@ -626,8 +626,8 @@ void TMain_Frm::buildParallelMenu()
     std::sort(choices.begin(), choices.end());
     int chosen = Registry_Unit::ReadRegistryInteger(QStringLiteral("ConversionsAtOnce"));
     if (!choices.contains(chosen))
-        chosen = ConversionQueue::defaultMaxRunning();
-    conversionQueue().setMaxRunning(chosen);
+        chosen = RunBudget::defaultShare(RunBudget::Kind::Conversion);
+    m_session.runs().setShare(RunBudget::Kind::Conversion, chosen);
     auto *group = new QActionGroup(Parallel1);
     for (int n : std::as_const(choices)) {
         //: In Conversions At Once: the choice of as many conversions as the computer has cores; %1 is that number
@@ -637,7 +637,7 @@ void TMain_Frm::buildParallelMenu()
         a->setChecked(n == chosen);
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, n] {
-            conversionQueue().setMaxRunning(n);
+            m_session.runs().setShare(RunBudget::Kind::Conversion, n);
             Registry_Unit::WriteRegistryInteger(QStringLiteral("ConversionsAtOnce"), n);
         });
     }

@@ -5,13 +5,13 @@
 BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
     : QObject(parent), m_settings(settings)
 {
-    m_session.queue().setMaxRunning(settings.maxRunning);
+    m_session.runs().setShare(RunBudget::Kind::Conversion, settings.maxRunning);
     // A probe is a second ffmpeg start per file, as costly as converting a short one: it runs
     // only where a range must be checked against the file's length, and then within the same
     // bound as the conversions, so that no more than maxRunning ffmpeg ever run at once.
     m_session.setProbeFirst(settings.hasRange());
     if (settings.hasRange()) {
-        m_session.queue().shareBoundWith(&m_session.probeQueue());
+        m_session.runs().setProbesShareConversions(true);
         // A slow probe keeps its place until it is given up as not answering.
         m_session.probeQueue().setSlowAfterMs(m_session.probeQueue().noAnswerAfterMs());
     }

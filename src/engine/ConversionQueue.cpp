@@ -1,7 +1,5 @@
 #include "engine/ConversionQueue.h"
 
-#include <QThread>
-
 #include <algorithm>
 #include <utility>
 
@@ -21,18 +19,29 @@ double plannedSeconds(const ConversionJob *job, const ConversionJob::Request &re
 } // namespace
 
 ConversionQueue::ConversionQueue(QObject *parent)
-    : QObject(parent), m_max(defaultMaxRunning())
+    : ConversionQueue(*new RunBudget, parent)
+{
+    m_ownRuns.reset(m_runs);
+}
+
+ConversionQueue::ConversionQueue(RunBudget &runs, QObject *parent)
+    : QObject(parent), m_runs(&runs), m_claim(m_runs, RunBudget::Kind::Conversion, [this](RunBudget::Slot slot) {
+          m_granted = std::move(slot);
+          startNext();
+      })
 {
 }
 
+ConversionQueue::~ConversionQueue() = default;
+
 int ConversionQueue::defaultMaxRunning()
 {
-    return qMax(1, QThread::idealThreadCount() / 2);
+    return RunBudget::defaultShare(RunBudget::Kind::Conversion);
 }
 
 void ConversionQueue::setMaxRunning(int n)
 {
-    m_max = qMax(1, n);
+    m_runs->setShare(RunBudget::Kind::Conversion, n);
     startNext();
 }
 
@@ -81,7 +90,7 @@ bool ConversionQueue::remove(ConversionJob *job)
             m_waiting.removeAt(i);
             job->setQueued(false);
             job->setUnattended(false);
-            shareProbePlaces();
+            claimPlaces();
             emit changed();
             finishIfIdle();
             return true;
@@ -99,7 +108,7 @@ void ConversionQueue::stop()
             e.job->setUnattended(false);
         }
     }
-    shareProbePlaces();
+    claimPlaces();
     emit changed();
     finishIfIdle();
 }
@@ -118,23 +127,23 @@ void ConversionQueue::setHeld(bool held)
         }
     }
     emit changed();
+    m_runs->setHeld(held);
     startNext();
 }
 
-void ConversionQueue::shareBoundWith(ProbeQueue *probes)
+void ConversionQueue::claimPlaces()
 {
-    m_probes = probes;
-    if (m_probes)
-        m_probes->setDeferredStarts(true);
-    shareProbePlaces();
+    m_claim.ask(!m_waiting.isEmpty());
 }
 
-void ConversionQueue::shareProbePlaces()
+RunBudget::Slot ConversionQueue::takeSlot(const ConversionJob *job)
 {
-    if (!m_probes)
-        return;
-    const qsizetype free = m_max - m_running.size() - m_waiting.size();
-    m_probes->setMaxRunning(m_held ? 0 : int(qMax<qsizetype>(0, free)));
+    const auto it = m_slots.find(job);
+    if (it == m_slots.end())
+        return {};
+    RunBudget::Slot slot = std::move(it->second);
+    m_slots.erase(it);
+    return slot;
 }
 
 void ConversionQueue::startNext()
@@ -144,13 +153,21 @@ void ConversionQueue::startNext()
     if (m_starting)
         return;
     if (m_held) {
-        shareProbePlaces();
+        m_granted.reset();
+        claimPlaces();
         return;
     }
     m_starting = true;
     bool any = false;
-    const auto probing = [this] { return m_probes ? m_probes->running() : 0; };
-    while (m_running.size() + probing() < m_max && !m_waiting.isEmpty()) {
+    // Its own wait would keep the queue out of the places it waits for.
+    m_claim.ask(false);
+    // A place kept from a job whose start was refused goes to the next one.
+    RunBudget::Slot slot;
+    while (!m_waiting.isEmpty()) {
+        if (!slot)
+            slot = m_granted ? std::move(m_granted) : m_runs->take(RunBudget::Kind::Conversion);
+        if (!slot)
+            break;
         const Entry e = m_waiting.takeFirst();
         if (!e.job)
             continue;
@@ -171,9 +188,13 @@ void ConversionQueue::startNext()
             continue;
         }
         m_running.append(job);
+        m_slots[job] = std::move(slot);
     }
     m_starting = false;
-    shareProbePlaces();
+    claimPlaces();
+    // A place left over goes back: the probes that share it may take it.
+    slot.reset();
+    m_granted.reset();
     if (any) {
         emit changed();
         finishIfIdle();
@@ -186,11 +207,13 @@ void ConversionQueue::jobEnded(ConversionJob *job)
     if (at < 0)
         return;
     m_running.removeAt(at);
+    RunBudget::Slot freed = takeSlot(job);
     m_summary.add(job->outcome());
     // Whatever its outcome, its part of the run is behind: the share done never goes back.
     m_endedSeconds += job->outputDuration();
     job->setUnattended(false);
     emit changed();
+    freed.reset();
     startNext();
     finishIfIdle();
 }
@@ -201,8 +224,10 @@ void ConversionQueue::forget(ConversionJob *job)
     // a key.
     m_followed.remove(job);
     m_running.removeAll(nullptr);
+    RunBudget::Slot freed = takeSlot(job);
     m_waiting.removeIf([](const Entry &e) { return e.job.isNull(); });
     emit changed();
+    freed.reset();
     startNext();
     finishIfIdle();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ConversionJob.h"
-#include "engine/ProbeQueue.h"
+#include "process/RunBudget.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -9,9 +9,13 @@
 #include <QPointer>
 #include <QSet>
 
+#include <map>
+#include <memory>
+
 // Runs queued jobs at most maxRunning() at a time, the next one as soon as one ends. A queued job
 // is unattended: what it has to tell goes to its output, never to a question, and a job whose
-// output exists when its turn comes is skipped with the usual words in its output.
+// output exists when its turn comes is skipped with the usual words in its output. The bound is
+// the conversions' share of a RunBudget: the session's, or one of its own.
 class ConversionQueue : public QObject
 {
     Q_OBJECT
@@ -19,10 +23,12 @@ public:
     using Summary = JobTally;
 
     explicit ConversionQueue(QObject *parent = nullptr);
+    explicit ConversionQueue(RunBudget &runs, QObject *parent = nullptr);
+    ~ConversionQueue() override;
 
     // Half the cores, at least one: ffmpeg's video encoders run several threads each.
     static int defaultMaxRunning();
-    int maxRunning() const { return m_max; }
+    int maxRunning() const { return m_runs->share(RunBudget::Kind::Conversion); }
     // Raising the bound starts more jobs at once; lowering it lets the running ones finish.
     void setMaxRunning(int n);
 
@@ -35,14 +41,10 @@ public:
     bool remove(ConversionJob *job);
     // Every queued job goes back to Waiting; running ones finish.
     void stop();
-    // While held nothing new starts (the running jobs are paused, say); once released the free
-    // places fill at once.
+    // While held nothing new starts (the running jobs are paused, say), nor anything else that
+    // draws on the conversions' share; once released the free places fill at once.
     void setHeld(bool held);
     bool held() const { return m_held; }
-    // The bound covers that queue's probes too: a probe takes a place only when no queued job is
-    // waiting for one, and none starts while the queue is held. For a batch that promises no more
-    // than N ffmpeg at once.
-    void shareBoundWith(ProbeQueue *probes);
 
     bool isQueued(const ConversionJob *job) const;
     int queuedCount() const { return int(m_waiting.size()); }
@@ -85,12 +87,17 @@ private:
     void jobEnded(ConversionJob *job);
     void forget(ConversionJob *job);
     void finishIfIdle();
-    void shareProbePlaces();
+    // Waits in the budget for a place while a queued job waits, and no longer.
+    void claimPlaces();
+    RunBudget::Slot takeSlot(const ConversionJob *job);
 
+    std::unique_ptr<RunBudget> m_ownRuns;
+    RunBudget *m_runs;
     QList<Entry> m_waiting;
     QList<QPointer<ConversionJob>> m_running;
+    std::map<const ConversionJob *, RunBudget::Slot> m_slots; // the running jobs' places
+    RunBudget::Slot m_granted;                                // a place given while starting
     QSet<const ConversionJob *> m_followed; // jobs whose end and destruction are connected
-    int m_max;
     Summary m_summary;
     QElapsedTimer m_runClock;   // since the run's first job was queued
     // Held time is no converting time: a measure that counted it would see the speed fall and
@@ -100,5 +107,5 @@ private:
     double m_endedSeconds = 0;  // media time of the run's ended (or refused) jobs
     bool m_starting = false;
     bool m_held = false;
-    QPointer<ProbeQueue> m_probes;
+    RunBudget::Claim m_claim;
 };

@@ -22,7 +22,7 @@ void ConversionSession::tell(void (SessionTracker::*event)(Params...), const Arg
 }
 
 ConversionSession::ConversionSession(QObject *parent)
-    : QObject(parent)
+    : QObject(parent), m_probeQueue(m_runs), m_queue(m_runs), m_thumbnails(m_runs)
 {
     connect(&m_queue, &ConversionQueue::refused, this,
             [this](ConversionJob *job, const JobOutcome &outcome) { emit jobEnded(job, outcome); });

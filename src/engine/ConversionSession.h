@@ -9,6 +9,7 @@
 #include "engine/ProbeQueue.h"
 #include "engine/SessionTracker.h"
 #include "pictures/ThumbnailQueue.h"
+#include "process/RunBudget.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -62,6 +63,10 @@ public:
     bool hasInput(const QString &inputPath) const { return m_inputs.contains(inputPath); }
     StateCounts countStates() const;
 
+    // The one bound of the ffmpeg runs the session has at once: its probes, its conversions, its
+    // thumbnails and its panels' frames draw on it.
+    RunBudget &runs() { return m_runs; }
+    const RunBudget &runs() const { return m_runs; }
     ConversionQueue &queue() { return m_queue; }
     const ConversionQueue &queue() const { return m_queue; }
     EncoderCatalog &encoders() { return m_encoders; }
@@ -172,6 +177,7 @@ private:
     // The job's input, as the ledger names inputs.
     static OutputLedger::Input inputOf(const ConversionJob *job);
 
+    RunBudget m_runs;
     ProbeQueue m_probeQueue;
     EncoderCatalog m_encoders;
     ConversionQueue m_queue;

@@ -1,17 +1,30 @@
 #include "engine/ProbeQueue.h"
 
-#include <QThread>
-
 #include <utility>
 
 ProbeQueue::ProbeQueue(int maxRunning, QObject *parent)
-    : QObject(parent), m_max(qMax(1, maxRunning))
+    : ProbeQueue(*new RunBudget, parent)
+{
+    m_ownRuns.reset(m_runs);
+    m_runs->setShare(RunBudget::Kind::Probe, qMax(1, maxRunning));
+}
+
+ProbeQueue::ProbeQueue(RunBudget &runs, QObject *parent)
+    : QObject(parent), m_runs(&runs),
+      m_claim(m_runs, RunBudget::Kind::Probe, [this](RunBudget::Slot slot) { granted(std::move(slot)); })
 {
 }
 
+ProbeQueue::~ProbeQueue() = default;
+
 int ProbeQueue::defaultLimit()
 {
-    return qMax(4, 2 * QThread::idealThreadCount());
+    return RunBudget::defaultShare(RunBudget::Kind::Probe);
+}
+
+int ProbeQueue::maxRunning() const
+{
+    return m_runs->share(m_runs->probesShareConversions() ? RunBudget::Kind::Conversion : RunBudget::Kind::Probe);
 }
 
 ProbeQueue::Ticket ProbeQueue::enqueue(std::function<void()> start)
@@ -27,6 +40,7 @@ bool ProbeQueue::cancel(Ticket ticket)
     for (auto it = m_waiting.begin(); it != m_waiting.end(); ++it) {
         if (it->ticket == ticket) {
             m_waiting.erase(it);
+            m_claim.ask(!m_waiting.empty());
             return true;
         }
     }
@@ -35,33 +49,43 @@ bool ProbeQueue::cancel(Ticket ticket)
 
 void ProbeQueue::setMaxRunning(int n)
 {
-    m_max = qMax(0, n);
+    m_runs->setShare(RunBudget::Kind::Probe, n);
     startNext();
 }
 
 void ProbeQueue::done()
 {
-    if (m_running > 0)
-        --m_running;
-    if (!m_deferred) {
-        startNext();
+    if (m_slots.empty())
         return;
-    }
-    if (!std::exchange(m_startQueued, true)) {
-        QMetaObject::invokeMethod(this, [this] {
-            m_startQueued = false;
-            startNext();
-        }, Qt::QueuedConnection);
-    }
+    // The place goes back to the budget, which hands it to whoever waits next.
+    RunBudget::Slot freed = std::move(m_slots.front());
+    m_slots.pop_front();
 }
 
 void ProbeQueue::startNext()
 {
-    while (m_running < m_max && !m_waiting.empty()) {
-        Entry e = std::move(m_waiting.front());
-        m_waiting.pop_front();
-        ++m_running;
-        if (e.start)
-            e.start();
+    while (!m_waiting.empty()) {
+        RunBudget::Slot slot = m_runs->take(RunBudget::Kind::Probe);
+        if (!slot)
+            break;
+        startFirst(std::move(slot));
     }
+    m_claim.ask(!m_waiting.empty());
+}
+
+void ProbeQueue::granted(RunBudget::Slot slot)
+{
+    startFirst(std::move(slot));
+    startNext();
+}
+
+void ProbeQueue::startFirst(RunBudget::Slot slot)
+{
+    if (m_waiting.empty())
+        return;
+    Entry e = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    m_slots.push_back(std::move(slot));
+    if (e.start)
+        e.start();
 }

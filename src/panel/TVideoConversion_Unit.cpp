@@ -29,7 +29,7 @@ ConversionJob::Request requestWith(const Tpreset &preset, const TimeRange &range
 } // namespace
 
 TVideoConversion::TVideoConversion(const JobSource &source, qint32 number, JobHost *host)
-    : m_host(host)
+    : m_host(host), m_frames(&host->session().runs())
 {
     FNumber = number;
     m_frame = new TFrame1(&m_host->panelsShared());

@@ -11,12 +11,21 @@
 #include <algorithm>
 
 FrameGrabber::FrameGrabber(QObject *parent)
-    : QObject(parent)
+    : FrameGrabber(nullptr, parent)
+{
+}
+
+FrameGrabber::FrameGrabber(RunBudget *runs, QObject *parent)
+    : QObject(parent), m_runs(runs), m_claim(runs, RunBudget::Kind::Picture, [this](RunBudget::Slot slot) {
+          m_slot = std::move(slot);
+          startNext();
+      })
 {
 }
 
 FrameGrabber::~FrameGrabber()
 {
+    m_claim.ask(false);
     if (m_process) {
         m_process->disconnect(this);
         Process_Unit::KillProcess(m_pid);
@@ -44,8 +53,16 @@ void FrameGrabber::request(const Request &request)
 
 void FrameGrabber::startNext()
 {
-    if (m_pending.isEmpty())
+    if (m_pending.isEmpty()) {
+        m_slot.reset();
         return;
+    }
+    if (m_runs && !m_slot) {
+        m_slot = m_runs->take(RunBudget::Kind::Picture);
+        m_claim.ask(!m_slot);
+        if (!m_slot)
+            return;
+    }
     m_running = m_pending.takeFirst();
     m_output.clear();
     const QStringList args = Arguments(*m_running);
@@ -83,6 +100,9 @@ void FrameGrabber::finished()
     QPointer<FrameGrabber> self(this);
     if (!stale)
         emit grabbed(done, image);
-    if (self)
+    if (self) {
+        // The next picture waits its turn behind whoever waited meanwhile.
+        m_slot.reset();
         startNext();
+    }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "process/RunBudget.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <QMetaType>
@@ -12,7 +15,8 @@
 class QProcess;
 
 // Pictures of a file's frames, each made by one short ffmpeg run (a PNG on its standard output),
-// one run at a time. Requests are for slots (the beginning's picture, the end's): a newer request
+// one run at a time, which takes a slot of the pictures' share of its RunBudget when it has one (a
+// panel's, its session's) and may wait for it. Requests are for slots (the beginning's picture, the end's): a newer request
 // for a slot replaces the one waiting and ends a run made for that slot, so the latest wins and an
 // older picture never comes after a newer request's.
 class FrameGrabber : public QObject
@@ -30,6 +34,7 @@ public:
     };
 
     explicit FrameGrabber(QObject *parent = nullptr);
+    explicit FrameGrabber(RunBudget *runs, QObject *parent = nullptr);
     // A run still going is killed.
     ~FrameGrabber() override;
 
@@ -51,6 +56,9 @@ private:
     void startNext();
     void finished();
 
+    QPointer<RunBudget> m_runs;
+    RunBudget::Slot m_slot; // while a run goes, when there is a budget
+    RunBudget::Claim m_claim;
     QProcess *m_process = nullptr;
     quint32 m_pid = 0;
     std::optional<Request> m_running;

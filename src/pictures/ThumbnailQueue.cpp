@@ -1,10 +1,18 @@
 #include "pictures/ThumbnailQueue.h"
 
 #include <QPointer>
-#include <QThread>
 
 ThumbnailQueue::ThumbnailQueue(QObject *parent)
-    : QObject(parent), m_max(qMax(1, QThread::idealThreadCount()))
+    : ThumbnailQueue(*new RunBudget, parent)
+{
+    m_ownRuns.reset(m_runs);
+}
+
+ThumbnailQueue::ThumbnailQueue(RunBudget &runs, QObject *parent)
+    : QObject(parent), m_runs(&runs), m_claim(m_runs, RunBudget::Kind::Picture, [this](RunBudget::Slot slot) {
+          startFirst(std::move(slot));
+          startNext();
+      })
 {
 }
 
@@ -42,6 +50,7 @@ void ThumbnailQueue::cancel(const QString &path)
         if (m_waiting.at(i).path == path) {
             m_waiting.removeAt(i);
             m_asked.remove(path);
+            m_claim.ask(!m_waiting.isEmpty());
             return;
         }
     }
@@ -49,7 +58,18 @@ void ThumbnailQueue::cancel(const QString &path)
 
 void ThumbnailQueue::startNext()
 {
-    while (m_running < m_max && !m_waiting.isEmpty()) {
+    while (!m_waiting.isEmpty()) {
+        RunBudget::Slot slot = m_runs->take(RunBudget::Kind::Picture);
+        if (!slot)
+            break;
+        startFirst(std::move(slot));
+    }
+    m_claim.ask(!m_waiting.isEmpty());
+}
+
+void ThumbnailQueue::startFirst(RunBudget::Slot slot)
+{
+    if (!m_waiting.isEmpty()) {
         const Waiting next = m_waiting.takeFirst();
         FrameGrabber *free = nullptr;
         for (const auto &g : m_grabbers) {
@@ -65,15 +85,20 @@ void ThumbnailQueue::startNext()
                     [this, free](const FrameGrabber::Request &request, const QImage &image) { grabbed(free, request, image); });
         }
         free->setLowPriority(m_lowPriority);
-        ++m_running;
+        m_slots[free] = std::move(slot);
         ++m_runsStarted;
         free->request({next.path, next.seconds, ThumbnailCache::Pixels(kSize), 0});
     }
 }
 
-void ThumbnailQueue::grabbed(FrameGrabber *, const FrameGrabber::Request &request, const QImage &image)
+void ThumbnailQueue::grabbed(FrameGrabber *grabber, const FrameGrabber::Request &request, const QImage &image)
 {
-    --m_running;
+    // Given back once the answer is out, when the next run starts.
+    RunBudget::Slot freed;
+    if (const auto it = m_slots.find(grabber); it != m_slots.end()) {
+        freed = std::move(it->second);
+        m_slots.erase(it);
+    }
     m_asked[request.input] = true;
     QPointer<ThumbnailQueue> self(this);
     if (image.isNull()) {
@@ -83,6 +108,8 @@ void ThumbnailQueue::grabbed(FrameGrabber *, const FrameGrabber::Request &reques
         const bool kept = m_cache.store(request.input, kSize, image);
         emit ready(request.input, image, kept ? m_cache.thumbnailPath(request.input, kSize) : QString());
     }
-    if (self)
+    if (self) {
+        freed.reset();
         startNext();
+    }
 }

@@ -1,10 +1,13 @@
 // The session on its own: real ffmpeg, no widget. What becomes of each job comes as typed events.
+#include "ProcessWatch.h"
 #include "TestEnv.h"
 #include "TestJobContext.h"
 
 #include "engine/ConversionSession.h"
+#include "pictures/FrameGrabber.h"
 
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -173,6 +176,111 @@ private slots:
         QFile::remove(m_sandbox->workDir() + QStringLiteral("/same.mkv"));
         QCOMPARE(again->start(request(kOneOutput)), ConversionJob::StartResult::Started);
         again->abort();
+    }
+
+    // Probes, conversions, thumbnails and a panel's frames all draw on the session's one budget:
+    // with every kind asked for at once, never more ffmpeg live than its bound. Each run but the
+    // converted files' probes waits at a gate until every share is full, so that all kinds hold
+    // their slots together.
+    void childrenWithinTheBound_data()
+    {
+        QTest::addColumn<bool>("probesShareConversions");
+        QTest::addColumn<int>("bound");
+        QTest::newRow("each kind its own share") << false << 6;
+        QTest::newRow("probes in the conversions' share") << true << 4;
+    }
+
+    void childrenWithinTheBound()
+    {
+        QFETCH(bool, probesShareConversions);
+        QFETCH(int, bound);
+        const auto copy = [this](const QString &name) {
+            const QString path = m_sandbox->workDir() + u'/' + name + QStringLiteral(".mkv");
+            return QFile::copy(m_clip, path) ? path : QString();
+        };
+        QStringList converted, probed, pictured;
+        for (int i = 0; i < 3; ++i) {
+            converted << copy(QStringLiteral("convert%1").arg(i));
+            probed << copy(QStringLiteral("probe%1").arg(i));
+            pictured << copy(QStringLiteral("picture%1").arg(i));
+        }
+        QVERIFY(!converted.contains(QString()) && !probed.contains(QString()) && !pictured.contains(QString()));
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        QVERIFY(!ffmpeg.isEmpty());
+        const QString gate = m_sandbox->workDir() + QStringLiteral("/gate");
+        TestEnv::writeScript(m_sandbox->toolsDir(), QStringLiteral("ffmpeg"),
+                             QStringLiteral("if [ \"$1\" = -i ] && [ $# -eq 2 ]; then case \"$2\" in */convert*) exec '%1' \"$@\" ;; esac; fi\n"
+                                            "while [ ! -e '%2' ]; do sleep 0.05; done\n"
+                                            "exec '%1' \"$@\"\n")
+                                 .arg(ffmpeg, gate));
+
+        ConversionSession session;
+        RunBudget &runs = session.runs();
+        runs.setShare(RunBudget::Kind::Conversion, 2);
+        runs.setShare(RunBudget::Kind::Probe, 2);
+        runs.setShare(RunBudget::Kind::Picture, 2);
+        runs.setProbesShareConversions(probesShareConversions);
+        QCOMPARE(runs.bound(), bound);
+        // Held at the gate, a probe keeps its place (as the command line's do).
+        session.probeQueue().setSlowAfterMs(session.probeQueue().noAnswerAfterMs());
+
+        const quint32 self = quint32(QCoreApplication::applicationPid());
+        const auto alive = [self] { return int(ProcessWatch::childrenOf(self).size()); };
+        int most = 0;
+        const auto look = [&] { most = qMax(most, alive()); };
+        QTimer sample;
+        connect(&sample, &QTimer::timeout, this, look);
+        sample.start(1);
+        connect(&session, &ConversionSession::jobStateChanged, this, look);
+        connect(&session, &ConversionSession::jobEnded, this, look);
+
+        QList<ConversionJob *> converts;
+        for (const QString &path : std::as_const(converted))
+            converts << session.addJob(path);
+        for (ConversionJob *job : std::as_const(converts))
+            QVERIFY(waitProbed(*job));
+        QSignalSpy finished(&session, &ConversionSession::queueFinished);
+        QList<QPair<ConversionJob *, ConversionJob::Request>> batch;
+        for (ConversionJob *job : std::as_const(converts))
+            batch.append({job, request(kQuick)});
+        session.queue().enqueue(batch);
+        QList<ConversionJob *> probes;
+        for (const QString &path : std::as_const(probed))
+            probes << session.addJob(path);
+        ThumbnailQueue &thumbnails = session.thumbnails();
+        QSignalSpy ready(&thumbnails, &ThumbnailQueue::ready);
+        QSignalSpy failed(&thumbnails, &ThumbnailQueue::failed);
+        for (const QString &path : std::as_const(pictured))
+            thumbnails.request(path, 0.5);
+        FrameGrabber frames(&runs);
+        QSignalSpy grabbed(&frames, &FrameGrabber::grabbed);
+        frames.request({pictured.constFirst(), 1.0, 64, 0});
+
+        // Every share full, the rest waiting.
+        QCOMPARE(runs.running(RunBudget::Kind::Conversion), 2);
+        QCOMPARE(runs.running(RunBudget::Kind::Probe), probesShareConversions ? 0 : 2);
+        QCOMPARE(runs.running(RunBudget::Kind::Picture), 2);
+        QCOMPARE(runs.running(), bound);
+        QCOMPARE(session.queue().runningCount(), 2);
+        QCOMPARE(session.queue().queuedCount(), 1);
+        QCOMPARE(session.probeQueue().waiting(), probesShareConversions ? 3 : 1);
+        QCOMPARE(thumbnails.waiting(), 1);
+        QVERIFY(!frames.busy());
+        QTRY_COMPARE_WITH_TIMEOUT(alive(), bound, 30000);
+
+        QVERIFY(TestEnv::writeAll(gate, QByteArray()));
+        const auto allDone = [&] {
+            return finished.count() == 1 && ready.count() + failed.count() == 3 && grabbed.count() == 1
+                   && std::all_of(probes.cbegin(), probes.cend(), [](const ConversionJob *job) { return job->probeEnded(); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allDone(), 120000);
+        look();
+        QVERIFY2(most == bound, qPrintable(QStringLiteral("%1 ffmpeg at once, the bound is %2").arg(most).arg(bound)));
+        QCOMPARE(finished.constFirst().constFirst().value<JobTally>().converted, 3);
+        QCOMPARE(ready.count(), 3);
+        QVERIFY(!grabbed.constFirst().at(1).value<QImage>().isNull());
+        QCOMPARE(runs.running(), 0);
+        QTRY_COMPARE(alive(), 0);
     }
 
     void tally_data()
