@@ -72,8 +72,8 @@ private slots:
         ConversionJob *first = probed(session, m_clip);
         ConversionJob *second = probed(session, m_clip);
         QVERIFY(first && second);
-        QCOMPARE(first->start(request(kOneOutput)), ConversionJob::StartResult::Started);
-        QCOMPARE(second->start(request(kOneOutput)), ConversionJob::StartResult::OutputExists);
+        QVERIFY(!first->start(request(kOneOutput)));
+        QCOMPARE(refusedFor(second->start(request(kOneOutput))), JobOutcome::Cause::OutputInUse);
         QCOMPARE(second->refusal().kind, JobOutcome::Kind::Refused);
         QCOMPARE(second->refusal().cause, JobOutcome::Cause::OutputInUse);
         QVERIFY(second->refusal().skipped());
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(done.outputPath, m_sandbox->workDir() + QStringLiteral("/same.mkv"));
         QCOMPARE(session.countStates().terminated, 1);
         // Written now, the file is there: the same start is refused for that instead.
-        QCOMPARE(second->start(request(kOneOutput)), ConversionJob::StartResult::OutputExists);
+        QCOMPARE(refusedFor(second->start(request(kOneOutput))), JobOutcome::Cause::OutputExists);
         QCOMPARE(second->refusal().cause, JobOutcome::Cause::OutputExists);
         QVERIFY(outcomesOf(ended, second).isEmpty());
     }
@@ -160,7 +160,7 @@ private slots:
         QSignalSpy removed(&session, &ConversionSession::jobRemoved);
         QPointer<ConversionJob> job = probed(session, m_clip);
         QVERIFY(job);
-        QCOMPARE(job->start(request(kOneOutput)), ConversionJob::StartResult::Started);
+        QVERIFY(!job->start(request(kOneOutput)));
         const quint32 pid = job->conversionRunner()->ProcessId();
         session.removeJob(job);
         QCOMPARE(removed.count(), 1);
@@ -173,7 +173,7 @@ private slots:
         ConversionJob *again = probed(session, m_clip);
         QVERIFY(again);
         QFile::remove(m_sandbox->workDir() + QStringLiteral("/same.mkv"));
-        QCOMPARE(again->start(request(kOneOutput)), ConversionJob::StartResult::Started);
+        QVERIFY(!again->start(request(kOneOutput)));
         again->abort();
     }
 
