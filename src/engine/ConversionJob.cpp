@@ -697,12 +697,15 @@ void ConversionJob::conversionChunk(const QString &chunk)
 
 void ConversionJob::conversionEnded(bool received)
 {
-    m_output.finish();
-    if (!m_probeFirst)
-        unwatch();
     // Killed from outside while paused: that is told first.
-    if (!inTurn({[this] { dropPause(true); }, [this] { flushOutput(); },
+    if (!inTurn({[this] { dropPause(true); },
+                 [this] {
+                     m_output.finish();
+                     flushOutput();
+                 },
                  [this, received] {
+                     if (!m_probeFirst)
+                         unwatch();
                      if (!received && !m_noAnswer)
                          tell(tr("No conversion done ! No output for this command."), JobWarning::NoOutput);
                  }}))

@@ -4,6 +4,7 @@
 
 #include "engine/ConversionSession.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -89,6 +90,32 @@ private slots:
         QCOMPARE(refusedFor(second->start(request(kOneOutput))), JobOutcome::Cause::OutputExists);
         QCOMPARE(second->refusal().cause, JobOutcome::Cause::OutputExists);
         QVERIFY(outcomesOf(ended, second).isEmpty());
+    }
+
+    // Another input's output is refused as that input's: as one there already while its job
+    // writes it, as that input's own once it is written.
+    void anotherInputsOutput()
+    {
+        ConversionSession session;
+        const QString other = m_sandbox->workDir() + QStringLiteral("/other.mp4");
+        QVERIFY(QFile::copy(m_clip, other));
+        ConversionJob *first = probed(session, m_clip);
+        ConversionJob *second = probed(session, other);
+        QVERIFY(first && second);
+        QSignalSpy firstEnded(first, &ConversionJob::ended);
+        QVERIFY(!first->start(request(kOneOutput)));
+        std::optional<JobOutcome> refused = second->start(request(kOneOutput));
+        QCOMPARE(refusedFor(refused), JobOutcome::Cause::OutputClaimed);
+        QVERIFY(refused->outputTaken());
+        QVERIFY(second->refusal().outputTaken());
+        QVERIFY(refused->failed());
+        QVERIFY(refused->reason.contains(QStringLiteral(" is also the output of ") + m_clip));
+        QVERIFY(firstEnded.wait(60000));
+        refused = second->start(request(kOneOutput));
+        QCOMPARE(refusedFor(refused), JobOutcome::Cause::OutputClaimed);
+        QVERIFY(!refused->outputTaken());
+        QVERIFY(!second->refusal().outputTaken());
+        QCOMPARE(second->state(), JobState::Waiting);
     }
 
     // A queued job whose start is refused ends its turn with the refusal as its outcome; the
