@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/FormFont.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -61,9 +62,7 @@ TAbout::TAbout(QWidget *parent)
     //: The About window's title
     setWindowTitle(tr("About"));
     setFixedSize(203, 231);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSize(8);
-    setFont(tahoma);
+    UseFormFont(this);
 
     Label1 = makeLabel(this, "Label1", tr("This app. is powered by :"), QRect(8, 11, 135, 15), calibri());
     Image1 = makePicture(this, "Image1", QStringLiteral(":/about/ffmpeg.png"), QRect(27, 35, 150, 40));
@@ -75,7 +74,7 @@ TAbout::TAbout(QWidget *parent)
     Label3->setAlignment(Qt::AlignCenter);
     Label_Version = makeLabel(this, "Label_Version",
                               //: Until the window is shown, when the version number follows
-                              tr("Version :"), QRect(5, 215, 193, 14), tahoma);
+                              tr("Version :"), QRect(5, 215, 193, 14), FormFont());
 
     for (QLabel *clickable : {Image1, Image4, Label3})
         clickable->installEventFilter(this);

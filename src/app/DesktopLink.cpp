@@ -1,5 +1,6 @@
 #include "app/DesktopLink.h"
 
+#include "cli/TallyText.h"
 #include "engine/ConversionJob.h"
 #include "ffmpeg/FailureReason.h"
 #include "platform/Dialogs.h"
@@ -54,14 +55,7 @@ QString brief(const QString &reason, const QString &path)
 
 QString DesktopSummaryText(const JobTally &summary)
 {
-    //: The body of a desktop notification; each %1 to %3 counts files
-    QString text = QCoreApplication::translate("DesktopLink", "%1 converted, %2 failed, %3 skipped")
-                       .arg(summary.converted)
-                       .arg(summary.failed)
-                       .arg(summary.skipped);
-    if (summary.aborted > 0)
-        //: Follows "%1 converted, %2 failed, %3 skipped"; %1 counts files
-        text += QCoreApplication::translate("DesktopLink", ", %1 aborted").arg(summary.aborted);
+    QString text = TallyText(summary, TallyWording::Notification);
     for (qsizetype i = 0; i < summary.failures.size() && i < kReasonsShown; ++i) {
         const JobOutcome &f = summary.failures.at(i);
         text += u'\n' + briefName(f.inputPath) + QStringLiteral(" : ") + brief(f.reason, f.inputPath);
@@ -75,24 +69,7 @@ QString DesktopSummaryText(const JobTally &summary)
 DesktopLink::DesktopLink(ConversionSession &jobs, QObject *parent)
     : QObject(parent), m_queue(jobs.queue())
 {
-    connect(&m_queue, &ConversionQueue::changed, this, &DesktopLink::scheduleUpdate);
-    connect(&jobs, &ConversionSession::queueFinished, this, &DesktopLink::queueFinished);
-    connect(&jobs, &ConversionSession::jobStateChanged, this, [this](ConversionJob *job, JobState state) {
-        // The queue marks its jobs unattended before it starts them.
-        if (state == JobState::Converting)
-            m_running.insert(job, {job, job->unattended()});
-        scheduleUpdate();
-    });
-    connect(&jobs, &ConversionSession::jobEnded, this, &DesktopLink::jobEnded);
-    connect(&jobs, &ConversionSession::jobPauseChanged, this, &DesktopLink::scheduleUpdate);
-    connect(&jobs, &ConversionSession::jobProgressed, this, [this](ConversionJob *job) {
-        if (m_running.value(job).fromQueue)
-            scheduleUpdate();
-    });
-    connect(&jobs, &ConversionSession::jobRemoved, this, [this](ConversionJob *job) {
-        m_running.remove(job);
-        scheduleUpdate();
-    });
+    jobs.registerTracker(this);
     connect(&m_session, &DesktopSession::powerActionsChanged, this, &DesktopLink::availabilityChanged);
     connect(&m_session, &DesktopSession::powerActionFailed, this, [this](const QString &message) {
         m_session.notify(m_lastAction == WhenDone::Suspend ? tr("The computer could not be suspended")
@@ -127,6 +104,36 @@ void DesktopLink::shutdown()
     m_shutdown = true;
     m_actionDue = false;
     m_session.shutdown();
+}
+
+void DesktopLink::jobStateChanged(ConversionJob *job, JobState state)
+{
+    // The queue marks its jobs unattended before it starts them.
+    if (state == JobState::Converting)
+        m_running.insert(job, {job, job->unattended()});
+    scheduleUpdate();
+}
+
+void DesktopLink::jobPauseChanged(ConversionJob *, bool)
+{
+    scheduleUpdate();
+}
+
+void DesktopLink::jobProgressed(ConversionJob *job, const ProgressFigures &)
+{
+    if (m_running.value(job).fromQueue)
+        scheduleUpdate();
+}
+
+void DesktopLink::jobRemoved(ConversionJob *job)
+{
+    m_running.remove(job);
+    scheduleUpdate();
+}
+
+void DesktopLink::queueChanged()
+{
+    scheduleUpdate();
 }
 
 void DesktopLink::jobEnded(ConversionJob *job, const JobOutcome &outcome)

@@ -21,7 +21,7 @@ QString DesktopSummaryText(const JobTally &summary);
 // Keeps the desktop told about a session's conversions: no sleep while any runs unpaused, a notification
 // when its queue ends (or a lone conversion ends unseen), the queue's progress on the taskbar
 // entry, and what the user chose to happen once the queue is done.
-class DesktopLink : public QObject
+class DesktopLink : public QObject, private SessionTracker
 {
     Q_OBJECT
 public:
@@ -55,8 +55,15 @@ private:
         bool fromQueue = false;
     };
 
-    void jobEnded(ConversionJob *job, const JobOutcome &outcome);
-    void queueFinished(const JobTally &summary);
+    // SessionTracker
+    void jobStateChanged(ConversionJob *job, JobState state) override;
+    void jobPauseChanged(ConversionJob *job, bool paused) override;
+    void jobProgressed(ConversionJob *job, const ProgressFigures &figures) override;
+    void jobEnded(ConversionJob *job, const JobOutcome &outcome) override;
+    void jobRemoved(ConversionJob *job) override;
+    void queueFinished(const JobTally &summary) override;
+    void queueChanged() override;
+
     void scheduleUpdate();
     void update();
     void carryOut();

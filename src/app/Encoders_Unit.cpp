@@ -1,11 +1,15 @@
 #include "app/Encoders_Unit.h"
 
 #include "core/myDebug.h"
+#include "engine/EncoderCatalog.h"
+#include "ffmpeg/ToolCommands.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/FormFont.h"
 
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,9 +54,7 @@ TEncoders_Frm::TEncoders_Frm(QWidget *parent)
     //: The title of the window that lists ffmpeg's encoders
     setWindowTitle(tr("Encoders"));
     setFixedSize(614, 347);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSize(8);
-    setFont(f);
+    UseFormFont(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -83,8 +85,8 @@ void TEncoders_Frm::Fill(const EncoderListing::EncoderRows &rows)
     fillGrid(Audio_Grid, rows.Audio);
 }
 
-EncodersListing::EncodersListing(QWidget *dialogParent, QObject *parent)
-    : QObject(parent), m_dialogParent(dialogParent)
+EncodersListing::EncodersListing(QWidget *dialogParent, QObject *parent, const EncoderCatalog *catalog)
+    : QObject(parent), m_dialogParent(dialogParent), m_catalog(catalog)
 {
 }
 
@@ -93,6 +95,27 @@ EncodersListing::~EncodersListing() = default;
 void EncodersListing::PrintEncodersClick()
 {
     PrintEncodersStringList = QStringList();
+    // The session's listing under way may be of this very ffmpeg: it is not run twice.
+    if (m_catalog && m_catalog->started() && !m_catalog->isReady()) {
+        connect(m_catalog.data(), &EncoderCatalog::ready, this, [this] { listOrShow(); }, Qt::SingleShotConnection);
+        return;
+    }
+    listOrShow();
+}
+
+void EncodersListing::listOrShow()
+{
+    const EncoderList *listed = m_catalog ? m_catalog->listingOf(ToolCommands::ListEncodersForWindow().constFirst()) : nullptr;
+    if (!listed) {
+        runListing();
+        return;
+    }
+    // Shown from the event loop, as a listing's end is.
+    QTimer::singleShot(0, this, [this, rows = listed->rows] { guarded(m_dialogParent, [this, &rows] { showRows(rows); }); });
+}
+
+void EncodersListing::runListing()
+{
     DOSThreadPtr runner(new TDOSThread);
     TDOSThread *started = runner.get();
     runner->Callback = [this](const QString &piece) { PrintEncodersCallback(piece); };
@@ -101,7 +124,7 @@ void EncodersListing::PrintEncodersClick()
         // The runner has delivered everything: give it up.
         std::erase_if(m_runners, [started](const DOSThreadPtr &r) { return r.get() == started; });
     };
-    runner->Command = QStringLiteral("ffmpeg -encoders");
+    runner->Arguments = ToolCommands::ListEncodersForWindow();
     m_runners.push_back(std::move(runner));
     started->Resume();
 }
@@ -114,14 +137,17 @@ void EncodersListing::PrintEncodersCallback(const QString &piece)
 
 void EncodersListing::PrintEncodersOnEnd(bool)
 {
+    showRows(ParseEncoderList(EncoderListing::ListingLines(PrintEncodersStringList)).rows);
+}
+
+void EncodersListing::showRows(const EncoderListing::EncoderRows &rows)
+{
     auto *window = new TEncoders_Frm(m_dialogParent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
     if (m_dialogParent)
         window->move(m_dialogParent->pos() + QPoint(20, 20));
 
-    const EncoderListing::EncoderRows rows =
-        EncoderListing::ParseEncoderLines(EncoderListing::ListingLines(PrintEncodersStringList));
     myDebug::DebugLogInt(qint32(rows.Video.size()));
     myDebug::DebugLogInt(qint32(rows.Audio.size()));
     window->Fill(rows);

@@ -5,10 +5,12 @@
 
 #include <QDialog>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <vector>
 
+class EncoderCatalog;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
@@ -31,12 +33,14 @@ private:
     QTableWidget *Audio_Grid;
 };
 
-// Runs "ffmpeg -encoders" and shows its video and audio encoders in a new TEncoders_Frm.
+// Shows ffmpeg's video and audio encoders in a new TEncoders_Frm: those of the session's
+// `catalog` when it has listed the ffmpeg the window would list (waited for while it lists), else
+// those of a listing of its own ("ffmpeg -encoders").
 class EncodersListing : public QObject
 {
     Q_OBJECT
 public:
-    EncodersListing(QWidget *dialogParent, QObject *parent = nullptr);
+    EncodersListing(QWidget *dialogParent, QObject *parent = nullptr, const EncoderCatalog *catalog = nullptr);
     ~EncodersListing() override;
 
     void PrintEncodersClick();
@@ -50,6 +54,11 @@ signals:
     void windowShown(TEncoders_Frm *window);
 
 private:
+    void listOrShow();
+    void runListing();
+    void showRows(const EncoderListing::EncoderRows &rows);
+
     QWidget *m_dialogParent;
+    QPointer<const EncoderCatalog> m_catalog;
     std::vector<DOSThreadPtr> m_runners;
 };

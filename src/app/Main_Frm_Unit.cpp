@@ -3,7 +3,8 @@
 #include "app/About_Frm.h"
 #include "app/Encoders_Unit.h"
 #include "panel/Frame.h"
-#include "core/FileIntake.h"
+#include "cli/TallyText.h"
+#include "engine/FileIntake.h"
 #include "core/MediaScan.h"
 #include "core/Registry_Unit.h"
 #include "core/Time_Unit.h"
@@ -183,9 +184,9 @@ TMain_Frm::TMain_Frm(QWidget *parent)
     const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->heightForWidth(590);
     resize(590, 289 + qMax(0, menuHeight));
 
-    m_encoders = new EncodersListing(this, this);
+    m_encoders = new EncodersListing(this, this, &m_session.encoders());
 
-    m_intake = new FileIntake([this](const QString &path) { return takeIn(path); }, this);
+    m_intake = new FileIntake([this](const JobSource &source) { return takeIn(source); }, this);
     // The column is laid out once per slice of panels, not once per panel.
     connect(m_intake, &FileIntake::sliceStarted, this, [this] { layColumnOut(false); });
     connect(m_intake, &FileIntake::sliceEnded, this, [this] {
@@ -446,34 +447,34 @@ void TMain_Frm::removeJob(TVideoConversion *job)
 
 bool TMain_Frm::IsFileLoaded(const QString &name) const
 {
-    return VideoConversions.HasInput(name);
+    return m_session.hasInput(name);
 }
 
-bool TMain_Frm::takeIn(const QString &path)
+bool TMain_Frm::takeIn(const JobSource &source)
 {
     const qint32 before = VideoConversionsCount;
     // A file that fails does not keep the others out.
-    guarded(this, [this, &path] { AddFile(path); });
+    guarded(this, [this, &source] { AddFile(source); });
     return VideoConversionsCount != before;
 }
 
 void TMain_Frm::AddFile(const QString &path)
 {
-    if (IsFileLoaded(path))
+    AddFile(JobSource{path, NameAliases::TargetOf(path).value_or(QByteArray())});
+}
+
+void TMain_Frm::AddFile(const JobSource &source)
+{
+    if (IsFileLoaded(source.path))
         return;
     Label1->hide();
     ++VideoConversionsCount;
-    const int at = VideoConversions.Add(std::make_unique<TVideoConversion>(path, VideoConversionsCount, this));
-    TVideoConversion *added = VideoConversions.Items(at);
-    added->job()->setNamePath(m_aliases.nameFor(path));
-    added->job()->setSourceRoot(m_walkedFrom.take(path));
-    const auto kept = m_restoring.constFind(path);
-    if (kept == m_restoring.cend())
+    TVideoConversion *added = VideoConversions.Add(std::make_unique<TVideoConversion>(source, VideoConversionsCount, this));
+    if (!source.kept)
         return;
-    const KeptJob record = *kept;
-    m_restoring.erase(kept);
+    const KeptJob &record = *source.kept;
     const std::optional<ConversionJob::Request> current = added->restore(record);
-    if (m_restoringMissing.contains(path)) {
+    if (source.missing) {
         // Told once for them all; the panel says so.
         added->markMissing();
         return;
@@ -483,7 +484,7 @@ void TMain_Frm::AddFile(const QString &path)
         return;
     std::optional<ConversionJob::Request> plan = current;
     if (!plan && m_runKeptCommands && !record.presetCommand.isEmpty()) {
-        plan = ConversionJob::Request{record.presetCommand, record.range, record.begin, record.end, record.presetTitle};
+        plan = source.keptPlan();
     }
     if (!plan)
         return;
@@ -506,11 +507,11 @@ void TMain_Frm::AddFile(const QString &path)
         continueRestored(added, *plan);
 }
 
-QString TMain_Frm::pathForName(const QByteArray &rawPath)
+JobSource TMain_Frm::sourceForName(const QByteArray &rawPath)
 {
     const QString decoded = QFileInfo(QFile::decodeName(rawPath)).absoluteFilePath();
     if (!NameAliases::NeedsAlias(rawPath))
-        return decoded;
+        return {decoded};
     QString error;
     const QString alias = m_aliases.aliasFor(rawPath, &error);
     if (alias.isEmpty()) {
@@ -518,9 +519,16 @@ QString TMain_Frm::pathForName(const QByteArray &rawPath)
         dialogs().message(this, tr("The name of \"%1\" is not UTF-8 text and no link to it could be made "
                                    "(%2): rename it to convert it.").arg(decoded, error),
                           IDialogs::Icon::Warning);
-        return QString();
+        return {};
     }
-    return alias;
+    return {alias, NameAliases::AbsoluteName(rawPath)};
+}
+
+void TMain_Frm::setStartupFiles(const QStringList &paths)
+{
+    m_startupFiles.clear();
+    for (const QString &path : paths)
+        m_startupFiles.append({path});
 }
 
 QString TMain_Frm::lastFolder()
@@ -545,16 +553,16 @@ void TMain_Frm::WMDropFiles(const QMimeData *mime)
     if (!mime || !mime->hasUrls())
         return;
     const QList<QUrl> urls = mime->urls();
-    QStringList paths;
+    QList<JobSource> files;
     for (const QUrl &url : urls) {
         // The URL keeps the name's bytes, which its text may not.
         if (url.isLocalFile()) {
-            const QString path = pathForName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
-            if (!path.isEmpty())
-                paths << path;
+            JobSource file = sourceForName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+            if (!file.path.isEmpty())
+                files << std::move(file);
         }
     }
-    m_intake->append(paths);
+    m_intake->append(files);
 }
 
 static bool hasLocalFile(const QMimeData *mime)
@@ -752,15 +760,7 @@ void TMain_Frm::OnePreset1Click()
 
 void TMain_Frm::queueFinished(const JobTally &summary)
 {
-    //: %1 and %2 count files; the parts for aborted and skipped files may follow, then a full stop
-    QString text = tr("Convert All has ended : %1 converted, %2 failed").arg(summary.converted).arg(summary.failed);
-    if (summary.aborted > 0)
-        //: Follows "Convert All has ended : ..."; %1 counts files
-        text += tr(", %1 aborted").arg(summary.aborted);
-    if (summary.skipped > 0)
-        //: Follows "Convert All has ended : ..."; %1 counts files
-        text += tr(", %1 skipped (output file exists)").arg(summary.skipped);
-    dialogs().message(this, text + u'.', summary.failed + summary.skipped > 0 ? IDialogs::Icon::Warning
+    dialogs().message(this, TallyText(summary, TallyWording::Message), summary.failed + summary.skipped > 0 ? IDialogs::Icon::Warning
                                                                                 : IDialogs::Icon::Information);
 }
 
@@ -784,17 +784,17 @@ void TMain_Frm::AddFolder1Click()
     // Told once the last of them has been taken in: AddFile makes no job, and uses no number,
     // for a file already loaded.
     // Kept subfolders in an output folder mirror the tree below the walked folder.
-    QStringList paths;
-    paths.reserve(found.media.size());
+    QList<JobSource> files;
+    files.reserve(found.media.size());
     for (qsizetype i = 0; i < found.media.size(); ++i) {
         // A name that is not UTF-8 comes in through a link, as a dropped one does.
-        const QString path = found.rawMedia.at(i).isEmpty() ? found.media.at(i) : pathForName(found.rawMedia.at(i));
-        if (path.isEmpty())
+        JobSource file = found.rawMedia.at(i).isEmpty() ? JobSource{found.media.at(i)} : sourceForName(found.rawMedia.at(i));
+        if (file.path.isEmpty())
             continue;
-        m_walkedFrom.insert(path, folder);
-        paths.append(path);
+        file.sourceRoot = folder;
+        files.append(std::move(file));
     }
-    m_intake->append(paths, [this, found](int added) { folderAdded(found, added); });
+    m_intake->append(files, [this, found](int added) { folderAdded(found, added); });
 }
 
 void TMain_Frm::folderAdded(const MediaScan::Result &found, int added)
@@ -877,16 +877,19 @@ void TMain_Frm::restoreLastSession()
     }
     // Closing the question without an answer loses nothing: the list comes back, nothing runs.
     m_continueRestored = choice == 0;
-    QStringList paths, missing, keptCommands;
+    QList<JobSource> files;
+    QSet<QString> seen;
+    QStringList missing, keptCommands;
     int unknown = 0;
     const QList<Tpreset> &presets = m_presets.publishedPresets();
     for (const KeptJob &kept : left.jobs) {
-        const QString path = kept.inputName.isEmpty() ? kept.input : pathForName(kept.inputName);
-        if (path.isEmpty() || m_restoring.contains(path))
+        JobSource file = kept.inputName.isEmpty() ? JobSource{kept.input} : sourceForName(kept.inputName);
+        if (file.path.isEmpty() || seen.contains(file.path))
             continue;
-        if (!QFileInfo::exists(path)) {
+        seen.insert(file.path);
+        if (!QFileInfo::exists(file.path)) {
             missing << kept.input;
-            m_restoringMissing.insert(path);
+            file.missing = true;
         }
         const bool underWay = kept.state == KeptJob::State::Queued || kept.state == KeptJob::State::Converting;
         if (m_continueRestored && underWay && !kept.presetCommand.isEmpty()
@@ -895,8 +898,9 @@ void TMain_Frm::restoreLastSession()
             if (!keptCommands.contains(kept.presetCommand))
                 keptCommands << kept.presetCommand;
         }
-        m_restoring.insert(path, kept);
-        paths << path;
+        file.sourceRoot = kept.sourceRoot;
+        file.kept = kept;
+        files << std::move(file);
     }
     // However many there are, the first few, one per line.
     const auto listed = [](const QStringList &items, int shown) {
@@ -921,10 +925,7 @@ void TMain_Frm::restoreLastSession()
         dialogs().message(this, tr("%n files of the last session are missing:\n\n%1", nullptr, int(missing.size())).arg(listed(missing, 10)),
                           IDialogs::Icon::Warning);
     m_keeper->start();
-    m_intake->append(paths, [this](int) {
-        m_restoring.clear();
-        m_restoringMissing.clear();
-    });
+    m_intake->append(files);
 }
 
 void TMain_Frm::continueRestored(TVideoConversion *job, const ConversionJob::Request &plan)

@@ -2,6 +2,7 @@
 
 #include "app/DesktopLink.h"
 #include "engine/ConversionSession.h"
+#include "engine/JobSource.h"
 #include "app/SessionKeeper.h"
 #include "panel/TVideoConversion_Unit.h"
 #include "core/MediaScan.h"
@@ -31,7 +32,8 @@ public:
     explicit TMain_Frm(QWidget *parent = nullptr);
     ~TMain_Frm() override;
 
-    TVideoConversions VideoConversions;
+    // The panels of the session's jobs, in its order.
+    TVideoConversions VideoConversions{m_session};
     qint32 VideoConversionsCount = 0;
     quint64 FTotalMemory = 0;
 
@@ -63,18 +65,26 @@ public:
     // instance keeps it; a window that is not asked to keeps nothing.
     void keepSession();
     SessionKeeper *sessionKeeper() const { return m_keeper.get(); }
+    // A job and its panel for the file, with what came with it (the name a link stands for, the
+    // folder walked, what was kept of it); nothing for a file already loaded.
+    void AddFile(const JobSource &source);
+    // A file given by its path alone; one of this program's links for a name that is not UTF-8
+    // (pathForName) stands for that name.
     void AddFile(const QString &path);
     bool IsFileLoaded(const QString &name) const;
     // The local files of a drop, in order, each handed to AddFile: a few at once, the rest in
     // slices between turns of the event loop, behind any still waiting.
     void WMDropFiles(const QMimeData *mime);
-    // Paths of drops, Add and Add Folder not taken in yet.
+    // Files of drops, Add and Add Folder not taken in yet.
     FileIntake &intake() { return *m_intake; }
     // Files named on the command line; added once the presets are loaded.
-    void setStartupFiles(const QStringList &paths) { m_startupFiles = paths; }
-    // The path to take a file in by, given its name as the system's bytes: a name that is not
-    // UTF-8 is reached through a link; empty when none could be made.
-    QString pathForName(const QByteArray &rawPath);
+    void setStartupFiles(const QList<JobSource> &files) { m_startupFiles = files; }
+    void setStartupFiles(const QStringList &paths);
+    // The file to take in, given its name as the system's bytes: a name that is not UTF-8 is
+    // reached through a link; an empty path when none could be made.
+    JobSource sourceForName(const QByteArray &rawPath);
+    // Its path alone.
+    QString pathForName(const QByteArray &rawPath) { return sourceForName(rawPath).path; }
     EncodersListing *encodersListing() const { return m_encoders; }
     // The Presets Manager or About window last opened (for tests).
     QWidget *lastSecondaryWindow() const { return m_lastSecondary; }
@@ -106,7 +116,7 @@ private:
     void buildLowPriorityItem();
     void updatePauseItems();
     // AddFile, true when it made a job.
-    bool takeIn(const QString &path);
+    bool takeIn(const JobSource &source);
     // Panels come into view faster than they are worth building while a drop is taken in.
     void holdPanelBuilding(bool hold);
     // Holds the column's layout while a slice of panels comes in, or lays it out once for all.
@@ -163,14 +173,9 @@ private:
     bool m_panelBuildingHeld = false;
     EncodersListing *m_encoders = nullptr;
     QPointer<QWidget> m_lastSecondary;
-    QStringList m_startupFiles;
+    QList<JobSource> m_startupFiles;
     bool m_activated = false;
     std::unique_ptr<SessionKeeper> m_keeper;
-    // Files of Add Folder on their way in, with the folder that was walked.
-    QHash<QString, QString> m_walkedFrom;
-    // Restored files on their way in, with what was kept of them.
-    QHash<QString, KeptJob> m_restoring;
-    QSet<QString> m_restoringMissing;
     bool m_continueRestored = false;
     // Restored files whose kept command no preset holds are converted with it (the user said so).
     bool m_runKeptCommands = false;

@@ -100,19 +100,37 @@ void SessionKeeper::start()
     if (!claimed() || m_keeping)
         return;
     m_keeping = true;
-    auto follow = [this](ConversionJob *) { changed(); };
-    connect(&m_session, &ConversionSession::jobAdded, this, follow);
-    connect(&m_session, &ConversionSession::jobRemoved, this, follow);
-    connect(&m_session, &ConversionSession::jobPlanChanged, this, follow);
-    // A start and an end decide what a restore does with the file: they are written at once.
-    connect(&m_session, &ConversionSession::jobStateChanged, this, [this](ConversionJob *, JobState state) {
-        if (state == JobState::Queued || state == JobState::Waiting)
-            changed();
-        else
-            changedNow();
-    });
-    connect(&m_session, &ConversionSession::jobEnded, this, [this](ConversionJob *, const JobOutcome &) { changedNow(); });
+    m_session.registerTracker(this);
     changed();
+}
+
+void SessionKeeper::jobAdded(ConversionJob *)
+{
+    changed();
+}
+
+void SessionKeeper::jobRemoved(ConversionJob *)
+{
+    changed();
+}
+
+void SessionKeeper::jobPlanChanged(ConversionJob *)
+{
+    changed();
+}
+
+void SessionKeeper::jobStateChanged(ConversionJob *, JobState state)
+{
+    // A start and an end decide what a restore does with the file: they are written at once.
+    if (state == JobState::Queued || state == JobState::Waiting)
+        changed();
+    else
+        changedNow();
+}
+
+void SessionKeeper::jobEnded(ConversionJob *, const JobOutcome &)
+{
+    changedNow();
 }
 
 void SessionKeeper::changed()
@@ -217,7 +235,7 @@ void SessionKeeper::discard()
 {
     m_keeping = false;
     m_timer.stop();
-    m_session.disconnect(this);
+    m_session.unregisterTracker(this);
     m_pool.waitForDone();
     if (claimed())
         QFile::remove(fileName());

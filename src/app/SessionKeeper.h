@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ConversionJob.h"
+#include "engine/SessionTracker.h"
 #include "records/SessionFile.h"
 #include "core/FileLock.h"
 
@@ -21,7 +22,7 @@ class ConversionSession;
 // the plan (the files, each one's preset, range and state); which output is whose, and whether it
 // was finished, is the ledger's to say. One instance of the program keeps it; another one keeps
 // nothing.
-class SessionKeeper : public QObject
+class SessionKeeper : public QObject, private SessionTracker
 {
     Q_OBJECT
 public:
@@ -70,6 +71,13 @@ signals:
     void writeFailed(const QString &reason);
 
 private:
+    // SessionTracker
+    void jobAdded(ConversionJob *job) override;
+    void jobRemoved(ConversionJob *job) override;
+    void jobPlanChanged(ConversionJob *job) override;
+    void jobStateChanged(ConversionJob *job, JobState state) override;
+    void jobEnded(ConversionJob *job, const JobOutcome &outcome) override;
+
     void changed();
     // A start or an end: written now, or as soon as the write under way is done.
     void changedNow();

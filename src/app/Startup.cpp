@@ -116,12 +116,12 @@ int harvoltMain(int argc, char *argv[])
         // Qt's text for a name that is not UTF-8 has lost its bytes: they are taken from the
         // arguments given.
         QHash<QString, QList<QByteArray>> rawNames = NameAliases::RawNames(arguments.mid(1));
-        QStringList files;
+        QList<JobSource> files;
         for (const QString &arg : QApplication::arguments().mid(1)) {
             const QByteArray raw = NameAliases::TakeRawName(rawNames, arg);
-            const QString path = !raw.isEmpty() ? mainForm.pathForName(raw) : QFileInfo(arg).absoluteFilePath();
-            if (!path.isEmpty())
-                files << path;
+            JobSource file = !raw.isEmpty() ? mainForm.sourceForName(raw) : JobSource{QFileInfo(arg).absoluteFilePath()};
+            if (!file.path.isEmpty())
+                files << std::move(file);
         }
         mainForm.setStartupFiles(files);
         mainForm.keepSession();

@@ -21,15 +21,6 @@ BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
         m_session.setOutputPlace({settings.outputFolder, true});
     if (settings.skipExisting)
         m_session.setExistingOutputPolicy(ExistingOutputPolicy::SkipFinished);
-    connect(&m_session, &ConversionSession::jobStarted, this,
-            [this](ConversionJob *job) { emit fileStarted(indexOf(job)); });
-    connect(&m_session, &ConversionSession::jobProgressed, this,
-            [this](ConversionJob *job, const ProgressFigures &figures) {
-                if (figures.phase == ProgressFigures::Phase::Running && figures.measured)
-                    emit fileProgress(indexOf(job), figures);
-            });
-    connect(&m_session, &ConversionSession::jobNoted, this,
-            [this](ConversionJob *job, const QString &text) { emit fileNote(indexOf(job), text); });
     connect(&m_session, &ConversionSession::jobEnded, this,
             [this](ConversionJob *job, const JobOutcome &outcome) { settle(indexOf(job), outcome); });
 }
@@ -83,8 +74,8 @@ void BatchRunner::start(const QList<Input> &inputs, const NameAliases *aliases)
         m_index.insert(job, int(m_files.size()));
         m_files.push_back({job, std::nullopt, false});
         connect(job, &ConversionJob::probed, this, &BatchRunner::enqueueReady);
-        connect(job, &ConversionJob::warning, this,
-                [this, job](const QString &text) { emit fileNote(indexOf(job), text); });
+        // Told as the job's own note, as an unattended job tells it.
+        connect(job, &ConversionJob::warning, job, [job](const QString &text) { job->note(text); });
     }
     finishIfDone();
 }
@@ -108,7 +99,7 @@ void BatchRunner::enqueueReady()
         if (!file.job->inputRefusal().isEmpty()) {
             refused.cause = JobOutcome::Cause::BadInput;
             refused.reason = file.job->inputRefusal();
-            settle(int(i), refused);
+            m_session.endTurn(file.job, refused);
             continue;
         }
         ConversionJob::Request request;
@@ -124,8 +115,8 @@ void BatchRunner::enqueueReady()
                 refused.cause = JobOutcome::Cause::BadRange;
                 //: A file given --from without --to, whose probe found no duration
                 refused.reason = tr("The duration is unknown, so the range has no end");
-                emit fileNote(int(i), refused.reason);
-                settle(int(i), refused);
+                file.job->note(refused.reason);
+                m_session.endTurn(file.job, refused);
                 continue;
             }
         }
@@ -146,7 +137,6 @@ void BatchRunner::settle(int index, const JobOutcome &given)
     if (file.outcome)
         return;
     file.outcome = given;
-    emit fileEnded(index, given);
     finishIfDone();
 }
 
@@ -161,7 +151,7 @@ void BatchRunner::interrupt()
     notStarted.kind = JobOutcome::Kind::NotStarted;
     auto notStartedNow = [this, &notStarted](size_t i) {
         notStarted.inputPath = m_files[i].job->inputPath();
-        settle(int(i), notStarted);
+        m_session.endTurn(m_files[i].job, notStarted);
     };
     // Those the queue has just let go first, then the rest as they stand.
     for (size_t i = 0; i < m_files.size(); ++i) {

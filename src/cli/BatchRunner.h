@@ -14,7 +14,9 @@
 
 // Converts a list of files with one preset command, nobody watching: each file is a job of the
 // runner's session, queued as soon as it is probed. The command line drives it; it only turns
-// its settings into requests and the session's events into per-file ones.
+// its settings into requests and the session's events into per-file outcomes. What it decides
+// itself (a refusal before the queue, a file not started) its session tells like the rest, so
+// that whoever follows the batch follows the session (registerTracker).
 class BatchRunner : public QObject
 {
     Q_OBJECT
@@ -49,19 +51,15 @@ public:
     // outputs deleted. finished() follows once they have ended.
     void interrupt();
 
+    ConversionSession &session() { return m_session; }
     int count() const { return int(m_files.size()); }
     const ConversionJob &job(int index) const { return *m_files.at(size_t(index)).job; }
+    // The file's index in the batch; -1 for a job that is none of it.
+    int indexOf(const ConversionJob *job) const;
     // Empty while the file has none yet.
     const std::optional<JobOutcome> &outcome(int index) const { return m_files.at(size_t(index)).outcome; }
 
 signals:
-    // The file's conversion has started (its command and output are known).
-    void fileStarted(int index);
-    // A progress line was read; the job's progress() holds the same figures.
-    void fileProgress(int index, const ProgressFigures &figures);
-    // What the program itself says about the file (the command, a refusal, a failure's reason).
-    void fileNote(int index, const QString &text);
-    void fileEnded(int index, const JobOutcome &outcome);
     void finished(const BatchRunner::Summary &summary);
 
 private:
@@ -72,7 +70,6 @@ private:
         bool enqueued = false;
     };
 
-    int indexOf(const ConversionJob *job) const;
     void enqueueReady();
     void settle(int index, const JobOutcome &outcome);
     void finishIfDone();

@@ -36,9 +36,15 @@ const QString kTo = QStringLiteral("to");
 const QString kListPresets = QStringLiteral("list-presets");
 const QString kOutputDir = QStringLiteral("output-dir");
 const QString kSkipExisting = QStringLiteral("skip-existing");
+// The options that only --convert takes.
+const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting};
+// Qt's own, besides those addHelpOption and addVersionOption give: the help that lists Qt's
+// options as well.
+const QString kHelpAll = QStringLiteral("help-all");
 constexpr int kMostJobs = 256;
 
-void setUpParser(QCommandLineParser &parser)
+// Every option the parser is given, --help and --version with them.
+QList<QCommandLineOption> setUpParser(QCommandLineParser &parser)
 {
     //: The start of --help; keep the option names, and the lines within 80 columns
     parser.setApplicationDescription(QCoreApplication::translate("CommandLine", 
@@ -51,7 +57,7 @@ void setUpParser(QCommandLineParser &parser)
         "audio file below it, in natural order. Outputs go where the preset's command puts\n"
         "them, or into --output-dir; a file whose output exists already is refused, never\n"
         "overwritten (with --skip-existing it counts as converted)."));
-    parser.addOptions({
+    QList<QCommandLineOption> options{
         //: --help: --convert
         {kConvert, QCoreApplication::translate("CommandLine", "Convert the FILEs without a window.")},
         //: --help: --preset TITLE
@@ -92,9 +98,9 @@ void setUpParser(QCommandLineParser &parser)
         {kPresets, QCoreApplication::translate("CommandLine", "Read the presets from FILE instead of the user's presets.xml."),
          //: --help: the value of --presets, named in its description
          QCoreApplication::translate("CommandLine", "FILE")},
-    });
-    parser.addHelpOption();
-    parser.addVersionOption();
+    };
+    parser.addOptions(options);
+    options << parser.addHelpOption() << parser.addVersionOption();
     //: --help: the files given
     parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "FILE"),
                                  //: --help: what the FILE arguments may be
@@ -102,6 +108,7 @@ void setUpParser(QCommandLineParser &parser)
                                                                  "audio file below them."),
                                  //: --help: the usage line's files; FILE as in the description
                                  QCoreApplication::translate("CommandLine", "[FILE...]"));
+    return options;
 }
 
 // The end of --help, whose section titles help2man makes the manual page's sections of.
@@ -439,13 +446,14 @@ bool Requested(int argc, char *argv[])
 
 bool Requested(const QStringList &arguments)
 {
-    static const QStringList flags{QStringLiteral("-h"),         QStringLiteral("-?"),       QStringLiteral("--help"),
-                                   QStringLiteral("--help-all"), QStringLiteral("-v"),       QStringLiteral("--version"),
-                                   QStringLiteral("--convert"),  QStringLiteral("--list-presets"),
-                                   QStringLiteral("--skip-existing")};
-    static const QStringList valued{QStringLiteral("--preset"), QStringLiteral("--presets"), QStringLiteral("--jobs"),
-                                    QStringLiteral("--from"),   QStringLiteral("--to"),
-                                    QStringLiteral("--output-dir")};
+    // The parser's own options as they are written; "-?" is help where Windows' habit asks for it.
+    QStringList flags{QStringLiteral("-?"), QStringLiteral("--") + kHelpAll};
+    QStringList valued;
+    QCommandLineParser parser;
+    for (const QCommandLineOption &option : setUpParser(parser)) {
+        for (const QString &name : option.names())
+            (option.valueName().isEmpty() ? flags : valued) << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    }
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &arg = arguments.at(i);
         if (arg == QLatin1String("--"))
@@ -469,7 +477,7 @@ Options Parse(const QStringList &arguments)
         options.error = parser.errorText();
         return options;
     }
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(kHelpAll)) {
         options.mode = Options::Mode::Help;
         return options;
     }
@@ -492,7 +500,7 @@ Options Parse(const QStringList &arguments)
     }
     if (list) {
         options.mode = Options::Mode::ListPresets;
-        for (const QString &name : {kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting}) {
+        for (const QString &name : kConvertOnly) {
             if (parser.isSet(name))
                 //: %1 is an option's name without its dashes
                 options.error = QCoreApplication::translate("CommandLine", "--%1 goes with --convert, not --list-presets").arg(name);
@@ -504,7 +512,7 @@ Options Parse(const QStringList &arguments)
     options.mode = Options::Mode::Convert;
     if (!convert) {
         options.error = QCoreApplication::translate("CommandLine", "nothing to do: give --convert, --list-presets, --help or --version");
-        for (const QString &name : {kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting}) {
+        for (const QString &name : kConvertOnly) {
             if (parser.isSet(name))
                 //: %1 is an option's name without its dashes
                 options.error = QCoreApplication::translate("CommandLine", "--%1 goes with --convert").arg(name);

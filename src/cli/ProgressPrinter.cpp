@@ -1,5 +1,6 @@
 #include "cli/ProgressPrinter.h"
 
+#include "cli/TallyText.h"
 #include "ffmpeg/NumberFormat.h"
 #include "core/Time_Unit.h"
 
@@ -14,19 +15,35 @@ constexpr int kBarCells = 20;
 
 } // namespace
 
-ProgressPrinter::ProgressPrinter(const BatchRunner &runner, std::FILE *stream, bool terminal, QObject *parent)
+ProgressPrinter::ProgressPrinter(BatchRunner &runner, std::FILE *stream, bool terminal, QObject *parent)
     : QObject(parent), m_runner(runner), m_stream(stream), m_terminal(terminal)
 {
-    connect(&runner, &BatchRunner::fileNote, this,
-            [this](int index, const QString &text) { emitLines({label(index) + QStringLiteral(" : ") + text}); });
-    connect(&runner, &BatchRunner::fileStarted, this, [this](int index) {
-        m_live.append(index);
-        m_shown.insert(index, 0);
-        emitLines({});
-    });
-    connect(&runner, &BatchRunner::fileProgress, this,
-            [this](int index, const ProgressFigures &figures) { fileProgress(index, figures.percent); });
-    connect(&runner, &BatchRunner::fileEnded, this, &ProgressPrinter::fileEnded);
+    runner.session().registerTracker(this);
+}
+
+void ProgressPrinter::jobStarted(ConversionJob *job)
+{
+    const int index = m_runner.indexOf(job);
+    if (index < 0)
+        return;
+    m_live.append(index);
+    m_shown.insert(index, 0);
+    emitLines({});
+}
+
+void ProgressPrinter::jobProgressed(ConversionJob *job, const ProgressFigures &figures)
+{
+    const int index = m_runner.indexOf(job);
+    // A progress line was read: the job's progress() holds the same figures.
+    if (index >= 0 && figures.phase == ProgressFigures::Phase::Running && figures.measured)
+        fileProgress(index, figures.percent);
+}
+
+void ProgressPrinter::jobNoted(ConversionJob *job, const QString &text)
+{
+    const int index = m_runner.indexOf(job);
+    if (index >= 0)
+        emitLines({label(index) + QStringLiteral(" : ") + text});
 }
 
 QString ProgressPrinter::label(int index) const
@@ -58,8 +75,11 @@ QString ProgressPrinter::OutcomeText(const JobOutcome &outcome)
     return QString();
 }
 
-void ProgressPrinter::fileEnded(int index, const JobOutcome &outcome)
+void ProgressPrinter::jobEnded(ConversionJob *job, const JobOutcome &outcome)
 {
+    const int index = m_runner.indexOf(job);
+    if (index < 0)
+        return;
     m_live.removeAll(index);
     QString line = label(index) + QStringLiteral(" : ") + OutcomeText(outcome);
     // An output on standard output has no path to tell.
@@ -144,34 +164,7 @@ int ProgressPrinter::terminalWidth() const
 
 QString ProgressPrinter::SummaryText(const BatchRunner::Summary &summary)
 {
-    QStringList parts;
-    // "Done : 3 converted, 1 failed, 1 aborted (1 incomplete output file deleted)."
-    //: A part of the summary line; %1 counts files
-    parts << tr("%1 converted").arg(summary.converted);
-    if (summary.alreadyConverted > 0)
-        //: A part of the summary line; %1 counts files
-        parts << tr("%1 already converted").arg(summary.alreadyConverted);
-    //: A part of the summary line; %1 counts files
-    parts << tr("%1 failed").arg(summary.failed);
-    if (summary.skipped > 0)
-        //: A part of the summary line; %1 counts files
-        parts << tr("%1 refused (output file exists)").arg(summary.skipped);
-    if (summary.aborted > 0) {
-        //: A part of the summary line; %1 counts files
-        QString aborted = tr("%1 aborted").arg(summary.aborted);
-        if (summary.outputsRemoved > 0)
-            //: Follows "%1 aborted" in the summary line
-            aborted += tr(" (%n incomplete output files deleted)", nullptr, summary.outputsRemoved);
-        parts << aborted;
-    }
-    if (summary.notStarted > 0)
-        //: A part of the summary line; %1 counts files
-        parts << tr("%1 not started").arg(summary.notStarted);
-    //: The summary line's start after Ctrl-C; its parts follow
-    return (summary.interrupted ? tr("Interrupted : ")
-                                : //: The summary line's start; its parts follow
-                                  tr("Done : "))
-           + parts.join(QStringLiteral(", ")) + u'.';
+    return TallyText(summary, TallyWording::Summary);
 }
 
 void ProgressPrinter::printSummary(const BatchRunner::Summary &summary)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/BatchRunner.h"
+#include "engine/SessionTracker.h"
 
 #include <QHash>
 #include <QList>
@@ -11,12 +12,13 @@
 
 // Tells how a batch goes, on a stream (standard error). On a terminal every running file has a
 // bar that is redrawn in place, with the finished lines scrolling above; elsewhere (a log, a
-// pipe) each event is one plain line, and progress is told in steps of ten percent.
-class ProgressPrinter : public QObject
+// pipe) each event is one plain line, and progress is told in steps of ten percent. It follows
+// the runner's session from its making to its end.
+class ProgressPrinter : public QObject, private SessionTracker
 {
     Q_OBJECT
 public:
-    ProgressPrinter(const BatchRunner &runner, std::FILE *stream, bool terminal, QObject *parent = nullptr);
+    ProgressPrinter(BatchRunner &runner, std::FILE *stream, bool terminal, QObject *parent = nullptr);
 
     void printSummary(const BatchRunner::Summary &summary);
 
@@ -29,8 +31,13 @@ public:
     static QString OutcomeText(const JobOutcome &outcome);
 
 private:
+    // SessionTracker
+    void jobStarted(ConversionJob *job) override;
+    void jobProgressed(ConversionJob *job, const ProgressFigures &figures) override;
+    void jobNoted(ConversionJob *job, const QString &text) override;
+    void jobEnded(ConversionJob *job, const JobOutcome &outcome) override;
+
     QString label(int index) const;
-    void fileEnded(int index, const JobOutcome &outcome);
     void fileProgress(int index, int percent);
     // Writes `lines` above the bars and draws the bars again (on a terminal).
     void emitLines(const QStringList &lines);

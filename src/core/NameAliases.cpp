@@ -67,11 +67,14 @@ std::optional<QByteArray> NameAliases::TargetOf(const QString &path)
     return target;
 }
 
+QByteArray NameAliases::AbsoluteName(const QByteArray &rawPath)
+{
+    return rawPath.startsWith('/') ? rawPath : QFile::encodeName(QDir::currentPath()) + '/' + rawPath;
+}
+
 QString NameAliases::aliasFor(const QByteArray &rawPath, QString *error)
 {
-    const QByteArray absolute = rawPath.startsWith('/')
-                                    ? rawPath
-                                    : QFile::encodeName(QDir::currentPath()) + '/' + rawPath;
+    const QByteArray absolute = AbsoluteName(rawPath);
     if (m_folder.isEmpty()) {
         RemoveLeftovers();
         m_folder = RuntimeFolder::MakeForThisRun(kPrefix);

@@ -28,6 +28,8 @@ public:
     static QHash<QString, QList<QByteArray>> RawNames(const QList<QByteArray> &arguments);
     // The next raw name standing for `text` in `names`, taken out; empty when none is left.
     static QByteArray TakeRawName(QHash<QString, QList<QByteArray>> &names, const QString &text);
+    // `rawPath` made absolute (from the current folder), bytes as they are.
+    static QByteArray AbsoluteName(const QByteArray &rawPath);
     // A path that opens what `rawPath` names; empty with `error` set when no link could be made.
     QString aliasFor(const QByteArray &rawPath, QString *error);
     // The bytes of the path that `path` stands for when it is such a link (made by this run or

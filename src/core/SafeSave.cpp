@@ -8,18 +8,7 @@ namespace SafeSave {
 
 Result WriteWholeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {Outcome::CannotCreate, file.errorString()};
-    // flush() makes the real write happen here, where its failure can still be seen.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {Outcome::CannotWrite, reason};
-    }
-    if (!file.commit())
-        return {Outcome::CannotWrite, file.errorString()};
-    return {};
+    return WriteWholeFileFrom(path, [&bytes](const Put &put, QString *) { return put(bytes); });
 }
 
 Result WriteWholeFileFrom(const QString &path, const std::function<bool(const Put &put, QString *reason)> &produce)
@@ -27,14 +16,18 @@ Result WriteWholeFileFrom(const QString &path, const std::function<bool(const Pu
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {Outcome::CannotCreate, file.errorString()};
-    // Each piece is flushed at once, so that a failed write is seen where it happened.
-    const Put put = [&file](QByteArrayView piece) {
-        return file.write(piece.data(), piece.size()) == piece.size() && file.flush()
-               && file.error() == QFileDevice::NoError;
+    // Each piece is flushed at once, so that a failed write is seen where it happened: a short
+    // write may leave the file's error() unset.
+    bool putFailed = false;
+    const Put put = [&file, &putFailed](QByteArrayView piece) {
+        const bool written = file.write(piece.data(), piece.size()) == piece.size() && file.flush()
+                             && file.error() == QFileDevice::NoError;
+        putFailed = putFailed || !written;
+        return written;
     };
     QString reason;
-    if (!produce(put, &reason) || file.error() != QFileDevice::NoError) {
-        if (file.error() != QFileDevice::NoError)
+    if (!produce(put, &reason) || putFailed || file.error() != QFileDevice::NoError) {
+        if (putFailed || file.error() != QFileDevice::NoError)
             reason = file.errorString();
         file.cancelWriting();
         return {Outcome::CannotWrite, reason};

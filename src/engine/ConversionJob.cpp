@@ -5,6 +5,7 @@
 #include "ffmpeg/OutputTarget.h"
 #include "ffmpeg/PlayStatus.h"
 #include "ffmpeg/RunLines.h"
+#include "ffmpeg/ToolCommands.h"
 #include "core/File_Unit.h"
 #include "core/String_Unit.h"
 #include "core/Time_Unit.h"
@@ -170,7 +171,7 @@ void ConversionJob::startProbe()
     m_probeRunner.reset(new TDOSThread);
     m_probeRunner->Callback = [this](const QString &chunk) { InfoCallback(chunk); };
     m_probeRunner->OnEnd = [this](bool received) { InfoOnEnd(received); };
-    m_probeRunner->Arguments = {QStringLiteral("exes\\ffmpeg"), QStringLiteral("-i"), m_inputPath};
+    m_probeRunner->Arguments = ToolCommands::Probe(m_inputPath);
     m_probeRunner->LowPriority = m_context->lowPriority();
     m_probeRunner->Resume();
 }
@@ -886,7 +887,7 @@ void ConversionJob::startPreview(bool beginning)
         if (position)
             emit previewPosition(beginning, Time_Unit::SecondsToReadableTime(*position));
     };
-    runner->Arguments = {QStringLiteral("ffplay"), m_inputPath};
+    runner->Arguments = ToolCommands::Preview(m_inputPath);
     runner->Environment = PlayerEnvironment(QProcessEnvironment::systemEnvironment());
     (beginning ? m_beginningPreview : m_endPreview) = runner.get();
     TDOSThread *started = runner.get();

@@ -10,6 +10,17 @@
 
 #include <algorithm>
 
+template <typename... Params, typename... Args>
+void ConversionSession::tell(void (SessionTracker::*event)(Params...), const Args &...args)
+{
+    // One may unregister another, or itself, while it is told.
+    const QList<SessionTracker *> trackers = m_trackers;
+    for (SessionTracker *tracker : trackers) {
+        if (m_trackers.contains(tracker))
+            (tracker->*event)(args...);
+    }
+}
+
 ConversionSession::ConversionSession(QObject *parent)
     : QObject(parent)
 {
@@ -17,10 +28,33 @@ ConversionSession::ConversionSession(QObject *parent)
             [this](ConversionJob *job, const JobOutcome &outcome) { emit jobEnded(job, outcome); });
     connect(&m_queue, &ConversionQueue::finished, this,
             [this](const ConversionQueue::Summary &summary) { emit queueFinished(summary); });
+    // The trackers hear of each event first: these are the signals' first connections.
+    connect(this, &ConversionSession::jobAdded, this, [this](ConversionJob *job) { tell(&SessionTracker::jobAdded, job); });
+    connect(this, &ConversionSession::jobRemoved, this, [this](ConversionJob *job) { tell(&SessionTracker::jobRemoved, job); });
+    connect(this, &ConversionSession::jobStateChanged, this,
+            [this](ConversionJob *job, JobState state) { tell(&SessionTracker::jobStateChanged, job, state); });
+    connect(this, &ConversionSession::jobPauseChanged, this,
+            [this](ConversionJob *job, bool paused) { tell(&SessionTracker::jobPauseChanged, job, paused); });
+    connect(this, &ConversionSession::jobStarted, this, [this](ConversionJob *job) { tell(&SessionTracker::jobStarted, job); });
+    connect(this, &ConversionSession::jobProgressed, this, [this](ConversionJob *job, const ProgressFigures &figures) {
+        tell(&SessionTracker::jobProgressed, job, figures);
+    });
+    connect(this, &ConversionSession::jobNoted, this,
+            [this](ConversionJob *job, const QString &text) { tell(&SessionTracker::jobNoted, job, text); });
+    connect(this, &ConversionSession::jobEnded, this,
+            [this](ConversionJob *job, const JobOutcome &outcome) { tell(&SessionTracker::jobEnded, job, outcome); });
+    connect(this, &ConversionSession::jobPlanChanged, this,
+            [this](ConversionJob *job) { tell(&SessionTracker::jobPlanChanged, job); });
+    connect(this, &ConversionSession::queueFinished, this,
+            [this](const JobTally &tally) { tell(&SessionTracker::queueFinished, tally); });
+    connect(&m_queue, &ConversionQueue::changed, this, [this] { tell(&SessionTracker::queueChanged); });
 }
 
 ConversionSession::~ConversionSession()
 {
+    for (SessionTracker *tracker : std::as_const(m_trackers))
+        tracker->m_tracked = nullptr;
+    m_trackers.clear();
     // Nothing queued may start while the jobs go, and nobody hears of them any more.
     m_queue.stop();
     m_queue.disconnect();
@@ -32,12 +66,47 @@ ConversionSession::~ConversionSession()
     }
 }
 
+void ConversionSession::registerTracker(SessionTracker *tracker)
+{
+    if (!tracker || tracker->m_tracked == this)
+        return;
+    if (tracker->m_tracked)
+        tracker->m_tracked->unregisterTracker(tracker);
+    tracker->m_tracked = this;
+    m_trackers.append(tracker);
+}
+
+void ConversionSession::unregisterTracker(SessionTracker *tracker)
+{
+    if (!tracker || tracker->m_tracked != this)
+        return;
+    tracker->m_tracked = nullptr;
+    m_trackers.removeOne(tracker);
+}
+
 ConversionJob *ConversionSession::addJob(const QString &inputPath, const QString &namePath)
 {
     auto *job = new ConversionJob(inputPath, this, this);
     if (!namePath.isEmpty() && namePath != inputPath)
         job->setNamePath(namePath);
+    return adopt(job);
+}
+
+ConversionJob *ConversionSession::addJob(const JobSource &source)
+{
+    auto *job = new ConversionJob(source.path, this, this);
+    if (const QString namePath = source.namePath(); namePath != source.path)
+        job->setNamePath(namePath);
+    job->setSourceRoot(source.sourceRoot);
+    if (const std::optional<ConversionJob::Request> plan = source.keptPlan())
+        job->setPlan(*plan);
+    return adopt(job);
+}
+
+ConversionJob *ConversionSession::adopt(ConversionJob *job)
+{
     m_jobs.append(job);
+    ++m_inputs[job->inputPath()];
     follow(job);
     emit jobAdded(job);
     return job;
@@ -124,6 +193,8 @@ void ConversionSession::removeJob(ConversionJob *job)
     if (at < 0)
         return;
     m_jobs.removeAt(at);
+    if (const auto input = m_inputs.find(job->inputPath()); input != m_inputs.end() && --*input <= 0)
+        m_inputs.erase(input);
     m_queue.remove(job);
     job->close();
     // Its child may still be ending: the output counts as written until it has.

@@ -4,8 +4,10 @@
 #include "engine/ConversionQueue.h"
 #include "engine/EncoderCatalog.h"
 #include "engine/JobOutcome.h"
+#include "engine/JobSource.h"
 #include "records/OutputLedger.h"
 #include "engine/ProbeQueue.h"
+#include "engine/SessionTracker.h"
 #include "pictures/ThumbnailQueue.h"
 
 #include <QElapsedTimer>
@@ -37,14 +39,27 @@ public:
     explicit ConversionSession(QObject *parent = nullptr);
     ~ConversionSession() override;
 
+    // From now on `tracker` is told every event of the session (SessionTracker), before the
+    // signals below, until it is unregistered or either of them goes. A tracker follows one session.
+    void registerTracker(SessionTracker *tracker);
+    void unregisterTracker(SessionTracker *tracker);
+
     // A job for that input, probed as soon as a place is free. `namePath` is the input's path as
     // the user knows it, where `inputPath` is a link standing for it.
     ConversionJob *addJob(const QString &inputPath, const QString &namePath = QString());
+    // A job for that file with all that came with it: the name its link stands for, the folder
+    // walked to find it, and for a restored file the plan it was kept with.
+    ConversionJob *addJob(const JobSource &source);
     // Takes the job out of the queue and the list, stops what it runs, and destroys it once
     // control is back in the event loop (it may be inside one of its own handlers).
     void removeJob(ConversionJob *job);
+    // Its holder has ended the job's turn without a run (refused before it was queued, or never
+    // started): told as jobEnded, as the queue's refusals are.
+    void endTurn(ConversionJob *job, const JobOutcome &outcome) { emit jobEnded(job, outcome); }
     // In the order they were added.
     const QList<ConversionJob *> &jobs() const { return m_jobs; }
+    // Whether a job has this input (its path as opened); asked once per file of a drop of thousands.
+    bool hasInput(const QString &inputPath) const { return m_inputs.contains(inputPath); }
     StateCounts countStates() const;
 
     ConversionQueue &queue() { return m_queue; }
@@ -145,6 +160,11 @@ signals:
     void ledgerFailed(const QString &reason);
 
 private:
+    // Into the list, followed, and told.
+    ConversionJob *adopt(ConversionJob *job);
+    // Tells every tracker registered now that is still registered when its turn comes.
+    template <typename... Params, typename... Args>
+    void tell(void (SessionTracker::*event)(Params...), const Args &...args);
     void follow(ConversionJob *job);
     void stateChanged(ConversionJob *job, JobState state);
     void forgetOutput(ConversionJob *job);
@@ -157,6 +177,9 @@ private:
     ConversionQueue m_queue;
     ThumbnailQueue m_thumbnails;
     QList<ConversionJob *> m_jobs;
+    // How many of the jobs have each input.
+    QHash<QString, int> m_inputs;
+    QList<SessionTracker *> m_trackers;
     // The jobs writing an output file now (converting, or aborted and still ending), by the
     // file's identity.
     QHash<QString, ConversionJob *> m_writing;

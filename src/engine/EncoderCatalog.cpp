@@ -2,6 +2,7 @@
 
 #include "core/String_Unit.h"
 #include "ffmpeg/EncoderListing.h"
+#include "ffmpeg/ToolCommands.h"
 #include "process/Tools.h"
 
 #include <QFileInfo>
@@ -30,13 +31,12 @@ void EncoderCatalog::start()
     if (m_started)
         return;
     m_started = true;
-    m_program = Tools::ResolveProgram(QStringLiteral("ffmpeg"));
+    m_program = Tools::ResolveProgram(ToolCommands::Ffmpeg());
     m_canonicalProgram = canonical(m_program);
     m_runner.reset(new TDOSThread);
     m_runner->Callback = [this](const QString &chunk) { m_pieces << chunk; };
     m_runner->OnEnd = [this](bool) { listingEnded(); };
-    m_runner->Arguments = {m_program.isEmpty() ? QStringLiteral("ffmpeg") : m_program, QStringLiteral("-hide_banner"),
-                           QStringLiteral("-encoders")};
+    m_runner->Arguments = ToolCommands::ListEncoders(m_program);
     m_limit = new QTimer(this);
     m_limit->setSingleShot(true);
     connect(m_limit, &QTimer::timeout, this, [this] {
@@ -72,12 +72,18 @@ void EncoderCatalog::listingEnded()
     emit ready();
 }
 
+const EncoderList *EncoderCatalog::listingOf(const QString &firstWord) const
+{
+    if (!m_ready || m_encoders.isEmpty())
+        return nullptr;
+    const QString program = Tools::ResolveProgram(firstWord);
+    if (program.isEmpty() || canonical(program) != m_canonicalProgram)
+        return nullptr;
+    return &m_encoders;
+}
+
 QString EncoderCatalog::missingEncoder(const QStringList &args) const
 {
-    if (!m_ready || m_encoders.isEmpty() || args.isEmpty())
-        return QString();
-    const QString program = Tools::ResolveProgram(args.first());
-    if (program.isEmpty() || canonical(program) != m_canonicalProgram)
-        return QString();
-    return MissingEncoderMessage(m_encoders, RequestedEncoders(args));
+    const EncoderList *listed = args.isEmpty() ? nullptr : listingOf(args.first());
+    return listed ? MissingEncoderMessage(*listed, RequestedEncoders(args)) : QString();
 }

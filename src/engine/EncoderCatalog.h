@@ -30,6 +30,9 @@ public:
     // The listed executable, as found when the listing started.
     const QString &program() const { return m_program; }
     const EncoderList &encoders() const { return m_encoders; }
+    // The listing, when it has come whole and lists the program that a command's first word
+    // `firstWord` runs now; else nothing.
+    const EncoderList *listingOf(const QString &firstWord) const;
 
     // What the user must be told before `args` (program first) is run: the first encoder asked
     // for that the program lacks. Empty when the listing is not there yet, came out empty, or

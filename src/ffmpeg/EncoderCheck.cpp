@@ -6,32 +6,6 @@
 
 namespace {
 
-// " V....D libx264   libx264 H.264 / AVC / ... (codec h264)": a space, six flags whose first
-// is the kind, a space, the name, the description. ffmpeg names the codec at the end only when
-// it differs from the encoder's name.
-void readLine(EncoderList &list, const QString &line)
-{
-    if (line.size() < 9 || line.at(0) != u' ' || line.at(7) != u' ')
-        return;
-    EncoderSet *set = nullptr;
-    switch (line.at(1).unicode()) {
-    case u'V': set = &list.video; break;
-    case u'A': set = &list.audio; break;
-    case u'S': set = &list.subtitle; break;
-    default: return;
-    }
-    const QString rest = line.mid(8);
-    const QString name = rest.section(u' ', 0, 0, QString::SectionSkipEmpty);
-    if (name.isEmpty() || name == u'=') // the legend: " V..... = Video"
-        return;
-    set->names << name;
-    set->accepted << name;
-    const QString description = rest.trimmed();
-    const qsizetype codec = description.lastIndexOf(QLatin1String("(codec "));
-    if (codec >= 0 && description.endsWith(u')'))
-        set->accepted << description.mid(codec + 7, description.size() - codec - 8);
-}
-
 // The kind an option of the codec family selects, or nothing for other options and for kinds
 // that need no encoder check.
 std::optional<StreamKind> codecOption(const QString &option)
@@ -175,14 +149,6 @@ QString wrongKindSentence(StreamKind kind, const QString &name, const QString &e
 }
 
 } // namespace
-
-EncoderList ParseEncoderList(const QStringList &lines)
-{
-    EncoderList list;
-    for (const QString &line : lines)
-        readLine(list, line);
-    return list;
-}
 
 QList<EncoderRequest> RequestedEncoders(const QStringList &args)
 {

@@ -1,31 +1,12 @@
 #pragma once
 
+#include "ffmpeg/EncoderListing.h"
+
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
 enum class StreamKind { Video, Audio, Subtitle, Any };
-
-// The encoders of one kind of stream that an ffmpeg has.
-struct EncoderSet
-{
-    QStringList names;       // as listed, in listing order
-    QSet<QString> accepted;  // the names and the codecs they encode: "-c:v h264" picks libx264
-    bool has(const QString &name) const { return accepted.contains(name); }
-};
-
-// What "ffmpeg -encoders" lists.
-struct EncoderList
-{
-    EncoderSet video;
-    EncoderSet audio;
-    EncoderSet subtitle;
-    bool isEmpty() const { return video.names.isEmpty() && audio.names.isEmpty() && subtitle.names.isEmpty(); }
-};
-
-// Reads the listing's lines; everything but encoder lines (banner, legend) is passed over.
-EncoderList ParseEncoderList(const QStringList &lines);
 
 // An encoder that a command's options ask for.
 struct EncoderRequest

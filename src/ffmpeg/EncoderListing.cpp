@@ -1,45 +1,56 @@
 #include "ffmpeg/EncoderListing.h"
 
 #include "core/LineAssembler.h"
-#include "core/String_Unit.h"
-
-namespace EncoderListing {
 
 namespace {
 
-// The legend lines of the listing carry the same flag letters as encoder lines; their text
-// after the flags is what tells them apart.
-void appendRow(QStringList &rows, const QString &line, const QString &legend)
+EncoderSet *setOf(EncoderList &list, QChar kind)
 {
-    const QString rest = String_Unit::DeleteFirstChars(8, line);
-    if (rest == legend || String_Unit::RemoveSpaces(rest).isEmpty())
+    switch (kind.unicode()) {
+    case u'V': return &list.video;
+    case u'A': return &list.audio;
+    case u'S': return &list.subtitle;
+    default: return nullptr;
+    }
+}
+
+// ffmpeg names the codec at the end of the description only when it differs from the
+// encoder's name.
+void readLine(EncoderList &list, const QString &line)
+{
+    if (line.size() < 9 || line.at(0) != u' ' || line.at(7) != u' ')
         return;
-    rows.append(rest);
+    const QString rest = line.mid(8);
+    const QString name = rest.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    if (name.isEmpty() || name == u'=') // the legend: " V..... = Video"
+        return;
+    const QStringView flags = QStringView(line).left(6);
+    if (flags.contains(u'V'))
+        list.rows.Video.append(rest);
+    if (flags.contains(u'A'))
+        list.rows.Audio.append(rest);
+    EncoderSet *set = setOf(list, line.at(1));
+    if (!set)
+        return;
+    set->names << name;
+    set->accepted << name;
+    const QString description = rest.trimmed();
+    const qsizetype codec = description.lastIndexOf(QLatin1String("(codec "));
+    if (codec >= 0 && description.endsWith(u')'))
+        set->accepted << description.mid(codec + 7, description.size() - codec - 8);
 }
 
 } // namespace
 
-EncoderRows ParseEncoderLine(const QString &line)
+EncoderList ParseEncoderList(const QStringList &lines)
 {
-    EncoderRows rows;
-    const QString flags = String_Unit::FirstChars(line, 6);
-    if (flags.contains(u'V'))
-        appendRow(rows.Video, line, QStringLiteral("= Video"));
-    if (flags.contains(u'A'))
-        appendRow(rows.Audio, line, QStringLiteral("= Audio"));
-    return rows;
+    EncoderList list;
+    for (const QString &line : lines)
+        readLine(list, line);
+    return list;
 }
 
-EncoderRows ParseEncoderLines(const QStringList &lines)
-{
-    EncoderRows rows;
-    for (const QString &line : lines) {
-        const EncoderRows one = ParseEncoderLine(line);
-        rows.Video += one.Video;
-        rows.Audio += one.Audio;
-    }
-    return rows;
-}
+namespace EncoderListing {
 
 QStringList ListingLines(const QStringList &pieces)
 {

@@ -63,3 +63,11 @@ ProbeInfo ParseProbe(const QString &probeText, const ProbeInfo &previous)
         info.FBits = RoundHalfEven(double(info.FBitrate) * info.FInputDuration);
     return info;
 }
+
+bool IsCoverArt(const ProbeInfo &probe)
+{
+    const QString &video = probe.FReadableVideoCodec;
+    return probe.Ffps <= 0
+           && (video.startsWith(QLatin1String("mjpeg")) || video.startsWith(QLatin1String("png"))
+               || video.startsWith(QLatin1String("bmp")));
+}

@@ -21,3 +21,7 @@ struct ProbeInfo
 // `probeText` is the output exactly as the child wrote it (chunks joined without anything added).
 // FFramesCount and FBits keep `previous`'s values when they cannot be computed.
 ProbeInfo ParseProbe(const QString &probeText, const ProbeInfo &previous = {});
+
+// Whether the input's picture is its cover art (an audio file's), from what the probe found: a
+// picture codec's stream (mjpeg, png, bmp) with no frame rate.
+bool IsCoverArt(const ProbeInfo &probe);

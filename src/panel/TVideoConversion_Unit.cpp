@@ -30,14 +30,14 @@ ConversionJob::Request requestWith(const Tpreset &preset, bool range, const QStr
 
 } // namespace
 
-TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, JobHost *host)
+TVideoConversion::TVideoConversion(const JobSource &source, qint32 number, JobHost *host)
     : m_host(host)
 {
     FNumber = number;
     m_frame = new TFrame1(&m_host->panelsShared());
     m_frame->setObjectName(QStringLiteral("Number_%1").arg(number));
     m_host->placePanel(m_frame);
-    m_frame->setInputFile(QFileInfo(videofilepath).fileName(), videofilepath);
+    m_frame->setInputFile(QFileInfo(source.path).fileName(), source.path);
 
     QWidget *parent = m_host->dialogParent();
     auto wire = [this, parent](void (TFrame1::*clicked)(), void (TVideoConversion::*handler)()) {
@@ -84,7 +84,7 @@ TVideoConversion::TVideoConversion(const QString &videofilepath, qint32 number, 
         session.checkEncodersFor(commands);
     }
 
-    m_job = session.addJob(videofilepath);
+    m_job = session.addJob(source);
     // Half a file must not pass for a finished one: an aborted run's own output goes.
     m_job->setRemoveAbortedOutput(true);
     ConversionJob *job = m_job;
@@ -231,15 +231,6 @@ void TVideoConversion::updatePlan()
         m_job->setPlan(conversionRequest().value_or(ConversionJob::Request()));
 }
 
-// Whether the file's picture is its cover art (an audio file), from what the probe found.
-static bool coverArt(const ProbeInfo &probe)
-{
-    const QString &video = probe.FReadableVideoCodec;
-    return probe.Ffps <= 0
-           && (video.startsWith(QLatin1String("mjpeg")) || video.startsWith(QLatin1String("png"))
-               || video.startsWith(QLatin1String("bmp")));
-}
-
 // Twice the pictures' size on the page: sharp on a high-density screen, small through the pipe.
 constexpr int kFrameSide = 160;
 
@@ -253,7 +244,7 @@ void TVideoConversion::requestFrames()
         return;
     m_frames.setLowPriority(m_host->session().lowPriority());
     // An audio file's picture is its cover art, the same at every time.
-    const bool cover = coverArt(probe);
+    const bool cover = IsCoverArt(probe);
     const TFrame1::Range range = m_frame->range();
     const double whole = probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration;
     double times[2] = {RangeSeconds(range.beginning), RangeEndSeconds(range.end, probe.FInputDuration, whole)};
@@ -301,12 +292,11 @@ void TVideoConversion::requestThumbnail()
     });
     // A tenth of the way in, where a title or a black lead-in is over; an audio file's cover.
     const double whole = probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration;
-    thumbnails.request(path, coverArt(probe) ? -1 : qMin(30.0, whole / 10));
+    thumbnails.request(path, IsCoverArt(probe) ? -1 : qMin(30.0, whole / 10));
 }
 
 std::optional<ConversionJob::Request> TVideoConversion::restore(const KeptJob &kept)
 {
-    m_job->setSourceRoot(kept.sourceRoot);
     const int found = PresetStore::FindKept(presets(), kept.presetTitle, kept.presetCommand);
     if (found >= 0)
         m_frame->selectPreset(found);
@@ -512,34 +502,41 @@ void TVideoConversion::End_PlayOnEnd(const QString &readableTime)
                           IDialogs::Icon::Warning, IDialogs::Button::Ok, m_job->namePath());
 }
 
-int TVideoConversions::Add(std::unique_ptr<TVideoConversion> job)
+TVideoConversions::~TVideoConversions()
 {
-    ++m_inputs[job->InputFilename()];
-    m_items.push_back(std::move(job));
-    return int(m_items.size()) - 1;
+    // The host clears it while its session is still there; this is only for a host that did not.
+    Clear();
+}
+
+TVideoConversion *TVideoConversions::Add(std::unique_ptr<TVideoConversion> job)
+{
+    TVideoConversion *added = job.release();
+    m_panels.insert(added->job(), added);
+    return added;
 }
 
 void TVideoConversions::Remove(TVideoConversion *job)
 {
-    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
-        if (it->get() == job) {
-            // The job may be inside one of its own handlers: it goes when that has returned.
-            TVideoConversion *removed = it->release();
-            m_items.erase(it);
-            if (--m_inputs[removed->InputFilename()] <= 0)
-                m_inputs.remove(removed->InputFilename());
-            m_removed.removeAll(nullptr);
-            m_removed.append(removed);
-            removed->deleteLater();
-            return;
-        }
-    }
+    const auto it = m_panels.find(job->job());
+    if (it == m_panels.end() || it.value() != job)
+        return;
+    m_panels.erase(it);
+    // The job may be inside one of its own handlers: it goes when that has returned.
+    m_removed.removeAll(nullptr);
+    m_removed.append(job);
+    job->deleteLater();
 }
 
 void TVideoConversions::Clear()
 {
-    m_items.clear();
-    m_inputs.clear();
+    if (m_panels.isEmpty() && m_removed.isEmpty())
+        return;
+    // In the session's order, as they came.
+    const QList<ConversionJob *> jobs = m_session.jobs();
+    for (const ConversionJob *job : jobs)
+        delete m_panels.take(job);
+    for (TVideoConversion *left : std::exchange(m_panels, {}))
+        delete left;
     // A job whose deferred deletion has not run yet must not outlive its host.
     for (const QPointer<TVideoConversion> &job : std::exchange(m_removed, {}))
         delete job.data();

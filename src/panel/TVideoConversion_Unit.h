@@ -2,6 +2,7 @@
 
 #include "engine/ConversionJob.h"
 #include "engine/ConversionSession.h"
+#include "engine/JobSource.h"
 #include "pictures/FrameGrabber.h"
 #include "records/SessionFile.h"
 #include "panel/Frame.h"
@@ -49,7 +50,8 @@ class TVideoConversion : public QObject
 {
     Q_OBJECT
 public:
-    TVideoConversion(const QString &videofilepath, qint32 number, JobHost *host);
+    // The panel of a new job of the host's session for that file.
+    TVideoConversion(const JobSource &source, qint32 number, JobHost *host);
     ~TVideoConversion() override;
 
     ConversionJob *job() const { return m_job; }
@@ -146,22 +148,30 @@ private:
     bool m_thumbnailAsked = false;
 };
 
-// The owning list of jobs, in the order they were added.
+// The panels of the jobs of a session, which owns the jobs and their order: a view of its list,
+// each panel found by its job. Owns the panels.
 class TVideoConversions
 {
 public:
-    int Add(std::unique_ptr<TVideoConversion> job);
-    TVideoConversion *Items(int index) const { return m_items.at(size_t(index)).get(); }
-    int Count() const { return int(m_items.size()); }
-    // Takes the job out of the list and destroys it once control returns to the event loop.
+    explicit TVideoConversions(const ConversionSession &session) : m_session(session) {}
+    ~TVideoConversions();
+    TVideoConversions(const TVideoConversions &) = delete;
+    TVideoConversions &operator=(const TVideoConversions &) = delete;
+
+    // Takes the panel of a job of the session.
+    TVideoConversion *Add(std::unique_ptr<TVideoConversion> job);
+    // In the session's order.
+    TVideoConversion *Items(int index) const { return Of(m_session.jobs().at(index)); }
+    int Count() const { return int(m_session.jobs().size()); }
+    // The panel of that job; null for none.
+    TVideoConversion *Of(const ConversionJob *job) const { return m_panels.value(job); }
+    // Takes the panel out and destroys it once control returns to the event loop.
     void Remove(TVideoConversion *job);
     void Clear();
-    // Whether a job has this input file; asked once per file of a drop of thousands.
-    bool HasInput(const QString &path) const { return m_inputs.contains(path); }
 
 private:
-    std::vector<std::unique_ptr<TVideoConversion>> m_items;
-    QHash<QString, int> m_inputs;
-    // Removed jobs waiting for their deferred deletion; Clear() finishes them off.
+    const ConversionSession &m_session;
+    QHash<const ConversionJob *, TVideoConversion *> m_panels;
+    // Removed panels waiting for their deferred deletion; Clear() finishes them off.
     QList<QPointer<TVideoConversion>> m_removed;
 };

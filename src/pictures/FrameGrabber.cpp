@@ -1,5 +1,6 @@
 #include "pictures/FrameGrabber.h"
 
+#include "ffmpeg/ToolCommands.h"
 #include "process/Process_Unit.h"
 #include "process/Tools.h"
 
@@ -27,20 +28,7 @@ FrameGrabber::~FrameGrabber()
 
 QStringList FrameGrabber::Arguments(const Request &request)
 {
-    QStringList args = {QStringLiteral("exes\\ffmpeg"), QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
-                        QStringLiteral("-loglevel"), QStringLiteral("error")};
-    // Before the input: ffmpeg seeks there, and still decodes up to the very frame.
-    if (request.seconds >= 0)
-        args << QStringLiteral("-ss") << QString::number(request.seconds, 'f', 3);
-    args << QStringLiteral("-i") << request.input << QStringLiteral("-map") << QStringLiteral("0:v:0")
-         << QStringLiteral("-frames:v") << QStringLiteral("1");
-    if (request.maxSide > 0)
-        args << QStringLiteral("-vf")
-             // Never larger than the frame itself.
-             << QStringLiteral("scale=w=min(iw\\,%1):h=min(ih\\,%1):force_original_aspect_ratio=decrease").arg(request.maxSide);
-    args << QStringLiteral("-f") << QStringLiteral("image2pipe") << QStringLiteral("-c:v") << QStringLiteral("png")
-         << QStringLiteral("-");
-    return args;
+    return ToolCommands::FrameGrab(request.input, request.seconds, request.maxSide);
 }
 
 void FrameGrabber::request(const Request &request)

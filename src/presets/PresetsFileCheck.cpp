@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace PresetsFileCheck {
 
 namespace {
@@ -18,36 +20,13 @@ const QString kTitle = QStringLiteral("Title");
 const QString kDescription = QStringLiteral("Description");
 const QString kCommand = QStringLiteral("Command");
 
-bool isBlank(QStringView text)
-{
-    for (const QChar c : text) {
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
-            return false;
-    }
-    return true;
-}
-
-bool isBlank(QByteArrayView bytes)
-{
-    for (const char c : bytes) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            return false;
-    }
-    return true;
-}
-
 // A field's text as both readers can agree on it: the XML reader turns every line end into LF,
 // the tolerant reader keeps them; both take blanks alone for no text.
 QString comparable(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
-    return isBlank(text) ? QString() : text;
-}
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    return presets_Unit::IsBlank(text) ? QString() : text;
 }
 
 // The text as the XML reader takes it, by its byte order mark or else as UTF-8, for finding
@@ -97,7 +76,7 @@ private:
     {
         qsizetype start = m_markupEnd;
         if (token == QXmlStreamReader::Characters && !m_xml.isCDATA()) {
-            while (start < m_text.size() && isBlank(m_text.at(start)))
+            while (start < m_text.size() && presets_Unit::IsBlank(m_text.at(start)))
                 ++start;
         } else {
             start = qMax(m_text.indexOf(u'<', start), m_markupEnd);
@@ -339,7 +318,7 @@ Result Check(const QByteArray &bytes)
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
-    if (isBlank(view)) {
+    if (std::all_of(view.begin(), view.end(), [](char c) { return presets_Unit::IsBlank(QLatin1Char(c)); })) {
         Result result;
         result.fault = Fault::Empty;
         return result;

@@ -11,15 +11,6 @@ namespace presets_Unit {
 
 namespace {
 
-bool isBlank(QStringView text)
-{
-    for (const QChar c : text) {
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
-            return false;
-    }
-    return true;
-}
-
 // Only these five entities, in this order: "&amp;lt;" must come back as "&lt;", not "<".
 QString decodeEntities(QString text)
 {
@@ -111,13 +102,13 @@ private:
         if (pending == Pending::Field) {
             // The element's own text, used whole unless it is only blanks.
             QString text = decodeEntities(mid(from, to).toString());
-            if (!isBlank(text))
+            if (!IsBlank(text))
                 m_doc.entries.last().children.last().text = std::move(text);
             return;
         }
         if (pending == Pending::Other || from >= to)
             return;
-        if (!isBlank(mid(from, to)))
+        if (!IsBlank(mid(from, to)))
             addNode(Node{false, QString(), QString()}, false);
     }
 
@@ -285,6 +276,20 @@ QByteArray WritePresetsDocument(const QList<Tpreset> &presets)
     }
     out += QStringLiteral("\r\n</Presets>");
     return out.toUtf8();
+}
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+bool IsBlank(QStringView text)
+{
+    for (const QChar c : text) {
+        if (!IsBlank(c))
+            return false;
+    }
+    return true;
 }
 
 } // namespace presets_Unit

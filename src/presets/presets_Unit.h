@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 namespace presets_Unit {
 
@@ -21,5 +22,9 @@ QList<Tpreset> ReadPresetsDocument(const QByteArray &bytes);
 
 // The file's exact bytes for `presets`.
 QByteArray WritePresetsDocument(const QList<Tpreset> &presets);
+
+// XML's white space (space, tab, CR, LF): what both readers of the file take for no text.
+bool IsBlank(QChar c);
+bool IsBlank(QStringView text);
 
 } // namespace presets_Unit

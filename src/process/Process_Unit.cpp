@@ -68,15 +68,7 @@ bool ContinueProcess(quint32 processId)
 
 bool KillProcess(quint32 processId)
 {
-    if (!validId(processId))
-        return false;
-    const pid_t pid = pid_t(processId);
-    bool killed = false;
-    if (children().owner == ::getpid() && children().groups.contains(pid))
-        killed = ::kill(-pid, SIGKILL) == 0;
-    // Alone as well: a child just forked may not have made its group yet.
-    killed = ::kill(pid, SIGKILL) == 0 || killed;
-    return killed;
+    return signalChild(processId, SIGKILL);
 }
 
 void PrepareChild(QProcess &process, bool lowPriority)

@@ -4,6 +4,7 @@
 
 #include "app/Encoders_Unit.h"
 #include "app/Main_Frm_Unit.h"
+#include "engine/EncoderCatalog.h"
 #include "ffmpeg/EncoderListing.h"
 
 #include <QFile>
@@ -32,6 +33,8 @@ private slots:
     void noToolGivesEmptyRows();
     void runnerSplitsLongLines();
     void realFfmpegListsEncoders();
+    void sessionListingShown_data();
+    void sessionListingShown();
     void menuCommandPlacesWindow();
 };
 
@@ -112,7 +115,7 @@ void tst_encoders::parseLine()
     QFETCH(QString, line);
     QFETCH(QStringList, video);
     QFETCH(QStringList, audio);
-    const EncoderRows rows = EncoderListing::ParseEncoderLine(line);
+    const EncoderRows rows = ParseEncoderList({line}).rows;
     QCOMPARE(rows.Video, video);
     QCOMPARE(rows.Audio, audio);
 }
@@ -141,7 +144,7 @@ void tst_encoders::recordedListing()
         " A....D aac                  AAC (Advanced Audio Coding)\n"
         " A..X.D opus                 Opus\n"
         " S..... ssa                  ASS (Advanced SubStation Alpha) subtitle\n");
-    const EncoderRows rows = EncoderListing::ParseEncoderLines(EncoderListing::ListingLines({listing}));
+    const EncoderRows rows = ParseEncoderList(EncoderListing::ListingLines({listing})).rows;
     QCOMPARE(rows.Video, (QStringList{"a64multi             Multicolor charset for Commodore 64 (codec a64_multi)",
                                       "amv                  AMV Video", "mpeg2video           MPEG-2 video"}));
     QCOMPARE(rows.Audio, (QStringList{"aac                  AAC (Advanced Audio Coding)", "opus                 Opus"}));
@@ -179,7 +182,7 @@ void tst_encoders::recordedListingFiles()
     QStringList pieces;
     for (qsizetype i = 0; i < output.size(); i += 255)
         pieces << output.mid(i, 255);
-    const EncoderRows rows = EncoderListing::ParseEncoderLines(EncoderListing::ListingLines(pieces));
+    const EncoderRows rows = ParseEncoderList(EncoderListing::ListingLines(pieces)).rows;
     QTEST(int(rows.Video.size()), "videoCount");
     QTEST(int(rows.Audio.size()), "audioCount");
 
@@ -192,6 +195,17 @@ void tst_encoders::recordedListingFiles()
     const QStringList video = names(rows.Video);
     const QStringList audio = names(rows.Audio);
     QCOMPARE(video.first(), videoNames.first()); // the legend above it gives no row
+    // Each row is an encoder's line from its ninth character on, whole, in listing order.
+    const QStringList lines = EncoderListing::ListingLines({output});
+    for (const QStringList *grid : {&rows.Video, &rows.Audio}) {
+        qsizetype at = 0;
+        for (const QString &row : *grid) {
+            while (at < lines.size() && lines.at(at).mid(8) != row)
+                ++at;
+            QVERIFY2(at < lines.size(), qPrintable(row));
+            ++at;
+        }
+    }
     for (const QString &name : videoNames)
         QVERIFY2(video.contains(name) && !audio.contains(name), qPrintable(name));
     for (const QString &name : audioNames)
@@ -226,7 +240,7 @@ void tst_encoders::chunksToRows()
     QFETCH(QStringList, pieces);
     QFETCH(QStringList, video);
     QFETCH(QStringList, audio);
-    const EncoderRows rows = EncoderListing::ParseEncoderLines(EncoderListing::ListingLines(pieces));
+    const EncoderRows rows = ParseEncoderList(EncoderListing::ListingLines(pieces)).rows;
     QCOMPARE(rows.Video, video);
     QCOMPARE(rows.Audio, audio);
 }
@@ -341,6 +355,71 @@ void tst_encoders::realFfmpegListsEncoders()
         QVERIFY2(!row.startsWith(QLatin1String("= ")) && !row.trimmed().isEmpty(), qPrintable(row));
     QVERIFY(!hasEncoder(video, QStringLiteral("aac")));
     QVERIFY(!hasEncoder(audio, QStringLiteral("mpeg4")));
+}
+
+void tst_encoders::sessionListingShown_data()
+{
+    QTest::addColumn<int>("catalogExit"); // below 0: the session lists nothing
+    QTest::addColumn<bool>("clickWhileListing");
+    QTest::addColumn<bool>("toolGoneAfter");
+    QTest::addColumn<QStringList>("video");
+    QTest::addColumn<QStringList>("audio");
+    QTest::addColumn<QStringList>("runs");
+
+    const QStringList sessionVideo{"mpeg4  From the session"};
+    const QStringList sessionAudio{"aac  AAC"};
+    const QStringList ownVideo{"own  Own listing"};
+    const QStringList none{QString()};
+    const QStringList session{"-hide_banner -encoders"};
+    const QStringList both{"-hide_banner -encoders", "-encoders"};
+    QTest::newRow("listed") << 0 << false << false << sessionVideo << sessionAudio << session;
+    QTest::newRow("clicked while listing") << 0 << true << false << sessionVideo << sessionAudio << session;
+    QTest::newRow("listing failed") << 1 << false << false << ownVideo << none << both;
+    QTest::newRow("failed after the click") << 1 << true << false << ownVideo << none << both;
+    QTest::newRow("not listed") << -1 << false << false << ownVideo << none << QStringList{"-encoders"};
+    // The window's own listing then finds no ffmpeg.
+    QTest::newRow("another ffmpeg now") << 0 << false << true << none << none << session;
+}
+
+// The session's listing of the same ffmpeg is shown instead of a second run; without one of its
+// own the window lists as it always did.
+void tst_encoders::sessionListingShown()
+{
+    QFETCH(int, catalogExit);
+    QFETCH(bool, clickWhileListing);
+    QFETCH(bool, toolGoneAfter);
+    QFETCH(QStringList, video);
+    QFETCH(QStringList, audio);
+    QFETCH(QStringList, runs);
+    TestEnv::Sandbox sandbox;
+    PathWithoutTools path;
+    const QString runsFile = sandbox.workDir() + QStringLiteral("/runs");
+    const QString fake = TestEnv::writeScript(sandbox.toolsDir(), QStringLiteral("ffmpeg"),
+                                              QStringLiteral("echo \"$*\" >> '%1'\n"
+                                                             "if [ \"$1\" = -hide_banner ]; then\n"
+                                                             "  printf ' V....D mpeg4  From the session\\n A....D aac  AAC\\n'\n"
+                                                             "  exit %2\n"
+                                                             "fi\n"
+                                                             "printf ' V..... = Video\\n ------\\n V....D own  Own listing\\n'\n")
+                                                  .arg(runsFile)
+                                                  .arg(catalogExit));
+    EncoderCatalog catalog;
+    if (catalogExit >= 0) {
+        QSignalSpy ready(&catalog, &EncoderCatalog::ready);
+        catalog.start();
+        if (!clickWhileListing)
+            QVERIFY(ready.wait(30000));
+    }
+    if (toolGoneAfter)
+        QVERIFY(QFile::remove(fake));
+    EncodersListing listing(nullptr, nullptr, &catalog);
+    auto window = runListing(listing);
+    QVERIFY(window);
+    QVERIFY(catalogExit < 0 || catalog.isReady());
+    QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(gridRows(ctl<QTableWidget>(window.get(), "Video_Grid")), video);
+    QCOMPARE(gridRows(ctl<QTableWidget>(window.get(), "Audio_Grid")), audio);
+    QCOMPARE(QString::fromUtf8(TestEnv::readAll(runsFile)).split(u'\n', Qt::SkipEmptyParts), runs);
 }
 
 void tst_encoders::menuCommandPlacesWindow()

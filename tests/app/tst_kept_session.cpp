@@ -10,7 +10,7 @@
 #include "records/OutputLedger.h"
 #include "records/SessionFile.h"
 #include "app/SessionKeeper.h"
-#include "core/FileIntake.h"
+#include "engine/FileIntake.h"
 #include "core/Registry_Unit.h"
 #include "process/QuitSignals.h"
 

@@ -9,7 +9,7 @@
 #include "app/Main_Frm_Unit.h"
 #include "engine/OutputSpool.h"
 #include "panel/Frame.h"
-#include "core/FileIntake.h"
+#include "engine/FileIntake.h"
 #include "pictures/ThumbnailCache.h"
 #include "core/Registry_Unit.h"
 #include "core/LineAssembler.h"

@@ -6,7 +6,7 @@
 
 #include "app/Main_Frm_Unit.h"
 #include "panel/Frame.h"
-#include "core/FileIntake.h"
+#include "engine/FileIntake.h"
 #include "core/Translations.h"
 
 #include <QDir>

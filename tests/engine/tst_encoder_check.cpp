@@ -157,9 +157,18 @@ private slots:
         QFile f(QStringLiteral(HARVOLT_TEST_DATA_DIR "/ffmpeg-%1/encoders.txt").arg(version));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const EncoderListing::EncoderRows rows =
-            EncoderListing::ParseEncoderLines(EncoderListing::ListingLines({QString::fromUtf8(f.readAll())}));
+            ParseEncoderList(EncoderListing::ListingLines({QString::fromUtf8(f.readAll())})).rows;
         QCOMPARE(list.video.names.size(), rows.Video.size());
         QCOMPARE(list.audio.names.size(), rows.Audio.size());
+        // Row by row the same encoders, in the same order.
+        auto names = [](const QStringList &rows) {
+            QStringList n;
+            for (const QString &r : rows)
+                n << r.section(u' ', 0, 0);
+            return n;
+        };
+        QCOMPARE(names(rows.Video), list.video.names);
+        QCOMPARE(names(rows.Audio), list.audio.names);
         for (const char *name : {"libx264", "mpeg4", "libx265"})
             QVERIFY2(list.video.names.contains(QLatin1String(name)), name);
         for (const char *name : {"aac", "mp2", "libmp3lame", "libopus"})

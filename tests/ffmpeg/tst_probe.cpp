@@ -78,6 +78,8 @@ private slots:
     void realProbe();
     void fractionOfTheLength_data();
     void fractionOfTheLength();
+    void coverArt_data();
+    void coverArt();
     void probeEndsThroughInfoOnEnd();
 };
 
@@ -344,6 +346,34 @@ void tst_probe::fractionOfTheLength()
 }
 
 // The probe runner's deliveries keep their names: what InfoCallback gathered, InfoOnEnd reads.
+void tst_probe::coverArt_data()
+{
+    QTest::addColumn<QString>("stream"); // the video stream's line as ffmpeg prints it
+    QTest::addColumn<bool>("cover");
+
+    QTest::newRow("attached jpeg") << S("Video: mjpeg (Baseline), yuvj420p(pc, bt470bg/unknown/unknown), 32x32 [SAR 1:1 "
+                                        "DAR 1:1], 90k tbr, 90k tbn (attached pic)")
+                                   << true;
+    QTest::newRow("attached png") << S("Video: png, rgb24(pc), 32x32, 90k tbr, 90k tbn (attached pic)") << true;
+    QTest::newRow("motion jpeg") << S("Video: mjpeg (MJPG / 0x47504A4D), yuvj420p(pc, bt470bg/unknown/unknown), 160x120, "
+                                      "1200 kb/s, 25 fps, 25 tbr, 25 tbn")
+                                 << false;
+    QTest::newRow("h264") << S("Video: h264 (High) (avc1 / 0x31637661), yuv420p(progressive), 160x120, 25 fps, 25 tbr, "
+                               "12800 tbn")
+                          << false;
+}
+
+// An audio file's picture is the same at every time: one picture, not a frame at a time.
+void tst_probe::coverArt()
+{
+    QFETCH(QString, stream);
+    QFETCH(bool, cover);
+    const ProbeInfo p = ParseProbe(S("Input #0, mp3, from 'a.mp3':\n  Duration: 00:00:05.00, start: 0.000000, bitrate: 64 kb/s\n"
+                                     "  Stream #0:0: Audio: mp3, 44100 Hz, mono, fltp, 64 kb/s\n  Stream #0:1: %1\n")
+                                       .arg(stream));
+    QCOMPARE(IsCoverArt(p), cover);
+}
+
 void tst_probe::probeEndsThroughInfoOnEnd()
 {
     TestJobContext context;

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "presets/PresetStore.h"
+#include "platform/ui/FormFont.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -75,9 +76,7 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, std::function<void()> printE
     setObjectName(QStringLiteral("Presets_Manager"));
     setWindowTitle(tr("Presets Manager"));
     setFixedSize(599, 481);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSize(8);
-    setFont(tahoma);
+    UseFormFont(this);
 
     // Created in tab order.
     Presets_ListBox = place(new QListWidget(this), "Presets_ListBox", 8, 8, 503, 138);
@@ -88,7 +87,7 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, std::function<void()> printE
     Down_Btn = makeButton(this, "Down_Btn", tr("Down"), 523, 39);
     Title_Lbl = place(new QLineEdit(this), "Title_Lbl", 8, 171, 579, 21);
     Command_Lbl = place(new QLineEdit(this), "Command_Lbl", 8, 411, 579, 21);
-    Command_Lbl->setFont(tahoma);
+    Command_Lbl->setFont(FormFont());
     Description_Memo = place(new QPlainTextEdit(this), "Description_Memo", 8, 216, 579, 158);
     Description_Memo->setFont(calibri13());
     //: Button: keeps the edits of the preset's title, description and command

@@ -1,4 +1,4 @@
-#include "core/FileIntake.h"
+#include "engine/FileIntake.h"
 
 #include <QPointer>
 
@@ -12,20 +12,29 @@ FileIntake::FileIntake(TakeOne takeOne, QObject *parent)
     connect(&m_next, &QTimer::timeout, this, [this] { runSlice(); });
 }
 
-void FileIntake::append(const QStringList &paths, Done done)
+void FileIntake::append(const QList<JobSource> &files, Done done)
 {
-    if (paths.isEmpty()) {
+    if (files.isEmpty()) {
         if (done)
             done(0);
         return;
     }
-    const bool whole = m_paths.empty() && paths.size() <= kWholeBatch;
+    const bool whole = m_files.empty() && files.size() <= kWholeBatch;
     auto batch = std::make_shared<Batch>();
     batch->done = std::move(done);
+    for (const JobSource &file : files)
+        m_files.push_back({file, batch, false});
+    m_files.back().last = true;
+    runSlice(whole ? int(files.size()) : 1);
+}
+
+void FileIntake::append(const QStringList &paths, Done done)
+{
+    QList<JobSource> files;
+    files.reserve(paths.size());
     for (const QString &path : paths)
-        m_paths.push_back({path, batch, false});
-    m_paths.back().last = true;
-    runSlice(whole ? int(paths.size()) : 1);
+        files.append({path});
+    append(files, std::move(done));
 }
 
 void FileIntake::setPaused(bool paused)
@@ -37,15 +46,15 @@ void FileIntake::setPaused(bool paused)
 
 void FileIntake::clear()
 {
-    m_paths.clear();
+    m_files.clear();
     m_next.stop();
 }
 
 void FileIntake::runSlice(int atLeast)
 {
-    // A path taken in may open a nested event loop (a message box): the outer slice goes on
+    // A file taken in may open a nested event loop (a message box): the outer slice goes on
     // once it returns.
-    if (m_paused || m_inSlice || m_paths.empty())
+    if (m_paused || m_inSlice || m_files.empty())
         return;
     m_inSlice = true;
     QPointer<FileIntake> self(this);
@@ -55,15 +64,15 @@ void FileIntake::runSlice(int atLeast)
     std::vector<std::shared_ptr<Batch>> done;
     int taken = 0;
     do {
-        Entry entry = std::move(m_paths.front());
-        m_paths.pop_front();
-        const bool made = m_takeOne(entry.path);
+        Entry entry = std::move(m_files.front());
+        m_files.pop_front();
+        const bool made = m_takeOne(entry.file);
         if (!self)
             return;
         entry.batch->taken += made ? 1 : 0;
         if (entry.last)
             done.push_back(std::move(entry.batch));
-    } while (!m_paths.empty() && !m_paused && (++taken < atLeast || clock.elapsed() < m_sliceMs));
+    } while (!m_files.empty() && !m_paused && (++taken < atLeast || clock.elapsed() < m_sliceMs));
     emit sliceEnded();
     if (!self)
         return;
@@ -75,7 +84,7 @@ void FileIntake::runSlice(int atLeast)
         if (!self)
             return;
     }
-    if (m_paths.empty())
+    if (m_files.empty())
         emit drained();
     else if (!m_paused)
         m_next.start();

@@ -1,5 +1,9 @@
-// Paths taken in slices between turns of the event loop: order, batches, pauses and drops.
-#include "core/FileIntake.h"
+// Files taken in slices between turns of the event loop: order, batches, pauses and drops, and
+// what comes with each file reaching its job.
+#include "TestEnv.h"
+
+#include "engine/ConversionSession.h"
+#include "engine/FileIntake.h"
 
 #include <QEventLoop>
 #include <QSignalSpy>
@@ -36,8 +40,8 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, takenAtOnce);
         QStringList taken;
-        FileIntake intake([&taken](const QString &p) {
-            taken << p;
+        FileIntake intake([&taken](const JobSource &file) {
+            taken << file.path;
             return true;
         });
         intake.setSliceMs(0);
@@ -52,8 +56,8 @@ private slots:
     {
         QStringList taken;
         int turns = 0; // event loop turns seen while paths were still waiting
-        FileIntake intake([&taken](const QString &p) {
-            taken << p;
+        FileIntake intake([&taken](const JobSource &file) {
+            taken << file.path;
             return true;
         });
         intake.setSliceMs(0);
@@ -83,9 +87,9 @@ private slots:
     void appendedBehind()
     {
         QStringList taken;
-        FileIntake intake([&taken](const QString &p) {
-            taken << p;
-            return !p.endsWith(QLatin1String("dup"));
+        FileIntake intake([&taken](const JobSource &file) {
+            taken << file.path;
+            return !file.path.endsWith(QLatin1String("dup"));
         });
         intake.setSliceMs(0);
         QList<QPair<QString, int>> done;
@@ -99,15 +103,15 @@ private slots:
         QCOMPARE(done.at(1), qMakePair(QStringLiteral("b"), 3));
         // Nothing to take: told at once.
         int empty = -1;
-        intake.append({}, [&](int n) { empty = n; });
+        intake.append(QStringList(), [&](int n) { empty = n; });
         QCOMPARE(empty, 0);
     }
 
     void pauseAndClear()
     {
         QStringList taken;
-        FileIntake intake([&taken](const QString &p) {
-            taken << p;
+        FileIntake intake([&taken](const JobSource &file) {
+            taken << file.path;
             return true;
         });
         intake.setSliceMs(0);
@@ -137,9 +141,9 @@ private slots:
     {
         QStringList taken;
         FileIntake *self = nullptr;
-        FileIntake intake([&](const QString &p) {
-            taken << p;
-            if (p.endsWith(u'5')) {
+        FileIntake intake([&](const JobSource &file) {
+            taken << file.path;
+            if (file.path.endsWith(u'5')) {
                 QEventLoop loop;
                 QTimer::singleShot(0, &loop, &QEventLoop::quit);
                 loop.exec();
@@ -153,6 +157,74 @@ private slots:
         intake.append(paths(QStringLiteral("n"), 20));
         QTRY_VERIFY(!intake.busy());
         QCOMPARE(taken, paths(QStringLiteral("n"), 20) + QStringList{QStringLiteral("late")} + QStringList{QStringLiteral("late")});
+    }
+
+    void fieldsReachTheJob_data()
+    {
+        QTest::addColumn<int>("at"); // the file's place in a batch of two whole batches' size
+        QTest::addColumn<QByteArray>("rawName");
+        QTest::addColumn<QString>("namePath");
+        QTest::addColumn<QString>("sourceRoot");
+        QTest::addColumn<bool>("restored");
+        const int later = FileIntake::kWholeBatch + 3; // past the first slice
+        QTest::newRow("given by itself") << 0 << QByteArray() << QString() << QString() << false;
+        QTest::newRow("walked, in a later slice") << later << QByteArray() << QString() << QStringLiteral("/media/shoot/") << false;
+        QTest::newRow("not UTF-8, in a later slice")
+            << later << QByteArray("/media/shoot/caf\xe9.mp4") << QString::fromUtf8("/media/shoot/caf\uFFFD.mp4")
+            << QStringLiteral("/media/shoot/") << false;
+        QTest::newRow("restored, the last") << 2 * FileIntake::kWholeBatch - 1 << QByteArray() << QString()
+                                            << QStringLiteral("/media/") << true;
+    }
+
+    // What comes with a file (the name its link stands for, the folder walked, a restored file's
+    // plan) is on its job when the intake hands it to the session, whichever slice it is in.
+    void fieldsReachTheJob()
+    {
+        QFETCH(int, at);
+        QFETCH(QByteArray, rawName);
+        QFETCH(QString, namePath);
+        QFETCH(QString, sourceRoot);
+        QFETCH(bool, restored);
+        TestEnv::Sandbox sandbox;
+        ConversionSession session;
+        session.setProbeFirst(false); // no ffmpeg: nothing here is converted
+        FileIntake intake([&session](const JobSource &file) { return session.addJob(file) != nullptr; });
+        intake.setSliceMs(0);
+        QSignalSpy slices(&intake, &FileIntake::sliceStarted);
+        QList<JobSource> files;
+        for (const QString &path : paths(QStringLiteral("/media/clip"), 2 * FileIntake::kWholeBatch))
+            files.append({path});
+        JobSource &file = files[at];
+        file.rawName = rawName;
+        file.sourceRoot = sourceRoot;
+        const ConversionJob::Request kept{QStringLiteral("ffmpeg -i [InputFile] [InpuFilePath]kept.mkv"), true,
+                                          QStringLiteral("00:00:01"), QStringLiteral("00:00:02"), QStringLiteral("Kept")};
+        if (restored) {
+            KeptJob record;
+            record.input = file.path;
+            record.sourceRoot = sourceRoot;
+            record.presetTitle = kept.presetTitle;
+            record.presetCommand = kept.presetCommand;
+            record.range = kept.range;
+            record.begin = kept.beginText;
+            record.end = kept.endText;
+            record.state = KeptJob::State::Queued;
+            file.kept = record;
+        }
+        intake.append(files);
+        QTRY_VERIFY(!intake.busy());
+        QVERIFY(slices.count() > 1);
+        QCOMPARE(session.jobs().size(), files.size());
+        const ConversionJob *job = session.jobs().at(at);
+        QCOMPARE(job->inputPath(), file.path);
+        QCOMPARE(job->namePath(), namePath.isEmpty() ? file.path : namePath);
+        QCOMPARE(job->sourceRoot(), sourceRoot);
+        QVERIFY(job->plan() == (restored ? kept : ConversionJob::Request()));
+        // Its neighbour got none of it.
+        const ConversionJob *other = session.jobs().at(at == 0 ? 1 : at - 1);
+        QCOMPARE(other->namePath(), other->inputPath());
+        QCOMPARE(other->sourceRoot(), QString());
+        QVERIFY(other->plan() == ConversionJob::Request());
     }
 };
 
