@@ -4,8 +4,10 @@
 #include "engine/EncoderCatalog.h"
 #include "ffmpeg/OutputTarget.h"
 #include "ffmpeg/PlayStatus.h"
+#include "ffmpeg/RunLines.h"
 #include "ffmpeg/ToolCommands.h"
 #include "core/File_Unit.h"
+#include "core/String_Unit.h"
 #include "core/Time_Unit.h"
 #include "process/PlayerEnvironment.h"
 #include "process/Process_Unit.h"
@@ -20,27 +22,10 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include <sys/stat.h>
-
-namespace {
-
-// ffmpeg's words when it will not overwrite a file that appeared after the run's own check.
-bool refusedOverwrite(const QStringList &lines)
-{
-    for (const QString &line : lines) {
-        if (line.contains(QLatin1String("' already exists.")) && line.startsWith(QLatin1String("File '"))
-            && (line.contains(QLatin1String("Not overwriting")) || line.contains(QLatin1String("Exiting."))))
-            return true;
-    }
-    return false;
-}
-
-// Printed last, after a run that exits 0 having encoded nothing (a range past the end, say).
-const QLatin1String kEmptyOutput("Output file is empty, nothing was encoded");
-
-} // namespace
 
 ConversionJob::ConversionJob(const QString &inputPath, JobContext *context, QObject *parent)
     : QObject(parent), m_context(context), m_inputPath(inputPath)
@@ -85,10 +70,11 @@ QString ConversionJob::readableInputFileSize() const
     return File_Unit::BytesToReadableSize(qAbs(m_inputFileSize));
 }
 
-void ConversionJob::setState(JobState state)
+void ConversionJob::setState(JobState state, bool tell)
 {
     m_state = state;
-    emit stateChanged(state);
+    if (tell)
+        emit stateChanged(state);
 }
 
 void ConversionJob::setQueued(bool queued)
@@ -257,19 +243,19 @@ void ConversionJob::InfoOnEnd(bool)
     emit probed();
 }
 
-ConversionJob::StartResult ConversionJob::start(const Request &request)
+std::optional<JobOutcome> ConversionJob::start(const Request &request)
 {
     if ((m_state != JobState::Waiting && m_state != JobState::Queued) || m_conversion->started())
-        return StartResult::Started;
+        return std::nullopt;
     setPlan(request);
     if (!m_inputRefusal.isEmpty()) {
         m_startRefusal = m_inputRefusal;
-        return refuse(StartResult::BadInput, JobOutcome::Cause::BadInput);
+        return refuse(JobOutcome::Cause::BadInput);
     }
     // Checked before ffmpeg runs: a range past the end exits 0 with an output that holds nothing.
     m_startRefusal = request.range.isOn() ? rangeRefusal(request.range) : QString();
     if (!m_startRefusal.isEmpty())
-        return refuse(StartResult::BadRange, JobOutcome::Cause::BadRange);
+        return refuse(JobOutcome::Cause::BadRange);
     QString workDir;
     const ConversionCommand cmd = buildCommand(request, true, &workDir);
     m_arguments = cmd.args;
@@ -286,7 +272,7 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
             //: A preset whose command ends in "-"
             m_startRefusal = tr("This command writes its output to standard output (\"-\"), which only the command line "
                                 "can pass on, one file at a time.");
-            return refuse(StartResult::NoStandardOutput, JobOutcome::Cause::StandardOutput);
+            return refuse(JobOutcome::Cause::StandardOutput);
         }
     }
     // Told first: unlike an existing output, this does not go away by itself. The listing runs in
@@ -295,7 +281,7 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     const EncoderCatalog *catalog = m_context->encoderCatalog();
     m_startRefusal = catalog ? catalog->missingEncoder(m_arguments) : QString();
     if (!m_startRefusal.isEmpty())
-        return refuse(StartResult::MissingEncoder, JobOutcome::Cause::MissingEncoder);
+        return refuse(JobOutcome::Cause::MissingEncoder);
     // Another input's output is refused whatever becomes of it: two files never share one.
     const QString identity = m_outputIsFile ? OutputTarget::Identity(m_outputFilename) : QString();
     if (m_outputIsFile) {
@@ -303,9 +289,11 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
             //: %1 is an output file's path, %2 the other input file's path
             m_startRefusal = tr("The output %1 is also the output of %2, converted in this run : this file would "
                                 "overwrite it.").arg(m_outputFilename, other->namePath());
+            const bool written = other->writingOutput();
+            std::optional<JobOutcome> refused = refuse(JobOutcome::Cause::OutputClaimed);
             // While the other still writes it, the file counts as there already, as it always has.
-            return refuse(other->writingOutput() ? StartResult::OutputExists : StartResult::OutputClaimed,
-                          JobOutcome::Cause::OutputClaimed);
+            m_refusal.outputBeingWritten = refused->outputBeingWritten = written;
+            return refused;
         }
     }
     // Another job writing the same file, here or in another instance of the program, counts as
@@ -314,10 +302,9 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     const bool taken = m_outputIsFile
                        && (m_context->outputInUse(identity, this) || !m_outputLock.tryLock(identity));
     if (taken)
-        return refuse(StartResult::OutputExists, JobOutcome::Cause::OutputInUse);
+        return refuse(JobOutcome::Cause::OutputInUse);
     if (!m_outputFilename.isEmpty() && QFileInfo::exists(m_outputFilename)) {
-        const StartResult existing = existingOutput();
-        if (existing != StartResult::Started) {
+        if (std::optional<JobOutcome> existing = existingOutput()) {
             m_outputLock.unlock();
             return existing;
         }
@@ -325,19 +312,20 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
     m_outputSeen.reset();
     m_overwriteRefused = false;
 
-    m_refusalCause = JobOutcome::Cause::None;
+    m_refusal = JobOutcome();
     m_outcome = JobOutcome();
-    note(m_command + QLatin1Char('\n'));
+    m_steps = m_planner ? m_planner(cmd) : std::vector<JobStep>();
+    if (m_steps.empty())
+        m_steps = {JobStep{JobStep::Kind::Conversion, m_arguments, 1}};
+    m_stepIndex = 0;
+    m_toStandardOutput = toStandardOutput;
+    note(String_Unit::JoinCommand(m_steps.front().arguments) + QLatin1Char('\n'));
     if (m_outputIsFile) {
         if (const QString unnoted = m_context->outputStarting(this); !unnoted.isEmpty())
             //: %1 is the system's reason
             note(QCoreApplication::translate("BatchRunner", "The output could not be noted as being written (%1) : were this run cut off, "
                                     "its incomplete output would look finished").arg(unnoted));
     }
-    m_conversion->Arguments = m_arguments;
-    m_conversion->Command = m_command;
-    m_conversion->LowPriority = m_context->lowPriority();
-    m_conversion->ForwardStandardOutput = toStandardOutput;
     m_rangeRun = request.range.isOn();
     if (!m_probeFirst) {
         // What the probe would have waited for: an input that never answers holds no place for ever.
@@ -346,10 +334,49 @@ ConversionJob::StartResult ConversionJob::start(const Request &request)
                 noAnswer();
         });
     }
-    m_conversion->Resume();
+    startStep(0);
     m_updateTimer->start();
     setState(JobState::Converting);
-    return StartResult::Started;
+    return std::nullopt;
+}
+
+void ConversionJob::startStep(qsizetype index)
+{
+    m_stepIndex = index;
+    if (index > 0) {
+        m_stepFirstLine = m_output.lineCount();
+        m_conversion.reset(new TDOSThread);
+        m_conversion->Callback = [this](const QString &chunk) { conversionChunk(chunk); };
+        m_conversion->OnEnd = [this](bool received) { conversionEnded(received); };
+        // What the last step said is not this one's, and the job's progress goes on from where
+        // the last step's part ends.
+        m_recent.clear();
+        m_progress.FProgression = stepShare(index).first;
+    }
+    const JobStep &step = m_steps[size_t(index)];
+    m_conversion->Arguments = step.arguments;
+    m_conversion->Command = String_Unit::JoinCommand(step.arguments);
+    m_conversion->LowPriority = m_context->lowPriority();
+    // Only the run that writes the output has any to pass on.
+    m_conversion->ForwardStandardOutput = m_toStandardOutput && index + 1 == qsizetype(m_steps.size());
+    m_conversion->Resume();
+}
+
+std::pair<double, double> ConversionJob::stepShare(qsizetype index) const
+{
+    if (m_steps.size() < 2)
+        return {0.0, 1.0};
+    double before = 0;
+    double total = 0;
+    for (qsizetype i = 0; i < qsizetype(m_steps.size()); ++i) {
+        const double weight = qMax(0.0, m_steps[size_t(i)].weight);
+        if (i < index)
+            before += weight;
+        total += weight;
+    }
+    if (total <= 0)
+        return {100.0 * double(index) / double(m_steps.size()), 1.0 / double(m_steps.size())};
+    return {before * 100 / total, qMax(0.0, m_steps[size_t(index)].weight) / total};
 }
 
 ConversionCommand ConversionJob::buildCommand(const Request &request, bool makeFolder, QString *workDir) const
@@ -402,14 +429,20 @@ void ConversionJob::restoreEnded(const JobOutcome &outcome)
     setState(outcome.kind == JobOutcome::Kind::Converted ? JobState::Terminated : JobState::Failed);
 }
 
-ConversionJob::StartResult ConversionJob::refuse(StartResult result, JobOutcome::Cause cause)
+std::optional<JobOutcome> ConversionJob::refuse(JobOutcome::Cause cause)
 {
-    m_refusalCause = cause;
+    m_refusal = JobOutcome();
+    m_refusal.kind = JobOutcome::Kind::Refused;
+    m_refusal.cause = cause;
+    m_refusal.reason = m_startRefusal;
+    m_refusal.inputPath = m_inputPath;
+    m_refusal.outputPath = m_outputFilename;
+    const JobOutcome refused = m_refusal;
     setQueued(false);
-    return result;
+    return refused;
 }
 
-ConversionJob::StartResult ConversionJob::existingOutput()
+std::optional<JobOutcome> ConversionJob::existingOutput()
 {
     // Asked under the output's lock: no other instance starts on the file or judges it meanwhile.
     const ExistingOutputAnswer answer = m_outputIsFile ? m_context->existingOutput(this, m_outputFilename)
@@ -420,13 +453,13 @@ ConversionJob::StartResult ConversionJob::existingOutput()
             //: The output file's path follows
             m_startRefusal = QCoreApplication::translate("BatchRunner", "Incomplete output file of an interrupted run could not be removed : ")
                              + m_outputFilename;
-            return refuse(StartResult::OutputUnfinished, JobOutcome::Cause::OutputUnfinished);
+            return refuse(JobOutcome::Cause::OutputUnfinished);
         }
         //: The output file's path follows
         note(QCoreApplication::translate("BatchRunner", "Incomplete output file of an interrupted run removed : ") + m_outputFilename);
-        return StartResult::Started;
+        return std::nullopt;
     case ExistingOutputAnswer::Action::CountAsConverted:
-        m_refusalCause = JobOutcome::Cause::None;
+        m_refusal = JobOutcome();
         m_startRefusal.clear();
         m_outcome = JobOutcome();
         m_outcome.kind = JobOutcome::Kind::Converted;
@@ -434,28 +467,17 @@ ConversionJob::StartResult ConversionJob::existingOutput()
         m_outcome.inputPath = m_inputPath;
         m_outcome.outputPath = m_outputFilename;
         setState(JobState::Terminated);
-        return StartResult::AlreadyConverted;
+        return m_outcome;
     case ExistingOutputAnswer::Action::Refuse:
         break;
     }
     m_startRefusal = answer.reason;
     switch (answer.cause) {
-    case JobOutcome::Cause::OutputClaimed: return refuse(StartResult::OutputClaimed, answer.cause);
-    case JobOutcome::Cause::OutputUnfinished: return refuse(StartResult::OutputUnfinished, answer.cause);
+    case JobOutcome::Cause::OutputClaimed:
+    case JobOutcome::Cause::OutputUnfinished: return refuse(answer.cause);
     default: break;
     }
-    return refuse(StartResult::OutputExists, JobOutcome::Cause::OutputExists);
-}
-
-JobOutcome ConversionJob::refusal() const
-{
-    JobOutcome outcome;
-    outcome.kind = JobOutcome::Kind::Refused;
-    outcome.cause = m_refusalCause;
-    outcome.reason = m_startRefusal;
-    outcome.inputPath = m_inputPath;
-    outcome.outputPath = m_outputFilename;
-    return outcome;
+    return refuse(JobOutcome::Cause::OutputExists);
 }
 
 QString ConversionJob::rangeRefusal(const TimeRange &range) const
@@ -493,12 +515,6 @@ ConversionJob::Removal ConversionJob::removeOwnOutput()
     return QFile::remove(m_outputFilename) ? Removal::Removed : Removal::CouldNotRemove;
 }
 
-void ConversionJob::noteRemoval(Removal removal)
-{
-    if (const QString removed = removalNote(removal); !removed.isEmpty())
-        note(removed);
-}
-
 QString ConversionJob::removalNote(Removal removal) const
 {
     switch (removal) {
@@ -520,22 +536,16 @@ void ConversionJob::abort()
         return;
     observeOutput();
     m_conversion->Close();
-    QPointer<ConversionJob> self(this);
-    dropPause(true);
-    if (!self)
-        return;
     //: A note in the job's log
-    note(tr("Aborted by user !\n"));
-    if (!self)
+    const QString aborted = tr("Aborted by user !\n");
+    if (!inTurn({[this] { dropPause(true); }, [this, aborted] { note(aborted); }}))
         return;
     m_updateTimer->stop();
-    m_state = JobState::Aborted;
+    setState(JobState::Aborted, false);
     ProgressFigures figures;
     figures.phase = ProgressFigures::Phase::Aborted;
     figures.state = m_progress;
-    emit progressed(figures);
-    if (self)
-        emit stateChanged(m_state);
+    inTurn({[this, figures] { emit progressed(figures); }, [this] { emit stateChanged(m_state); }});
 }
 
 void ConversionJob::stop()
@@ -639,12 +649,7 @@ void ConversionJob::readInputHeader(const QString &chunk)
 {
     m_header += chunk;
     // ffmpeg tells the input's duration and streams once it has read it, then how it maps them.
-    qsizetype end = -1;
-    for (const QLatin1String mark : {QLatin1String("Stream mapping:"), QLatin1String("Output #")}) {
-        const qsizetype at = m_header.indexOf(mark);
-        if (at >= 0 && (end < 0 || at < end))
-            end = at;
-    }
+    const qsizetype end = InputHeaderEnd(m_header);
     if (end < 0 && m_header.size() < 256 * 1024)
         return;
     m_headerRead = true;
@@ -690,132 +695,165 @@ void ConversionJob::conversionChunk(const QString &chunk)
 
 void ConversionJob::conversionEnded(bool received)
 {
-    QPointer<ConversionJob> self(this);
-    // Killed from outside while paused.
-    dropPause(true);
-    if (!self)
+    // Killed from outside while paused: that is told first.
+    if (!inTurn({[this] { dropPause(true); },
+                 [this] {
+                     m_output.finish();
+                     flushOutput();
+                 },
+                 [this, received] {
+                     if (!m_probeFirst)
+                         unwatch();
+                     if (!received && !m_noAnswer)
+                         tell(tr("No conversion done ! No output for this command."), JobWarning::NoOutput);
+                 }}))
         return;
-    m_output.finish();
-    flushOutput();
-    if (!m_probeFirst)
-        unwatch();
-    if (m_noAnswer) {
-        // Refused as a probe that got no answer would have been: nothing was converted.
-        m_updateTimer->stop();
-        m_startRefusal = m_inputRefusal;
-        m_refusalCause = JobOutcome::Cause::BadInput;
-        m_outcome = refusal();
-        note(m_inputRefusal);
-        if (!self)
-            return;
-        noteRemoval(removeOwnOutput());
-        if (!self)
-            return;
-        m_state = JobState::Waiting;
-        m_context->outputEnded(this);
-        announceEnd();
+    const RunFacts run = runFacts(received);
+    if (!m_noAnswer)
+        m_overwriteRefused = run.lines.overwriteRefused;
+    const JobOutcome judged = JudgeEnd(run);
+    if (judged.kind != JobOutcome::Kind::Converted || run.lastStep) {
+        finish(judged);
         return;
     }
-    if (!received) {
-        tell(tr("No conversion done ! No output for this command."), JobWarning::NoOutput);
-        if (!self)
-            return;
+    const qsizetype next = m_stepIndex + 1;
+    inTurn({[this, next] { note(String_Unit::JoinCommand(m_steps[size_t(next)].arguments) + QLatin1Char('\n')); },
+            [this, next] { startStep(next); }});
+}
+
+RunFacts ConversionJob::runFacts(bool received) const
+{
+    RunFacts run;
+    switch (m_conversion->endKind()) {
+    case TDOSThread::EndKind::Crashed: run.exit = RunFacts::Exit::Crashed; break;
+    case TDOSThread::EndKind::FailedToStart: run.exit = RunFacts::Exit::FailedToStart; break;
+    case TDOSThread::EndKind::Exited:
+    case TDOSThread::EndKind::NotEnded: break;
     }
-    const bool aborted = m_state == JobState::Aborted;
-    const QStringList recent = m_recent.lines();
-    m_overwriteRefused = refusedOverwrite(recent);
-    const TDOSThread::EndKind kind = m_conversion->endKind();
-    QString why;
-    if (!aborted) {
-        if (kind == TDOSThread::EndKind::Crashed)
-            //: Why a conversion failed, in "Conversion failed (%1)": ffmpeg crashed
-            why = tr("crashed");
-        else if (kind == TDOSThread::EndKind::FailedToStart)
-            //: Why a conversion failed, in "Conversion failed (%1)": ffmpeg could not be started
-            why = tr("could not start");
-        else if (m_conversion->exitCode() != 0 || !received)
-            //: Why a conversion failed, in "Conversion failed (%1)": ffmpeg's exit code
-            why = tr("exit code %1").arg(m_conversion->exitCode());
-        else if (m_outputIsFile && !QFileInfo::exists(m_outputFilename))
-            //: Why a conversion failed, in "Conversion failed (%1)"
-            why = tr("exit code 0, but no output file was written");
-    }
-    const auto empty = std::find_if(recent.cbegin(), recent.cend(), [](const QString &l) { return l.contains(kEmptyOutput); });
-    if (!aborted && why.isEmpty() && empty != recent.cend())
+    run.exitCode = m_conversion->exitCode();
+    run.received = received;
+    run.aborted = m_state == JobState::Aborted;
+    run.noAnswer = m_noAnswer;
+    run.inputRefusal = m_inputRefusal;
+    // A run that was stopped (aborted, closed, not answering) is the plan's last whatever follows.
+    run.lastStep = m_stepIndex + 1 >= qsizetype(m_steps.size()) || m_conversion->closeRequested();
+    run.outputIsFile = m_outputIsFile;
+    run.outputExists = m_outputIsFile && QFileInfo::exists(m_outputFilename);
+    run.lastLines = m_recent.lines();
+    run.lines = ReadRunLines(run.lastLines);
+    run.inputPath = m_inputPath;
+    run.outputPath = m_outputFilename;
+    return run;
+}
+
+QString ConversionJob::failureText(const JobOutcome &outcome)
+{
+    switch (outcome.failure) {
+    case JobOutcome::Failure::Crashed:
+        //: Why a conversion failed, in "Conversion failed (%1)": ffmpeg crashed
+        return tr("crashed");
+    case JobOutcome::Failure::CouldNotStart:
+        //: Why a conversion failed, in "Conversion failed (%1)": ffmpeg could not be started
+        return tr("could not start");
+    case JobOutcome::Failure::ExitCode:
+        //: Why a conversion failed, in "Conversion failed (%1)": ffmpeg's exit code
+        return tr("exit code %1").arg(outcome.exitCode);
+    case JobOutcome::Failure::NoOutputFile:
         //: Why a conversion failed, in "Conversion failed (%1)"
-        why = tr("exit code 0, but the output is empty");
+        return tr("exit code 0, but no output file was written");
+    case JobOutcome::Failure::EmptyOutput:
+        //: Why a conversion failed, in "Conversion failed (%1)"
+        return tr("exit code 0, but the output is empty");
+    case JobOutcome::Failure::None: break;
+    }
+    return QString();
+}
+
+void ConversionJob::finish(const JobOutcome &judged)
+{
     m_updateTimer->stop();
-    m_outcome = JobOutcome();
-    m_outcome.inputPath = m_inputPath;
-    m_outcome.outputPath = m_outputFilename;
-    if (!why.isEmpty()) {
-        // A killed run, or one that claims success, printed nothing meant as its reason: only a
-        // line that reads as an error counts then.
-        const bool ffmpegFailed = kind == TDOSThread::EndKind::Exited && m_conversion->exitCode() != 0;
-        m_failureReason = empty != recent.cend() ? empty->trimmed() : PickFailureReason(recent, !ffmpegFailed, m_inputPath);
-        m_outcome.kind = JobOutcome::Kind::Failed;
-        m_outcome.reason = m_failureReason;
-        if (!m_outcome.reason.isEmpty())
-            //: A note in the job's log: ffmpeg's own words for the failure follow
-            note(tr("Reason : ") + m_outcome.reason);
+    m_outcome = judged;
+    // What the end tells, in order: any of it may be heard by a handler that deletes the job.
+    std::vector<std::function<void()>> tells;
+    const auto tellNote = [this, &tells](const QString &text) {
+        if (!text.isEmpty())
+            tells.push_back([this, text] { note(text); });
+    };
+    JobState state = m_state;
+    switch (judged.kind) {
+    case JobOutcome::Kind::Refused:
+        // The input did not answer: refused as a start, nothing was converted.
+        m_startRefusal = judged.reason;
+        m_refusal = judged;
+        tells.push_back([this] { note(m_startRefusal); });
+        tellNote(removalNote(removeOwnOutput()));
+        state = JobState::Waiting;
+        break;
+    case JobOutcome::Kind::Failed: {
+        m_failureReason = judged.reason;
         // What a failed run leaves is unplayable, and would make a second try refused as existing;
         // a file this run did not make is never touched.
-        if (!self)
-            return;
-        noteRemoval(removeOwnOutput());
-        if (!self)
-            return;
+        const Removal removal = removeOwnOutput();
+        if (!judged.reason.isEmpty())
+            //: A note in the job's log: ffmpeg's own words for the failure follow
+            tellNote(tr("Reason : ") + judged.reason);
+        tellNote(removalNote(removal));
         //: A note in the job's log; %1 is why
-        note(tr("Conversion failed (%1)").arg(why));
-        if (!self)
-            return;
-        m_state = JobState::Failed;
-    } else if (!aborted) {
-        m_outcome.kind = JobOutcome::Kind::Converted;
-        m_state = JobState::Terminated;
-    } else {
-        m_outcome.kind = JobOutcome::Kind::Aborted;
+        tellNote(tr("Conversion failed (%1)").arg(failureText(judged)));
+        state = JobState::Failed;
+        break;
+    }
+    case JobOutcome::Kind::Converted: state = JobState::Terminated; break;
+    case JobOutcome::Kind::Aborted:
         // Half written: it must not pass for a finished conversion. Another's file is not told of.
         if (m_removeAborted) {
             const Removal removal = removeOwnOutput();
             m_outcome.outputRemoved = removal == Removal::Removed;
             if (removal == Removal::Removed || removal == Removal::CouldNotRemove)
-                note(removalNote(removal));
+                tellNote(removalNote(removal));
         }
+        break;
+    case JobOutcome::Kind::NotStarted: break;
     }
-    if (!self)
-        return;
-    ProgressFigures figures;
-    figures.phase = ProgressFigures::Phase::Ended;
-    figures.state = m_progress;
-    figures.percent = 100;
-    figures.inputFileSize = m_inputFileSize;
-    figures.outputFileSize = File_Unit::FileSizeOf(m_outputFilename);
-    emit progressed(figures);
-    if (!self)
-        return;
+    tells.push_back([this, state] { setState(state, false); });
+    if (judged.kind != JobOutcome::Kind::Refused) {
+        tells.push_back([this] {
+            ProgressFigures figures;
+            figures.phase = ProgressFigures::Phase::Ended;
+            figures.state = m_progress;
+            figures.percent = 100;
+            figures.inputFileSize = m_inputFileSize;
+            figures.outputFileSize = File_Unit::FileSizeOf(m_outputFilename);
+            emit progressed(figures);
+        });
+    }
     // The ledger hears of the end before anyone who acts on it.
-    m_context->outputEnded(this);
-    announceEnd();
+    tells.push_back([this] { m_context->outputEnded(this); });
+    tells.push_back([this] { emit stateChanged(m_state); });
+    tells.push_back([this] { emit ended(); });
+    // Whoever hears of the end may still remove an aborted run's output under the lock.
+    tells.push_back([this] { m_outputLock.unlock(); });
+    inTurn(tells);
 }
 
-void ConversionJob::announceEnd()
+bool ConversionJob::inTurn(const std::vector<std::function<void()>> &acts)
 {
     QPointer<ConversionJob> self(this);
-    emit stateChanged(m_state);
-    if (!self)
-        return;
-    emit ended();
-    // Whoever hears of the end may still remove an aborted run's output under the lock.
-    if (self)
-        m_outputLock.unlock();
+    for (const std::function<void()> &act : acts) {
+        act();
+        if (!self)
+            return false;
+    }
+    return true;
 }
 
 void ConversionJob::tick()
 {
     observeOutput();
     ProgressInputs in;
-    in.lastLine = m_output.lastLine();
+    // Only the running step's lines tell how far it is.
+    in.lastLine = m_output.lineCount() > m_stepFirstLine ? m_output.lastLine() : QString();
+    std::tie(in.stepFrom, in.stepShare) = stepShare(m_stepIndex);
     in.outputDuration = m_outputDuration;
     in.readableOutputDuration = m_readableOutputDuration;
     in.outputFileSize = File_Unit::FileSizeOf(m_outputFilename);

@@ -2,6 +2,7 @@
 
 #include "ffmpeg/CommandBuilder.h"
 #include "engine/ExistingOutput.h"
+#include "engine/JobEnd.h"
 #include "ffmpeg/FailureReason.h"
 #include "ffmpeg/JobPlan.h"
 #include "engine/JobOutcome.h"
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QTimer;
@@ -35,6 +37,19 @@ enum class JobWarning {
     InputRefused, // the input is no file, or did not answer
     ProbeFailed,  // the probe printed nothing, or said the file is not there
     NoOutput      // the conversion printed nothing
+};
+
+// One ffmpeg run of a job's plan. A job runs its steps in order, one at a time, under one
+// progress, one pause and one abort, and its outcome is judged once: after the last step, or at
+// the first that fails.
+struct JobStep
+{
+    enum class Kind {
+        Conversion // a run of ffmpeg over the input; the plan's last one writes the job's output
+    };
+    Kind kind = Kind::Conversion;
+    QStringList arguments; // the program first
+    double weight = 1;     // its share of the job's progress, against the other steps' weights
 };
 
 // What a job needs from whoever holds it: the session, or a test.
@@ -95,17 +110,10 @@ public:
 
     // The preset's command and the range, read where they were chosen.
     using Request = JobPlan;
-    enum class StartResult {
-        Started,
-        OutputExists,
-        MissingEncoder,
-        BadRange,
-        BadInput,
-        OutputClaimed,    // the output is another input's (startRefusal() names it)
-        OutputUnfinished, // the output may be unfinished, and nothing proves whose (startRefusal())
-        AlreadyConverted, // the holder counts the existing output as this job's: Terminated, nothing ran
-        NoStandardOutput  // the command writes to standard output, which the holder cannot pass on (startRefusal())
-    };
+    // The runs a start makes of the command it has built, in order; the last writes the output
+    // the command names, which is what the start checked, locked and noted, and what the end
+    // looks for. Made at the start, after the checks.
+    using StepPlanner = std::function<std::vector<JobStep>(const ConversionCommand &command)>;
 
     // What the job is to be converted with, as chosen so far (the start's request once started).
     void setPlan(const Request &plan);
@@ -113,21 +121,31 @@ public:
     // A run that ended in an earlier life of the program: the state (Terminated or Failed), the
     // output and the reason come back, and nothing runs.
     void restoreEnded(const JobOutcome &outcome);
-    // Builds the command and starts the conversion (from Waiting or Queued). OutputExists: the
-    // output file is there already, or another job (of this or another instance of the program)
-    // is writing it. MissingEncoder: the command asks for an encoder that ffmpeg lacks. BadRange:
-    // the range starts at or after the input's end, or does not end after it starts. BadInput:
-    // the input is no file (a FIFO, a device) or did not answer the probe (inputRefusal()).
-    // startRefusal() says why for all but OutputExists. Whatever the refusal, nothing runs and the state
-    // goes back to Waiting.
-    StartResult start(const Request &request);
+    // Builds the command and starts the conversion (from Waiting or Queued); nothing when it
+    // started (or had started already). Otherwise the outcome of the start, and nothing runs:
+    // refused (refusal()) with its cause, the state back to Waiting: OutputExists, the output file
+    // is there already; OutputInUse, another job (of this or another instance of the program)
+    // is writing it; OutputClaimed, it is another input's (outputTaken() while that one still
+    // writes it); OutputUnfinished, it may be unfinished and nothing proves whose;
+    // MissingEncoder, the command asks for an encoder that ffmpeg lacks; BadRange, the range
+    // starts at or after the input's end, or does not end after it starts; BadInput, the input
+    // is no file (a FIFO, a device) or did not answer the probe (inputRefusal()); StandardOutput,
+    // the command writes to standard output, which the holder cannot pass on. startRefusal()
+    // says why for all but OutputExists and OutputInUse. Or converted (alreadyConverted): the
+    // holder counts the existing output as this job's, Terminated, nothing ran.
+    std::optional<JobOutcome> start(const Request &request);
+    // How the next starts plan their runs; none: the command's one conversion.
+    void setStepPlanner(StepPlanner planner) { m_planner = std::move(planner); }
+    // The started run's plan, and the step running (or the one that ended it).
+    const std::vector<JobStep> &steps() const { return m_steps; }
+    qsizetype stepIndex() const { return m_stepIndex; }
     // The output file `request` would write now (resolved), without starting anything; empty
     // when its output is no plain file.
     QString plannedOutput(const Request &request) const;
     // Words for the user about the last refused start; empty otherwise.
     const QString &startRefusal() const { return m_startRefusal; }
     // The last refused start as an outcome (Refused, with its cause).
-    JobOutcome refusal() const;
+    const JobOutcome &refusal() const { return m_refusal; }
     // The input's path as the user knows it, where inputPath() is a link standing for it: the
     // output's folder and name come from it.
     void setNamePath(const QString &path) { m_namePath = path; }
@@ -243,13 +261,24 @@ signals:
 
 private:
     void conversionChunk(const QString &chunk);
+    // A step's run has ended: its facts are judged, and the plan goes on or the job ends.
     void conversionEnded(bool received);
+    RunFacts runFacts(bool received) const;
+    // Runs the plan's step `index`: the first in the runner the job was made with, each later
+    // one in a runner of its own.
+    void startStep(qsizetype index);
+    // The step's part of the job's progress: the percent done before it, and its share (0..1).
+    std::pair<double, double> stepShare(qsizetype index) const;
+    // The end of the job's run, as judged: the state, the removal of what must not stay, the
+    // notes, and the end told once.
+    void finish(const JobOutcome &judged);
     // What the job's output says of a removal; empty when there was nothing to remove.
     QString removalNote(Removal removal) const;
-    // Tells of the removal in the output, when there was anything to remove.
-    void noteRemoval(Removal removal);
-    // The run is over and its state set: tells the state, then the end, then lets the lock go.
-    void announceEnd();
+    // The words for how a failed run went wrong, in "Conversion failed (%1)".
+    static QString failureText(const JobOutcome &outcome);
+    // Does `acts` in turn (signals, notes, warnings, and what must come between them) until one
+    // has deleted the job, as any handler may; true when it is still there.
+    bool inTurn(const std::vector<std::function<void()>> &acts);
     void startProbe();
     // Without a probe of its own: the kind was looked at, the rest comes with the conversion.
     void lookedAt();
@@ -263,13 +292,16 @@ private:
     void giveUpProbePlace();
     void emitOutput(const QString &text);
     void deliver(const QString &lines);
-    void setState(JobState state);
+    // The one place the state changes; `tell` false: stateChanged() comes later, once the change
+    // is wholly settled.
+    void setState(JobState state, bool tell = true);
     // The pause is over because the run is (killed, or ended).
     void dropPause(bool tell);
     void tell(const QString &text, JobWarning kind);
-    StartResult refuse(StartResult result, JobOutcome::Cause cause);
-    // The output is there already: the holder says what becomes of it. Started: go on.
-    StartResult existingOutput();
+    // The start refused for `cause`, startRefusal() saying why.
+    std::optional<JobOutcome> refuse(JobOutcome::Cause cause);
+    // The output is there already: the holder says what becomes of it. Nothing: go on.
+    std::optional<JobOutcome> existingOutput();
     void observeOutput();
     QString rangeRefusal(const TimeRange &range) const;
     ConversionCommand buildCommand(const Request &request, bool makeFolder, QString *workDir) const;
@@ -314,14 +346,20 @@ private:
     RecentLines m_recent;
     QString m_failureReason;
     QString m_startRefusal;
-    JobOutcome::Cause m_refusalCause = JobOutcome::Cause::None;
+    JobOutcome m_refusal;
     JobOutcome m_outcome;
     bool m_removeAborted = false;
     QString m_inputRefusal;
     bool m_flushQueued = false;
     ProgressState m_progress;
 
-    DOSThreadPtr m_conversion;
+    StepPlanner m_planner;
+    std::vector<JobStep> m_steps;
+    qsizetype m_stepIndex = 0;
+    qint64 m_stepFirstLine = 0; // the output's lines before the running step's
+    bool m_toStandardOutput = false; // the media goes to the program's standard output
+
+    DOSThreadPtr m_conversion; // the running step's
     DOSThreadPtr m_probeRunner;
     std::vector<DOSThreadPtr> m_previews;
     TDOSThread *m_beginningPreview = nullptr;

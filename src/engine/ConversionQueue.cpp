@@ -173,11 +173,10 @@ void ConversionQueue::startNext()
             continue;
         any = true;
         ConversionJob *job = e.job;
-        const ConversionJob::StartResult started = job->start(e.request);
-        if (started != ConversionJob::StartResult::Started) {
+        if (const std::optional<JobOutcome> settled = job->start(e.request)) {
             // Counted as converted by an earlier run: settled without running, like a refusal.
-            const bool done = started == ConversionJob::StartResult::AlreadyConverted;
-            const JobOutcome outcome = done ? job->outcome() : job->refusal();
+            const JobOutcome outcome = *settled;
+            const bool done = outcome.kind == JobOutcome::Kind::Converted;
             if (!done)
                 //: A file whose output exists already is not converted
                 job->note(outcome.skipped() ? ConversionJob::tr("Output file exists ! Conversion aborted !") : outcome.reason);

@@ -21,6 +21,15 @@ struct JobOutcome
         BadInput,       // the input is no file or did not answer
         NoPreset        // nothing to convert with
     };
+    // How a failed run went wrong (ffmpeg's own words for it are the reason).
+    enum class Failure {
+        None,
+        Crashed,
+        CouldNotStart,
+        ExitCode,     // exited with exitCode, not 0; or printed nothing at all
+        NoOutputFile, // exited 0, but no output file was written
+        EmptyOutput   // exited 0, but said its output is empty
+    };
 
     Kind kind = Kind::NotStarted;
     Cause cause = Cause::None;
@@ -29,12 +38,17 @@ struct JobOutcome
     QString outputPath; // empty when the command names no output file
     bool outputRemoved = false; // aborted: its incomplete output was deleted
     bool alreadyConverted = false; // converted: by an earlier run, whose whole output was found
+    bool outputBeingWritten = false; // refused: another job writes the output now, so it counts as there
+    Failure failure = Failure::None; // failed: how
+    int exitCode = 0;                // failed with Failure::ExitCode: ffmpeg's exit code
 
     // Refused because its output is taken: retried later, it may well run.
     bool skipped() const
     {
         return kind == Kind::Refused && (cause == Cause::OutputExists || cause == Cause::OutputInUse);
     }
+    // Refused because the output file is there, or is being written at this moment.
+    bool outputTaken() const { return skipped() || (kind == Kind::Refused && outputBeingWritten); }
     // Failed, or refused for a reason that does not go away by itself.
     bool failed() const { return kind == Kind::Failed || (kind == Kind::Refused && !skipped()); }
 };

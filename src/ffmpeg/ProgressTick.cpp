@@ -27,13 +27,19 @@ ProgressFigures ProgressTick(ProgressState &state, const ProgressInputs &in)
     out.measured = !line.isEmpty() && IsProgressLine(line);
     if (out.measured) {
         const QString time = String_Unit::ExtractAfter(line, QStringLiteral("time="), 8);
-        if (in.outputDuration != 0)
-            state.FProgression = (double(Time_Unit::ReadableTimeToSeconds(time)) * 100) / in.outputDuration;
+        if (in.outputDuration != 0) {
+            const double step = (double(Time_Unit::ReadableTimeToSeconds(time)) * 100) / in.outputDuration;
+            state.FProgression = in.stepShare == 1 ? step : in.stepFrom + qBound(0.0, step, 100.0) * in.stepShare;
+        }
         if (state.FProgression != 0)
             state.FestimatedTime = double(RoundHalfEven((double(state.FTimeElapsed) * 100) / state.FProgression));
-        if (state.FProgression != 0)
+        // The output grows with the step that writes it: its size is set against that step's part done.
+        const double written = in.stepShare == 1 ? state.FProgression
+                               : in.stepShare > 0 ? (state.FProgression - in.stepFrom) / in.stepShare
+                                                  : 0;
+        if (written != 0)
             state.FEstimatedConversionFilesize =
-                AbsSaturated(RoundHalfEven(100 * double(in.outputFileSize) / state.FProgression));
+                AbsSaturated(RoundHalfEven(100 * double(in.outputFileSize) / written));
         state.FActualConvertedFilesize = in.outputFileSize;
         state.measured = true;
     }

@@ -24,6 +24,10 @@ struct ProgressInputs
     quint64 memoryUsage = 0;       // the conversion child's memory, bytes
     quint64 totalMemory = 0;       // the sum over every conversion there is
     quint32 processId = 0;
+    // The run is one step of several: the job's percent done before it (0..100), and its share of
+    // the whole (0..1). A step's own percent then counts up to its end and no further.
+    double stepFrom = 0;
+    double stepShare = 1;
 };
 
 // What a job reports of its progress: numbers, which each view words its own way.

@@ -372,14 +372,14 @@ void TVideoConversion::Convert_BtnClick()
     m_frame->lockForConversion(state == JobState::Waiting);
 
     if (state == JobState::Waiting) {
-        const ConversionJob::StartResult result = m_job->start(*request);
+        const std::optional<JobOutcome> refused = m_job->start(*request);
         m_frame->setOutputFile(m_job->outputFilename());
-        if (result == ConversionJob::StartResult::OutputExists) {
+        if (refused && refused->outputTaken()) {
             m_host->dialogs().message(parent, ConversionJob::tr("Output file exists ! Conversion aborted !"),
                               IDialogs::Icon::Warning, IDialogs::Button::Yes, m_job->outputFilename());
             return;
         }
-        if (result != ConversionJob::StartResult::Started) {
+        if (refused) {
             // Another preset or another range helps: the choices open again.
             m_frame->setQueueLock(false);
             m_host->dialogs().message(parent, m_job->startRefusal(), IDialogs::Icon::Warning, IDialogs::Button::Ok,

@@ -303,7 +303,7 @@ private slots:
         QVERIFY(w.ready());
         QVERIFY(w.addJobs(m_long, 2));
         for (const auto &job : w.jobs)
-            QCOMPARE(job->start(request(kPaced)), ConversionJob::StartResult::Started);
+            QVERIFY(!job->start(request(kPaced)));
         QTRY_VERIFY_WITH_TIMEOUT(w.fake->lockHeld(), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(w.jobs.at(0)->conversionRunner()->ProcessId() != 0
                                      && w.jobs.at(1)->conversionRunner()->ProcessId() != 0,
@@ -352,7 +352,7 @@ private slots:
         w.fake->logindAnswer = FakeDesktop::Answer(logindAnswer);
         QVERIFY(w.addJobs(m_long, 1));
         ConversionJob *job = w.jobs.at(0).get();
-        QCOMPARE(job->start(request(kPaced)), ConversionJob::StartResult::Started);
+        QVERIFY(!job->start(request(kPaced)));
         QTRY_VERIFY_WITH_TIMEOUT(w.link->session().inhibited(), kWait);
         QCOMPARE(w.fake->callsOf("ScreenSaver.Inhibit"), QStringList{"Harvolt Video Converter|Converting 1 file"});
         QCOMPARE(w.fake->locksGiven(), 0);
@@ -423,7 +423,7 @@ private slots:
         w.link->setAttended([attended] { return attended; });
         QVERIFY(w.addJobs(m_short, 1));
         ConversionJob *job = w.jobs.at(0).get();
-        QCOMPARE(job->start(request(kQuick)), ConversionJob::StartResult::Started);
+        QVERIFY(!job->start(request(kQuick)));
         QVERIFY(waitEnded(*job));
         QCOMPARE(job->state(), JobState::Terminated);
         QVERIFY(w.roundTrip());
@@ -452,7 +452,7 @@ private slots:
         w.jobs.push_back({w.session.addJob(path)});
         ConversionJob *job = w.jobs.back().get();
         QVERIFY(waitProbed(*job));
-        QCOMPARE(job->start(request(kQuick)), ConversionJob::StartResult::Started);
+        QVERIFY(!job->start(request(kQuick)));
         QVERIFY(waitEnded(*job));
         QCOMPARE(job->state(), JobState::Failed);
         QVERIFY(w.roundTrip());

@@ -4,9 +4,11 @@
 #include "TestJobContext.h"
 
 #include "engine/ConversionJob.h"
+#include "core/String_Unit.h"
 #include "panel/ProgressText.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -54,8 +56,7 @@ private slots:
         QSignalSpy progress(job.get(), &ConversionJob::progressed);
         QSignalSpy warnings(job.get(), &ConversionJob::warning);
         const QString out = m_sandbox->workDir() + "/out.mkv";
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]out.mkv"}),
-                 ConversionJob::StartResult::Started);
+        QVERIFY(!job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]out.mkv"}));
         QCOMPARE(job->state(), JobState::Converting);
         QCOMPARE(job->outputFilename(), out);
         QVERIFY(job->updateTimer()->isActive());
@@ -75,8 +76,7 @@ private slots:
         QCOMPARE(last.processId, std::optional<QString>(QStringLiteral("Process ID :")));
         QCOMPARE(warnings.count(), 0);
         // A job converts once.
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] [InpuFilePath]again.mkv"}),
-                 ConversionJob::StartResult::Started);
+        QVERIFY(!job->start({"ffmpeg -i [InputFile] [InpuFilePath]again.mkv"}));
         QVERIFY(!QFile::exists(m_sandbox->workDir() + "/again.mkv"));
     }
 
@@ -87,8 +87,7 @@ private slots:
         QVERIFY(job);
         QSignalSpy lines(job.get(), &ConversionJob::outputLines);
         // -re paces the run at the input's speed: it is still going when the abort comes.
-        QCOMPARE(job->start({"ffmpeg -re -i [InputFile] -c:v mpeg4 [InpuFilePath]aborted.mkv"}),
-                 ConversionJob::StartResult::Started);
+        QVERIFY(!job->start({"ffmpeg -re -i [InputFile] -c:v mpeg4 [InpuFilePath]aborted.mkv"}));
         QTRY_VERIFY_WITH_TIMEOUT(job->conversionRunner()->ProcessId() != 0, 30000);
         const quint32 pid = job->conversionRunner()->ProcessId();
         job->abort();
@@ -127,7 +126,7 @@ private slots:
         QVERIFY(job);
         QSignalSpy lines(job.get(), &ConversionJob::outputLines);
         QSignalSpy told(job.get(), &ConversionJob::warning);
-        QCOMPARE(job->start({command}), ConversionJob::StartResult::Started);
+        QVERIFY(!job->start({command}));
         QVERIFY(waitEnded(*job));
         QCOMPARE(job->state(), JobState::Failed);
         QStringList texts;
@@ -161,12 +160,112 @@ private slots:
         auto job = probedJob(context);
         QVERIFY(job);
         QSignalSpy lines(job.get(), &ConversionJob::outputLines);
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] -y " + out}),
-                 ConversionJob::StartResult::OutputExists);
+        QCOMPARE(refusedFor(job->start({"ffmpeg -i [InputFile] -y " + out})),
+                 exists ? JobOutcome::Cause::OutputExists : JobOutcome::Cause::OutputInUse);
         QCOMPARE(job->state(), JobState::Waiting);
         QVERIFY(!job->conversionRunner()->started());
         QCOMPARE(lines.count(), 0);
         QCOMPARE(job->outputFilename(), out);
+    }
+
+    // Two runs under one progress, which only grows: the first's half, then the second's; one end,
+    // after the second, which writes the output.
+    void twoSteps()
+    {
+        TestContext context;
+        auto job = probedJob(context);
+        QVERIFY(job);
+        job->setStepPlanner([this](const ConversionCommand &command) {
+            return std::vector<JobStep>{firstPass(), {JobStep::Kind::Conversion, command.args, 1}};
+        });
+        QSignalSpy lines(job.get(), &ConversionJob::outputLines);
+        QSignalSpy states(job.get(), &ConversionJob::stateChanged);
+        QSignalSpy ended(job.get(), &ConversionJob::ended);
+        QList<std::pair<qsizetype, int>> percents; // the step running, the job's percent
+        connect(job.get(), &ConversionJob::progressed, job.get(), [&percents, &job](const ProgressFigures &figures) {
+            percents.append({job->stepIndex(), figures.percent});
+        });
+        const QString out = m_sandbox->workDir() + "/two.mkv";
+        QVERIFY(!job->start({"ffmpeg -re -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]two.mkv"}));
+        QCOMPARE(job->steps().size(), size_t(2));
+        QCOMPARE(job->stepIndex(), 0);
+        QVERIFY(waitEnded(*job));
+        QCOMPARE(job->state(), JobState::Terminated);
+        QCOMPARE(job->outcome().kind, JobOutcome::Kind::Converted);
+        QCOMPARE(job->stepIndex(), 1);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(states.count(), 2);
+        QVERIFY(QFile::exists(out));
+        QCOMPARE(commandNotes(lines), QStringList({"--> " + String_Unit::JoinCommand(firstPass().arguments), "--> " + job->command()}));
+        QVERIFY(!percents.isEmpty());
+        QCOMPARE(percents.last().second, 100);
+        for (qsizetype i = 0; i < percents.size(); ++i) {
+            const auto [step, percent] = percents.at(i);
+            QVERIFY2(step == 0 ? percent <= 50 : percent >= 50, qPrintable(QString::number(percent)));
+            if (i > 0)
+                QVERIFY2(percent >= percents.at(i - 1).second, qPrintable(QString::number(percent)));
+        }
+    }
+
+    void firstStepEnds_data()
+    {
+        QTest::addColumn<bool>("abort");
+        QTest::newRow("aborted") << true;
+        QTest::newRow("failed") << false;
+    }
+
+    // The first of two runs is aborted, or fails: the job ends there, as that run ended, and the
+    // second never starts.
+    void firstStepEnds()
+    {
+        QFETCH(bool, abort);
+        TestContext context;
+        auto job = probedJob(context);
+        QVERIFY(job);
+        const JobStep first = abort ? firstPass()
+                                    : JobStep{JobStep::Kind::Conversion,
+                                              {"ffmpeg", "-i", m_clip, "-c:v", "no_such_codec", "-f", "null", "/dev/null"}, 1};
+        job->setStepPlanner([first](const ConversionCommand &command) {
+            return std::vector<JobStep>{first, {JobStep::Kind::Conversion, command.args, 1}};
+        });
+        QSignalSpy lines(job.get(), &ConversionJob::outputLines);
+        QSignalSpy ended(job.get(), &ConversionJob::ended);
+        const QString out = m_sandbox->workDir() + "/never.mkv";
+        QVERIFY(!job->start({"ffmpeg -i [InputFile] -c:v mpeg4 [InpuFilePath]never.mkv"}));
+        if (abort) {
+            QTRY_VERIFY_WITH_TIMEOUT(job->conversionRunner()->ProcessId() != 0, 30000);
+            job->abort();
+        }
+        QVERIFY(waitEnded(*job));
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(job->stepIndex(), 0);
+        QCOMPARE(commandNotes(lines), QStringList{"--> " + String_Unit::JoinCommand(first.arguments)});
+        QVERIFY(!QFile::exists(out));
+        if (abort) {
+            QCOMPARE(job->state(), JobState::Aborted);
+            QCOMPARE(job->outcome().kind, JobOutcome::Kind::Aborted);
+            return;
+        }
+        QCOMPARE(job->state(), JobState::Failed);
+        QCOMPARE(job->outcome().kind, JobOutcome::Kind::Failed);
+        QCOMPARE(job->outcome().failure, JobOutcome::Failure::ExitCode);
+        QCOMPARE(job->failureReason(), QStringLiteral("Unknown encoder 'no_such_codec'"));
+        QCOMPARE(job->outcome().reason, job->failureReason());
+        QCOMPARE(joinedLines(lines).last(), QStringLiteral("--> Conversion failed (exit code 1)"));
+    }
+
+private:
+    // A run over the input at its own pace that writes nothing: a first pass.
+    JobStep firstPass() const
+    {
+        return {JobStep::Kind::Conversion, {"ffmpeg", "-re", "-i", m_clip, "-f", "null", "/dev/null"}, 1};
+    }
+
+    // The commands the job noted as it started them.
+    static QStringList commandNotes(const QSignalSpy &lines)
+    {
+        QStringList notes = joinedLines(lines).filter(QRegularExpression(QStringLiteral("^--> ffmpeg ")));
+        return notes;
     }
 };
 

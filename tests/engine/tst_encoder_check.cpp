@@ -251,8 +251,7 @@ private slots:
         auto job = probedJob(context);
         QVERIFY(job);
         QSignalSpy ended(job.get(), &ConversionJob::ended);
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:a libfdk_aac_missing [InpuFilePath]out.mkv"}),
-                 ConversionJob::StartResult::Started);
+        QVERIFY(!job->start({"ffmpeg -i [InputFile] -c:a libfdk_aac_missing [InpuFilePath]out.mkv"}));
         QVERIFY(ended.wait(60000));
         QCOMPARE(job->state(), JobState::Failed);
         QCOMPARE(job->failureReason(), QStringLiteral("Unknown encoder 'libfdk_aac_missing'"));
@@ -286,8 +285,8 @@ private slots:
         QSignalSpy lines(job.get(), &ConversionJob::outputLines);
         QSignalSpy states(job.get(), &ConversionJob::stateChanged);
         QSignalSpy warnings(job.get(), &ConversionJob::warning);
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a libfdk_aac_missing [InpuFilePath]out.mkv"}),
-                 ConversionJob::StartResult::MissingEncoder);
+        QCOMPARE(refusedFor(job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a libfdk_aac_missing [InpuFilePath]out.mkv"})),
+                 JobOutcome::Cause::MissingEncoder);
         QCOMPARE(job->state(), JobState::Waiting);
         QVERIFY(!job->conversionRunner()->started());
         QVERIFY(!job->updateTimer()->isActive());
@@ -303,8 +302,7 @@ private slots:
         QVERIFY(!QFile::exists(m_sandbox->workDir() + "/out.mkv"));
         // Nothing was taken from the job: a good command starts it afterwards.
         QSignalSpy ended(job.get(), &ConversionJob::ended);
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]out.mkv"}),
-                 ConversionJob::StartResult::Started);
+        QVERIFY(!job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]out.mkv"}));
         QCOMPARE(job->startRefusal(), QString());
         QVERIFY(ended.wait(60000));
         QCOMPARE(job->state(), JobState::Terminated);
@@ -332,7 +330,7 @@ private slots:
         auto job = probedJob(context);
         QVERIFY(job);
         QSignalSpy ended(job.get(), &ConversionJob::ended);
-        QCOMPARE(job->start({command}), ConversionJob::StartResult::Started);
+        QVERIFY(!job->start({command}));
         QCOMPARE(job->startRefusal(), QString());
         QVERIFY(ended.wait(60000));
     }

@@ -55,15 +55,15 @@ private slots:
         TestJobContext context;
         auto job = probedJob(context, m_clip);
         QVERIFY(job);
-        const ConversionJob::StartResult result =
+        const std::optional<JobOutcome> result =
             job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]cut.mkv", TimeRange::read(true, begin, end)});
         if (refusal.isEmpty()) {
-            QCOMPARE(result, ConversionJob::StartResult::Started);
+            QVERIFY(!result);
             QVERIFY(waitEnded(*job));
             QCOMPARE(job->state(), JobState::Terminated);
             QVERIFY(qAbs(TestEnv::probeDuration(work("cut.mkv")) - 2.0) < 0.2);
         } else {
-            QCOMPARE(result, ConversionJob::StartResult::BadRange);
+            QCOMPARE(refusedFor(result), JobOutcome::Cause::BadRange);
             QVERIFY2(job->startRefusal().contains(refusal), qPrintable(job->startRefusal()));
             QCOMPARE(job->state(), JobState::Waiting);
             QVERIFY(!job->conversionRunner()->started());
@@ -77,8 +77,7 @@ private slots:
         TestJobContext context;
         auto job = probedJob(context, m_clip);
         QVERIFY(job);
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] -t 0 [InpuFilePath]empty.mp3"}),
-                 ConversionJob::StartResult::Started);
+        QVERIFY(!job->start({"ffmpeg -i [InputFile] -t 0 [InpuFilePath]empty.mp3"}));
         QVERIFY(waitEnded(*job));
         QCOMPARE(job->state(), JobState::Failed);
         QVERIFY2(job->failureReason().startsWith(QStringLiteral("Output file is empty, nothing was encoded")),
@@ -99,8 +98,7 @@ private slots:
         TestJobContext context;
         auto job = probedJob(context, m_clip);
         QVERIFY(job);
-        QCOMPARE(job->start({tool + " -i [InputFile] [InpuFilePath]out.mkv"}),
-                 ConversionJob::StartResult::Started);
+        QVERIFY(!job->start({tool + " -i [InputFile] [InpuFilePath]out.mkv"}));
         QVERIFY(waitEnded(*job));
         QCOMPARE(job->state(), JobState::Failed);
         QCOMPARE(readAll(work("out.mkv")), QByteArray("theirs"));
@@ -114,8 +112,7 @@ private slots:
         TestJobContext context;
         auto job = probedJob(context, m_clip);
         QVERIFY(job);
-        QCOMPARE(job->start({"ffmpeg -re -i [InputFile] -c:v mpeg4 [InpuFilePath]slow.mkv"}),
-                 ConversionJob::StartResult::Started);
+        QVERIFY(!job->start({"ffmpeg -re -i [InputFile] -c:v mpeg4 [InpuFilePath]slow.mkv"}));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(work("slow.mkv")), 30000);
         QTest::qWait(300);
         job->abort();
@@ -145,11 +142,10 @@ private slots:
         TestJobContext context;
         auto job = probedJob(context, m_clip);
         QVERIFY(job);
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] " + out}), ConversionJob::StartResult::OutputExists);
+        QCOMPARE(refusedFor(job->start({"ffmpeg -i [InputFile] " + out})), JobOutcome::Cause::OutputInUse);
         QVERIFY(!job->conversionRunner()->started());
         other.unlock();
-        QCOMPARE(job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 " + out}),
-                 ConversionJob::StartResult::Started);
+        QVERIFY(!job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 " + out}));
         QVERIFY(waitEnded(*job));
         QCOMPARE(job->state(), JobState::Terminated);
     }
@@ -188,8 +184,8 @@ private slots:
         QVERIFY(!job.probeRunner());
         QVERIFY(job.inputRefusal().contains(QStringLiteral("FIFO")));
         QVERIFY(joinedLines(lines).contains("--> " + job.inputRefusal()));
-        QCOMPARE(job.start({"ffmpeg -i [InputFile] [InpuFilePath]o.mkv"}),
-                 ConversionJob::StartResult::BadInput);
+        QCOMPARE(refusedFor(job.start({"ffmpeg -i [InputFile] [InpuFilePath]o.mkv"})),
+                 JobOutcome::Cause::BadInput);
         QVERIFY(!job.conversionRunner()->started());
     }
 
@@ -203,8 +199,8 @@ private slots:
         QVERIFY(waitProbed(job, 20000));
         QCOMPARE(job.inputRefusal(), QStringLiteral("No answer while reading the file."));
         QVERIFY(!job.probeRunner()->running());
-        QCOMPARE(job.start({"ffmpeg -i [InputFile] [InpuFilePath]o.mkv"}),
-                 ConversionJob::StartResult::BadInput);
+        QCOMPARE(refusedFor(job.start({"ffmpeg -i [InputFile] [InpuFilePath]o.mkv"})),
+                 JobOutcome::Cause::BadInput);
     }
 
     // Without a probe of its own the conversion is what reads the input first: one that never
@@ -220,8 +216,7 @@ private slots:
         QSignalSpy noted(&job, &ConversionJob::noted);
         QVERIFY(waitProbed(job, 5000));
         QVERIFY(!job.probeRunner());
-        QCOMPARE(job.start({"ffmpeg -i [InputFile] [InpuFilePath]o.mkv"}),
-                 ConversionJob::StartResult::Started);
+        QVERIFY(!job.start({"ffmpeg -i [InputFile] [InpuFilePath]o.mkv"}));
         QVERIFY(waitEnded(job, 20000));
         QCOMPARE(job.outcome().kind, JobOutcome::Kind::Refused);
         QCOMPARE(job.outcome().cause, JobOutcome::Cause::BadInput);
@@ -244,8 +239,7 @@ private slots:
         QVERIFY(!job.probeRunner());
         QCOMPARE(job.probe().FInputDuration, 0.0);
         const QString out = work("whole.mkv");
-        QCOMPARE(job.start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 " + out}),
-                 ConversionJob::StartResult::Started);
+        QVERIFY(!job.start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 " + out}));
         QVERIFY(waitEnded(job));
         QCOMPARE(job.state(), JobState::Terminated);
         TestJobContext probing;

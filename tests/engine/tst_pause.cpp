@@ -92,7 +92,7 @@ int pausedChild(int argc, char *argv[])
     QuitSignals::Install(&app, [] { QCoreApplication::exit(0); });
     ConversionSession session;
     ConversionJob &job = *session.addJob(QString::fromLocal8Bit(argv[2]));
-    if (!waitProbed(job) || job.start(request()) != ConversionJob::StartResult::Started)
+    if (!waitProbed(job) || job.start(request()))
         return 2;
     auto *poll = new QTimer(&app);
     QObject::connect(poll, &QTimer::timeout, &app, [&job, poll] {
@@ -129,7 +129,7 @@ class tst_pause : public QObject
     ConversionJob *converting(ConversionSession &session, const QString &path)
     {
         ConversionJob *job = session.addJob(path);
-        if (!waitProbed(*job) || job->start(request()) != ConversionJob::StartResult::Started)
+        if (!waitProbed(*job) || job->start(request()))
             return nullptr;
         return QTest::qWaitFor([job] { return job->conversionRunner()->ProcessId() != 0; }, kWait) ? job : nullptr;
     }
@@ -176,7 +176,7 @@ private slots:
         QSignalSpy progressed(job, &ConversionJob::progressed);
         QSignalSpy pausedChanged(job, &ConversionJob::pausedChanged);
         QSignalSpy sessionPause(&session, &ConversionSession::jobPauseChanged);
-        QCOMPARE(job->start(request()), ConversionJob::StartResult::Started);
+        QVERIFY(!job->start(request()));
         QTRY_VERIFY_WITH_TIMEOUT(job->progress().FTimeElapsed >= 1, kWait);
         const quint32 child = job->conversionRunner()->ProcessId();
         QVERIFY(child != 0);

@@ -6,6 +6,7 @@
 #include "engine/ConversionSession.h"
 #include "pictures/FrameGrabber.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -75,8 +76,8 @@ private slots:
         ConversionJob *first = probed(session, m_clip);
         ConversionJob *second = probed(session, m_clip);
         QVERIFY(first && second);
-        QCOMPARE(first->start(request(kOneOutput)), ConversionJob::StartResult::Started);
-        QCOMPARE(second->start(request(kOneOutput)), ConversionJob::StartResult::OutputExists);
+        QVERIFY(!first->start(request(kOneOutput)));
+        QCOMPARE(refusedFor(second->start(request(kOneOutput))), JobOutcome::Cause::OutputInUse);
         QCOMPARE(second->refusal().kind, JobOutcome::Kind::Refused);
         QCOMPARE(second->refusal().cause, JobOutcome::Cause::OutputInUse);
         QVERIFY(second->refusal().skipped());
@@ -89,9 +90,35 @@ private slots:
         QCOMPARE(done.outputPath, m_sandbox->workDir() + QStringLiteral("/same.mkv"));
         QCOMPARE(session.countStates().terminated, 1);
         // Written now, the file is there: the same start is refused for that instead.
-        QCOMPARE(second->start(request(kOneOutput)), ConversionJob::StartResult::OutputExists);
+        QCOMPARE(refusedFor(second->start(request(kOneOutput))), JobOutcome::Cause::OutputExists);
         QCOMPARE(second->refusal().cause, JobOutcome::Cause::OutputExists);
         QVERIFY(outcomesOf(ended, second).isEmpty());
+    }
+
+    // Another input's output is refused as that input's: as one there already while its job
+    // writes it, as that input's own once it is written.
+    void anotherInputsOutput()
+    {
+        ConversionSession session;
+        const QString other = m_sandbox->workDir() + QStringLiteral("/other.mp4");
+        QVERIFY(QFile::copy(m_clip, other));
+        ConversionJob *first = probed(session, m_clip);
+        ConversionJob *second = probed(session, other);
+        QVERIFY(first && second);
+        QSignalSpy firstEnded(first, &ConversionJob::ended);
+        QVERIFY(!first->start(request(kOneOutput)));
+        std::optional<JobOutcome> refused = second->start(request(kOneOutput));
+        QCOMPARE(refusedFor(refused), JobOutcome::Cause::OutputClaimed);
+        QVERIFY(refused->outputTaken());
+        QVERIFY(second->refusal().outputTaken());
+        QVERIFY(refused->failed());
+        QVERIFY(refused->reason.contains(QStringLiteral(" is also the output of ") + m_clip));
+        QVERIFY(firstEnded.wait(60000));
+        refused = second->start(request(kOneOutput));
+        QCOMPARE(refusedFor(refused), JobOutcome::Cause::OutputClaimed);
+        QVERIFY(!refused->outputTaken());
+        QVERIFY(!second->refusal().outputTaken());
+        QCOMPARE(second->state(), JobState::Waiting);
     }
 
     // A queued job whose start is refused ends its turn with the refusal as its outcome; the
@@ -161,7 +188,7 @@ private slots:
         QSignalSpy removed(&session, &ConversionSession::jobRemoved);
         QPointer<ConversionJob> job = probed(session, m_clip);
         QVERIFY(job);
-        QCOMPARE(job->start(request(kOneOutput)), ConversionJob::StartResult::Started);
+        QVERIFY(!job->start(request(kOneOutput)));
         const quint32 pid = job->conversionRunner()->ProcessId();
         session.removeJob(job);
         QCOMPARE(removed.count(), 1);
@@ -174,7 +201,7 @@ private slots:
         ConversionJob *again = probed(session, m_clip);
         QVERIFY(again);
         QFile::remove(m_sandbox->workDir() + QStringLiteral("/same.mkv"));
-        QCOMPARE(again->start(request(kOneOutput)), ConversionJob::StartResult::Started);
+        QVERIFY(!again->start(request(kOneOutput)));
         again->abort();
     }
 

@@ -323,7 +323,7 @@ private slots:
         QSignalSpy ended(&job, &ConversionJob::ended);
         QString reasonAtEnd = QStringLiteral("(not ended)");
         connect(&job, &ConversionJob::ended, this, [&] { reasonAtEnd = job.failureReason(); });
-        QCOMPARE(job.start({command}), ConversionJob::StartResult::Started);
+        QVERIFY(!job.start({command}));
         QVERIFY(ended.wait(60000));
         QCOMPARE(job.state(), JobState::Failed);
         QCOMPARE(reasonAtEnd, job.failureReason());
@@ -355,8 +355,7 @@ private slots:
         QVERIFY(probed.wait(60000));
         QSignalSpy lines(&job, &ConversionJob::outputLines);
         QSignalSpy ended(&job, &ConversionJob::ended);
-        QCOMPARE(job.start({"ffmpeg -i [InputFile] -c copy [InpuFilePath]copy.mkv"}),
-                 ConversionJob::StartResult::Started);
+        QVERIFY(!job.start({"ffmpeg -i [InputFile] -c copy [InpuFilePath]copy.mkv"}));
         QVERIFY(ended.wait(60000));
         QCOMPARE(job.state(), JobState::Terminated);
         QCOMPARE(job.failureReason(), QString());

@@ -206,8 +206,7 @@ void tst_children::abortStopsWrapperEncoder()
     ConversionJob job(input, &context);
     QSignalSpy probed(&job, &ConversionJob::probed);
     QVERIFY(probed.wait(kWait));
-    QCOMPARE(job.start({S("ffmpeg -i [InputFile] [InpuFilePath]out.mkv")}),
-             ConversionJob::StartResult::Started);
+    QVERIFY(!job.start({S("ffmpeg -i [InputFile] [InpuFilePath]out.mkv")}));
     QTRY_VERIFY_WITH_TIMEOUT(readFile(pidFile).endsWith('\n'), kWait);
     const quint32 encoder = readFile(pidFile).trimmed().toUInt();
     const quint32 child = job.conversionRunner()->ProcessId();
@@ -235,9 +234,8 @@ void tst_children::conversionGetsItsArgumentList()
     QSignalSpy probed(&job, &ConversionJob::probed);
     QVERIFY(probed.wait(kWait));
     QSignalSpy ended(&job, &ConversionJob::ended);
-    QCOMPARE(job.start({S("ffmpeg -i [InputFile] -metadata \"title=a b\" [InpuFilePath]out.mkv"),
-                        TimeRange::read(true, QString(), S("00:00:05"))}),
-             ConversionJob::StartResult::Started);
+    QVERIFY(!job.start({S("ffmpeg -i [InputFile] -metadata \"title=a b\" [InpuFilePath]out.mkv"),
+                        TimeRange::read(true, QString(), S("00:00:05"))}));
     QVERIFY(ended.wait(kWait));
     const QString out = m_sandbox->workDir() + S("/out.mkv");
     QCOMPARE(QString::fromUtf8(readFile(argsFile)),

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 // What a job needs from its holder, for jobs made by a test: its own probe queue, no other job
 // writing anything but `busyOutput`, no memory figures.
@@ -25,6 +26,15 @@ struct TestJobContext final : JobContext
     quint64 totalMemory() const override { return 0; }
     bool probeFirst() const override { return probes; }
 };
+
+// The cause a start was refused for; nothing when it was not refused (it started, or was counted
+// as converted).
+inline std::optional<JobOutcome::Cause> refusedFor(const std::optional<JobOutcome> &started)
+{
+    if (!started || started->kind != JobOutcome::Kind::Refused)
+        return std::nullopt;
+    return started->cause;
+}
 
 // Waits for the job's probe; false on timeout.
 inline bool waitProbed(ConversionJob &job, int timeoutMs = 60000)
