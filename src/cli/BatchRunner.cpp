@@ -35,15 +35,15 @@ int BatchRunner::indexOf(const ConversionJob *job) const
     return m_index.value(job, -1);
 }
 
-void BatchRunner::start(const QStringList &files, const NameAliases *aliases)
+void BatchRunner::start(const QStringList &files)
 {
-    QList<Input> inputs;
+    QList<JobSource> inputs;
     for (const QString &file : files)
-        inputs.append({file, QString()});
-    start(inputs, aliases);
+        inputs.append({file});
+    start(inputs);
 }
 
-void BatchRunner::start(const QList<Input> &inputs, const NameAliases *aliases)
+void BatchRunner::start(const QList<JobSource> &inputs)
 {
     m_session.ledger().prune();
     // Told before anything starts, like the window: a preset asking for an encoder this ffmpeg
@@ -62,9 +62,8 @@ void BatchRunner::start(const QList<Input> &inputs, const NameAliases *aliases)
     // Media on standard output is whole only while one file at a time writes it.
     m_session.setPassesStandardOutput(m_settings.maxRunning == 1 || inputs.size() == 1);
     m_files.reserve(size_t(inputs.size()));
-    for (const Input &input : inputs) {
-        ConversionJob *job = m_session.addJob(input.path, aliases ? aliases->nameFor(input.path) : QString());
-        job->setSourceRoot(input.sourceRoot);
+    for (const JobSource &input : inputs) {
+        ConversionJob *job = m_session.addJob(input);
         // Nobody is there to answer: what it would ask or tell goes to its output, and an aborted
         // run leaves nothing half written.
         job->setUnattended(true);

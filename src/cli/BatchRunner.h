@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ConversionSession.h"
-#include "core/NameAliases.h"
 #include "core/TimeRange.h"
 
 #include <QHash>
@@ -35,19 +34,14 @@ public:
         bool hasRange() const { return !from.text.isEmpty() || !to.text.isEmpty(); }
     };
     using Summary = JobTally;
-    struct Input
-    {
-        QString path;       // absolute
-        QString sourceRoot; // the folder walked to find it; empty for a file given by itself
-    };
 
     explicit BatchRunner(const Settings &settings, QObject *parent = nullptr);
     ~BatchRunner() override;
 
-    // Starts the batch; finished() comes once every file has its outcome. Paths are absolute;
-    // those among `aliases`' links stand for the names it knows them by.
-    void start(const QStringList &files, const NameAliases *aliases = nullptr);
-    void start(const QList<Input> &inputs, const NameAliases *aliases = nullptr);
+    // Starts the batch; finished() comes once every file has its outcome. Paths are absolute; a
+    // file whose name is not UTF-8 comes as a link with the name's bytes (JobSource::rawName).
+    void start(const QStringList &files);
+    void start(const QList<JobSource> &inputs);
     // Stops everything: no new run starts, running ones are aborted and their incomplete
     // outputs deleted. finished() follows once they have ended.
     void interrupt();

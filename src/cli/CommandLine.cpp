@@ -365,7 +365,7 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
     // A name that is not UTF-8 came in as bytes that its text no longer names.
     QHash<QString, QList<QByteArray>> rawNames = NameAliases::RawNames(rawArguments);
     NameAliases aliases;
-    QList<BatchRunner::Input> files;
+    QList<JobSource> files;
     bool folderWithout = false; // a folder held no media, or could not be read
     for (const QString &file : options.files) {
         const QString path = QFileInfo(file).absoluteFilePath();
@@ -383,7 +383,7 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
                     //: %1 is a file's path, %2 the system's reason
                     print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1: its name is not UTF-8 and no link to it "
                                                                      "could be made (%2)\n").arg(found.media.at(i), error));
-                files.append({alias.isEmpty() ? found.media.at(i) : alias, folder});
+                files.append({alias.isEmpty() ? found.media.at(i) : alias, alias.isEmpty() ? QByteArray() : raw, folder});
             }
             print(stderr, folderLine(file, found));
             folderWithout = folderWithout || found.media.isEmpty() || found.unreadableFolders > 0;
@@ -396,7 +396,7 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
             //: %1 is a file's path, %2 the system's reason
             print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1: its name is not UTF-8 and no link to it "
                                                              "could be made (%2)\n").arg(path, error));
-        files.append({alias.isEmpty() ? path : alias, QString()});
+        files.append({alias.isEmpty() ? path : alias, alias.isEmpty() ? QByteArray() : NameAliases::AbsoluteName(raw)});
     }
 
     int signalled = 0;
@@ -418,7 +418,7 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
                                                         ? int(Success)
                                                         : int(SomeFileNotConverted));
                          });
-        runner.start(files, &aliases);
+        runner.start(files);
         rc = QCoreApplication::exec();
     }
     ProgramStart::End();
