@@ -326,6 +326,90 @@ int listPresets(const Options &options)
     return Success;
 }
 
+void tellSameTitle(const Options &options, const QList<int> &titled, qsizetype presetCount)
+{
+    const QString file = options.presetsFile.isEmpty() ? PresetStore::defaultFileName() : options.presetsFile;
+    //: %1 (two or more) presets have the title %2 in the presets file %3; %4 is the first one's number, %5
+    //: how many presets the file holds
+    print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1 presets are titled \"%2\" in \"%3\"; the first "
+                                                     "(preset %4 of %5) is used\n")
+                      .arg(QString::number(titled.size()), options.presetTitle, file,
+                           QString::number(titled.constFirst() + 1), QString::number(presetCount)));
+}
+
+BatchRunner::Settings batchSettings(const Options &options, const Tpreset &preset)
+{
+    BatchRunner::Settings settings;
+    settings.presetCommand = preset.Command;
+    settings.from = options.from;
+    settings.to = options.to;
+    settings.maxRunning = options.jobs > 0 ? options.jobs : ConversionQueue::defaultMaxRunning();
+    settings.skipExisting = options.skipExisting;
+    return settings;
+}
+
+// The path that opens the file named by `raw` (a link when it is not UTF-8); empty when its text
+// does, or when no link could be made, which is told.
+QString makeAlias(NameAliases &aliases, const QByteArray &raw, const QString &shown)
+{
+    QString error;
+    const QString alias = raw.isEmpty() ? QString() : aliases.aliasFor(raw, &error);
+    if (!error.isEmpty())
+        //: %1 is a file's path, %2 the system's reason
+        print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1: its name is not UTF-8 and no link to it "
+                                                         "could be made (%2)\n").arg(shown, error));
+    return alias;
+}
+
+// Walked as the window's Add Folder walks one.
+void addFolder(const QString &file, const QString &path, const QString &outputFolder, NameAliases &aliases,
+               QList<JobSource> &files, bool &folderWithout)
+{
+    const QString folder = QDir::cleanPath(path);
+    // Its outputs are not inputs: a second run would convert them again.
+    const MediaScan::Result found = MediaScan::scanFolder(
+        folder, outputFolder.isEmpty() ? QStringList() : QStringList{outputFolder});
+    for (qsizetype i = 0; i < found.media.size(); ++i) {
+        const QByteArray &raw = found.rawMedia.at(i);
+        const QString alias = makeAlias(aliases, raw, found.media.at(i));
+        files.append({alias.isEmpty() ? found.media.at(i) : alias, alias.isEmpty() ? QByteArray() : raw, folder});
+    }
+    print(stderr, folderLine(file, found));
+    folderWithout = folderWithout || found.media.isEmpty() || found.unreadableFolders > 0;
+}
+
+void addFile(const QString &file, const QString &path, QHash<QString, QList<QByteArray>> &rawNames,
+             NameAliases &aliases, QList<JobSource> &files)
+{
+    const QByteArray raw = NameAliases::TakeRawName(rawNames, file);
+    const QString alias = makeAlias(aliases, raw, path);
+    files.append({alias.isEmpty() ? path : alias, alias.isEmpty() ? QByteArray() : NameAliases::AbsoluteName(raw)});
+}
+
+// The batch run to its end; the exit code.
+int runBatch(const BatchRunner::Settings &settings, const QList<JobSource> &files, bool folderWithout)
+{
+    int signalled = 0;
+    BatchRunner runner(settings);
+    // A terminal that cannot move its cursor gets the plain lines.
+    const bool terminal = ::isatty(STDERR_FILENO) == 1 && qgetenv("TERM") != "dumb";
+    ProgressPrinter printer(runner, stderr, terminal);
+    QuitSignals::Install(&runner, std::function<void(int)>([&runner, &signalled](int signo) {
+                             signalled = signo;
+                             runner.interrupt();
+                         }));
+    QObject::connect(&runner, &BatchRunner::finished, &runner,
+                     [&printer, &signalled, folderWithout](const BatchRunner::Summary &summary) {
+                         printer.printSummary(summary);
+                         QCoreApplication::exit(signalled != 0 ? 128 + signalled
+                                                : summary.allConverted() && !folderWithout
+                                                    ? int(Success)
+                                                    : int(SomeFileNotConverted));
+                     });
+    runner.start(files);
+    return QCoreApplication::exec();
+}
+
 int convert(const Options &options, const QList<QByteArray> &rawArguments)
 {
     PresetStore store;
@@ -339,22 +423,10 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
         return usageError(QCoreApplication::translate("CommandLine", "No preset is titled \"%1\" (--list-presets lists them)").arg(options.presetTitle));
     const Tpreset *preset = &presets.at(titled.constFirst());
     // The title alone cannot tell them apart: the one run is named, not left to be guessed.
-    if (titled.size() > 1) {
-        const QString file = options.presetsFile.isEmpty() ? PresetStore::defaultFileName() : options.presetsFile;
-        //: %1 (two or more) presets have the title %2 in the presets file %3; %4 is the first one's number, %5
-        //: how many presets the file holds
-        print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1 presets are titled \"%2\" in \"%3\"; the first "
-                                                         "(preset %4 of %5) is used\n")
-                          .arg(QString::number(titled.size()), options.presetTitle, file,
-                               QString::number(titled.constFirst() + 1), QString::number(presets.size())));
-    }
+    if (titled.size() > 1)
+        tellSameTitle(options, titled, presets.size());
 
-    BatchRunner::Settings settings;
-    settings.presetCommand = preset->Command;
-    settings.from = options.from;
-    settings.to = options.to;
-    settings.maxRunning = options.jobs > 0 ? options.jobs : ConversionQueue::defaultMaxRunning();
-    settings.skipExisting = options.skipExisting;
+    BatchRunner::Settings settings = batchSettings(options, *preset);
     if (!options.outputDir.isEmpty()) {
         const QFileInfo dir(options.outputDir);
         settings.outputFolder = QDir::cleanPath(dir.absoluteFilePath());
@@ -369,60 +441,104 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
     bool folderWithout = false; // a folder held no media, or could not be read
     for (const QString &file : options.files) {
         const QString path = QFileInfo(file).absoluteFilePath();
-        if (QFileInfo(path).isDir()) {
-            // Walked as the window's Add Folder walks one.
-            const QString folder = QDir::cleanPath(path);
-            // Its outputs are not inputs: a second run would convert them again.
-            const MediaScan::Result found = MediaScan::scanFolder(
-                folder, settings.outputFolder.isEmpty() ? QStringList() : QStringList{settings.outputFolder});
-            for (qsizetype i = 0; i < found.media.size(); ++i) {
-                const QByteArray &raw = found.rawMedia.at(i);
-                QString error;
-                const QString alias = raw.isEmpty() ? QString() : aliases.aliasFor(raw, &error);
-                if (!error.isEmpty())
-                    //: %1 is a file's path, %2 the system's reason
-                    print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1: its name is not UTF-8 and no link to it "
-                                                                     "could be made (%2)\n").arg(found.media.at(i), error));
-                files.append({alias.isEmpty() ? found.media.at(i) : alias, alias.isEmpty() ? QByteArray() : raw, folder});
-            }
-            print(stderr, folderLine(file, found));
-            folderWithout = folderWithout || found.media.isEmpty() || found.unreadableFolders > 0;
-            continue;
-        }
-        QString error;
-        const QByteArray raw = NameAliases::TakeRawName(rawNames, file);
-        const QString alias = raw.isEmpty() ? QString() : aliases.aliasFor(raw, &error);
-        if (!error.isEmpty())
-            //: %1 is a file's path, %2 the system's reason
-            print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1: its name is not UTF-8 and no link to it "
-                                                             "could be made (%2)\n").arg(path, error));
-        files.append({alias.isEmpty() ? path : alias, alias.isEmpty() ? QByteArray() : NameAliases::AbsoluteName(raw)});
+        if (QFileInfo(path).isDir())
+            addFolder(file, path, settings.outputFolder, aliases, files, folderWithout);
+        else
+            addFile(file, path, rawNames, aliases, files);
     }
 
-    int signalled = 0;
-    int rc = Success;
-    {
-        BatchRunner runner(settings);
-        // A terminal that cannot move its cursor gets the plain lines.
-        const bool terminal = ::isatty(STDERR_FILENO) == 1 && qgetenv("TERM") != "dumb";
-        ProgressPrinter printer(runner, stderr, terminal);
-        QuitSignals::Install(&runner, std::function<void(int)>([&runner, &signalled](int signo) {
-                                 signalled = signo;
-                                 runner.interrupt();
-                             }));
-        QObject::connect(&runner, &BatchRunner::finished, &runner,
-                         [&printer, &signalled, folderWithout](const BatchRunner::Summary &summary) {
-                             printer.printSummary(summary);
-                             QCoreApplication::exit(signalled != 0 ? 128 + signalled
-                                                    : summary.allConverted() && !folderWithout
-                                                        ? int(Success)
-                                                        : int(SomeFileNotConverted));
-                         });
-        runner.start(files);
-        rc = QCoreApplication::exec();
-    }
+    const int rc = runBatch(settings, files, folderWithout);
     ProgramStart::End();
     return rc;
+}
+
+void readValues(const QCommandLineParser &parser, Options &options)
+{
+    options.presetTitle = parser.value(kPreset);
+    options.presetsFile = parser.value(kPresets);
+    options.from.text = parser.value(kFrom);
+    options.to.text = parser.value(kTo);
+    options.outputDir = parser.value(kOutputDir);
+    options.skipExisting = parser.isSet(kSkipExisting);
+    options.files = parser.positionalArguments();
+}
+
+void checkListPresets(const QCommandLineParser &parser, Options &options)
+{
+    for (const QString &name : kConvertOnly) {
+        if (parser.isSet(name))
+            //: %1 is an option's name without its dashes
+            options.error = QCoreApplication::translate("CommandLine", "--%1 goes with --convert, not --list-presets").arg(name);
+    }
+    if (options.error.isEmpty() && !options.files.isEmpty())
+        options.error = QCoreApplication::translate("CommandLine", "--list-presets takes no files");
+}
+
+// Neither --convert nor --list-presets: the error names an option given that wants one of them.
+void checkNothingToDo(const QCommandLineParser &parser, Options &options)
+{
+    options.error = QCoreApplication::translate("CommandLine", "nothing to do: give --convert, --list-presets, --help or --version");
+    for (const QString &name : kConvertOnly) {
+        if (parser.isSet(name))
+            //: %1 is an option's name without its dashes
+            options.error = QCoreApplication::translate("CommandLine", "--%1 goes with --convert").arg(name);
+    }
+    if (parser.isSet(kPresets) && !parser.isSet(kPreset))
+        options.error = QCoreApplication::translate("CommandLine", "--presets goes with --convert or --list-presets");
+}
+
+// False, with options.error set, when --jobs is no number in range.
+bool readJobs(const QCommandLineParser &parser, Options &options)
+{
+    bool ok = false;
+    options.jobs = parser.value(kJobs).toInt(&ok);
+    if (!ok || options.jobs < 1 || options.jobs > kMostJobs) {
+        //: %1 is the largest number allowed, %2 what was given
+        options.error = QCoreApplication::translate("CommandLine", "--jobs wants a number from 1 to %1, not \"%2\"").arg(kMostJobs).arg(parser.value(kJobs));
+        return false;
+    }
+    return true;
+}
+
+// False, with options.error set, when --from or --to is no time.
+bool readTimes(const QCommandLineParser &parser, Options &options)
+{
+    for (const QString &name : {kFrom, kTo}) {
+        if (!parser.isSet(name))
+            continue;
+        const std::optional<RangeTime> time = RangeTime::readClock(parser.value(name));
+        if (!time) {
+            //: %1 is "from" or "to" (the option's name without its dashes), %2 what was given
+            options.error = QCoreApplication::translate("CommandLine", "--%1 wants a time such as 90, 1:30 or 00:01:30.5 (under 24 hours), not \"%2\"")
+                                .arg(name, parser.value(name));
+            return false;
+        }
+        (name == kFrom ? options.from : options.to) = *time;
+    }
+    return true;
+}
+
+void checkConvert(const QCommandLineParser &parser, Options &options)
+{
+    if (!parser.isSet(kPreset) || options.presetTitle.isEmpty()) {
+        options.error = QCoreApplication::translate("CommandLine", "--convert needs --preset TITLE");
+        return;
+    }
+    if (parser.isSet(kOutputDir) && options.outputDir.isEmpty()) {
+        options.error = QCoreApplication::translate("CommandLine", "--output-dir wants a folder");
+        return;
+    }
+    if (parser.isSet(kJobs) && !readJobs(parser, options))
+        return;
+    if (!readTimes(parser, options))
+        return;
+    if (!options.from.text.isEmpty() && !options.to.text.isEmpty() && options.to.seconds <= options.from.seconds) {
+        //: %1 and %2 are times (hh:mm:ss)
+        options.error = QCoreApplication::translate("CommandLine", "--to %1 does not come after --from %2").arg(options.to.text, options.from.text);
+        return;
+    }
+    if (options.files.isEmpty())
+        options.error = QCoreApplication::translate("CommandLine", "--convert needs at least one FILE");
 }
 
 } // namespace
@@ -476,13 +592,7 @@ Options Parse(const QStringList &arguments)
         options.mode = Options::Mode::Version;
         return options;
     }
-    options.presetTitle = parser.value(kPreset);
-    options.presetsFile = parser.value(kPresets);
-    options.from.text = parser.value(kFrom);
-    options.to.text = parser.value(kTo);
-    options.outputDir = parser.value(kOutputDir);
-    options.skipExisting = parser.isSet(kSkipExisting);
-    options.files = parser.positionalArguments();
+    readValues(parser, options);
     const bool list = parser.isSet(kListPresets);
     const bool convert = parser.isSet(kConvert);
     if (list && convert) {
@@ -491,63 +601,14 @@ Options Parse(const QStringList &arguments)
     }
     if (list) {
         options.mode = Options::Mode::ListPresets;
-        for (const QString &name : kConvertOnly) {
-            if (parser.isSet(name))
-                //: %1 is an option's name without its dashes
-                options.error = QCoreApplication::translate("CommandLine", "--%1 goes with --convert, not --list-presets").arg(name);
-        }
-        if (options.error.isEmpty() && !options.files.isEmpty())
-            options.error = QCoreApplication::translate("CommandLine", "--list-presets takes no files");
+        checkListPresets(parser, options);
         return options;
     }
     options.mode = Options::Mode::Convert;
-    if (!convert) {
-        options.error = QCoreApplication::translate("CommandLine", "nothing to do: give --convert, --list-presets, --help or --version");
-        for (const QString &name : kConvertOnly) {
-            if (parser.isSet(name))
-                //: %1 is an option's name without its dashes
-                options.error = QCoreApplication::translate("CommandLine", "--%1 goes with --convert").arg(name);
-        }
-        if (parser.isSet(kPresets) && !parser.isSet(kPreset))
-            options.error = QCoreApplication::translate("CommandLine", "--presets goes with --convert or --list-presets");
-        return options;
-    }
-    if (!parser.isSet(kPreset) || options.presetTitle.isEmpty()) {
-        options.error = QCoreApplication::translate("CommandLine", "--convert needs --preset TITLE");
-        return options;
-    }
-    if (parser.isSet(kOutputDir) && options.outputDir.isEmpty()) {
-        options.error = QCoreApplication::translate("CommandLine", "--output-dir wants a folder");
-        return options;
-    }
-    if (parser.isSet(kJobs)) {
-        bool ok = false;
-        options.jobs = parser.value(kJobs).toInt(&ok);
-        if (!ok || options.jobs < 1 || options.jobs > kMostJobs) {
-            //: %1 is the largest number allowed, %2 what was given
-            options.error = QCoreApplication::translate("CommandLine", "--jobs wants a number from 1 to %1, not \"%2\"").arg(kMostJobs).arg(parser.value(kJobs));
-            return options;
-        }
-    }
-    for (const QString &name : {kFrom, kTo}) {
-        if (!parser.isSet(name))
-            continue;
-        const std::optional<RangeTime> time = RangeTime::readClock(parser.value(name));
-        if (!time) {
-            //: %1 is "from" or "to" (the option's name without its dashes), %2 what was given
-            options.error = QCoreApplication::translate("CommandLine", "--%1 wants a time such as 90, 1:30 or 00:01:30.5 (under 24 hours), not \"%2\"")
-                                .arg(name, parser.value(name));
-            return options;
-        }
-        (name == kFrom ? options.from : options.to) = *time;
-    }
-    if (!options.from.text.isEmpty() && !options.to.text.isEmpty() && options.to.seconds <= options.from.seconds) {
-        //: %1 and %2 are times (hh:mm:ss)
-        options.error = QCoreApplication::translate("CommandLine", "--to %1 does not come after --from %2").arg(options.to.text, options.from.text);
-        return options;
-    }
-    if (options.files.isEmpty())
-        options.error = QCoreApplication::translate("CommandLine", "--convert needs at least one FILE");
+    if (!convert)
+        checkNothingToDo(parser, options);
+    else
+        checkConvert(parser, options);
     return options;
 }
 

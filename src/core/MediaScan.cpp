@@ -159,38 +159,35 @@ void sortNaturally(QStringList &relativePaths)
     relativePaths = std::move(sorted);
 }
 
-Result scanFolder(const QString &folder, const QStringList &leftOut)
+namespace {
+
+bool isMediaFile(QMimeDatabase &mimeTypes, const QByteArray &path, const QString &text)
 {
-    Result result;
-    const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    const QString prefix = root.endsWith(u'/') ? root : root + u'/';
-    const QByteArray rootBytes = QFile::encodeName(root);
+    QMimeType type;
+    if (!needsBytes(path)) {
+        // By name when the name is conclusive, by content otherwise (no extension, ".dat").
+        type = mimeTypes.mimeTypeForFile(text, QMimeDatabase::MatchDefault);
+    } else {
+        // Qt cannot open it by its text: its content is read through its bytes.
+        QFile file;
+        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            type = mimeTypes.mimeTypeForFileNameAndData(QFileInfo(text).fileName(), &file);
+        else if (fd >= 0)
+            ::close(fd);
+        else
+            type = mimeTypes.mimeTypeForFile(text, QMimeDatabase::MatchExtension);
+    }
+    if (isMediaType(type))
+        return true;
+    // Neither the name nor the content told the database anything: ffmpeg's own extensions do.
+    return (!type.isValid() || type.isDefault()) && isMediaExtension(text);
+}
 
-    QMimeDatabase mimeTypes;
-    auto isMedia = [&mimeTypes](const QByteArray &path, const QString &text) {
-        QMimeType type;
-        if (!needsBytes(path)) {
-            // By name when the name is conclusive, by content otherwise (no extension, ".dat").
-            type = mimeTypes.mimeTypeForFile(text, QMimeDatabase::MatchDefault);
-        } else {
-            // Qt cannot open it by its text: its content is read through its bytes.
-            QFile file;
-            const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-                type = mimeTypes.mimeTypeForFileNameAndData(QFileInfo(text).fileName(), &file);
-            else if (fd >= 0)
-                ::close(fd);
-            else
-                type = mimeTypes.mimeTypeForFile(text, QMimeDatabase::MatchExtension);
-        }
-        if (isMediaType(type))
-            return true;
-        // Neither the name nor the content told the database anything: ffmpeg's own extensions do.
-        return (!type.isValid() || type.isDefault()) && isMediaExtension(text);
-    };
-
+// Taken as walked already; the chosen folder itself is walked all the same.
+std::set<FolderId> leftOutFolders(const QByteArray &rootBytes, const QStringList &leftOut)
+{
     std::set<FolderId> walked;
-    // Taken as walked already; the chosen folder itself is walked all the same.
     struct stat rootStat;
     const bool rootKnown = ::stat(rootBytes.constData(), &rootStat) == 0;
     for (const QString &path : leftOut) {
@@ -199,12 +196,76 @@ Result scanFolder(const QString &folder, const QStringList &leftOut)
             && !(rootKnown && st.st_dev == rootStat.st_dev && st.st_ino == rootStat.st_ino))
             walked.insert({st.st_dev, st.st_ino});
     }
+    return walked;
+}
+
+struct Found
+{
+    QString relative;
+    QByteArray raw; // empty when the text names the file
+};
+
+// One folder's entries: its subfolders go to `pending`, its video and audio files to `found`.
+void listFolder(DIR *listing, const QByteArray &dir, const QString &prefix, QMimeDatabase &mimeTypes,
+                QList<QByteArray> &pending, std::vector<Found> &found, int &notMedia)
+{
+    const int dirFd = ::dirfd(listing);
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        // Hidden entries (".Trash", ".thumbnails") are left out, and so are "." and "..".
+        if (name.startsWith('.'))
+            continue;
+        const QByteArray path = dir + '/' + name;
+        struct stat own;
+        if (::fstatat(dirFd, entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        // Linked folders are not followed: a link may lead out of the chosen folder (to the
+        // home folder, to /) or to files already reached under another name.
+        if (S_ISDIR(own.st_mode)) {
+            pending.append(path);
+            continue;
+        }
+        struct stat st = own;
+        if (S_ISLNK(own.st_mode) && ::fstatat(dirFd, entry->d_name, &st, 0) != 0)
+            continue; // a broken link
+        // Pipes, sockets and devices (and links to them) are left alone: sniffing the content
+        // of a pipe would wait for a writer.
+        if (!S_ISREG(st.st_mode))
+            continue;
+        const QString text = QFile::decodeName(path);
+        if (isMediaFile(mimeTypes, path, text))
+            found.push_back({text.mid(prefix.size()), needsBytes(path) ? path : QByteArray()});
+        else
+            ++notMedia;
+    }
+}
+
+void takeInNaturalOrder(const std::vector<Found> &found, const QString &prefix, Result &result)
+{
+    QStringList relative;
+    relative.reserve(qsizetype(found.size()));
+    for (const Found &f : found)
+        relative.append(f.relative);
+    result.media.reserve(relative.size());
+    result.rawMedia.reserve(relative.size());
+    for (qsizetype i : naturalOrder(relative)) {
+        result.media.append(prefix + found[size_t(i)].relative);
+        result.rawMedia.append(found[size_t(i)].raw);
+    }
+}
+
+} // namespace
+
+Result scanFolder(const QString &folder, const QStringList &leftOut)
+{
+    Result result;
+    const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString prefix = root.endsWith(u'/') ? root : root + u'/';
+    const QByteArray rootBytes = QFile::encodeName(root);
+
+    QMimeDatabase mimeTypes;
+    std::set<FolderId> walked = leftOutFolders(rootBytes, leftOut);
     QList<QByteArray> pending{rootBytes};
-    struct Found
-    {
-        QString relative;
-        QByteArray raw; // empty when the text names the file
-    };
     std::vector<Found> found;
     while (!pending.isEmpty()) {
         const QByteArray dir = pending.takeLast();
@@ -220,47 +281,10 @@ Result scanFolder(const QString &folder, const QStringList &leftOut)
         const auto close = qScopeGuard([listing] { ::closedir(listing); });
         if (!walked.insert(id).second)
             continue;
-        const int dirFd = ::dirfd(listing);
-        while (const dirent *entry = ::readdir(listing)) {
-            const QByteArray name(entry->d_name);
-            // Hidden entries (".Trash", ".thumbnails") are left out, and so are "." and "..".
-            if (name.startsWith('.'))
-                continue;
-            const QByteArray path = dir + '/' + name;
-            struct stat own;
-            if (::fstatat(dirFd, entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
-            // Linked folders are not followed: a link may lead out of the chosen folder (to the
-            // home folder, to /) or to files already reached under another name.
-            if (S_ISDIR(own.st_mode)) {
-                pending.append(path);
-                continue;
-            }
-            struct stat st = own;
-            if (S_ISLNK(own.st_mode) && ::fstatat(dirFd, entry->d_name, &st, 0) != 0)
-                continue; // a broken link
-            // Pipes, sockets and devices (and links to them) are left alone: sniffing the content
-            // of a pipe would wait for a writer.
-            if (!S_ISREG(st.st_mode))
-                continue;
-            const QString text = QFile::decodeName(path);
-            if (isMedia(path, text))
-                found.push_back({text.mid(prefix.size()), needsBytes(path) ? path : QByteArray()});
-            else
-                ++result.notMedia;
-        }
+        listFolder(listing, dir, prefix, mimeTypes, pending, found, result.notMedia);
     }
 
-    QStringList relative;
-    relative.reserve(qsizetype(found.size()));
-    for (const Found &f : found)
-        relative.append(f.relative);
-    result.media.reserve(relative.size());
-    result.rawMedia.reserve(relative.size());
-    for (qsizetype i : naturalOrder(relative)) {
-        result.media.append(prefix + found[size_t(i)].relative);
-        result.rawMedia.append(found[size_t(i)].raw);
-    }
+    takeInNaturalOrder(found, prefix, result);
     return result;
 }
 

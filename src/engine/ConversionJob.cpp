@@ -248,6 +248,26 @@ std::optional<JobOutcome> ConversionJob::start(const Request &request)
     if ((m_state != JobState::Waiting && m_state != JobState::Queued) || m_conversion->started())
         return std::nullopt;
     setPlan(request);
+    if (std::optional<JobOutcome> refused = refuseInput(request))
+        return refused;
+    QString workDir;
+    const ConversionCommand cmd = buildCommand(request, true, &workDir);
+    takeCommand(cmd, workDir);
+    // No file is named "-": the media goes to whoever reads the program's standard output.
+    const bool toStandardOutput = !cmd.args.isEmpty() && OutputTarget::IsStandardOutput(cmd.args.constLast());
+    if (std::optional<JobOutcome> refused = refuseCommand(toStandardOutput))
+        return refused;
+    if (std::optional<JobOutcome> refused = claimOutput())
+        return refused;
+    m_outputSeen.reset();
+    m_overwriteRefused = false;
+
+    beginRun(request, cmd, toStandardOutput);
+    return std::nullopt;
+}
+
+std::optional<JobOutcome> ConversionJob::refuseInput(const Request &request)
+{
     if (!m_inputRefusal.isEmpty()) {
         m_startRefusal = m_inputRefusal;
         return refuse(JobOutcome::Cause::BadInput);
@@ -256,16 +276,21 @@ std::optional<JobOutcome> ConversionJob::start(const Request &request)
     m_startRefusal = request.range.isOn() ? rangeRefusal(request.range) : QString();
     if (!m_startRefusal.isEmpty())
         return refuse(JobOutcome::Cause::BadRange);
-    QString workDir;
-    const ConversionCommand cmd = buildCommand(request, true, &workDir);
+    return std::nullopt;
+}
+
+void ConversionJob::takeCommand(const ConversionCommand &cmd, const QString &workDir)
+{
     m_arguments = cmd.args;
     m_command = cmd.text;
     m_outputDuration = cmd.outputDuration;
     m_readableOutputDuration = cmd.readableOutputDuration;
     m_outputIsFile = !cmd.outputFilename.isEmpty() && OutputTarget::IsPlainFile(cmd.args.constLast());
     m_outputFilename = m_outputIsFile ? OutputTarget::Resolve(workDir, cmd.args.constLast()) : cmd.outputFilename;
-    // No file is named "-": the media goes to whoever reads the program's standard output.
-    const bool toStandardOutput = !cmd.args.isEmpty() && OutputTarget::IsStandardOutput(cmd.args.constLast());
+}
+
+std::optional<JobOutcome> ConversionJob::refuseCommand(bool toStandardOutput)
+{
     if (toStandardOutput) {
         m_outputFilename.clear();
         if (!m_context->passesStandardOutput()) {
@@ -282,6 +307,11 @@ std::optional<JobOutcome> ConversionJob::start(const Request &request)
     m_startRefusal = catalog ? catalog->missingEncoder(m_arguments) : QString();
     if (!m_startRefusal.isEmpty())
         return refuse(JobOutcome::Cause::MissingEncoder);
+    return std::nullopt;
+}
+
+std::optional<JobOutcome> ConversionJob::claimOutput()
+{
     // Another input's output is refused whatever becomes of it: two files never share one.
     const QString identity = m_outputIsFile ? OutputTarget::Identity(m_outputFilename) : QString();
     if (m_outputIsFile) {
@@ -309,9 +339,11 @@ std::optional<JobOutcome> ConversionJob::start(const Request &request)
             return existing;
         }
     }
-    m_outputSeen.reset();
-    m_overwriteRefused = false;
+    return std::nullopt;
+}
 
+void ConversionJob::beginRun(const Request &request, const ConversionCommand &cmd, bool toStandardOutput)
+{
     m_refusal = JobOutcome();
     m_outcome = JobOutcome();
     m_steps = m_planner ? m_planner(cmd) : std::vector<JobStep>();
@@ -337,7 +369,6 @@ std::optional<JobOutcome> ConversionJob::start(const Request &request)
     startStep(0);
     m_updateTimer->start();
     setState(JobState::Converting);
-    return std::nullopt;
 }
 
 void ConversionJob::startStep(qsizetype index)

@@ -300,6 +300,15 @@ private:
     void tell(const QString &text, JobWarning kind);
     // The start refused for `cause`, startRefusal() saying why.
     std::optional<JobOutcome> refuse(JobOutcome::Cause cause);
+    // The start's checks, in turn, each the refusal it makes; nothing: go on.
+    std::optional<JobOutcome> refuseInput(const Request &request);
+    std::optional<JobOutcome> refuseCommand(bool toStandardOutput);
+    // The output is nobody else's: the lock is taken and an existing file answered for.
+    std::optional<JobOutcome> claimOutput();
+    // The command built for the start, kept: its arguments, its text, its output and its length.
+    void takeCommand(const ConversionCommand &cmd, const QString &workDir);
+    // The checks passed: the plan's steps made, the command noted, and the first step started.
+    void beginRun(const Request &request, const ConversionCommand &cmd, bool toStandardOutput);
     // The output is there already: the holder says what becomes of it. Nothing: go on.
     std::optional<JobOutcome> existingOutput();
     void observeOutput();
