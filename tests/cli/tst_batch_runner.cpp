@@ -44,12 +44,15 @@ class Follower : public SessionTracker
 {
 public:
     QHash<const ConversionJob *, QList<JobOutcome>> ends;
+    QSet<const ConversionJob *> queued; // ever
     int started = 0;
     int mostConverting = 0;
     QStringList notes;
 
     void jobStateChanged(ConversionJob *job, JobState state) override
     {
+        if (state == JobState::Queued)
+            queued.insert(job);
         if (state == JobState::Converting)
             m_converting.insert(job);
         else
@@ -196,7 +199,9 @@ void tst_batch_runner::mixedBatch()
         QCOMPARE(runner.outcome(i)->cause, JobOutcome::Cause::None);
         QVERIFY(runner.outcome(i)->failure != JobOutcome::Failure::None);
     }
-    // The FIFO is refused for what it is before anything reads it: no ffmpeg runs for it.
+    // The FIFO is refused for what it is before the queue: no ffmpeg runs for it.
+    QVERIFY(!follower.queued.contains(&runner.job(4)));
+    QVERIFY(follower.queued.contains(&runner.job(5)));
     QCOMPARE(runner.outcome(4)->cause, JobOutcome::Cause::BadInput);
     QVERIFY(!runner.outcome(4)->reason.isEmpty());
     QCOMPARE(runner.outcome(4)->reason, runner.job(4).inputRefusal());
