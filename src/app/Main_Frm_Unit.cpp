@@ -56,6 +56,23 @@ TMain_Frm::TMain_Frm(PresetStore &presets, QWidget *parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/harvolt-video-converter.svg")));
     setAcceptDrops(true);
 
+    buildCentralArea();
+    buildMenu();
+    connectMenu();
+    // The client area (border included) lies below the menu bar, which is part of the window
+    // here unless the desktop shows the menus elsewhere.
+    const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->heightForWidth(590);
+    resize(590, 289 + qMax(0, menuHeight));
+
+    m_encoders = new EncodersListing(this, this, &m_session.encoders());
+
+    buildIntake();
+    restorePlace();
+    startStatusTimer();
+}
+
+void TMain_Frm::buildCentralArea()
+{
     auto *central = new QWidget(this);
     auto *v = new QVBoxLayout(central);
     v->setContentsMargins(7, 7, 7, 7);
@@ -66,6 +83,18 @@ TMain_Frm::TMain_Frm(PresetStore &presets, QWidget *parent)
     // A window narrower than a panel scrolls sideways to the panel's right-hand buttons.
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setWidget(buildColumn());
+    v->addWidget(ScrollBox1, 1);
+    Status_Lbl = new QLabel(central);
+    Status_Lbl->setObjectName(QStringLiteral("Status_Lbl"));
+    Status_Lbl->setFixedHeight(22);
+    Status_Lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    v->addWidget(Status_Lbl);
+    setCentralWidget(central);
+}
+
+QWidget *TMain_Frm::buildColumn()
+{
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("ScrollBox1Content"));
     m_column = new QVBoxLayout(content);
@@ -83,15 +112,11 @@ TMain_Frm::TMain_Frm(PresetStore &presets, QWidget *parent)
     hint.setPixelSize(25);
     Label1->setFont(hint);
     m_column->addWidget(Label1);
-    ScrollBox1->setWidget(content);
-    v->addWidget(ScrollBox1, 1);
-    Status_Lbl = new QLabel(central);
-    Status_Lbl->setObjectName(QStringLiteral("Status_Lbl"));
-    Status_Lbl->setFixedHeight(22);
-    Status_Lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    v->addWidget(Status_Lbl);
-    setCentralWidget(central);
+    return content;
+}
 
+void TMain_Frm::buildMenu()
+{
     //: The menu bar's only menu, which holds every command
     Menu1 = menuBar()->addMenu(tr("Menu"));
     Menu1->setObjectName(QStringLiteral("Menu1"));
@@ -102,6 +127,24 @@ TMain_Frm::TMain_Frm(PresetStore &presets, QWidget *parent)
     AddFolder1 = Menu1->addAction(tr("Add Folder..."));
     AddFolder1->setObjectName(QStringLiteral("AddFolder1"));
     Menu1->addSeparator();
+    buildQueueItems();
+    Menu1->addSeparator();
+    //: Menu item: opens the window where presets (named ffmpeg commands) are edited
+    PresetManager1 = Menu1->addAction(tr("Preset Manager"));
+    PresetManager1->setObjectName(QStringLiteral("PresetManager1"));
+    //: Menu item: shows the list of encoders the installed ffmpeg offers
+    PrintEncoders = Menu1->addAction(tr("Print Encoders"));
+    PrintEncoders->setObjectName(QStringLiteral("PrintEncoders"));
+    //: Menu item: closes the program
+    Exit1 = Menu1->addAction(tr("Exit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    //: Menu bar entry: opens the About window
+    About1 = menuBar()->addAction(tr("About"));
+    About1->setObjectName(QStringLiteral("About1"));
+}
+
+void TMain_Frm::buildQueueItems()
+{
     //: Menu item: queues every waiting file that has a preset
     ConvertAll1 = Menu1->addAction(tr("Convert All"));
     ConvertAll1->setObjectName(QStringLiteral("ConvertAll1"));
@@ -130,19 +173,10 @@ TMain_Frm::TMain_Frm(PresetStore &presets, QWidget *parent)
     WhenDone1 = Menu1->addMenu(tr("When the queue ends"));
     WhenDone1->setObjectName(QStringLiteral("WhenDone1"));
     buildWhenDoneMenu();
-    Menu1->addSeparator();
-    //: Menu item: opens the window where presets (named ffmpeg commands) are edited
-    PresetManager1 = Menu1->addAction(tr("Preset Manager"));
-    PresetManager1->setObjectName(QStringLiteral("PresetManager1"));
-    //: Menu item: shows the list of encoders the installed ffmpeg offers
-    PrintEncoders = Menu1->addAction(tr("Print Encoders"));
-    PrintEncoders->setObjectName(QStringLiteral("PrintEncoders"));
-    //: Menu item: closes the program
-    Exit1 = Menu1->addAction(tr("Exit"));
-    Exit1->setObjectName(QStringLiteral("Exit1"));
-    //: Menu bar entry: opens the About window
-    About1 = menuBar()->addAction(tr("About"));
-    About1->setObjectName(QStringLiteral("About1"));
+}
+
+void TMain_Frm::connectMenu()
+{
     connect(Add1, &QAction::triggered, this, guard(this, [this] { Add1Click(); }));
     connect(AddFolder1, &QAction::triggered, this, guard(this, [this] { AddFolder1Click(); }));
     connect(ConvertAll1, &QAction::triggered, this, guard(this, [this] { ConvertAll1Click(); }));
@@ -150,6 +184,15 @@ TMain_Frm::TMain_Frm(PresetStore &presets, QWidget *parent)
     connect(OnePreset1, &QAction::triggered, this, guard(this, [this] { OnePreset1Click(); }));
     connect(OutputFolder1, &QAction::triggered, this, guard(this, [this] { OutputFolder1Click(); }));
     applyOutputPlace();
+    followQueueAndSession();
+    connect(PresetManager1, &QAction::triggered, this, guard(this, [this] { PresetManager1Click(); }));
+    connect(PrintEncoders, &QAction::triggered, this, guard(this, [this] { PrintEncodersClick(); }));
+    connect(Exit1, &QAction::triggered, this, guard(this, [this] { close(); }));
+    connect(About1, &QAction::triggered, this, guard(this, [this] { About1Click(); }));
+}
+
+void TMain_Frm::followQueueAndSession()
+{
     connect(&conversionQueue(), &ConversionQueue::changed, this, [this] {
         StopQueue1->setEnabled(conversionQueue().queuedCount() > 0);
         updatePauseItems();
@@ -175,17 +218,10 @@ TMain_Frm::TMain_Frm(PresetStore &presets, QWidget *parent)
                 if (!m_closing)
                     guarded(this, [&] { queueFinished(summary); });
             });
-    connect(PresetManager1, &QAction::triggered, this, guard(this, [this] { PresetManager1Click(); }));
-    connect(PrintEncoders, &QAction::triggered, this, guard(this, [this] { PrintEncodersClick(); }));
-    connect(Exit1, &QAction::triggered, this, guard(this, [this] { close(); }));
-    connect(About1, &QAction::triggered, this, guard(this, [this] { About1Click(); }));
-    // The client area (border included) lies below the menu bar, which is part of the window
-    // here unless the desktop shows the menus elsewhere.
-    const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->heightForWidth(590);
-    resize(590, 289 + qMax(0, menuHeight));
+}
 
-    m_encoders = new EncodersListing(this, this, &m_session.encoders());
-
+void TMain_Frm::buildIntake()
+{
     m_intake = new FileIntake([this](const JobSource &source) { return takeIn(source); }, this);
     // The column is laid out once per slice of panels, not once per panel.
     connect(m_intake, &FileIntake::sliceStarted, this, [this] { layColumnOut(false); });
@@ -193,7 +229,10 @@ TMain_Frm::TMain_Frm(PresetStore &presets, QWidget *parent)
         layColumnOut(true);
         holdPanelBuilding(m_intake->busy());
     });
+}
 
+void TMain_Frm::restorePlace()
+{
     // FormCreate: where and how large it was left, whole on a screen of this desktop.
     QList<QRect> screens;
     for (const QScreen *screen : QGuiApplication::screens())
@@ -206,7 +245,10 @@ TMain_Frm::TMain_Frm(PresetStore &presets, QWidget *parent)
     m_placeTimer->setSingleShot(true);
     m_placeTimer->setInterval(1000);
     connect(m_placeTimer, &QTimer::timeout, this, [this] { keepPlace(); });
+}
 
+void TMain_Frm::startStatusTimer()
+{
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -846,30 +888,13 @@ void TMain_Frm::keepSession()
 void TMain_Frm::restoreLastSession()
 {
     const SessionKeeper::Left left = m_keeper->takeLeft();
-    if (left.kind == SessionKeeper::Left::Kind::Damaged) {
-        //: %1 is why (e.g. "not JSON: ...")
-        QString text = tr("The list of files of the last session cannot be read (%1): the program starts "
-                          "without it.").arg(left.why);
-        if (!left.keptAside.isEmpty())
-            //: %1 is a file's path
-            text += tr(" It was kept as %1.").arg(left.keptAside);
-        dialogs().message(this, text, IDialogs::Icon::Warning);
-    }
+    if (left.kind == SessionKeeper::Left::Kind::Damaged)
+        tellLastSessionUnreadable(left);
     if (left.kind != SessionKeeper::Left::Kind::Jobs) {
         m_keeper->start();
         return;
     }
-    const int n = int(left.jobs.size());
-    //: Asked at start after the program was ended uncleanly (a crash, a kill, a power cut)
-    const QString question = tr("Restore the %n files of the last session?", nullptr, n);
-    const int choice = dialogs().askChoice(
-        this, question,
-        //: Button: restores the files and queues again what was queued or converting
-        {tr("Restore and Continue"),
-         //: Button: restores the files, nothing runs
-         tr("Restore"),
-         //: Button: forgets the last session's files
-         tr("Discard")});
+    const int choice = askRestoreLastSession(int(left.jobs.size()));
     if (choice == 2) {
         m_keeper->discard();
         m_keeper->start();
@@ -877,55 +902,95 @@ void TMain_Frm::restoreLastSession()
     }
     // Closing the question without an answer loses nothing: the list comes back, nothing runs.
     m_continueRestored = choice == 0;
-    QList<JobSource> files;
+    const RestoredFiles restored = restoredFiles(left.jobs);
+    m_runKeptCommands = false;
+    if (restored.unknown > 0) {
+        // A command is run only as a preset holds it, or once the user has seen it.
+        m_runKeptCommands = askToRunKeptCommands(restored.unknown, restored.keptCommands);
+    }
+    if (!restored.missing.isEmpty())
+        // One message for them all.
+        tellMissingFiles(restored.missing);
+    m_keeper->start();
+    m_intake->append(restored.files);
+}
+
+void TMain_Frm::tellLastSessionUnreadable(const SessionKeeper::Left &left)
+{
+    //: %1 is why (e.g. "not JSON: ...")
+    QString text = tr("The list of files of the last session cannot be read (%1): the program starts "
+                      "without it.").arg(left.why);
+    if (!left.keptAside.isEmpty())
+        //: %1 is a file's path
+        text += tr(" It was kept as %1.").arg(left.keptAside);
+    dialogs().message(this, text, IDialogs::Icon::Warning);
+}
+
+int TMain_Frm::askRestoreLastSession(int n)
+{
+    //: Asked at start after the program was ended uncleanly (a crash, a kill, a power cut)
+    const QString question = tr("Restore the %n files of the last session?", nullptr, n);
+    return dialogs().askChoice(
+        this, question,
+        //: Button: restores the files and queues again what was queued or converting
+        {tr("Restore and Continue"),
+         //: Button: restores the files, nothing runs
+         tr("Restore"),
+         //: Button: forgets the last session's files
+         tr("Discard")});
+}
+
+TMain_Frm::RestoredFiles TMain_Frm::restoredFiles(const QList<KeptJob> &jobs)
+{
+    RestoredFiles restored;
     QSet<QString> seen;
-    QStringList missing, keptCommands;
-    int unknown = 0;
     const QList<Tpreset> &presets = m_presets.publishedPresets();
-    for (const KeptJob &kept : left.jobs) {
+    for (const KeptJob &kept : jobs) {
         JobSource file = kept.inputName.isEmpty() ? JobSource{kept.input} : sourceForName(kept.inputName);
         if (file.path.isEmpty() || seen.contains(file.path))
             continue;
         seen.insert(file.path);
         if (!QFileInfo::exists(file.path)) {
-            missing << kept.input;
+            restored.missing << kept.input;
             file.missing = true;
         }
         const bool underWay = kept.state == KeptJob::State::Queued || kept.state == KeptJob::State::Converting;
         if (m_continueRestored && underWay && !kept.plan.presetCommand.isEmpty()
             && PresetStore::FindKept(presets, kept.plan.presetTitle, kept.plan.presetCommand) < 0) {
-            ++unknown;
-            if (!keptCommands.contains(kept.plan.presetCommand))
-                keptCommands << kept.plan.presetCommand;
+            ++restored.unknown;
+            if (!restored.keptCommands.contains(kept.plan.presetCommand))
+                restored.keptCommands << kept.plan.presetCommand;
         }
         file.sourceRoot = kept.sourceRoot;
         file.kept = kept;
-        files << std::move(file);
+        restored.files << std::move(file);
     }
-    // However many there are, the first few, one per line.
-    const auto listed = [](const QStringList &items, int shown) {
-        QString text = items.mid(0, shown).join(u'\n');
-        if (items.size() > shown)
-            //: Follows a list of commands or files; %n counts the ones not shown
-            text += u'\n' + tr("… and %n more", nullptr, int(items.size()) - shown);
-        return text;
-    };
-    m_runKeptCommands = false;
-    if (unknown > 0) {
-        // A command is run only as a preset holds it, or once the user has seen it.
-        //: Asked when restoring; %1 lists ffmpeg commands, one per line
-        m_runKeptCommands = dialogs().askYesNo(
-            this, tr("%n files of the last session were to be converted with a command that no preset holds any more:\n\n"
-                     "%1\n\nConvert them with it?", nullptr, unknown).arg(listed(keptCommands, 5)),
-            IDialogs::Icon::Warning);
-    }
-    if (!missing.isEmpty())
-        // One message for them all.
-        //: %1 lists files, one per line
-        dialogs().message(this, tr("%n files of the last session are missing:\n\n%1", nullptr, int(missing.size())).arg(listed(missing, 10)),
-                          IDialogs::Icon::Warning);
-    m_keeper->start();
-    m_intake->append(files);
+    return restored;
+}
+
+QString TMain_Frm::listed(const QStringList &items, int shown)
+{
+    QString text = items.mid(0, shown).join(u'\n');
+    if (items.size() > shown)
+        //: Follows a list of commands or files; %n counts the ones not shown
+        text += u'\n' + tr("… and %n more", nullptr, int(items.size()) - shown);
+    return text;
+}
+
+bool TMain_Frm::askToRunKeptCommands(int unknown, const QStringList &keptCommands)
+{
+    //: Asked when restoring; %1 lists ffmpeg commands, one per line
+    return dialogs().askYesNo(
+        this, tr("%n files of the last session were to be converted with a command that no preset holds any more:\n\n"
+                 "%1\n\nConvert them with it?", nullptr, unknown).arg(listed(keptCommands, 5)),
+        IDialogs::Icon::Warning);
+}
+
+void TMain_Frm::tellMissingFiles(const QStringList &missing)
+{
+    //: %1 lists files, one per line
+    dialogs().message(this, tr("%n files of the last session are missing:\n\n%1", nullptr, int(missing.size())).arg(listed(missing, 10)),
+                      IDialogs::Icon::Warning);
 }
 
 void TMain_Frm::continueRestored(TVideoConversion *job, const ConversionJob::Request &plan)

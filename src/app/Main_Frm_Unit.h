@@ -109,6 +109,18 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void buildCentralArea();
+    // The scrolled column the panels go into, with the hint of the empty window.
+    QWidget *buildColumn();
+    void buildMenu();
+    // From Convert All to When the queue ends.
+    void buildQueueItems();
+    void connectMenu();
+    void followQueueAndSession();
+    void buildIntake();
+    // Where and how large the window was left, and the timer that keeps its place.
+    void restorePlace();
+    void startStatusTimer();
     void showSecondary(QWidget *window);
     void buildParallelMenu();
     // Where the file and folder choosers start: the folder last used, else the current one.
@@ -126,6 +138,21 @@ private:
     // What Add Folder tells once its files have been taken in.
     void folderAdded(const MediaScan::Result &found, int added);
     void restoreLastSession();
+    void tellLastSessionUnreadable(const SessionKeeper::Left &left);
+    // The button chosen: 0 restores and continues, 1 restores, 2 discards.
+    int askRestoreLastSession(int n);
+    // The last session's files to take in again, and what the user is to hear of them.
+    struct RestoredFiles
+    {
+        QList<JobSource> files;
+        QStringList missing, keptCommands;
+        int unknown = 0; // files to be converted with a command no preset holds
+    };
+    RestoredFiles restoredFiles(const QList<KeptJob> &jobs);
+    // However many there are, the first few, one per line.
+    static QString listed(const QStringList &items, int shown);
+    bool askToRunKeptCommands(int unknown, const QStringList &keptCommands);
+    void tellMissingFiles(const QStringList &missing);
     // The restored job has been probed (or was already): it goes back into the queue.
     void continueRestored(TVideoConversion *job, const ConversionJob::Request &plan);
     void applyOutputPlace();

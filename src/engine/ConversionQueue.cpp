@@ -173,7 +173,10 @@ void ConversionQueue::startNext()
             continue;
         any = true;
         ConversionJob *job = e.job;
-        if (const std::optional<JobOutcome> settled = job->start(e.request)) {
+        m_startingJob = job;
+        const std::optional<JobOutcome> settled = job->start(e.request);
+        m_startingJob = nullptr;
+        if (settled) {
             // Counted as converted by an earlier run: settled without running, like a refusal.
             const JobOutcome outcome = *settled;
             const bool done = outcome.kind == JobOutcome::Kind::Converted;

@@ -47,6 +47,8 @@ public:
     bool held() const { return m_held; }
 
     bool isQueued(const ConversionJob *job) const;
+    // The queue is starting the job now, or started it and holds its place.
+    bool holdsPlaceOf(const ConversionJob *job) const { return job == m_startingJob || m_slots.count(job) > 0; }
     int queuedCount() const { return int(m_waiting.size()); }
     int runningCount() const { return int(m_running.size()); }
     // Anything queued or running.
@@ -106,6 +108,7 @@ private:
     qint64 m_heldSince = -1;    // m_runClock's time when the current hold began, else -1
     double m_endedSeconds = 0;  // media time of the run's ended (or refused) jobs
     bool m_starting = false;
+    const ConversionJob *m_startingJob = nullptr; // inside its start()
     bool m_held = false;
     RunBudget::Claim m_claim;
 };

@@ -137,6 +137,7 @@ void ConversionSession::follow(ConversionJob *job)
     });
     connect(job, &ConversionJob::ended, this, [this, job] {
         forgetOutput(job);
+        m_byHand.erase(job);
         emit jobEnded(job, job->outcome());
     });
 }
@@ -155,6 +156,10 @@ void ConversionSession::stateChanged(ConversionJob *job, JobState state)
             m_writes.insert(job, identity);
         }
     }
+    // A conversion started by hand (its panel's Convert) starts at once, but counts in the
+    // conversions' share until its run is over: the queue starts no other meanwhile.
+    if (state == JobState::Converting && !m_queue.holdsPlaceOf(job) && !m_byHand.count(job))
+        m_byHand[job] = m_runs.overdraw(RunBudget::Kind::Conversion);
     QPointer<ConversionJob> alive(job);
     emit jobStateChanged(job, state);
     if (alive && state == JobState::Converting)
@@ -198,13 +203,16 @@ void ConversionSession::removeJob(ConversionJob *job)
     m_queue.remove(job);
     job->close();
     // Its child may still be ending: the output counts as written until it has.
-    if (!job->writingOutput())
+    if (!job->writingOutput()) {
         forgetOutput(job);
+        m_byHand.erase(job);
+    }
     forgetClaims(job);
     job->disconnect(this);
     connect(job, &QObject::destroyed, this, [this, job] {
         forgetOutput(job);
         forgetClaims(job);
+        m_byHand.erase(job);
     });
     job->deleteLater();
     emit jobRemoved(job);

@@ -18,6 +18,8 @@
 #include <QSet>
 #include <QString>
 
+#include <map>
+
 // The one owner of a front end's jobs: the window and the command line each hold one, tests build
 // their own. It makes and removes the jobs, probes them a few at a time, runs the queued ones,
 // knows which outputs are being written and how much memory the conversions take, and tells
@@ -178,6 +180,8 @@ private:
     static OutputLedger::Input inputOf(const ConversionJob *job);
 
     RunBudget m_runs;
+    // The places of the conversions started outside the queue, until their runs end.
+    std::map<const ConversionJob *, RunBudget::Slot> m_byHand;
     ProbeQueue m_probeQueue;
     EncoderCatalog m_encoders;
     ConversionQueue m_queue;

@@ -194,6 +194,26 @@ void TFrame1::ensureBuilt()
 {
     if (Panel2)
         return;
+    QVBoxLayout *p1 = buildOutline();
+    buildTitle(p1);
+
+    AboutForm = named(new QTabWidget(Panel1), "AboutForm");
+    AboutForm->setFixedHeight(121);
+    p1->addWidget(AboutForm, 0, Qt::AlignBottom);
+
+    // Progress
+    buildProgressPage();
+    addPagesBuiltLater();
+    connectControls();
+    filterDropsAndWheel();
+    fitHeight();
+    // Shown with everything in it at once (when the panel itself is).
+    Panel2->show();
+    emit built();
+}
+
+QVBoxLayout *TFrame1::buildOutline()
+{
     auto *outer = tightColumn(this, 6);
 
     Panel2 = named(new QFrame(this), "Panel2");
@@ -202,7 +222,11 @@ void TFrame1::ensureBuilt()
     outer->addWidget(Panel2);
     tightColumn(Panel2, 1)->addWidget(Panel1 = plainFrame(Panel2, "Panel1"));
 
-    auto *p1 = tightColumn(Panel1);
+    return tightColumn(Panel1);
+}
+
+void TFrame1::buildTitle(QVBoxLayout *p1)
+{
     auto *title = new QHBoxLayout;
     title->setContentsMargins(9, 2, 2, 0);
     FileName_Lbl = label(Panel1, "FileName_Lbl", pendingText("FileName_Lbl", QString()), 19);
@@ -215,12 +239,10 @@ void TFrame1::ensureBuilt()
     title->addWidget(FileName_Lbl, 1);
     title->addWidget(Close_Btn, 0, Qt::AlignTop | Qt::AlignRight);
     p1->addLayout(title);
+}
 
-    AboutForm = named(new QTabWidget(Panel1), "AboutForm");
-    AboutForm->setFixedHeight(121);
-    p1->addWidget(AboutForm, 0, Qt::AlignBottom);
-
-    // Progress
+void TFrame1::buildProgressPage()
+{
     Convert = named(new QWidget, "Convert");
     auto *convertRow = new QHBoxLayout(Convert);
     convertRow->setContentsMargins(0, 0, 0, 0);
@@ -230,21 +252,17 @@ void TFrame1::ensureBuilt()
     Panel3->setFixedWidth(107);
     convertRow->addWidget(Panel4, 1);
     convertRow->addWidget(Panel3);
+    buildProgressColumn();
+    buildConvertButtons();
+    //: A tab of a file's panel
+    AboutForm->addTab(Convert, tr("Progress"));
+    showFailureLine();
+}
+
+void TFrame1::buildProgressColumn()
+{
     auto *p4 = tightColumn(Panel4, 2);
-    preset_Combo = named(new QComboBox(Panel4), "preset_Combo");
-    preset_Combo->setEditable(true);
-    preset_Combo->setInsertPolicy(QComboBox::NoInsert);
-    preset_Combo->setFixedHeight(fieldHeight(preset_Combo) + 1);
-    preset_Combo->addItem(QString());
-    // From here on the store's publishes keep the list up to date.
-    if (m_shared && m_shared->presets && m_shared->presetList)
-        PresetCombo::bind(preset_Combo, *m_shared->presets, *m_shared->presetList,
-                          [this](bool removed, const QString &title) { presetRefreshed(removed, title); });
-    {
-        const QSignalBlocker block(preset_Combo);
-        preset_Combo->setCurrentIndex(m_presetIndex);
-    }
-    preset_Combo->setEnabled(m_presetEnabled);
+    buildPresetCombo();
     Panel5 = plainFrame(Panel4, "Panel5");
     Panel5->setFixedHeight(12);
     Progression_Lbl = label(Panel4, "Progression_Lbl", pendingText("Progression_Lbl",
@@ -269,6 +287,28 @@ void TFrame1::ensureBuilt()
     p4->addWidget(ProgressBar);
     p4->addWidget(Failure_Lbl);
     p4->addStretch(1);
+}
+
+void TFrame1::buildPresetCombo()
+{
+    preset_Combo = named(new QComboBox(Panel4), "preset_Combo");
+    preset_Combo->setEditable(true);
+    preset_Combo->setInsertPolicy(QComboBox::NoInsert);
+    preset_Combo->setFixedHeight(fieldHeight(preset_Combo) + 1);
+    preset_Combo->addItem(QString());
+    // From here on the store's publishes keep the list up to date.
+    if (m_shared && m_shared->presets && m_shared->presetList)
+        PresetCombo::bind(preset_Combo, *m_shared->presets, *m_shared->presetList,
+                          [this](bool removed, const QString &title) { presetRefreshed(removed, title); });
+    {
+        const QSignalBlocker block(preset_Combo);
+        preset_Combo->setCurrentIndex(m_presetIndex);
+    }
+    preset_Combo->setEnabled(m_presetEnabled);
+}
+
+void TFrame1::buildConvertButtons()
+{
     Convert_Btn = named(new QPushButton(pendingText("Convert_Btn", JobStateCaption(JobState::Waiting)), Panel3), "Convert_Btn");
     QStringList captions;
     for (JobState state : {JobState::Waiting, JobState::Queued, JobState::Converting, JobState::Aborted,
@@ -283,10 +323,10 @@ void TFrame1::ensureBuilt()
     Pause_Btn->move(11, 53 - 26);
     Panel3->setFixedWidth(qMax(107, qMax(Convert_Btn->width(), Pause_Btn->width()) + 20));
     showPause(m_pauseShown, m_paused);
-    //: A tab of a file's panel
-    AboutForm->addTab(Convert, tr("Progress"));
-    showFailureLine();
+}
 
+void TFrame1::addPagesBuiltLater()
+{
     // The other pages are built when their tabs are first opened.
     Trim = named(new QWidget, "Trim");
     //: A tab of a file's panel: the time range to convert
@@ -305,7 +345,10 @@ void TFrame1::ensureBuilt()
     AboutForm->addTab(Memory, tr("Process"));
     AboutForm->setCurrentIndex(0);
     connect(AboutForm, &QTabWidget::currentChanged, this, &TFrame1::buildPage);
+}
 
+void TFrame1::connectControls()
+{
     connect(Convert_Btn, &QPushButton::clicked, this, &TFrame1::convertClicked);
     connect(Pause_Btn, &QPushButton::clicked, this, &TFrame1::pauseClicked);
     connect(Close_Btn, &QPushButton::clicked, this, &TFrame1::closeClicked);
@@ -314,7 +357,10 @@ void TFrame1::ensureBuilt()
         showFailureLine();
         emit presetPicked();
     });
+}
 
+void TFrame1::filterDropsAndWheel()
+{
     // Files dropped on a text field become jobs (the main window takes them), never pasted text.
     preset_Combo->lineEdit()->installEventFilter(this);
     // A wheel turned to scroll the column must not change a file's preset or page on its way:
@@ -323,10 +369,6 @@ void TFrame1::ensureBuilt()
         control->setFocusPolicy(Qt::StrongFocus);
         control->installEventFilter(this);
     }
-    fitHeight();
-    // Shown with everything in it at once (when the panel itself is).
-    Panel2->show();
-    emit built();
 }
 
 void TFrame1::fitHeight()
@@ -372,6 +414,17 @@ void TFrame1::buildTrim()
     COnversion_Pnl->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     tightColumn(Trim)->addWidget(COnversion_Pnl);
     auto *trim = tightColumn(COnversion_Pnl, 2);
+    buildRangeModes(trim);
+    buildTimeRows(trim);
+    connectTrim();
+    buildFramePictures();
+    paintFrame(0);
+    paintFrame(1);
+    emit trimOpened();
+}
+
+void TFrame1::buildRangeModes(QVBoxLayout *trim)
+{
     Conversion_All_RadioBtn = named(new QRadioButton(
                                         //: Trim page: the whole file is converted
                                         tr("Convert all Video"), COnversion_Pnl),
@@ -387,37 +440,43 @@ void TFrame1::buildTrim()
     Conversion_Time_RadioBtn->setEnabled(m_choicesEnabled);
     trim->addWidget(Conversion_All_RadioBtn);
     trim->addWidget(Conversion_Time_RadioBtn);
-    auto timeRow = [this](const char *rowName, const char *labelName, const QString &caption, int labelWidth,
-                          const char *fieldName, const char *buttonName, QLabel *&lbl, QLineEdit *&field,
-                          QPushButton *&btn) {
-        QFrame *row = plainFrame(COnversion_Pnl, rowName);
-        row->setFixedHeight(qMax(25, qMax(fieldHeight(row), buttonHeight(row, 18)) + 4));
-        auto *h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(0);
-        lbl = named(new QLabel(caption, row), labelName);
-        lbl->setMinimumWidth(labelWidth);
-        lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        field = named(new QLineEdit(row), fieldName);
-        field->setFixedSize(qMax(121, field->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 12), fieldHeight(field));
-        field->setMaxLength(8);
-        field->setValidator(new TimeFieldValidator(field));
-        //: Button beside a time of the range: plays the file in ffplay, and the time where it is quit is taken
-        btn = named(new QPushButton(tr("Set"), row), buttonName);
-        fitButton(btn, 75, 18);
-        h->addWidget(lbl);
-        h->addWidget(field);
-        h->addSpacing(9);
-        h->addWidget(btn);
-        h->addStretch(1);
-        return row;
-    };
+}
+
+QFrame *TFrame1::buildTimeRow(const char *rowName, const char *labelName, const QString &caption, int labelWidth,
+                              const char *fieldName, const char *buttonName, QLabel *&lbl, QLineEdit *&field,
+                              QPushButton *&btn)
+{
+    QFrame *row = plainFrame(COnversion_Pnl, rowName);
+    row->setFixedHeight(qMax(25, qMax(fieldHeight(row), buttonHeight(row, 18)) + 4));
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    lbl = named(new QLabel(caption, row), labelName);
+    lbl->setMinimumWidth(labelWidth);
+    lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    field = named(new QLineEdit(row), fieldName);
+    field->setFixedSize(qMax(121, field->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 12), fieldHeight(field));
+    field->setMaxLength(8);
+    field->setValidator(new TimeFieldValidator(field));
+    //: Button beside a time of the range: plays the file in ffplay, and the time where it is quit is taken
+    btn = named(new QPushButton(tr("Set"), row), buttonName);
+    fitButton(btn, 75, 18);
+    h->addWidget(lbl);
+    h->addWidget(field);
+    h->addSpacing(9);
+    h->addWidget(btn);
+    h->addStretch(1);
+    return row;
+}
+
+void TFrame1::buildTimeRows(QVBoxLayout *trim)
+{
     //: Before the range's start time (the English misspelling is the program's own)
-    Panel8 = timeRow("Panel8", "Label2", tr("Beginning Tme :   "), 78, "Beginning_Time_Lbl",
-                     "Beginning_Time_Set_Btn", Label2, Beginning_Time_Lbl, Beginning_Time_Set_Btn);
+    Panel8 = buildTimeRow("Panel8", "Label2", tr("Beginning Tme :   "), 78, "Beginning_Time_Lbl",
+                          "Beginning_Time_Set_Btn", Label2, Beginning_Time_Lbl, Beginning_Time_Set_Btn);
     //: Before the range's end time (the English misspelling is the program's own)
-    Panel7 = timeRow("Panel7", "Label1", tr("Ending Tme :   "), 63, "End_Time_Lbl",
-                     "End_Time_Set_Btn", Label1, End_Time_Lbl, End_Time_Set_Btn);
+    Panel7 = buildTimeRow("Panel7", "Label1", tr("Ending Tme :   "), 63, "End_Time_Lbl",
+                          "End_Time_Set_Btn", Label1, End_Time_Lbl, End_Time_Set_Btn);
     // Both fields start in one column, wide enough for the captions in the font in use.
     const int column = qMax(78, qMax(Label2->sizeHint().width(), Label1->sizeHint().width()));
     Label2->setFixedWidth(column);
@@ -428,12 +487,20 @@ void TFrame1::buildTrim()
     trim->addWidget(Panel8);
     trim->addWidget(Panel7);
     trim->addStretch(1);
+}
+
+void TFrame1::connectTrim()
+{
     connect(Beginning_Time_Set_Btn, &QPushButton::clicked, this, &TFrame1::beginningSetClicked);
     connect(End_Time_Set_Btn, &QPushButton::clicked, this, &TFrame1::endSetClicked);
     connect(Conversion_All_RadioBtn, &QRadioButton::clicked, this, &TFrame1::Conversion_All_RadioBtnClick);
     connect(Conversion_Time_RadioBtn, &QRadioButton::clicked, this, &TFrame1::Conversion_Time_RadioBtnClick);
     Beginning_Time_Lbl->installEventFilter(this);
     End_Time_Lbl->installEventFilter(this);
+}
+
+void TFrame1::buildFramePictures()
+{
     // Over the free space right of the time rows: the page's own controls stay where they are.
     for (QLabel *&picture : {std::ref(Beginning_Frame_Img), std::ref(End_Frame_Img)}) {
         picture = new QLabel(COnversion_Pnl);
@@ -445,9 +512,6 @@ void TFrame1::buildTrim()
     End_Frame_Img->setObjectName(QStringLiteral("End_Frame_Img"));
     COnversion_Pnl->installEventFilter(this);
     placeFramePictures();
-    paintFrame(0);
-    paintFrame(1);
-    emit trimOpened();
 }
 
 void TFrame1::placeFramePictures()

@@ -21,6 +21,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 
 // One job's panel: a title line with a close button over six pages. A view only: it shows what it
@@ -145,8 +146,26 @@ protected:
 private:
     // The two time fields and their Set buttons, which only the range mode uses.
     void setTimeControlsEnabled(bool enabled);
+    // The steps of ensureBuilt; buildOutline returns the column that holds the title and the tabs.
+    QVBoxLayout *buildOutline();
+    void buildTitle(QVBoxLayout *p1);
+    void buildProgressPage();
+    void buildProgressColumn();
+    void buildPresetCombo();
+    void buildConvertButtons();
+    void addPagesBuiltLater();
+    void connectControls();
+    void filterDropsAndWheel();
     void buildPage(int index);
     void buildTrim();
+    // The steps of buildTrim, in its page's column `trim`.
+    void buildRangeModes(QVBoxLayout *trim);
+    QFrame *buildTimeRow(const char *rowName, const char *labelName, const QString &caption, int labelWidth,
+                         const char *fieldName, const char *buttonName, QLabel *&lbl, QLineEdit *&field,
+                         QPushButton *&btn);
+    void buildTimeRows(QVBoxLayout *trim);
+    void connectTrim();
+    void buildFramePictures();
     void buildInputInfo();
     void buildOutputInfo();
     void buildCommandOutput();

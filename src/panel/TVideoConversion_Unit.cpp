@@ -38,6 +38,23 @@ TVideoConversion::TVideoConversion(const JobSource &source, qint32 number, JobHo
     m_frame->setInputFile(QFileInfo(source.path).fileName(), source.path);
 
     QWidget *parent = m_host->dialogParent();
+    connectPanel(parent);
+    connectFrameGrabber();
+
+    FillPresetCombo();
+    ConversionSession &session = m_host->session();
+    listEncodersFor(session);
+
+    m_job = session.addJob(source);
+    // Half a file must not pass for a finished one: an aborted run's own output goes.
+    m_job->setRemoveAbortedOutput(true);
+    ConversionJob *job = m_job;
+    updatePlan();
+    connectJob(job, parent);
+}
+
+void TVideoConversion::connectPanel(QWidget *parent)
+{
     auto wire = [this, parent](void (TFrame1::*clicked)(), void (TVideoConversion::*handler)()) {
         connect(m_frame, clicked, this, guard(parent, [this, handler] { (this->*handler)(); }));
     };
@@ -61,6 +78,10 @@ TVideoConversion::TVideoConversion(const JobSource &source, qint32 number, JobHo
         m_shown = true;
         requestThumbnail();
     });
+}
+
+void TVideoConversion::connectFrameGrabber()
+{
     connect(&m_frames, &FrameGrabber::grabbed, this, [this](const FrameGrabber::Request &request, const QImage &image) {
         if (!m_frame)
             return;
@@ -70,9 +91,10 @@ TVideoConversion::TVideoConversion(const JobSource &source, qint32 number, JobHo
                                                       tr("Frame at %1").arg(Time_Unit::SecondsToClockTime(request.seconds));
         m_frame->showFrame(request.slot == 0, image, caption);
     });
+}
 
-    FillPresetCombo();
-    ConversionSession &session = m_host->session();
+void TVideoConversion::listEncodersFor(ConversionSession &session)
+{
     // Listed while the user is still choosing, so that the check is there when Convert is pressed.
     // Once it has started, a drop of many files does not gather the commands again for each.
     if (!session.encoders().started()) {
@@ -81,22 +103,12 @@ TVideoConversion::TVideoConversion(const JobSource &source, qint32 number, JobHo
             commands << p.Command;
         session.checkEncodersFor(commands);
     }
+}
 
-    m_job = session.addJob(source);
-    // Half a file must not pass for a finished one: an aborted run's own output goes.
-    m_job->setRemoveAbortedOutput(true);
-    ConversionJob *job = m_job;
-    updatePlan();
+void TVideoConversion::connectJob(ConversionJob *job, QWidget *parent)
+{
     connect(job, &ConversionJob::probed, this, guard(parent, [this] { showProbe(); }));
-    // The memo, once its page has been opened, shows the newest lines the job keeps; until then
-    // a flood's batches cost the view nothing.
-    connect(job, &ConversionJob::outputLines, this, [this](const QString &lines) {
-        if (m_frame && m_frame->hasMemo())
-            m_frame->appendMemo(OutputSpool::viewText(lines), m_job->output().shownCount(), m_job->output().earlierNote());
-    });
-    connect(m_frame, &TFrame1::memoBuilt, this, [this] {
-        m_frame->showMemo(m_job->output().shownText(), m_job->output().earlierNote());
-    });
+    connectMemo(job);
     connect(job, &ConversionJob::progressed, this, [this](const ProgressFigures &figures) {
         if (m_frame)
             m_frame->showProgress(PanelProgress(figures, m_job->readableOutputDuration()));
@@ -123,6 +135,19 @@ TVideoConversion::TVideoConversion(const JobSource &source, qint32 number, JobHo
     connect(job, &ConversionJob::warning, this, [this, parent](const QString &text, JobWarning kind) {
         m_host->dialogs().message(parent, text, kind == JobWarning::ProbeFailed ? IDialogs::Icon::None : IDialogs::Icon::Warning,
                           IDialogs::Button::Ok, m_job->namePath());
+    });
+}
+
+void TVideoConversion::connectMemo(ConversionJob *job)
+{
+    // The memo, once its page has been opened, shows the newest lines the job keeps; until then
+    // a flood's batches cost the view nothing.
+    connect(job, &ConversionJob::outputLines, this, [this](const QString &lines) {
+        if (m_frame && m_frame->hasMemo())
+            m_frame->appendMemo(OutputSpool::viewText(lines), m_job->output().shownCount(), m_job->output().earlierNote());
+    });
+    connect(m_frame, &TFrame1::memoBuilt, this, [this] {
+        m_frame->showMemo(m_job->output().shownText(), m_job->output().earlierNote());
     });
 }
 

@@ -118,6 +118,12 @@ signals:
     void stateChanged();
 
 private:
+    // The steps of the constructor: the panel's and the job's signals reach the handlers.
+    void connectPanel(QWidget *parent);
+    void connectFrameGrabber();
+    void listEncodersFor(ConversionSession &session);
+    void connectJob(ConversionJob *job, QWidget *parent);
+    void connectMemo(ConversionJob *job);
     // A run of an earlier life that had ended.
     void showEnded(const JobOutcome &outcome);
     // The buttons of the questions before an abort, in the user's language.

@@ -138,6 +138,12 @@ RunBudget::Slot RunBudget::take(Kind kind)
     return Slot(this, kind);
 }
 
+RunBudget::Slot RunBudget::overdraw(Kind kind)
+{
+    ++m_running[index(kind)];
+    return Slot(this, kind);
+}
+
 RunBudget::Ticket RunBudget::wait(Kind kind, Granted granted)
 {
     const Ticket ticket = m_next++;

@@ -97,6 +97,9 @@ public:
 
     // A slot at once when the kind has room and nobody of that kind waits; else an empty one.
     Slot take(Kind kind);
+    // A slot now, over the share if it has no room: for a run the user started by hand, which
+    // starts at once but is counted, so that nothing else of its kind starts until there is room.
+    Slot overdraw(Kind kind);
     // `granted` gets a slot as soon as one is there and the waiters before have theirs: at once,
     // inside this call, when the kind has room now.
     Ticket wait(Kind kind, Granted granted);

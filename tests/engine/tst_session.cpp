@@ -310,6 +310,29 @@ private slots:
         QTRY_COMPARE(alive(), 0);
     }
 
+    // A conversion started by hand counts in the conversions' share: with room for one, a queued
+    // job waits until it has ended, and the queue then runs it.
+    void byHandCountsInTheShare()
+    {
+        ConversionSession session;
+        session.queue().setMaxRunning(1);
+        const QString second = m_sandbox->workDir() + QStringLiteral("/second.mkv");
+        QVERIFY(QFile::copy(m_clip, second));
+        ConversionJob *byHand = probed(session, m_clip);
+        ConversionJob *queued = probed(session, second);
+        QVERIFY(byHand && queued);
+        QVERIFY(!byHand->start(request(QStringLiteral("ffmpeg -re -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]hand.mkv"))));
+        QCOMPARE(session.runs().running(RunBudget::Kind::Conversion), 1);
+        session.queue().enqueue(queued, request(kQuick));
+        QCOMPARE(queued->state(), JobState::Queued);
+        QSignalSpy ended(byHand, &ConversionJob::ended);
+        QVERIFY(ended.wait(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(queued->state(), JobState::Terminated, 30000);
+        // It waited its turn: its run began only once the first had ended.
+        QVERIFY(byHand->state() == JobState::Terminated);
+        QCOMPARE(session.runs().running(RunBudget::Kind::Conversion), 0);
+    }
+
     void tally_data()
     {
         using K = JobOutcome::Kind;
