@@ -1,0 +1,403 @@
+// The command line's batch on its own, without the program around it: what becomes of each file
+// (one outcome each, and one end of the batch), how many convert at once, where a range and an
+// output folder take the outputs, and what an interruption leaves. Real ffmpeg on clips made here.
+#include "ProcessWatch.h"
+#include "TestEnv.h"
+
+#include "cli/BatchRunner.h"
+#include "engine/SessionTracker.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(JobOutcome::Kind)
+Q_DECLARE_METATYPE(JobOutcome::Cause)
+
+namespace {
+
+constexpr int kWait = 120000;
+
+QString S(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+const QString kQuick = S("ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]quick[InputFileName].mkv");
+// At the input's pace: a run lasts as long as its clip, so runs that were let go together overlap.
+const QString kPaced = S("ffmpeg -re -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]paced[InputFileName].mkv");
+
+using Kinds = QList<JobOutcome::Kind>;
+
+// Follows the runner's session as the command line's printer does: how many conversions run at
+// once at most, and every job's ends.
+class Follower : public SessionTracker
+{
+public:
+    QHash<const ConversionJob *, QList<JobOutcome>> ends;
+    QSet<const ConversionJob *> queued; // ever
+    int started = 0;
+    int mostConverting = 0;
+    QStringList notes;
+
+    void jobStateChanged(ConversionJob *job, JobState state) override
+    {
+        if (state == JobState::Queued)
+            queued.insert(job);
+        if (state == JobState::Converting)
+            m_converting.insert(job);
+        else
+            m_converting.remove(job);
+        mostConverting = qMax(mostConverting, int(m_converting.size()));
+    }
+    void jobStarted(ConversionJob *) override { ++started; }
+    void jobNoted(ConversionJob *, const QString &text) override { notes << text; }
+    void jobEnded(ConversionJob *job, const JobOutcome &outcome) override { ends[job] << outcome; }
+
+private:
+    QSet<const ConversionJob *> m_converting;
+};
+
+// Every file below `folder`, relative to it, sorted.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+RangeTime clock(const QString &text)
+{
+    return text.isEmpty() ? RangeTime() : RangeTime::readClock(text).value_or(RangeTime{text, -1});
+}
+
+} // namespace
+
+class tst_batch_runner : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv::Sandbox> m_sandbox;
+
+    QString work(const QString &name) const { return m_sandbox->workDir() + u'/' + name; }
+
+    // Every file has one outcome, the same its session told, and the batch's end came once,
+    // adding them up; `finished` is the runner's spy.
+    void checkOneEndEach(BatchRunner &runner, const Follower &follower, QSignalSpy &finished)
+    {
+        // Nothing more comes once the event loop has had its turn.
+        QTest::qWait(200);
+        QCOMPARE(finished.count(), 1);
+        const JobTally summary = finished.at(0).at(0).value<JobTally>();
+        JobTally added;
+        for (int i = 0; i < runner.count(); ++i) {
+            QVERIFY2(runner.outcome(i).has_value(), qPrintable(QString::number(i)));
+            QCOMPARE(runner.indexOf(&runner.job(i)), i);
+            const QList<JobOutcome> told = follower.ends.value(&runner.job(i));
+            QCOMPARE(told.size(), 1);
+            QCOMPARE(told.constFirst().kind, runner.outcome(i)->kind);
+            QCOMPARE(told.constFirst().cause, runner.outcome(i)->cause);
+            QCOMPARE(runner.outcome(i)->inputPath, runner.job(i).inputPath());
+            added.add(*runner.outcome(i));
+        }
+        QCOMPARE(summary.converted, added.converted);
+        QCOMPARE(summary.alreadyConverted, added.alreadyConverted);
+        QCOMPARE(summary.failed, added.failed);
+        QCOMPARE(summary.skipped, added.skipped);
+        QCOMPARE(summary.aborted, added.aborted);
+        QCOMPARE(summary.notStarted, added.notStarted);
+        QCOMPARE(summary.outputsRemoved, added.outputsRemoved);
+        QCOMPARE(summary.failures.size(), added.failed);
+    }
+
+private slots:
+    void init() { m_sandbox = std::make_unique<TestEnv::Sandbox>(); }
+    void cleanup() { m_sandbox.reset(); }
+
+    void mixedBatch_data();
+    void mixedBatch();
+    void ranges_data();
+    void ranges();
+    void interrupted_data();
+    void interrupted();
+    void outputFolder_data();
+    void outputFolder();
+};
+
+void tst_batch_runner::mixedBatch_data()
+{
+    QTest::addColumn<int>("maxRunning");
+    QTest::addColumn<bool>("skipExisting");
+    QTest::addColumn<JobOutcome::Kind>("existingKind"); // the file whose output is there already
+    QTest::addColumn<JobOutcome::Cause>("existingCause");
+    QTest::newRow("one at a time") << 1 << false << JobOutcome::Kind::Refused << JobOutcome::Cause::OutputExists;
+    QTest::newRow("two at once") << 2 << false << JobOutcome::Kind::Refused << JobOutcome::Cause::OutputExists;
+    QTest::newRow("three at once, existing outputs count")
+        << 3 << true << JobOutcome::Kind::Converted << JobOutcome::Cause::None;
+}
+
+// Files that convert, one whose output is there, one that is gone, one that is no media and a
+// FIFO, which is refused before the queue: each ends once, as its kind and cause say, and never
+// do more convert at once than the batch allows.
+void tst_batch_runner::mixedBatch()
+{
+    QFETCH(int, maxRunning);
+    QFETCH(bool, skipExisting);
+    QFETCH(JobOutcome::Kind, existingKind);
+    QFETCH(JobOutcome::Cause, existingCause);
+
+    const QString clip = TestEnv::makeClip(work(S("a.mkv")), 2, true, S("64x48"));
+    QVERIFY(!clip.isEmpty());
+    QVERIFY(QFile::copy(clip, work(S("b.mkv"))));
+    QVERIFY(QFile::copy(clip, work(S("c.mkv"))));
+    QVERIFY(QFile::copy(clip, work(S("d.mkv"))));
+    QVERIFY(TestEnv::writeAll(work(S("paced_b.mkv")), "mine"));
+    QVERIFY(TestEnv::writeAll(work(S("notes.mkv")), "no media in here\n"));
+    QCOMPARE(::mkfifo(QFile::encodeName(work(S("pipe.mkv"))).constData(), 0600), 0);
+    const QStringList files{clip, work(S("b.mkv")), work(S("gone.mkv")), work(S("notes.mkv")), work(S("pipe.mkv")),
+                            work(S("c.mkv")), work(S("d.mkv"))};
+    const Kinds kinds{JobOutcome::Kind::Converted, existingKind, JobOutcome::Kind::Failed, JobOutcome::Kind::Failed,
+                      JobOutcome::Kind::Refused, JobOutcome::Kind::Converted, JobOutcome::Kind::Converted};
+
+    BatchRunner::Settings settings;
+    settings.presetCommand = kPaced;
+    settings.maxRunning = maxRunning;
+    settings.skipExisting = skipExisting;
+    BatchRunner runner(settings);
+    Follower follower;
+    runner.session().registerTracker(&follower);
+    QSignalSpy finished(&runner, &BatchRunner::finished);
+    runner.start(files);
+    QCOMPARE(runner.count(), int(files.size()));
+    QVERIFY(finished.wait(kWait));
+    checkOneEndEach(runner, follower, finished);
+
+    for (int i = 0; i < runner.count(); ++i) {
+        const JobOutcome &outcome = *runner.outcome(i);
+        QCOMPARE(runner.job(i).inputPath(), files.at(i));
+        QVERIFY2(outcome.kind == kinds.at(i), qPrintable(files.at(i)));
+        if (outcome.kind == JobOutcome::Kind::Converted && !outcome.alreadyConverted)
+            QVERIFY2(TestEnv::probeDuration(outcome.outputPath) > 1, qPrintable(outcome.outputPath));
+    }
+    QCOMPARE(runner.outcome(1)->cause, existingCause);
+    QCOMPARE(runner.outcome(1)->alreadyConverted, skipExisting);
+    QCOMPARE(runner.outcome(1)->outputPath, work(S("paced_b.mkv")));
+    QCOMPARE(TestEnv::readAll(work(S("paced_b.mkv"))), QByteArray("mine"));
+    for (int i : {2, 3}) {
+        QCOMPARE(runner.outcome(i)->cause, JobOutcome::Cause::None);
+        QVERIFY(runner.outcome(i)->failure != JobOutcome::Failure::None);
+    }
+    // The FIFO is refused for what it is before the queue: no ffmpeg runs for it.
+    QVERIFY(!follower.queued.contains(&runner.job(4)));
+    QVERIFY(follower.queued.contains(&runner.job(5)));
+    QCOMPARE(runner.outcome(4)->cause, JobOutcome::Cause::BadInput);
+    QVERIFY(!runner.outcome(4)->reason.isEmpty());
+    QCOMPARE(runner.outcome(4)->reason, runner.job(4).inputRefusal());
+    QVERIFY(!QFileInfo::exists(work(S("paced_pipe.mkv"))));
+    QCOMPARE(follower.started, 5); // a, gone, notes, c, d
+
+    const JobTally summary = finished.at(0).at(0).value<JobTally>();
+    QCOMPARE(summary.converted, 3);
+    QCOMPARE(summary.alreadyConverted, skipExisting ? 1 : 0);
+    QCOMPARE(summary.skipped, skipExisting ? 0 : 1);
+    QCOMPARE(summary.failed, 3);
+    QCOMPARE(summary.aborted + summary.notStarted, 0);
+    QVERIFY(!summary.interrupted);
+    QVERIFY(follower.mostConverting >= 1);
+    QVERIFY2(follower.mostConverting <= maxRunning, qPrintable(QString::number(follower.mostConverting)));
+}
+
+void tst_batch_runner::ranges_data()
+{
+    QTest::addColumn<bool>("knownLength"); // false: a raw stream, whose length ffmpeg does not tell
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<JobOutcome::Kind>("kind");
+    QTest::addColumn<JobOutcome::Cause>("cause");
+    QTest::addColumn<double>("duration"); // the output's; -1 for none
+
+    QTest::newRow("from only") << true << S("00:00:01") << QString() << JobOutcome::Kind::Converted
+                               << JobOutcome::Cause::None << 3.0;
+    QTest::newRow("to only") << true << QString() << S("00:00:02.5") << JobOutcome::Kind::Converted
+                             << JobOutcome::Cause::None << 2.5;
+    QTest::newRow("both") << true << S("00:00:01") << S("00:00:03") << JobOutcome::Kind::Converted
+                          << JobOutcome::Cause::None << 2.0;
+    QTest::newRow("from only, length unknown") << false << S("00:00:01") << QString() << JobOutcome::Kind::Refused
+                                               << JobOutcome::Cause::BadRange << -1.0;
+    QTest::newRow("to only, length unknown") << false << QString() << S("00:00:02") << JobOutcome::Kind::Converted
+                                             << JobOutcome::Cause::None << 2.0;
+}
+
+// --from and --to reach the output as the part of the input it holds; a file whose length
+// nobody knows cannot be converted "to its end", and is refused before ffmpeg runs.
+void tst_batch_runner::ranges()
+{
+    QFETCH(bool, knownLength);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(JobOutcome::Kind, kind);
+    QFETCH(JobOutcome::Cause, cause);
+    QFETCH(double, duration);
+
+    const QString clip = knownLength
+                             ? TestEnv::makeClip(work(S("a.mkv")), 4, true, S("64x48"))
+                             : TestEnv::makeClip(work(S("a.m4v")), 4, false, S("64x48"), {S("-c:v"), S("mpeg4"), S("-f"), S("m4v")});
+    QVERIFY(!clip.isEmpty());
+    const QString output = work(S("quick_a.mkv"));
+
+    BatchRunner::Settings settings;
+    settings.presetCommand = kQuick;
+    settings.from = clock(from);
+    settings.to = clock(to);
+    QVERIFY(settings.hasRange());
+    BatchRunner runner(settings);
+    Follower follower;
+    runner.session().registerTracker(&follower);
+    QSignalSpy finished(&runner, &BatchRunner::finished);
+    runner.start(QStringList{clip});
+    QVERIFY(finished.wait(kWait));
+    checkOneEndEach(runner, follower, finished);
+
+    const JobOutcome &outcome = *runner.outcome(0);
+    QVERIFY2(outcome.kind == kind, qPrintable(outcome.reason));
+    QCOMPARE(outcome.cause, cause);
+    if (duration < 0) {
+        QCOMPARE(outcome.reason, S("The duration is unknown, so the range has no end"));
+        QVERIFY(follower.notes.contains(outcome.reason));
+        QCOMPARE(follower.started, 0);
+        QVERIFY(!QFileInfo::exists(output));
+        return;
+    }
+    QCOMPARE(outcome.outputPath, output);
+    const double made = TestEnv::probeDuration(output);
+    QVERIFY2(qAbs(made - duration) < 0.15, qPrintable(S("%1 s, not %2 s").arg(made).arg(duration)));
+}
+
+void tst_batch_runner::interrupted_data()
+{
+    QTest::addColumn<bool>("midBatch"); // false: at once, before anything has started
+    QTest::addColumn<Kinds>("kinds");   // a short clip, then three long ones
+    QTest::newRow("at once") << false
+                             << Kinds{JobOutcome::Kind::NotStarted, JobOutcome::Kind::NotStarted,
+                                      JobOutcome::Kind::NotStarted, JobOutcome::Kind::NotStarted};
+    QTest::newRow("mid-batch") << true
+                               << Kinds{JobOutcome::Kind::Converted, JobOutcome::Kind::Aborted,
+                                        JobOutcome::Kind::Aborted, JobOutcome::Kind::NotStarted};
+}
+
+// Ctrl-C: what has converted stays, what converts is aborted and its incomplete output removed,
+// the rest never starts; the batch ends once, as interrupted.
+void tst_batch_runner::interrupted()
+{
+    QFETCH(bool, midBatch);
+    QFETCH(Kinds, kinds);
+
+    QVERIFY(!TestEnv::makeClip(work(S("s.mkv")), 1, true, S("64x48")).isEmpty());
+    const QString longClip = TestEnv::makeClip(work(S("l0.mkv")), 40, true, S("64x48"));
+    QVERIFY(!longClip.isEmpty());
+    QVERIFY(QFile::copy(longClip, work(S("l1.mkv"))));
+    QVERIFY(QFile::copy(longClip, work(S("l2.mkv"))));
+
+    BatchRunner::Settings settings;
+    settings.presetCommand = kPaced;
+    settings.maxRunning = 2;
+    BatchRunner runner(settings);
+    Follower follower;
+    runner.session().registerTracker(&follower);
+    QSignalSpy finished(&runner, &BatchRunner::finished);
+    runner.start(QStringList{work(S("s.mkv")), work(S("l0.mkv")), work(S("l1.mkv")), work(S("l2.mkv"))});
+    if (midBatch) {
+        // The short one done, and two long ones writing their outputs.
+        const auto writing = [&runner](int i) {
+            return runner.job(i).state() == JobState::Converting && runner.job(i).outputMade().has_value();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(runner.outcome(0).has_value() && writing(1) && writing(2), kWait);
+        QVERIFY(!runner.outcome(3).has_value());
+    }
+    runner.interrupt();
+    runner.interrupt(); // twice is once
+    QVERIFY(finished.wait(kWait));
+    runner.interrupt();
+    checkOneEndEach(runner, follower, finished);
+
+    for (int i = 0; i < runner.count(); ++i)
+        QVERIFY2(runner.outcome(i)->kind == kinds.at(i), qPrintable(QString::number(i)));
+    const JobTally summary = finished.at(0).at(0).value<JobTally>();
+    QVERIFY(summary.interrupted);
+    QCOMPARE(summary.outputsRemoved, summary.aborted);
+    QCOMPARE(follower.started, midBatch ? 3 : 0);
+    for (int i = 1; i < runner.count(); ++i) {
+        if (runner.outcome(i)->kind == JobOutcome::Kind::Aborted) {
+            QVERIFY(runner.outcome(i)->outputRemoved);
+            QVERIFY(!runner.outcome(i)->outputPath.isEmpty());
+        }
+    }
+    // The finished output stays whole; nothing else of the batch is left, and no ffmpeg of it runs.
+    const QStringList left = QDir(m_sandbox->workDir()).entryList({S("paced*")}, QDir::Files);
+    QCOMPARE(left, midBatch ? QStringList{S("paced_s.mkv")} : QStringList());
+    if (midBatch)
+        QVERIFY(TestEnv::probeDuration(work(S("paced_s.mkv"))) > 0.5);
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessWatch::mentioning(work(S("paced"))), kWait);
+    // Nothing starts later either.
+    QTest::qWait(500);
+    QCOMPARE(runner.session().countStates().converting, 0);
+    QCOMPARE(follower.started, midBatch ? 3 : 0);
+}
+
+void tst_batch_runner::outputFolder_data()
+{
+    QTest::addColumn<QString>("input");  // relative to the work folder
+    QTest::addColumn<QString>("root");   // the folder walked to find it, relative to the work folder; empty: none
+    QTest::addColumn<QString>("output"); // relative to the output folder
+    QTest::newRow("below a walked folder") << S("in/a/b/c.mkv") << S("in") << S("a/b/quick_c.mkv");
+    QTest::newRow("at a walked folder's top") << S("in/top.mkv") << S("in") << S("quick_top.mkv");
+    QTest::newRow("found below a folder below") << S("in/a/b/c.mkv") << S("in/a") << S("b/quick_c.mkv");
+    QTest::newRow("given by itself") << S("in/a/b/c.mkv") << QString() << S("quick_c.mkv");
+}
+
+// With an output folder, a file found by walking a folder keeps its subfolders below it there;
+// a file given by itself goes straight into it.
+void tst_batch_runner::outputFolder()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, root);
+    QFETCH(QString, output);
+
+    QVERIFY(QDir().mkpath(QFileInfo(work(input)).absolutePath()));
+    QVERIFY(!TestEnv::makeClip(work(input), 1, true, S("64x48")).isEmpty());
+    const QString folder = work(S("out"));
+    QVERIFY(QDir().mkpath(folder));
+
+    BatchRunner::Settings settings;
+    settings.presetCommand = kQuick;
+    settings.outputFolder = folder;
+    BatchRunner runner(settings);
+    Follower follower;
+    runner.session().registerTracker(&follower);
+    QSignalSpy finished(&runner, &BatchRunner::finished);
+    runner.start(QList<JobSource>{{work(input), QByteArray(), root.isEmpty() ? QString() : work(root)}});
+    QVERIFY(finished.wait(kWait));
+    checkOneEndEach(runner, follower, finished);
+
+    QVERIFY2(runner.outcome(0)->kind == JobOutcome::Kind::Converted, qPrintable(runner.outcome(0)->reason));
+    QCOMPARE(runner.outcome(0)->outputPath, folder + u'/' + output);
+    QCOMPARE(filesBelow(folder), QStringList{output});
+    QVERIFY(TestEnv::probeDuration(folder + u'/' + output) > 0.5);
+    // Nothing beside the input.
+    QCOMPARE(filesBelow(work(S("in"))), QStringList{QDir(work(S("in"))).relativeFilePath(work(input))});
+}
+
+QTEST_GUILESS_MAIN(tst_batch_runner)
+#include "tst_batch_runner.moc"
