@@ -163,17 +163,15 @@ void SessionKeeper::changedNow()
 
 KeptJob SessionKeeper::Record(const ConversionJob *job)
 {
-    KeptJob k;
-    k.input = job->namePath();
-    if (job->namePath() != job->inputPath())
-        k.inputName = File_Unit::LinkTarget(job->inputPath());
-    k.sourceRoot = job->sourceRoot();
-    k.plan = job->plan();
-    k.state = keptState(job);
-    if (k.state == KeptJob::State::Failed)
-        k.reason = job->failureReason();
-    k.output = job->outputFilename();
-    return k;
+    // Made whole in place: a list of thousands is gathered on the window's thread.
+    const KeptJob::State state = keptState(job);
+    return KeptJob{job->namePath(),
+                   job->hasNamePath() ? File_Unit::LinkTarget(job->inputPath()) : QByteArray(),
+                   job->sourceRoot(),
+                   job->plan(),
+                   state,
+                   state == KeptJob::State::Failed ? job->failureReason() : QString(),
+                   job->outputFilename()};
 }
 
 QList<KeptJob> SessionKeeper::snapshot() const

@@ -150,6 +150,8 @@ public:
     // output's folder and name come from it.
     void setNamePath(const QString &path) { m_namePath = path; }
     const QString &namePath() const { return m_namePath.isEmpty() ? m_inputPath : m_namePath; }
+    // The input is opened through a link that stands for namePath().
+    bool hasNamePath() const { return !m_namePath.isEmpty() && m_namePath != m_inputPath; }
     // The folder that was walked to find the input (Add Folder, a folder on the command line): an
     // output folder keeping subfolders mirrors the tree below it.
     void setSourceRoot(const QString &folder) { m_sourceRoot = folder; }
