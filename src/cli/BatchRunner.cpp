@@ -1,5 +1,8 @@
 #include "cli/BatchRunner.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <utility>
 
 BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
@@ -21,8 +24,12 @@ BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
         m_session.setOutputPlace({settings.outputFolder, true});
     if (settings.skipExisting)
         m_session.setExistingOutputPolicy(ExistingOutputPolicy::SkipFinished);
-    connect(&m_session, &ConversionSession::jobEnded, this,
-            [this](ConversionJob *job, const JobOutcome &outcome) { settle(indexOf(job), outcome); });
+    connect(&m_session, &ConversionSession::jobEnded, this, &BatchRunner::settle);
+    // Should a later file's output be a retired one's, that file is named again from the list.
+    m_session.setRetiredInputs([this](quint32 index) {
+        const JobSource source = m_inputs.at(qsizetype(index));
+        return OutputLedger::InputOf(source.path, source.namePath());
+    });
 }
 
 BatchRunner::~BatchRunner()
@@ -35,6 +42,12 @@ int BatchRunner::indexOf(const ConversionJob *job) const
     return m_index.value(job, -1);
 }
 
+ConversionJob *BatchRunner::job(int index) const
+{
+    const auto file = m_files.find(index);
+    return file != m_files.end() ? file->second.job : nullptr;
+}
+
 void BatchRunner::start(const QStringList &files)
 {
     QList<JobSource> inputs;
@@ -45,6 +58,12 @@ void BatchRunner::start(const QStringList &files)
 
 void BatchRunner::start(const QList<JobSource> &inputs)
 {
+    start(BatchInputs(inputs));
+}
+
+void BatchRunner::start(BatchInputs inputs)
+{
+    m_inputs = std::move(inputs);
     m_session.ledger().prune();
     // Told before anything starts, like the window: a preset asking for an encoder this ffmpeg
     // lacks is refused with the encoders it has, instead of failing in ffmpeg's words.
@@ -60,23 +79,35 @@ void BatchRunner::start(const QList<JobSource> &inputs)
     }
 
     // Media on standard output is whole only while one file at a time writes it.
-    m_session.setPassesStandardOutput(m_settings.maxRunning == 1 || inputs.size() == 1);
-    m_files.reserve(size_t(inputs.size()));
-    for (const JobSource &input : inputs) {
-        ConversionJob *job = m_session.addJob(input);
-        // Nobody is there to answer: what it would ask or tell goes to its output, and an aborted
-        // run leaves nothing half written.
-        job->setUnattended(true);
-        job->setRemoveAbortedOutput(true);
-        // The command line saves no log: a file per job on disk would be written for nobody.
-        job->setOutputInMemoryOnly(true);
-        m_index.insert(job, int(m_files.size()));
-        m_files.push_back({job, std::nullopt, false});
-        connect(job, &ConversionJob::probed, this, &BatchRunner::enqueueReady);
-        // Told as the job's own note, as an unattended job tells it.
-        connect(job, &ConversionJob::warning, job, [job](const QString &text) { job->note(text); });
-    }
+    m_session.setPassesStandardOutput(m_settings.maxRunning == 1 || m_inputs.size() == 1);
+    m_session.reserveRetired(m_inputs.size());
+    makeJobs();
     finishIfDone();
+}
+
+ConversionJob *BatchRunner::makeJob(int index)
+{
+    ConversionJob *job = m_session.addJob(m_inputs.at(index));
+    // Nobody is there to answer: what it would ask or tell goes to its output, and an aborted
+    // run leaves nothing half written.
+    job->setUnattended(true);
+    job->setRemoveAbortedOutput(true);
+    // The command line saves no log: a file per job on disk would be written for nobody.
+    job->setOutputInMemoryOnly(true);
+    m_index.insert(job, index);
+    m_files[index] = {job, false, false};
+    ++m_waiting;
+    connect(job, &ConversionJob::probed, this, &BatchRunner::enqueueReady);
+    // Told as the job's own note, as an unattended job tells it.
+    connect(job, &ConversionJob::warning, job, [job](const QString &text) { job->note(text); });
+    return job;
+}
+
+void BatchRunner::makeJobs()
+{
+    const int ahead = BatchRunner::ahead(m_settings.maxRunning);
+    while (!m_interrupted && m_made < count() && m_waiting < ahead)
+        makeJob(m_made++);
 }
 
 void BatchRunner::enqueueReady()
@@ -87,9 +118,9 @@ void BatchRunner::enqueueReady()
     if (catalog.started() && !catalog.isReady())
         return;
     QList<QPair<ConversionJob *, ConversionJob::Request>> ready;
-    for (size_t i = 0; i < m_files.size(); ++i) {
-        File &file = m_files[i];
-        if (file.enqueued || file.outcome || !file.job->probeEnded())
+    // In the files' order; an end told here only marks its file.
+    for (auto &[index, file] : m_files) {
+        if (file.enqueued || file.ended || !file.job->probeEnded())
             continue;
         JobOutcome refused;
         refused.kind = JobOutcome::Kind::Refused;
@@ -129,15 +160,35 @@ void BatchRunner::enqueueReady()
     finishIfDone();
 }
 
-void BatchRunner::settle(int index, const JobOutcome &given)
+void BatchRunner::settle(ConversionJob *job, const JobOutcome &given)
 {
-    if (index < 0)
+    const auto file = m_files.find(indexOf(job));
+    if (file == m_files.end() || file->second.ended)
         return;
-    File &file = m_files.at(size_t(index));
-    if (file.outcome)
-        return;
-    file.outcome = given;
+    file->second.ended = true;
+    --m_waiting;
+    ++m_ended;
+    m_tally.add(given);
+    // Whoever handles the end after this runner still has the job, and the loops here still have
+    // their files: they go once control is back in the event loop.
+    if (!std::exchange(m_retireQueued, true))
+        QMetaObject::invokeMethod(this, &BatchRunner::retireEnded, Qt::QueuedConnection);
     finishIfDone();
+}
+
+void BatchRunner::retireEnded()
+{
+    m_retireQueued = false;
+    for (auto file = m_files.begin(); file != m_files.end();) {
+        if (!file->second.ended) {
+            ++file;
+            continue;
+        }
+        m_index.remove(file->second.job);
+        m_session.retireJob(file->second.job, quint32(file->first));
+        file = m_files.erase(file);
+    }
+    makeJobs();
 }
 
 void BatchRunner::interrupt()
@@ -149,23 +200,36 @@ void BatchRunner::interrupt()
     m_session.queue().stop();
     JobOutcome notStarted;
     notStarted.kind = JobOutcome::Kind::NotStarted;
-    auto notStartedNow = [this, &notStarted](size_t i) {
-        notStarted.inputPath = m_files[i].job->inputPath();
-        m_session.endTurn(m_files[i].job, notStarted);
+    auto notStartedNow = [this, &notStarted](ConversionJob *job) {
+        notStarted.inputPath = job->inputPath();
+        m_session.endTurn(job, notStarted);
     };
     // Those the queue has just let go first, then the rest as they stand.
-    for (size_t i = 0; i < m_files.size(); ++i) {
-        if (!m_files[i].outcome && m_files[i].enqueued && m_files[i].job->state() == JobState::Waiting)
-            notStartedNow(i);
+    for (auto &[index, file] : m_files) {
+        if (!file.ended && file.enqueued && file.job->state() == JobState::Waiting)
+            notStartedNow(file.job);
     }
-    for (size_t i = 0; i < m_files.size(); ++i) {
-        File &file = m_files[i];
-        if (file.outcome)
+    for (auto &[index, file] : m_files) {
+        if (file.ended)
             continue;
         if (file.job->state() == JobState::Converting)
             file.job->abort();
         else if (!file.job->writingOutput())
-            notStartedNow(i);
+            notStartedNow(file.job);
+    }
+    // The files whose turn was still far are told too, each as a job of its own that goes at
+    // once: they are the batch's later ones, told in their order.
+    while (m_made < count()) {
+        ConversionJob *job = makeJob(m_made++);
+        notStartedNow(job);
+        const auto file = m_files.find(m_index.value(job, -1));
+        if (file != m_files.end() && file->second.ended) {
+            m_index.remove(job);
+            m_files.erase(file);
+            m_session.retireJob(job, quint32(m_made - 1));
+            // Not inside any of its own handlers: deleted now, not with the thousands after it.
+            QCoreApplication::sendPostedEvents(job, QEvent::DeferredDelete);
+        }
     }
     finishIfDone();
 }
@@ -174,12 +238,9 @@ void BatchRunner::finishIfDone()
 {
     if (m_finished)
         return;
-    Summary summary;
-    for (const File &file : m_files) {
-        if (!file.outcome)
-            return;
-        summary.add(*file.outcome);
-    }
+    if (m_ended < count())
+        return;
+    Summary summary = m_tally;
     m_finished = true;
     summary.interrupted = m_interrupted;
     // Delivered from the event loop: whoever started the batch hears of its end after start()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/BatchInputs.h"
 #include "engine/ConversionSession.h"
 #include "core/TimeRange.h"
 
@@ -9,14 +10,16 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <optional>
-#include <vector>
+#include <map>
 
 // Converts a list of files with one preset command, nobody watching: each file is a job of the
 // runner's session, queued as soon as it is probed. The command line drives it; it only turns
 // its settings into requests and the session's events into per-file outcomes. What it decides
 // itself (a refusal before the queue, a file not started) its session tells like the rest, so
 // that whoever follows the batch follows the session (registerTracker).
+// Its memory does not grow with the batch: a file's job is made as its turn nears (ahead() of
+// them wait their turn at most), and once its end is counted it is retired from the session,
+// leaving nothing but its share of the tally and its output's claim (ConversionSession::retireJob).
 class BatchRunner : public QObject
 {
     Q_OBJECT
@@ -42,17 +45,21 @@ public:
     // file whose name is not UTF-8 comes as a link with the name's bytes (JobSource::rawName).
     void start(const QStringList &files);
     void start(const QList<JobSource> &inputs);
+    void start(BatchInputs inputs);
     // Stops everything: no new run starts, running ones are aborted and their incomplete
     // outputs deleted. finished() follows once they have ended.
     void interrupt();
 
     ConversionSession &session() { return m_session; }
-    int count() const { return int(m_files.size()); }
-    const ConversionJob &job(int index) const { return *m_files.at(size_t(index)).job; }
-    // The file's index in the batch; -1 for a job that is none of it.
+    int count() const { return int(m_inputs.size()); }
+    // The files as they were given.
+    const BatchInputs &inputs() const { return m_inputs; }
+    // The file's job from the time its turn nears until its end is counted; null before and after.
+    ConversionJob *job(int index) const;
+    // The file's index in the batch; -1 for a job that is none of it (or no longer).
     int indexOf(const ConversionJob *job) const;
-    // Empty while the file has none yet.
-    const std::optional<JobOutcome> &outcome(int index) const { return m_files.at(size_t(index)).outcome; }
+    // The files with a job that has not ended, at most, for `maxRunning` at once.
+    static int ahead(int maxRunning) { return qMax(8, 4 * maxRunning); }
 
 signals:
     void finished(const BatchRunner::Summary &summary);
@@ -61,18 +68,29 @@ private:
     struct File
     {
         ConversionJob *job = nullptr;
-        std::optional<JobOutcome> outcome;
         bool enqueued = false;
+        bool ended = false; // counted, to be retired
     };
 
+    // Jobs for the next files, up to ahead() of them not ended.
+    void makeJobs();
+    ConversionJob *makeJob(int index);
     void enqueueReady();
-    void settle(int index, const JobOutcome &outcome);
+    void settle(ConversionJob *job, const JobOutcome &outcome);
+    // Out of the session once their ends have been heard by all: the counted ones.
+    void retireEnded();
     void finishIfDone();
 
     Settings m_settings;
     ConversionSession m_session;
-    std::vector<File> m_files;
+    BatchInputs m_inputs;
+    std::map<int, File> m_files; // the files with a job now, by index
     QHash<const ConversionJob *, int> m_index;
+    int m_made = 0;    // the files that have had a job
+    int m_ended = 0;   // the files whose end is counted
+    int m_waiting = 0; // of the files with a job, those not ended
+    JobTally m_tally;
+    bool m_retireQueued = false;
     bool m_interrupted = false;
     bool m_finished = false;
 };

@@ -363,12 +363,13 @@ QString makeAlias(NameAliases &aliases, const QByteArray &raw, const QString &sh
 
 // Walked as the window's Add Folder walks one.
 void addFolder(const QString &file, const QString &path, const QString &outputFolder, NameAliases &aliases,
-               QList<JobSource> &files, bool &folderWithout)
+               BatchInputs &files, bool &folderWithout)
 {
     const QString folder = QDir::cleanPath(path);
     // Its outputs are not inputs: a second run would convert them again.
     const MediaScan::Result found = MediaScan::scanFolder(
         folder, outputFolder.isEmpty() ? QStringList() : QStringList{outputFolder});
+    files.reserve(found.media.size());
     for (qsizetype i = 0; i < found.media.size(); ++i) {
         const QByteArray &raw = found.rawMedia.at(i);
         const QString alias = makeAlias(aliases, raw, found.media.at(i));
@@ -379,7 +380,7 @@ void addFolder(const QString &file, const QString &path, const QString &outputFo
 }
 
 void addFile(const QString &file, const QString &path, QHash<QString, QList<QByteArray>> &rawNames,
-             NameAliases &aliases, QList<JobSource> &files)
+             NameAliases &aliases, BatchInputs &files)
 {
     const QByteArray raw = NameAliases::TakeRawName(rawNames, file);
     const QString alias = makeAlias(aliases, raw, path);
@@ -387,7 +388,7 @@ void addFile(const QString &file, const QString &path, QHash<QString, QList<QByt
 }
 
 // The batch run to its end; the exit code.
-int runBatch(const BatchRunner::Settings &settings, const QList<JobSource> &files, bool folderWithout)
+int runBatch(const BatchRunner::Settings &settings, BatchInputs files, bool folderWithout)
 {
     int signalled = 0;
     BatchRunner runner(settings);
@@ -406,7 +407,7 @@ int runBatch(const BatchRunner::Settings &settings, const QList<JobSource> &file
                                                     ? int(Success)
                                                     : int(SomeFileNotConverted));
                      });
-    runner.start(files);
+    runner.start(std::move(files));
     return QCoreApplication::exec();
 }
 
@@ -437,7 +438,7 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
     // A name that is not UTF-8 came in as bytes that its text no longer names.
     QHash<QString, QList<QByteArray>> rawNames = NameAliases::RawNames(rawArguments);
     NameAliases aliases;
-    QList<JobSource> files;
+    BatchInputs files;
     bool folderWithout = false; // a folder held no media, or could not be read
     for (const QString &file : options.files) {
         const QString path = QFileInfo(file).absoluteFilePath();
@@ -447,7 +448,7 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
             addFile(file, path, rawNames, aliases, files);
     }
 
-    const int rc = runBatch(settings, files, folderWithout);
+    const int rc = runBatch(settings, std::move(files), folderWithout);
     ProgramStart::End();
     return rc;
 }

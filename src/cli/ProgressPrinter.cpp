@@ -51,7 +51,7 @@ QString ProgressPrinter::label(int index) const
     return QStringLiteral("[%1/%2] %3")
         .arg(index + 1)
         .arg(m_runner.count())
-        .arg(QFileInfo(m_runner.job(index).inputPath()).fileName());
+        .arg(QFileInfo(m_runner.inputs().path(index)).fileName());
 }
 
 QString ProgressPrinter::OutcomeText(const JobOutcome &outcome)
@@ -81,6 +81,7 @@ void ProgressPrinter::jobEnded(ConversionJob *job, const JobOutcome &outcome)
     if (index < 0)
         return;
     m_live.removeAll(index);
+    m_shown.remove(index);
     QString line = label(index) + QStringLiteral(" : ") + OutcomeText(outcome);
     // An output on standard output has no path to tell.
     if (outcome.kind == JobOutcome::Kind::Converted && !outcome.outputPath.isEmpty())
@@ -133,7 +134,7 @@ void ProgressPrinter::emitLines(const QStringList &lines)
             text += line + u'\n';
         const int width = terminalWidth();
         for (int index : std::as_const(m_live)) {
-            const ProgressState &progress = m_runner.job(index).progress();
+            const ProgressState &progress = m_runner.job(index)->progress();
             // No estimate until ffmpeg has told how far it is.
             text += BarLine(label(index), m_shown.value(index, 0), Time_Unit::SecondsToReadableTime(progress.FTimeElapsed),
                             progress.measured && progress.FProgression > 0

@@ -315,11 +315,11 @@ std::optional<JobOutcome> ConversionJob::claimOutput()
     // Another input's output is refused whatever becomes of it: two files never share one.
     const QString identity = m_outputIsFile ? OutputTarget::Identity(m_outputFilename) : QString();
     if (m_outputIsFile) {
-        if (const ConversionJob *other = m_context->outputClaimedBy(identity, this)) {
+        if (const std::optional<JobContext::OutputClaimant> other = m_context->outputClaimedBy(identity, this)) {
             //: %1 is an output file's path, %2 the other input file's path
             m_startRefusal = tr("The output %1 is also the output of %2, converted in this run : this file would "
-                                "overwrite it.").arg(m_outputFilename, other->namePath());
-            const bool written = other->writingOutput();
+                                "overwrite it.").arg(m_outputFilename, other->namePath);
+            const bool written = other->writing;
             std::optional<JobOutcome> refused = refuse(JobOutcome::Cause::OutputClaimed);
             // While the other still writes it, the file counts as there already, as it always has.
             m_refusal.outputBeingWritten = refused->outputBeingWritten = written;

@@ -79,12 +79,17 @@ public:
         question.output = output;
         return AnswerExistingOutput(question, ExistingOutputPolicy::Refuse);
     }
-    // The job, other than `asker`, whose input this output belongs to in this run; null when none.
-    virtual const ConversionJob *outputClaimedBy(const QString &outputIdentity, const ConversionJob *asker) const
+    // Another input than `asker`'s whose output this is in this run; nothing when none.
+    struct OutputClaimant
+    {
+        QString namePath;     // that input's path as the user knows it
+        bool writing = false; // its job writes the output now
+    };
+    virtual std::optional<OutputClaimant> outputClaimedBy(const QString &outputIdentity, const ConversionJob *asker) const
     {
         Q_UNUSED(outputIdentity);
         Q_UNUSED(asker);
-        return nullptr;
+        return std::nullopt;
     }
     // A conversion whose output is standard output ("-") may have the program's own: one run at a
     // time of the command line. Elsewhere nobody would read it.

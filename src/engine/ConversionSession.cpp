@@ -146,7 +146,7 @@ void ConversionSession::stateChanged(ConversionJob *job, JobState state)
 {
     if ((state == JobState::Converting || state == JobState::Terminated) && job->outputIsFile()) {
         const QString identity = OutputTarget::Identity(job->outputFilename());
-        if (!m_claims.contains(identity) && !m_claimOf.contains(job)) {
+        if (!m_claims.contains(identity) && !m_claimOf.contains(job) && !m_retired.contains(identity)) {
             const auto entry = m_ledgered.constFind(job);
             m_claims.insert(identity, {job, entry != m_ledgered.cend() ? entry->input : inputOf(job)});
             m_claimOf.insert(job, identity);
@@ -216,6 +216,16 @@ void ConversionSession::removeJob(ConversionJob *job)
     });
     job->deleteLater();
     emit jobRemoved(job);
+}
+
+void ConversionSession::retireJob(ConversionJob *job, quint32 key)
+{
+    if (m_retiredInput) {
+        const auto claimed = m_claimOf.constFind(job);
+        if (claimed != m_claimOf.cend() && m_claims.value(*claimed).job == job)
+            m_retired.add(*claimed, key);
+    }
+    removeJob(job);
 }
 
 ConversionSession::StateCounts ConversionSession::countStates() const
@@ -339,12 +349,22 @@ ExistingOutputAnswer ConversionSession::existingOutput(const ConversionJob *job,
     return answer;
 }
 
-const ConversionJob *ConversionSession::outputClaimedBy(const QString &outputIdentity, const ConversionJob *asker) const
+std::optional<JobContext::OutputClaimant> ConversionSession::outputClaimedBy(const QString &outputIdentity,
+                                                                            const ConversionJob *asker) const
 {
     const Claim claim = m_claims.value(outputIdentity);
-    if (!claim.job || claim.job == asker)
-        return nullptr;
-    return OutputLedger::SameInput(claim.input, inputOf(asker)) ? nullptr : claim.job;
+    if (claim.job) {
+        if (claim.job == asker || OutputLedger::SameInput(claim.input, inputOf(asker)))
+            return std::nullopt;
+        return OutputClaimant{claim.job->namePath(), claim.job->writingOutput()};
+    }
+    // A retired job has ended: it writes nothing any more.
+    if (const std::optional<quint32> key = m_retiredInput ? m_retired.find(outputIdentity) : std::nullopt) {
+        const OutputLedger::Input input = m_retiredInput(*key);
+        if (!OutputLedger::SameInput(input, inputOf(asker)))
+            return OutputClaimant{input.path, false};
+    }
+    return std::nullopt;
 }
 
 ConversionSession::LeftOutput ConversionSession::settleLeftOutput(const ConversionJob *job, const ConversionJob::Request &plan,

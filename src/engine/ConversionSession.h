@@ -7,6 +7,7 @@
 #include "engine/JobSource.h"
 #include "records/OutputLedger.h"
 #include "engine/ProbeQueue.h"
+#include "engine/RetiredClaims.h"
 #include "engine/SessionTracker.h"
 #include "pictures/ThumbnailQueue.h"
 #include "process/RunBudget.h"
@@ -18,6 +19,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <map>
 
 // The one owner of a front end's jobs: the window and the command line each hold one, tests build
@@ -56,6 +58,16 @@ public:
     // Takes the job out of the queue and the list, stops what it runs, and destroys it once
     // control is back in the event loop (it may be inside one of its own handlers).
     void removeJob(ConversionJob *job);
+    // Takes an ended job out as removeJob() does, but the output it claimed stays claimed for the
+    // rest of the session, in 16 bytes (RetiredClaims): a batch that lets each finished job go
+    // still never lets two inputs write one output. `key` names the job's input to the function
+    // given to setRetiredInputs(); without one, the job is only removed.
+    void retireJob(ConversionJob *job, quint32 key);
+    // How the input of a retired job is known again from its key (as it is now), should another
+    // job's output be the one it claimed.
+    void setRetiredInputs(std::function<OutputLedger::Input(quint32 key)> inputOf) { m_retiredInput = std::move(inputOf); }
+    // Room for that many retired claims, made at once.
+    void reserveRetired(qsizetype count) { m_retired.reserve(count); }
     // Its holder has ended the job's turn without a run (refused before it was queued, or never
     // started): told as jobEnded, as the queue's refusals are.
     void endTurn(ConversionJob *job, const JobOutcome &outcome) { emit jobEnded(job, outcome); }
@@ -133,7 +145,7 @@ public:
     QString outputStarting(ConversionJob *job) override;
     void outputEnded(ConversionJob *job) override;
     ExistingOutputAnswer existingOutput(const ConversionJob *job, const QString &output) override;
-    const ConversionJob *outputClaimedBy(const QString &outputIdentity, const ConversionJob *asker) const override;
+    std::optional<OutputClaimant> outputClaimedBy(const QString &outputIdentity, const ConversionJob *asker) const override;
     OutputTarget::Place outputPlace() const override { return m_outputPlace; }
     bool lowPriority() const override { return m_lowPriority; }
     bool passesStandardOutput() const override { return m_passesStandardOutput; }
@@ -212,6 +224,9 @@ private:
     };
     QHash<QString, Claim> m_claims;
     QHash<const ConversionJob *, QString> m_claimOf;
+    // The claims of retired jobs (retireJob), and how their inputs are known again.
+    RetiredClaims m_retired;
+    std::function<OutputLedger::Input(quint32)> m_retiredInput;
     bool m_ledgerFailureTold = false;
     bool m_passesStandardOutput = false;
     bool m_lowPriority = false;

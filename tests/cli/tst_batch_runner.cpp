@@ -39,20 +39,28 @@ const QString kPaced = S("ffmpeg -re -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFil
 using Kinds = QList<JobOutcome::Kind>;
 
 // Follows the runner's session as the command line's printer does: how many conversions run at
-// once at most, and every job's ends.
+// once at most, and every file's ends, by the file's place in the batch (a job is gone once its
+// end is counted), with what its job said of its input then.
 class Follower : public SessionTracker
 {
 public:
-    QHash<const ConversionJob *, QList<JobOutcome>> ends;
-    QSet<const ConversionJob *> queued; // ever
+    explicit Follower(const BatchRunner &runner) : m_runner(runner) {}
+
+    QHash<int, QList<JobOutcome>> ends;
+    QHash<int, QString> inputPaths;    // the job's, as it ended
+    QHash<int, QString> inputRefusals; // the job's, as it ended
+    QSet<int> queued; // ever
     int started = 0;
     int mostConverting = 0;
     QStringList notes;
 
+    bool ended(int index) const { return ends.contains(index); }
+    const JobOutcome &outcome(int index) const { return ends.find(index)->constFirst(); }
+
     void jobStateChanged(ConversionJob *job, JobState state) override
     {
         if (state == JobState::Queued)
-            queued.insert(job);
+            queued.insert(m_runner.indexOf(job));
         if (state == JobState::Converting)
             m_converting.insert(job);
         else
@@ -61,9 +69,17 @@ public:
     }
     void jobStarted(ConversionJob *) override { ++started; }
     void jobNoted(ConversionJob *, const QString &text) override { notes << text; }
-    void jobEnded(ConversionJob *job, const JobOutcome &outcome) override { ends[job] << outcome; }
+    void jobEnded(ConversionJob *job, const JobOutcome &outcome) override
+    {
+        const int index = m_runner.indexOf(job);
+        QVERIFY2(index >= 0 && m_runner.job(index) == job, qPrintable(job->inputPath()));
+        ends[index] << outcome;
+        inputPaths.insert(index, job->inputPath());
+        inputRefusals.insert(index, job->inputRefusal());
+    }
 
 private:
+    const BatchRunner &m_runner;
     QSet<const ConversionJob *> m_converting;
 };
 
@@ -103,15 +119,17 @@ class tst_batch_runner : public QObject
         const JobTally summary = finished.at(0).at(0).value<JobTally>();
         JobTally added;
         for (int i = 0; i < runner.count(); ++i) {
-            QVERIFY2(runner.outcome(i).has_value(), qPrintable(QString::number(i)));
-            QCOMPARE(runner.indexOf(&runner.job(i)), i);
-            const QList<JobOutcome> told = follower.ends.value(&runner.job(i));
+            QVERIFY2(follower.ended(i), qPrintable(QString::number(i)));
+            const QList<JobOutcome> told = follower.ends.value(i);
             QCOMPARE(told.size(), 1);
-            QCOMPARE(told.constFirst().kind, runner.outcome(i)->kind);
-            QCOMPARE(told.constFirst().cause, runner.outcome(i)->cause);
-            QCOMPARE(runner.outcome(i)->inputPath, runner.job(i).inputPath());
-            added.add(*runner.outcome(i));
+            QCOMPARE(told.constFirst().inputPath, follower.inputPaths.value(i));
+            QCOMPARE(told.constFirst().inputPath, runner.inputs().path(i));
+            added.add(told.constFirst());
         }
+        // Each file's job went once its end was counted.
+        QTRY_VERIFY(runner.session().jobs().isEmpty());
+        for (int i = 0; i < runner.count(); ++i)
+            QVERIFY(!runner.job(i));
         QCOMPARE(summary.converted, added.converted);
         QCOMPARE(summary.alreadyConverted, added.alreadyConverted);
         QCOMPARE(summary.failed, added.failed);
@@ -176,7 +194,7 @@ void tst_batch_runner::mixedBatch()
     settings.maxRunning = maxRunning;
     settings.skipExisting = skipExisting;
     BatchRunner runner(settings);
-    Follower follower;
+    Follower follower(runner);
     runner.session().registerTracker(&follower);
     QSignalSpy finished(&runner, &BatchRunner::finished);
     runner.start(files);
@@ -185,26 +203,26 @@ void tst_batch_runner::mixedBatch()
     checkOneEndEach(runner, follower, finished);
 
     for (int i = 0; i < runner.count(); ++i) {
-        const JobOutcome &outcome = *runner.outcome(i);
-        QCOMPARE(runner.job(i).inputPath(), files.at(i));
+        const JobOutcome &outcome = follower.outcome(i);
+        QCOMPARE(follower.inputPaths.value(i), files.at(i));
         QVERIFY2(outcome.kind == kinds.at(i), qPrintable(files.at(i)));
         if (outcome.kind == JobOutcome::Kind::Converted && !outcome.alreadyConverted)
             QVERIFY2(TestEnv::probeDuration(outcome.outputPath) > 1, qPrintable(outcome.outputPath));
     }
-    QCOMPARE(runner.outcome(1)->cause, existingCause);
-    QCOMPARE(runner.outcome(1)->alreadyConverted, skipExisting);
-    QCOMPARE(runner.outcome(1)->outputPath, work(S("paced_b.mkv")));
+    QCOMPARE(follower.outcome(1).cause, existingCause);
+    QCOMPARE(follower.outcome(1).alreadyConverted, skipExisting);
+    QCOMPARE(follower.outcome(1).outputPath, work(S("paced_b.mkv")));
     QCOMPARE(TestEnv::readAll(work(S("paced_b.mkv"))), QByteArray("mine"));
     for (int i : {2, 3}) {
-        QCOMPARE(runner.outcome(i)->cause, JobOutcome::Cause::None);
-        QVERIFY(runner.outcome(i)->failure != JobOutcome::Failure::None);
+        QCOMPARE(follower.outcome(i).cause, JobOutcome::Cause::None);
+        QVERIFY(follower.outcome(i).failure != JobOutcome::Failure::None);
     }
     // The FIFO is refused for what it is before the queue: no ffmpeg runs for it.
-    QVERIFY(!follower.queued.contains(&runner.job(4)));
-    QVERIFY(follower.queued.contains(&runner.job(5)));
-    QCOMPARE(runner.outcome(4)->cause, JobOutcome::Cause::BadInput);
-    QVERIFY(!runner.outcome(4)->reason.isEmpty());
-    QCOMPARE(runner.outcome(4)->reason, runner.job(4).inputRefusal());
+    QVERIFY(!follower.queued.contains(4));
+    QVERIFY(follower.queued.contains(5));
+    QCOMPARE(follower.outcome(4).cause, JobOutcome::Cause::BadInput);
+    QVERIFY(!follower.outcome(4).reason.isEmpty());
+    QCOMPARE(follower.outcome(4).reason, follower.inputRefusals.value(4));
     QVERIFY(!QFileInfo::exists(work(S("paced_pipe.mkv"))));
     QCOMPARE(follower.started, 5); // a, gone, notes, c, d
 
@@ -263,14 +281,14 @@ void tst_batch_runner::ranges()
     settings.to = clock(to);
     QVERIFY(settings.hasRange());
     BatchRunner runner(settings);
-    Follower follower;
+    Follower follower(runner);
     runner.session().registerTracker(&follower);
     QSignalSpy finished(&runner, &BatchRunner::finished);
     runner.start(QStringList{clip});
     QVERIFY(finished.wait(kWait));
     checkOneEndEach(runner, follower, finished);
 
-    const JobOutcome &outcome = *runner.outcome(0);
+    const JobOutcome &outcome = follower.outcome(0);
     QVERIFY2(outcome.kind == kind, qPrintable(outcome.reason));
     QCOMPARE(outcome.cause, cause);
     if (duration < 0) {
@@ -314,17 +332,17 @@ void tst_batch_runner::interrupted()
     settings.presetCommand = kPaced;
     settings.maxRunning = 2;
     BatchRunner runner(settings);
-    Follower follower;
+    Follower follower(runner);
     runner.session().registerTracker(&follower);
     QSignalSpy finished(&runner, &BatchRunner::finished);
     runner.start(QStringList{work(S("s.mkv")), work(S("l0.mkv")), work(S("l1.mkv")), work(S("l2.mkv"))});
     if (midBatch) {
         // The short one done, and two long ones writing their outputs.
         const auto writing = [&runner](int i) {
-            return runner.job(i).state() == JobState::Converting && runner.job(i).outputMade().has_value();
+            return runner.job(i) && runner.job(i)->state() == JobState::Converting && runner.job(i)->outputMade().has_value();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(runner.outcome(0).has_value() && writing(1) && writing(2), kWait);
-        QVERIFY(!runner.outcome(3).has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(follower.ended(0) && writing(1) && writing(2), kWait);
+        QVERIFY(!follower.ended(3));
     }
     runner.interrupt();
     runner.interrupt(); // twice is once
@@ -333,15 +351,15 @@ void tst_batch_runner::interrupted()
     checkOneEndEach(runner, follower, finished);
 
     for (int i = 0; i < runner.count(); ++i)
-        QVERIFY2(runner.outcome(i)->kind == kinds.at(i), qPrintable(QString::number(i)));
+        QVERIFY2(follower.outcome(i).kind == kinds.at(i), qPrintable(QString::number(i)));
     const JobTally summary = finished.at(0).at(0).value<JobTally>();
     QVERIFY(summary.interrupted);
     QCOMPARE(summary.outputsRemoved, summary.aborted);
     QCOMPARE(follower.started, midBatch ? 3 : 0);
     for (int i = 1; i < runner.count(); ++i) {
-        if (runner.outcome(i)->kind == JobOutcome::Kind::Aborted) {
-            QVERIFY(runner.outcome(i)->outputRemoved);
-            QVERIFY(!runner.outcome(i)->outputPath.isEmpty());
+        if (follower.outcome(i).kind == JobOutcome::Kind::Aborted) {
+            QVERIFY(follower.outcome(i).outputRemoved);
+            QVERIFY(!follower.outcome(i).outputPath.isEmpty());
         }
     }
     // The finished output stays whole; nothing else of the batch is left, and no ffmpeg of it runs.
@@ -384,15 +402,15 @@ void tst_batch_runner::outputFolder()
     settings.presetCommand = kQuick;
     settings.outputFolder = folder;
     BatchRunner runner(settings);
-    Follower follower;
+    Follower follower(runner);
     runner.session().registerTracker(&follower);
     QSignalSpy finished(&runner, &BatchRunner::finished);
     runner.start(QList<JobSource>{{work(input), QByteArray(), root.isEmpty() ? QString() : work(root)}});
     QVERIFY(finished.wait(kWait));
     checkOneEndEach(runner, follower, finished);
 
-    QVERIFY2(runner.outcome(0)->kind == JobOutcome::Kind::Converted, qPrintable(runner.outcome(0)->reason));
-    QCOMPARE(runner.outcome(0)->outputPath, folder + u'/' + output);
+    QVERIFY2(follower.outcome(0).kind == JobOutcome::Kind::Converted, qPrintable(follower.outcome(0).reason));
+    QCOMPARE(follower.outcome(0).outputPath, folder + u'/' + output);
     QCOMPARE(filesBelow(folder), QStringList{output});
     QVERIFY(TestEnv::probeDuration(folder + u'/' + output) > 0.5);
     // Nothing beside the input.
