@@ -44,7 +44,7 @@ using Kinds = QList<JobOutcome::Kind>;
 class Follower : public SessionTracker
 {
 public:
-    explicit Follower(const BatchRunner &runner) : m_runner(runner) {}
+    explicit Follower(BatchRunner &runner) : m_runner(runner) {}
 
     QHash<int, QList<JobOutcome>> ends;
     QHash<int, QString> inputPaths;    // the job's, as it ended
@@ -52,6 +52,7 @@ public:
     QSet<int> queued; // ever
     int started = 0;
     int mostConverting = 0;
+    int mostJobs = 0; // in the session at once
     QStringList notes;
 
     bool ended(int index) const { return ends.contains(index); }
@@ -67,6 +68,7 @@ public:
             m_converting.remove(job);
         mostConverting = qMax(mostConverting, int(m_converting.size()));
     }
+    void jobAdded(ConversionJob *) override { mostJobs = qMax(mostJobs, int(m_runner.session().jobs().size())); }
     void jobStarted(ConversionJob *) override { ++started; }
     void jobNoted(ConversionJob *, const QString &text) override { notes << text; }
     void jobEnded(ConversionJob *job, const JobOutcome &outcome) override
@@ -79,7 +81,7 @@ public:
     }
 
 private:
-    const BatchRunner &m_runner;
+    BatchRunner &m_runner;
     QSet<const ConversionJob *> m_converting;
 };
 
@@ -152,6 +154,8 @@ private slots:
     void interrupted();
     void outputFolder_data();
     void outputFolder();
+    void claimOutlastsItsJob();
+    void interruptedFarAhead();
 };
 
 void tst_batch_runner::mixedBatch_data()
@@ -415,6 +419,100 @@ void tst_batch_runner::outputFolder()
     QVERIFY(TestEnv::probeDuration(folder + u'/' + output) > 0.5);
     // Nothing beside the input.
     QCOMPARE(filesBelow(work(S("in"))), QStringList{QDir(work(S("in"))).relativeFilePath(work(input))});
+}
+
+// Two inputs of one name from two folders, with an output folder between them, with more files
+// than have jobs at once: the first one's job is long gone when the second's turn comes, and the
+// second is still refused the first one's output.
+void tst_batch_runner::claimOutlastsItsJob()
+{
+    QVERIFY(QDir().mkpath(work(S("one"))));
+    QVERIFY(QDir().mkpath(work(S("two"))));
+    QVERIFY(QDir().mkpath(work(S("out"))));
+    const QString first = TestEnv::makeClip(work(S("one/x.mkv")), 1, true, S("64x48"));
+    QVERIFY(!first.isEmpty());
+    QVERIFY(QFile::copy(first, work(S("two/x.mkv"))));
+    QStringList files{first};
+    const int fillers = BatchRunner::ahead(1) + 2;
+    for (int i = 0; i < fillers; ++i) {
+        files << work(S("f%1.mkv").arg(i));
+        QVERIFY(QFile::link(first, files.last()) || QFile::copy(first, files.last()));
+    }
+    files << work(S("two/x.mkv"));
+
+    BatchRunner::Settings settings;
+    settings.presetCommand = kQuick;
+    settings.outputFolder = work(S("out"));
+    BatchRunner runner(settings);
+    Follower follower(runner);
+    runner.session().registerTracker(&follower);
+    QSignalSpy finished(&runner, &BatchRunner::finished);
+    runner.start(files);
+    QVERIFY(finished.wait(kWait));
+    checkOneEndEach(runner, follower, finished);
+
+    QVERIFY2(follower.mostJobs <= BatchRunner::ahead(1), qPrintable(QString::number(follower.mostJobs)));
+    for (int i = 0; i <= fillers; ++i)
+        QVERIFY2(follower.outcome(i).kind == JobOutcome::Kind::Converted, qPrintable(follower.outcome(i).reason));
+    const JobOutcome &last = follower.outcome(fillers + 1);
+    QCOMPARE(last.kind, JobOutcome::Kind::Refused);
+    QCOMPARE(last.cause, JobOutcome::Cause::OutputClaimed);
+    QVERIFY2(last.reason.contains(S(" is also the output of ") + first), qPrintable(last.reason));
+    QVERIFY(TestEnv::probeDuration(work(S("out/quick_x.mkv"))) > 0.5);
+}
+
+// Ctrl-C in a batch far longer than the jobs it holds at once: the running ones are aborted and
+// their outputs removed, and every other file, with a job or not yet, ends once as not started,
+// in its order.
+void tst_batch_runner::interruptedFarAhead()
+{
+    const QString longClip = TestEnv::makeClip(work(S("l0.mkv")), 40, true, S("64x48"));
+    QVERIFY(!longClip.isEmpty());
+    QStringList files{longClip};
+    const int count = 3 * BatchRunner::ahead(2) + 1;
+    for (int i = 1; i < count; ++i) {
+        files << work(S("l%1.mkv").arg(i));
+        QVERIFY(QFile::link(longClip, files.last()) || QFile::copy(longClip, files.last()));
+    }
+
+    BatchRunner::Settings settings;
+    settings.presetCommand = kPaced;
+    settings.maxRunning = 2;
+    BatchRunner runner(settings);
+    Follower follower(runner);
+    runner.session().registerTracker(&follower);
+    QSignalSpy finished(&runner, &BatchRunner::finished);
+    QList<int> order; // the files' ends, as told
+    QObject::connect(&runner.session(), &ConversionSession::jobEnded, &runner,
+                     [&](ConversionJob *job, const JobOutcome &outcome) {
+                         if (outcome.kind == JobOutcome::Kind::NotStarted)
+                             order << runner.indexOf(job);
+                     });
+    runner.start(files);
+    const auto writing = [&runner](int i) {
+        return runner.job(i) && runner.job(i)->state() == JobState::Converting && runner.job(i)->outputMade().has_value();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(writing(0) && writing(1), kWait);
+    runner.interrupt();
+    QVERIFY(finished.wait(kWait));
+    checkOneEndEach(runner, follower, finished);
+
+    QVERIFY2(follower.mostJobs <= BatchRunner::ahead(2) + 1, qPrintable(QString::number(follower.mostJobs)));
+    for (int i = 0; i < count; ++i) {
+        const JobOutcome::Kind kind = i < 2 ? JobOutcome::Kind::Aborted : JobOutcome::Kind::NotStarted;
+        QVERIFY2(follower.outcome(i).kind == kind, qPrintable(QString::number(i)));
+    }
+    QList<int> expected;
+    for (int i = 2; i < count; ++i)
+        expected << i;
+    QCOMPARE(order, expected);
+    const JobTally summary = finished.at(0).at(0).value<JobTally>();
+    QVERIFY(summary.interrupted);
+    QCOMPARE(summary.aborted, 2);
+    QCOMPARE(summary.outputsRemoved, 2);
+    QCOMPARE(summary.notStarted, count - 2);
+    QCOMPARE(QDir(m_sandbox->workDir()).entryList({S("paced*")}, QDir::Files), QStringList());
+    QCOMPARE(follower.started, 2);
 }
 
 QTEST_GUILESS_MAIN(tst_batch_runner)

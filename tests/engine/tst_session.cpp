@@ -20,6 +20,7 @@ namespace {
 
 const QString kOneOutput = QStringLiteral("ffmpeg -re -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]same.mkv");
 const QString kQuick = QStringLiteral("ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath][InputFileName].mkv");
+const QString kQuickSame = QStringLiteral("ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]same.mkv");
 
 ConversionJob::Request request(const QString &command)
 {
@@ -203,6 +204,68 @@ private slots:
         QFile::remove(m_sandbox->workDir() + QStringLiteral("/same.mkv"));
         QVERIFY(!again->start(request(kOneOutput)));
         again->abort();
+    }
+
+    // A retired job is gone, but the output it claimed stays its input's for the rest of the
+    // session: another input is refused it, naming that input, while the same input may write it
+    // again; a job removed instead leaves it free. Without a way to name retired inputs, retiring
+    // is removing.
+    void retiredJobKeepsItsClaim_data()
+    {
+        QTest::addColumn<bool>("retired");
+        QTest::addColumn<bool>("named"); // setRetiredInputs was given
+        QTest::newRow("retired") << true << true;
+        QTest::newRow("removed") << false << true;
+        QTest::newRow("retired, nobody names its input") << true << false;
+    }
+    void retiredJobKeepsItsClaim()
+    {
+        QFETCH(bool, retired);
+        QFETCH(bool, named);
+        ConversionSession session;
+        QList<quint32> asked;
+        if (named) {
+            session.setRetiredInputs([this, &asked](quint32 key) {
+                asked << key;
+                return OutputLedger::InputOf(m_clip, QString());
+            });
+        }
+        const QString other = m_sandbox->workDir() + QStringLiteral("/other.mp4");
+        QVERIFY(QFile::copy(m_clip, other));
+        QPointer<ConversionJob> first = probed(session, m_clip);
+        QVERIFY(first);
+        QSignalSpy firstEnded(first, &ConversionJob::ended);
+        QVERIFY(!first->start(request(kQuickSame)));
+        QVERIFY(firstEnded.wait(60000));
+        QCOMPARE(first->outcome().kind, JobOutcome::Kind::Converted);
+        if (retired)
+            session.retireJob(first, 7);
+        else
+            session.removeJob(first);
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 10000);
+        QVERIFY(session.jobs().isEmpty());
+        QVERIFY(QFile::remove(m_sandbox->workDir() + QStringLiteral("/same.mkv")));
+
+        ConversionJob *second = probed(session, other);
+        QVERIFY(second);
+        const std::optional<JobOutcome> refused = second->start(request(kQuickSame));
+        if (retired && named) {
+            QCOMPARE(refusedFor(refused), JobOutcome::Cause::OutputClaimed);
+            QVERIFY(!refused->outputTaken());
+            QVERIFY(refused->reason.contains(QStringLiteral(" is also the output of ") + m_clip));
+            QCOMPARE(asked, QList<quint32>{7});
+            // The same input again is no other input.
+            ConversionJob *again = probed(session, m_clip);
+            QVERIFY(again);
+            QSignalSpy againEnded(again, &ConversionJob::ended);
+            QVERIFY(!again->start(request(kQuickSame)));
+            QVERIFY(againEnded.wait(60000));
+            QCOMPARE(again->outcome().kind, JobOutcome::Kind::Converted);
+        } else {
+            QVERIFY(!refused);
+            QVERIFY(asked.isEmpty());
+            second->abort();
+        }
     }
 
     // Probes, conversions, thumbnails and a panel's frames all draw on the session's one budget:
