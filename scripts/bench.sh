@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DHARVOLT_BUILD_BENCH=ON -DHARVOLT_BUILD_TESTS=ON
 cmake --build build-bench -j"$(nproc)" --target bench_conversion_overhead bench_output_throughput \
-  bench_ui_responsiveness bench_intake_scale bench_queue bench_command_line bench_kept_session harvolt-video-converter
+  bench_ui_responsiveness bench_intake_scale bench_queue bench_command_line bench_kept_session bench_cli_memory harvolt-video-converter
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 b=build-bench/bench
 if [ "${1:-}" = "--quick" ]; then
@@ -17,6 +17,7 @@ if [ "${1:-}" = "--quick" ]; then
   "$b/bench_queue" --files 40 --rounds 2
   "$b/bench_command_line" --files 40 --rounds 1
   "$b/bench_kept_session" --jobs 1000 --rounds 3 --queue 100 --pairs 1
+  "$b/bench_cli_memory" --counts 100,1000
 else
   "$b/bench_conversion_overhead" --pairs 5 --seconds 20
   "$b/bench_output_throughput" --mb 100 --rounds 3
@@ -25,4 +26,5 @@ else
   "$b/bench_queue" --files 200 --rounds 2
   "$b/bench_command_line"
   "$b/bench_kept_session"
+  "$b/bench_cli_memory"
 fi
