@@ -106,7 +106,7 @@ void TDOSThread::Resume()
     connect(m_process, &QProcess::finished, this, &TDOSThread::onFinished);
     connect(m_process, &QProcess::errorOccurred, this, &TDOSThread::onErrorOccurred,
             Qt::QueuedConnection);
-    Process_Unit::PrepareChild(*m_process, LowPriority);
+    Process_Unit::PrepareChild(*m_process, LowPriority, SmallPipe);
     m_process->start(program, args.mid(1), QIODevice::ReadOnly);
     m_childPid = quint32(qMax<qint64>(0, m_process->processId()));
     Process_Unit::NoteChildStarted(m_childPid);
@@ -206,6 +206,8 @@ void TDOSThread::onReadyRead()
     // Output proves the program runs, even when its start-up notice has not been handled yet.
     if (m_processId == 0)
         m_processId = quint32(m_process->processId());
+    if (OnFirstOutput && m_processId != 0)
+        std::exchange(OnFirstOutput, nullptr)(m_processId);
     m_pending += m_process->readAll();
     drain();
 }
