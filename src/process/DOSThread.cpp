@@ -170,6 +170,7 @@ void TDOSThread::release()
 {
     Callback = nullptr;
     OnEnd = nullptr;
+    OnFirstOutput = nullptr;
     m_released = true;
     if (g_shuttingDown && !m_delivering) {
         delete this;
@@ -206,7 +207,7 @@ void TDOSThread::onReadyRead()
     // Output proves the program runs, even when its start-up notice has not been handled yet.
     if (m_processId == 0)
         m_processId = quint32(m_process->processId());
-    if (OnFirstOutput && m_processId != 0)
+    if (OnFirstOutput && m_processId != 0 && !m_muted)
         std::exchange(OnFirstOutput, nullptr)(m_processId);
     m_pending += m_process->readAll();
     drain();
