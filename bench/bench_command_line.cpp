@@ -524,14 +524,16 @@ int main(int argc, char **argv)
         printLine(QStringLiteral(
             "bench_command_line [--files M (300)] [--jobs N (2)] [--rounds R (3)] [--burners B (2)]\n"
             "  [--cpus C (2)] [--cpu-list LIST (C CPUs from 2 on)] [--program PATH] [--timeout S (1800)]\n"
-            "  [--single-rounds K (5)] [--sample-ms MS (5)]\n"
+            "  [--single-pairs K (5); also --single-rounds] [--sample-ms MS (5)]\n"
+            "  One file alone: K alternated pairs, the median of the pairs' ratios.\n"
             "  The whole run (the sides and the burners too) is pinned to the CPUs chosen."));
         return 0;
     }
     const int files = qMax(1, opt.integer(QStringLiteral("--files"), 300));
     const int rounds = qMax(1, opt.integer(QStringLiteral("--rounds"), 3));
     const int burners = qMax(0, opt.integer(QStringLiteral("--burners"), 2));
-    const int singleRounds = qMax(1, opt.integer(QStringLiteral("--single-rounds"), 5));
+    const int singleRounds =
+        qMax(1, opt.integer(QStringLiteral("--single-pairs"), opt.integer(QStringLiteral("--single-rounds"), 5)));
     RunSettings run;
     run.jobs = qMax(1, opt.integer(QStringLiteral("--jobs"), 2));
     run.timeoutSeconds = qMax(1, opt.integer(QStringLiteral("--timeout"), 1800));
@@ -617,7 +619,7 @@ int main(int argc, char **argv)
                   .arg(allowed.size()));
 
     // One file alone: what starting the program costs, beside one ffmpeg run.
-    QList<double> singleProgram, singleXargs;
+    QList<double> singleProgram, singleXargs, singleRatios;
     bool singleOk = true;
     for (int r = 0; r < singleRounds; ++r) {
         Side prog, plain;
@@ -635,6 +637,7 @@ int main(int argc, char **argv)
         if (prog.ok && plain.ok && prog.converted == 1 && plain.converted == 1) {
             singleProgram << prog.wall;
             singleXargs << plain.wall;
+            singleRatios << prog.wall / plain.wall;
         } else {
             singleOk = false;
         }
@@ -677,9 +680,18 @@ int main(int argc, char **argv)
                            singleProgram.isEmpty() ? QStringLiteral("-") : num(sp, 3), QString(), QString()}
             << QStringList{QStringLiteral("one file alone, xargs (ffmpeg) wall s (median of %1)").arg(singleXargs.size()),
                            singleXargs.isEmpty() ? QStringLiteral("-") : num(sx, 3), QString(), QString()}
-            << QStringList{QStringLiteral("one file alone, ratio"),
+            << QStringList{QStringLiteral("one file alone, ratio of the medians"),
                            singleProgram.isEmpty() || sx <= 0 ? QStringLiteral("-") : num(sp / sx, 2),
-                           QString(), singleOk ? QString() : QStringLiteral("some rounds unusable")};
+                           QString(), singleOk ? QString() : QStringLiteral("some rounds unusable")}
+            << QStringList{QStringLiteral("one file alone, median of %1 pairs' ratios (lowest-highest)").arg(singleRatios.size()),
+                           singleRatios.isEmpty()
+                               ? QStringLiteral("-")
+                               : QStringLiteral("%1 (%2-%3)")
+                                     .arg(num(median(singleRatios), 3),
+                                          num(*std::min_element(singleRatios.cbegin(), singleRatios.cend()), 3),
+                                          num(*std::max_element(singleRatios.cbegin(), singleRatios.cend()), 3)),
+                           QStringLiteral("<= 1.30"),
+                           singleRatios.isEmpty() ? QString() : verdict(median(singleRatios) <= 1.30)};
     printTable(QStringLiteral("Summary (CPU %1, --jobs %2, %3 files, %4 rounds per condition)")
                    .arg(cpuText(cpus))
                    .arg(run.jobs)

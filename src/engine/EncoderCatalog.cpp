@@ -1,6 +1,7 @@
 #include "engine/EncoderCatalog.h"
 
 #include "core/String_Unit.h"
+#include "engine/EncoderListingCache.h"
 #include "ffmpeg/EncoderListing.h"
 #include "ffmpeg/ToolCommands.h"
 #include "process/Tools.h"
@@ -22,7 +23,10 @@ QString canonical(const QString &path)
 
 } // namespace
 
-EncoderCatalog::EncoderCatalog() = default;
+EncoderCatalog::EncoderCatalog()
+    : m_cacheFolder(EncoderListingCache::DefaultFolder())
+{
+}
 
 EncoderCatalog::~EncoderCatalog() = default;
 
@@ -33,8 +37,21 @@ void EncoderCatalog::start()
     m_started = true;
     m_program = Tools::ResolveProgram(ToolCommands::Ffmpeg());
     m_canonicalProgram = canonical(m_program);
+    // Listed before by this very binary with these very libraries: nothing to wait for.
+    if (const std::optional<QStringList> kept = EncoderListingCache::Load(m_canonicalProgram, m_cacheFolder)) {
+        m_encoders = ParseEncoderList(*kept);
+        m_ready = true;
+        m_fromCache = true;
+        // Told from the event loop, as a listing's end is.
+        QTimer::singleShot(0, this, [this] { emit ready(); });
+        return;
+    }
     m_runner.reset(new TDOSThread);
     m_runner->Callback = [this](const QString &chunk) { m_pieces << chunk; };
+    // What the listing depends on is read from the listing ffmpeg itself, which waits with the
+    // rest of its listing in a small pipe meanwhile.
+    m_runner->SmallPipe = true;
+    m_runner->OnFirstOutput = [this](quint32 processId) { m_code = EncoderListingCache::CodeOf(processId, m_canonicalProgram); };
     m_runner->OnEnd = [this](bool) { listingEnded(); };
     m_runner->Arguments = ToolCommands::ListEncoders(m_program);
     m_limit = new QTimer(this);
@@ -64,8 +81,13 @@ void EncoderCatalog::listingEnded()
     m_limit->stop();
     // A listing cut short (killed, crashed) would make present encoders look missing.
     const bool whole = m_runner->endKind() == TDOSThread::EndKind::Exited && m_runner->exitCode() == 0;
-    if (whole)
-        m_encoders = ParseEncoderList(EncoderListing::ListingLines(m_pieces));
+    if (whole) {
+        const QStringList lines = EncoderListing::ListingLines(m_pieces);
+        m_encoders = ParseEncoderList(lines);
+        if (m_code && !m_encoders.isEmpty())
+            EncoderListingCache::Save(m_canonicalProgram, *m_code, lines, m_cacheFolder);
+    }
+    m_code.reset();
     m_pieces.clear();
     m_runner.reset();
     m_ready = true;

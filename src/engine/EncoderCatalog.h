@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EncoderListingCache.h"
 #include "ffmpeg/EncoderCheck.h"
 #include "process/DOSThread.h"
 
@@ -7,10 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QTimer;
 
 // The encoders of the ffmpeg that conversions run, listed once in the background, so that a
-// preset asking for one it lacks is told before anything starts. Each session has its own.
+// preset asking for one it lacks is told before anything starts. Each session has its own. A
+// listing kept from an earlier run of the same binary with the same libraries
+// (EncoderListingCache) is there at once, and nothing is run.
 class EncoderCatalog : public QObject
 {
     Q_OBJECT
@@ -25,8 +30,14 @@ public:
     // none there is nothing to check, and the listing would be a child process for nothing.
     void startFor(const QStringList &commands);
     bool started() const { return m_started; }
-    // The listing has ended (ready() has come); encoders() is empty when it failed.
+    // The listing is there: kept from before (at once, ready() following from the event loop)
+    // or ended (ready() has come); encoders() is empty when it failed.
     bool isReady() const { return m_ready; }
+    // The listing was the one kept from an earlier run, not run now.
+    bool fromCache() const { return m_fromCache; }
+    // Where listings are kept (EncoderListingCache::DefaultFolder()); empty keeps none. Set
+    // before start().
+    void setCacheFolder(const QString &folder) { m_cacheFolder = folder; }
     // The listed executable, as found when the listing started.
     const QString &program() const { return m_program; }
     const EncoderList &encoders() const { return m_encoders; }
@@ -47,10 +58,13 @@ private:
 
     bool m_started = false;
     bool m_ready = false;
+    bool m_fromCache = false;
+    QString m_cacheFolder;
     QString m_program;
     QString m_canonicalProgram;
     EncoderList m_encoders;
     QStringList m_pieces;
+    std::optional<QList<EncoderListingCache::Stamp>> m_code; // what the listing running depends on
     DOSThreadPtr m_runner;
     QTimer *m_limit = nullptr;
 };

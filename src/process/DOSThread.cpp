@@ -106,7 +106,7 @@ void TDOSThread::Resume()
     connect(m_process, &QProcess::finished, this, &TDOSThread::onFinished);
     connect(m_process, &QProcess::errorOccurred, this, &TDOSThread::onErrorOccurred,
             Qt::QueuedConnection);
-    Process_Unit::PrepareChild(*m_process, LowPriority);
+    Process_Unit::PrepareChild(*m_process, LowPriority, SmallPipe);
     m_process->start(program, args.mid(1), QIODevice::ReadOnly);
     m_childPid = quint32(qMax<qint64>(0, m_process->processId()));
     Process_Unit::NoteChildStarted(m_childPid);
@@ -170,6 +170,7 @@ void TDOSThread::release()
 {
     Callback = nullptr;
     OnEnd = nullptr;
+    OnFirstOutput = nullptr;
     m_released = true;
     if (g_shuttingDown && !m_delivering) {
         delete this;
@@ -206,6 +207,8 @@ void TDOSThread::onReadyRead()
     // Output proves the program runs, even when its start-up notice has not been handled yet.
     if (m_processId == 0)
         m_processId = quint32(m_process->processId());
+    if (OnFirstOutput && m_processId != 0 && !m_muted)
+        std::exchange(OnFirstOutput, nullptr)(m_processId);
     m_pending += m_process->readAll();
     drain();
 }

@@ -39,6 +39,13 @@ public:
     bool ForwardStandardOutput = false;
     // The child's environment; when empty, the program's own.
     QProcessEnvironment Environment;
+    // The pipe of the child's output holds one page: a child with more than that left to write
+    // waits for the reader, and is still there when its first output is read.
+    bool SmallPipe = false;
+    // Called once with the child's process id, from inside the runner, as soon as its first
+    // output has been read (with SmallPipe, while a child with more to say still runs): for
+    // looking at the child in /proc, never for calling the runner.
+    std::function<void(quint32)> OnFirstOutput;
 
     // Starts the run; at most once per runner.
     void Resume();

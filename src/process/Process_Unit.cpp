@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include <csignal>
+#include <fcntl.h>
 #include <cstdlib>
 #include <limits>
 #include <sys/prctl.h>
@@ -71,12 +72,16 @@ bool KillProcess(quint32 processId)
     return signalChild(processId, SIGKILL);
 }
 
-void PrepareChild(QProcess &process, bool lowPriority)
+void PrepareChild(QProcess &process, bool lowPriority, bool smallPipe)
 {
     const pid_t parent = ::getpid();
-    process.setChildProcessModifier([parent, lowPriority] {
-        // Only async-signal-safe calls here: this runs in the child between fork and exec.
+    process.setChildProcessModifier([parent, lowPriority, smallPipe] {
+        // Only async-signal-safe calls here: this runs in the child between fork and exec, once
+        // its standard channels are set.
         ::setpgid(0, 0);
+        // The smallest a pipe can be; a failure leaves it as it was, which only waits less.
+        if (smallPipe)
+            ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 4096);
         if (lowPriority) {
             // A program run with nice already above 10 is not made less nice. Failures leave
             // the child at normal priority, which still converts.

@@ -20,8 +20,9 @@ bool ContinueProcess(quint32 processId);
 // Makes a child about to be started die with the program, however the program ends, and lead a
 // process group of its own. Call on the thread that starts it, which must live as long as it.
 // `lowPriority`: it runs at nice 10 (or nicer, as the program already is) and in the idle I/O
-// class, so that the desktop stays responsive while it works.
-void PrepareChild(QProcess &process, bool lowPriority = false);
+// class, so that the desktop stays responsive while it works. `smallPipe`: the pipe its standard
+// output goes to holds one page, so that it waits for the reader once that is full.
+void PrepareChild(QProcess &process, bool lowPriority = false, bool smallPipe = false);
 
 // The children of this program whose groups are still ours to kill: from their start until
 // they have been reaped.

@@ -85,10 +85,9 @@ OutputLedger::OutputLedger(const QString &folder)
 {
 }
 
-OutputLedger::~OutputLedger()
-{
-    flush();
-}
+// A sync here would make every run's end wait for the disk, for a note that a power cut could
+// only turn into a second conversion of an output that ffmpeg never synced either.
+OutputLedger::~OutputLedger() = default;
 
 void OutputLedger::flush()
 {

@@ -57,7 +57,8 @@ public:
     // ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/ledger
     static QString DefaultFolder();
     explicit OutputLedger(const QString &folder = DefaultFolder());
-    // Brings the finished entries not synced yet to the disk.
+    // Waits for no disk: the finished entries not synced yet reach it as the system writes them
+    // back (see end()).
     ~OutputLedger();
     OutputLedger(const OutputLedger &) = delete;
     OutputLedger &operator=(const OutputLedger &) = delete;
@@ -70,10 +71,12 @@ public:
     bool seen(Entry &entry, const FileId &file, QString *error);
     // The run has ended. Converted: the entry says so when it returns, whole; it reaches the disk
     // with the next begin()'s sync (a file system that commits in order, as ext4 does, takes the
-    // entries written before with it) or flush(), so that the next ffmpeg does not wait for the
-    // disk twice. A kill meanwhile leaves it said all the same; only a power cut before then
-    // could cost the output a second conversion. Otherwise the entry goes, unless the run left
-    // its own file behind.
+    // entries written before with it), flush() or the system's own write-back, so that no ffmpeg
+    // and no exit waits for the disk twice. A kill meanwhile leaves it said all the same; only a
+    // power cut before then could cost the output a second conversion (the entry still says
+    // "writing" by a writer now gone: interrupted), as it could cost the output itself, which
+    // ffmpeg does not sync either. Otherwise the entry goes, unless the run left its own file
+    // behind.
     bool end(Entry &entry, bool converted, QString *error = nullptr);
     // Brings the finished entries not synced yet to the disk.
     void flush();

@@ -415,6 +415,81 @@ private slots:
         // Another program's encoders are not this listing's business.
         QCOMPARE(catalog.missingEncoder(QStringList{"sh"} + args.mid(1)), QString());
     }
+
+    void keptListing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("nothing changed") << "none" << true;
+        QTest::newRow("binary copied anew") << "copy" << false;
+        QTest::newRow("binary's time changed") << "touch" << false;
+        QTest::newRow("another library path") << "library path" << false;
+        QTest::newRow("a script in its place") << "script" << false;
+    }
+
+    // A listing is kept for the binary and libraries it came from; any other ffmpeg lists anew.
+    void keptListing()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        const QString real = Tools::ResolveProgram(QStringLiteral("ffmpeg"));
+        QVERIFY(!real.isEmpty());
+        const QString copy = m_sandbox->toolsDir() + QStringLiteral("/ffmpeg");
+        QVERIFY(QFile::copy(real, copy));
+        // 1: the kept listing, there at once; 0: listed by a run, there once it ended; -1: neither.
+        const auto listed = [](EncoderCatalog &catalog) {
+            catalog.start();
+            if (catalog.isReady())
+                return catalog.fromCache() ? 1 : -1;
+            return waitReady(catalog) && !catalog.fromCache() ? 0 : -1;
+        };
+        EncoderCatalog first;
+        QCOMPARE(listed(first), 0);
+        QVERIFY(first.encoders().video.has("mpeg4"));
+        {
+            // Kept: there at once, with nothing run, and told from the event loop all the same.
+            EncoderCatalog again;
+            QSignalSpy ready(&again, &EncoderCatalog::ready);
+            QCOMPARE(listed(again), 1);
+            QCOMPARE(ready.count(), 0);
+            QVERIFY(ready.wait(10000));
+            QCOMPARE(again.encoders().rows, first.encoders().rows);
+            QCOMPARE(again.encoders().audio.names, first.encoders().audio.names);
+        }
+        const QByteArray libraryPath = qgetenv("LD_LIBRARY_PATH");
+        if (change == QLatin1String("copy")) {
+            QVERIFY(QFile::remove(copy));
+            QVERIFY(QFile::copy(real, copy));
+        } else if (change == QLatin1String("touch")) {
+            QFile f(copy);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        } else if (change == QLatin1String("library path")) {
+            qputenv("LD_LIBRARY_PATH", QFile::encodeName(m_sandbox->workDir()));
+        } else if (change == QLatin1String("script")) {
+            QVERIFY(QFile::remove(copy));
+            QCOMPARE(TestEnv::writeScript(m_sandbox->toolsDir(), QStringLiteral("ffmpeg"),
+                                          QString("cat <<'EOF'\n%1EOF\n").arg(kSmallListing)),
+                     copy);
+        }
+        EncoderCatalog after;
+        QCOMPARE(listed(after), kept ? 1 : 0);
+        if (change == QLatin1String("script")) {
+            QCOMPARE(after.encoders().audio.names, (QStringList{"aac", "flac"}));
+            // A script's listing is never kept: what it runs is not known by name.
+            EncoderCatalog scriptAgain;
+            QCOMPARE(listed(scriptAgain), 0);
+        } else {
+            QCOMPARE(after.encoders().rows, first.encoders().rows);
+            // Listed anew, it is kept anew.
+            EncoderCatalog last;
+            QCOMPARE(listed(last), 1);
+        }
+        if (libraryPath.isNull())
+            qunsetenv("LD_LIBRARY_PATH");
+        else
+            qputenv("LD_LIBRARY_PATH", libraryPath);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_encoder_check)
