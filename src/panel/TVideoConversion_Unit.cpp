@@ -115,6 +115,7 @@ void TVideoConversion::connectJob(ConversionJob *job, QWidget *parent)
     });
     connect(job, &ConversionJob::stateChanged, this, [this] { showState(); });
     connect(job, &ConversionJob::pausedChanged, this, [this] {
+        holdPictures();
         if (m_frame)
             m_frame->showPause(m_job->state() == JobState::Converting, m_job->paused());
     });
@@ -209,8 +210,16 @@ void TVideoConversion::showProbe()
         m_frame->setConvertEnabled(true);
 }
 
+void TVideoConversion::holdPictures()
+{
+    // The file's own conversion has its CPUs: the Trim page's pictures still to make (its range is
+    // fixed meanwhile) wait for its end, or a pause, and then come as they would have.
+    m_frames.setHeld(m_job->state() == JobState::Converting && !m_job->paused());
+}
+
 void TVideoConversion::showState()
 {
+    holdPictures();
     if (m_frame) {
         const JobState state = m_job->state();
         // A queued job's choices are fixed until it leaves the queue again.

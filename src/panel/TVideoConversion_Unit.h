@@ -131,6 +131,7 @@ private:
     static QString goOnButton();
     void showProbe();
     void showState();
+    void holdPictures();
     // What the job is to be converted with follows the panel's choices while it waits.
     void updatePlan();
     // The pictures of the frames at the range's ends, once the Trim page is open.

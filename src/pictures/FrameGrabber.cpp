@@ -51,8 +51,23 @@ void FrameGrabber::request(const Request &request)
         Process_Unit::KillProcess(m_pid);
 }
 
+void FrameGrabber::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    if (!m_held && !m_running)
+        startNext();
+}
+
 void FrameGrabber::startNext()
 {
+    if (m_held) {
+        // A held grabber neither keeps a place nor waits for one.
+        m_claim.ask(false);
+        m_slot.reset();
+        return;
+    }
     if (m_pending.isEmpty()) {
         m_slot.reset();
         return;

@@ -40,7 +40,13 @@ public:
 
     void request(const Request &request);
     void setLowPriority(bool low) { m_lowPriority = low; }
+    // While held, no run starts: the requests wait (the newest per slot, as always) until it is let
+    // go, and a run going on ends as it would. For pictures nobody needs before something else on
+    // the same CPUs has ended.
+    void setHeld(bool held);
+    bool held() const { return m_held; }
     bool busy() const { return m_running.has_value(); }
+    int waiting() const { return int(m_pending.size()); }
     // How many ffmpeg runs were started (what a drop costs).
     int runsStarted() const { return m_runsStarted; }
 
@@ -65,6 +71,7 @@ private:
     QList<Request> m_pending; // one per slot, oldest first
     QByteArray m_output;
     bool m_lowPriority = false;
+    bool m_held = false;
     int m_runsStarted = 0;
 };
 
