@@ -1,5 +1,5 @@
 // The Trim page's pictures of the frames at the range's ends: made when the page is first
-// opened, made again when a time is set, and named for what they show.
+// opened, made again when a time is set, held while the file converts, and named for what they show.
 #include "AppFixture.h"
 #include "PanelControls.h"
 #include "TestEnv.h"
@@ -126,6 +126,36 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(beginning->accessibleName(), QStringLiteral("Frame at 00:00:02"), 60000);
         QVERIFY(beginning->pixmap().toImage() != first);
         QCOMPARE(end->accessibleName(), QStringLiteral("Frame at 00:00:03.9"));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // Pictures still to make when the file starts converting wait for its end: the conversion has
+    // the CPUs. Then they come as they would have.
+    void framesWaitForTheFilesConversion()
+    {
+        AppFixture f;
+        const QString clip = QDir(f.sandbox.workDir()).filePath(QStringLiteral("clip.mkv"));
+        QVERIFY(!TestEnv::makeClip(clip, 4).isEmpty());
+        // At the input's pace: the conversion outlasts the pictures' runs by far.
+        f.setPresets({QStringLiteral("P")}, QStringLiteral("ffmpeg -re -i [InputFile] [InpuFilePath]o.mkv"));
+        TVideoConversion *job = f.addProbed(clip);
+        QVERIFY(job);
+        // Opening the Trim page asks for both pictures, the beginning's made first.
+        panel(job);
+        auto *end = job->Frame()->findChild<QLabel *>(QStringLiteral("End_Frame_Img"));
+        QVERIFY(end);
+        QString endAtTheEnd = QStringLiteral("not ended");
+        connect(job->job(), &ConversionJob::ended, this, [&] { endAtTheEnd = end->accessibleName(); });
+        job->Convert_BtnClick();
+        QCOMPARE(job->state(), QStringLiteral("Abort"));
+        QVERIFY(AppFixture::waitEnd(job));
+        QCOMPARE(job->state(), QStringLiteral("Terminated"));
+        QCOMPARE(endAtTheEnd, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(end->accessibleName(), QStringLiteral("Frame at 00:00:03.9"), 60000);
+        QVERIFY(!end->pixmap().isNull());
+        auto *beginning = job->Frame()->findChild<QLabel *>(QStringLiteral("Beginning_Frame_Img"));
+        QVERIFY(beginning);
+        QTRY_COMPARE_WITH_TIMEOUT(beginning->accessibleName(), QStringLiteral("Frame at 00:00:00"), 60000);
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 

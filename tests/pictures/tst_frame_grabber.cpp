@@ -1,5 +1,5 @@
-// Pictures of frames: the very frame ffmpeg gives at that time, the latest request winning, and
-// audio files' cover art.
+// Pictures of frames: the very frame ffmpeg gives at that time, the latest request winning, runs
+// held back while asked, and audio files' cover art.
 #include "TestEnv.h"
 
 #include "pictures/FrameGrabber.h"
@@ -123,6 +123,56 @@ private slots:
             last.insert(args.at(0).value<FrameGrabber::Request>().slot, args.at(0).value<FrameGrabber::Request>().seconds);
         QCOMPARE(last.value(0), 1.0);
         QCOMPARE(last.value(1), 3.0);
+    }
+
+    // Held, it starts no run and takes no place of the budget: the requests wait, the newest per
+    // slot, and are made once it is let go; a run going on when it is held ends as it would.
+    void heldWaits_data()
+    {
+        QTest::addColumn<bool>("runningFirst");
+        QTest::newRow("held before the requests") << false;
+        QTest::newRow("held while a run goes") << true;
+    }
+
+    void heldWaits()
+    {
+        QFETCH(bool, runningFirst);
+        RunBudget runs;
+        FrameGrabber grabber(&runs);
+        QSignalSpy grabbed(&grabber, &FrameGrabber::grabbed);
+        if (!runningFirst)
+            grabber.setHeld(true);
+        grabber.request({m_clip, 0.5, 32, 0});
+        if (runningFirst) {
+            QVERIFY(grabber.busy());
+            grabber.setHeld(true);
+        }
+        grabber.request({m_clip, 1.0, 32, 1});
+        grabber.request({m_clip, 3.0, 32, 1});
+        const int madeWhileHeld = runningFirst ? 1 : 0;
+        QTRY_COMPARE_WITH_TIMEOUT(grabbed.size(), madeWhileHeld, 60000);
+        QTest::qWait(200);
+        QCOMPARE(grabbed.size(), madeWhileHeld);
+        QCOMPARE(grabber.runsStarted(), madeWhileHeld);
+        QVERIFY(grabber.held());
+        QVERIFY(!grabber.busy());
+        QCOMPARE(grabber.waiting(), runningFirst ? 1 : 2);
+        QCOMPARE(runs.running(RunBudget::Kind::Picture), 0);
+        QCOMPARE(runs.waiting(RunBudget::Kind::Picture), 0);
+
+        grabber.setHeld(false);
+        QTRY_COMPARE_WITH_TIMEOUT(grabbed.size(), 2, 60000);
+        QTest::qWait(200);
+        QCOMPARE(grabbed.size(), 2);
+        QCOMPARE(grabber.runsStarted(), 2);
+        QMap<int, double> last;
+        for (const QList<QVariant> &args : grabbed) {
+            last.insert(args.at(0).value<FrameGrabber::Request>().slot, args.at(0).value<FrameGrabber::Request>().seconds);
+            QVERIFY(!args.at(1).value<QImage>().isNull());
+        }
+        QCOMPARE(last.value(0), 0.5);
+        QCOMPARE(last.value(1), 3.0);
+        QCOMPARE(runs.running(RunBudget::Kind::Picture), 0);
     }
 
     // Audio: no picture at a time, and the cover art when there is one.
