@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -48,7 +49,7 @@ const double kTick = double(::sysconf(_SC_CLK_TCK) > 0 ? ::sysconf(_SC_CLK_TCK) 
 
 // utime + stime of a process (its threads, the ended ones too) from /proc/<pid>/stat, in seconds;
 // its parent in `ppid`. Negative when it is gone.
-double processCpu(pid_t pid, pid_t *ppid = nullptr)
+double processCpu(pid_t pid, pid_t *ppid = nullptr, char *stateOut = nullptr)
 {
     char path[64];
     std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
@@ -70,6 +71,8 @@ double processCpu(pid_t pid, pid_t *ppid = nullptr)
         return -1;
     if (ppid)
         *ppid = parent;
+    if (stateOut)
+        *stateOut = state;
     return double(utime + stime) / kTick;
 }
 
@@ -153,6 +156,9 @@ public:
         m_targetWait = 0;
         m_others.clear();
         m_ownCpu = 0;
+        m_seenAt = -1;
+        m_goneAt = -1;
+        m_origin = std::chrono::steady_clock::now();
         m_run = true;
         m_thread = std::thread([this] { loop(); });
     }
@@ -167,6 +173,10 @@ public:
     double targetCpu() const { return m_targetCpu; }
     double targetWait() const { return m_targetWait; }
     double ownCpu() const { return m_ownCpu; }
+    // Seconds from start() until the watched child was first seen, and until it was seen ended
+    // (gone, or a zombie not yet reaped); -1 when not seen. Within the 10 ms between looks.
+    double seenAt() const { return m_seenAt; }
+    double goneAt() const { return m_goneAt; }
     int otherCount() const { return int(m_others.size()); }
     double otherCpu() const
     {
@@ -183,8 +193,14 @@ private:
         const pid_t self = ::getpid();
         int round = 0;
         while (m_run) {
-            if (const pid_t t = m_target; t > 0) {
-                const double cpu = processCpu(t);
+            if (const pid_t t = m_target; t > 0 && m_goneAt < 0) {
+                char state = 0;
+                const double cpu = processCpu(t, nullptr, &state);
+                const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_origin).count();
+                if (m_seenAt < 0 && cpu >= 0)
+                    m_seenAt = now;
+                if (cpu < 0 || state == 'Z')
+                    m_goneAt = now;
                 if (cpu >= 0) {
                     m_targetCpu = std::max(m_targetCpu.load(), cpu);
                     const double wait = processRunQueueWait(t);
@@ -225,6 +241,9 @@ private:
     std::atomic<double> m_targetCpu{0};
     std::atomic<double> m_targetWait{0};
     std::atomic<double> m_ownCpu{0};
+    std::atomic<double> m_seenAt{-1};
+    std::atomic<double> m_goneAt{-1};
+    std::chrono::steady_clock::time_point m_origin;
     std::map<pid_t, double> m_others; // only the thread touches it until it is joined
     std::thread m_thread;
 };
@@ -240,6 +259,8 @@ struct Run
     double othersCpu = 0;
     double machine = 0;   // other processes' CPU on the CPUs this one may use
     double steal = 0;     // time the hypervisor took from those CPUs
+    double before = 0;    // from the start of the run until its ffmpeg was seen running
+    double after = 0;     // from the ffmpeg's end until the end of the run
     bool ok = false;
 };
 
@@ -271,6 +292,8 @@ public:
         r.othersCpu = m_watch.otherCpu();
         r.machine = qMax(0.0, (cpus.busy - m_cpus0.busy) - children - self);
         r.steal = cpus.steal - m_cpus0.steal;
+        r.before = qMax(0.0, m_watch.seenAt());
+        r.after = m_watch.goneAt() >= 0 ? qMax(0.0, r.wall - m_watch.goneAt()) : 0.0;
     }
 
 private:
@@ -448,7 +471,7 @@ int main(int argc, char **argv)
     ChildWatch watch;
     QList<QStringList> rows, perProcess;
     QList<double> wallRatios, cpuRatios, progWall, plainWall, ownCpu, ffmpegRatios, othersCpu, intakeCpu, machineProg,
-        machinePlain, waitProg, waitPlain;
+        machinePlain, waitProg, waitPlain, beforeProg, beforePlain, afterProg, afterPlain;
     int failures = 0;
     for (int i = 0; i < pairs; ++i) {
         const bool programFirst = i % 2 == 0;
@@ -488,7 +511,12 @@ int main(int argc, char **argv)
         perProcess << QStringList{QString::number(i + 1), num(prog.ffmpegCpu, 2), num(plain.ffmpegCpu, 2), num(fr, 4),
                                   QString::number(prog.others), num(prog.othersCpu, 3), num(intake, 3),
                                   num(prog.ffmpegWait, 3), num(plain.ffmpegWait, 3), num(prog.machine, 2),
-                                  num(plain.machine, 2), num(prog.steal + plain.steal, 2)};
+                                  num(plain.machine, 2), num(prog.steal + plain.steal, 2),
+                                  num(prog.before, 3) + u'/' + num(plain.before, 3), num(prog.after, 3) + u'/' + num(plain.after, 3)};
+        beforeProg << prog.before;
+        beforePlain << plain.before;
+        afterProg << prog.after;
+        afterPlain << plain.after;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -506,7 +534,8 @@ int main(int argc, char **argv)
                {QStringLiteral("pair"), QStringLiteral("job's ffmpeg s"), QStringLiteral("ffmpeg alone s"), QStringLiteral("ratio"),
                 QStringLiteral("other children"), QStringLiteral("their CPU s"), QStringLiteral("intake CPU s"),
                 QStringLiteral("job waited s"), QStringLiteral("alone waited s"), QStringLiteral("machine (job) s"),
-                QStringLiteral("machine (alone) s"), QStringLiteral("stolen s")},
+                QStringLiteral("machine (alone) s"), QStringLiteral("stolen s"), QStringLiteral("before ffmpeg s job/alone"),
+                QStringLiteral("after ffmpeg s job/alone")},
                perProcess);
     if (wallRatios.isEmpty()) {
         printLine(QStringLiteral("No pair completed (%1 failed).").arg(failures));
@@ -527,7 +556,28 @@ int main(int argc, char **argv)
                 {QStringLiteral("job's ffmpeg waited s"), num(median(waitProg), 3), QString(), QString()},
                 {QStringLiteral("ffmpeg alone waited s"), num(median(waitPlain), 3), QString(), QString()},
                 {QStringLiteral("machine's CPU s (job)"), num(median(machineProg), 2), QString(), QString()},
-                {QStringLiteral("machine's CPU s (alone)"), num(median(machinePlain), 2), QString(), QString()}});
+                {QStringLiteral("machine's CPU s (alone)"), num(median(machinePlain), 2), QString(), QString()},
+                {QStringLiteral("before ffmpeg s (job / alone)"), num(median(beforeProg), 3) + u'/' + num(median(beforePlain), 3),
+                 QString(), QString()},
+                {QStringLiteral("after ffmpeg s (job / alone)"), num(median(afterProg), 3) + u'/' + num(median(afterPlain), 3),
+                 QString(), QString()}});
+    // Another process on these CPUs slows either side by chance: its share is the machine's, not
+    // the program's, and is shown so that a wall figure can be read for what it is.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int cpus = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? qMax(1, CPU_COUNT(&allowed)) : 1;
+    auto share = [cpus](const QList<double> &machine, const QList<double> &walls) {
+        double m = 0, w = 0;
+        for (const double x : machine)
+            m += x;
+        for (const double x : walls)
+            w += x;
+        return w > 0 ? 100 * m / (w * cpus) : 0.0;
+    };
+    printLine(QStringLiteral("Other processes had %1% of these %2 CPUs during the job's runs and %3% during ffmpeg alone's "
+                             "(none on a quiet machine); the CPU ratio counts only this process and its children, "
+                             "the wall ratio shows their share too.")
+                  .arg(num(share(machineProg, progWall), 1)).arg(cpus).arg(num(share(machinePlain, plainWall), 1)));
     printLine(QStringLiteral("pairs completed: %1 of %2; dialogs shown: %3%4")
                   .arg(wallRatios.size()).arg(pairs).arg(dialogs.shown.size())
                   .arg(dialogs.shown.isEmpty() ? QString() : QStringLiteral(" (") + dialogs.texts().join(QStringLiteral("; ")) + u')'));
