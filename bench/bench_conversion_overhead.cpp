@@ -144,12 +144,12 @@ int main(int argc, char **argv)
     TMain_Frm window(presets);
     window.show();
     window.FormActivate();
-    const int presetIndex = findPreset(presets.live(), presetStart);
+    const int presetIndex = findPreset(presets.PresetArray(), presetStart);
     if (presetIndex < 0) {
         printLine(QStringLiteral("no preset whose title starts with \"%1\"").arg(presetStart));
         return 0;
     }
-    const Tpreset preset = presets.live().at(presetIndex);
+    const Tpreset preset = presets.PresetArray().at(presetIndex);
 
     // The plain side runs exactly the argument list the job builds.
     CommandRequest req;

@@ -129,7 +129,7 @@ PanelRun viaPanel(const QString &input, const QString &command, int stopAfter, b
     TMain_Frm window(presets);
     window.show();
     window.FormActivate();
-    presets.live() = {{QStringLiteral("Bench"), QString(), command}};
+    presets.PresetArray() = {{QStringLiteral("Bench"), QString(), command}};
     presets.publish();
     window.AddFile(input);
     if (window.VideoConversions.Count() != 1)

@@ -113,7 +113,7 @@ Side runProgram(const Plan &plan, int atOnce, int timeoutSeconds)
     auto window = std::make_unique<TMain_Frm>(presets);
     window->show();
     window->FormActivate();
-    presets.live() = {{QStringLiteral("MP3"), QString(), kPreset}};
+    presets.PresetArray() = {{QStringLiteral("MP3"), QString(), kPreset}};
     presets.publish();
     for (const QString &input : plan.inputs)
         window->AddFile(input);

@@ -124,7 +124,7 @@ int main(int argc, char **argv)
     window.FormActivate();
     // Conversions at the input's own pace, so that 8 of them load the machine the way a user's
     // batch does without starving everything else; the flood prints progress lines without pause.
-    presets.live() = {
+    presets.PresetArray() = {
         {QStringLiteral("Load"), QString(),
          QStringLiteral("ffmpeg -re -i [InputFile] -c:v libx264 -preset ultrafast -c:a aac [InpuFilePath]load[InputFileName].mp4")},
         {QStringLiteral("Flood"), QString(),

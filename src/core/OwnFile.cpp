@@ -9,6 +9,7 @@
 #include <utility>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,6 +169,10 @@ SafeSave::Result write(const QString &path, const QByteArray &bytes, Sync sync, 
         if (permissions & flags)
             mode |= bit;
     }
+    // A process limited to smaller files would be killed by the write (SIGXFSZ): it fails instead.
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(bytes.size()) > limit.rlim_cur)
+        return {SafeSave::Outcome::CannotWrite, systemReason(EFBIG)};
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {

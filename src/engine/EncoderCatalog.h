@@ -35,9 +35,6 @@ public:
     bool isReady() const { return m_ready; }
     // The listing was the one kept from an earlier run, not run now.
     bool fromCache() const { return m_fromCache; }
-    // Where listings are kept (EncoderListingCache::DefaultFolder()); empty keeps none. Set
-    // before start().
-    void setCacheFolder(const QString &folder) { m_cacheFolder = folder; }
     // The listed executable, as found when the listing started.
     const QString &program() const { return m_program; }
     const EncoderList &encoders() const { return m_encoders; }
@@ -59,7 +56,7 @@ private:
     bool m_started = false;
     bool m_ready = false;
     bool m_fromCache = false;
-    QString m_cacheFolder;
+    QString m_cacheFolder; // EncoderListingCache::DefaultFolder(); empty keeps none
     QString m_program;
     QString m_canonicalProgram;
     EncoderList m_encoders;

@@ -12,7 +12,6 @@
 #include <QSet>
 #include <QStandardPaths>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace EncoderListingCache {
@@ -178,10 +177,6 @@ bool Save(const QString &program, const QList<Stamp> &code, const QStringList &l
                            {QStringLiteral("code"), stamps},
                            {QStringLiteral("lines"), QJsonArray::fromStringList(lines)}};
     const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Compact);
-    // A program limited to smaller files would be killed by the write (SIGXFSZ) for a mere cache.
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(bytes.size()) > limit.rlim_cur)
-        return false;
     // A cache: should a power cut take it, the next run lists again.
     return OwnFile::write(fileFor(folder, program), bytes, OwnFile::Sync::No).ok();
 }

@@ -51,7 +51,7 @@ PresetStore::PresetStore(QObject *parent)
 {
 }
 
-QList<Tpreset> &PresetStore::live()
+QList<Tpreset> &PresetStore::PresetArray()
 {
     return m_live;
 }
@@ -95,12 +95,12 @@ int PresetStore::PositionOfChoice(const QList<Tpreset> &presets, const Tpreset &
     return -1;
 }
 
-QString PresetStore::fileName() const
+QString PresetStore::PresetsFileName() const
 {
     return m_fileName;
 }
 
-void PresetStore::setFileName(const QString &fileName)
+void PresetStore::setPresetsFileName(const QString &fileName)
 {
     m_fileName = fileName;
 }
@@ -209,7 +209,7 @@ QList<Tpreset> PresetStore::addedElsewhere() const
 
 void presets_Unit::AddPreset(PresetStore &store, const Tpreset &preset)
 {
-    store.live().append(preset);
+    store.PresetArray().append(preset);
 }
 
 void presets_Unit::LoadPresets(PresetStore &store)

@@ -21,8 +21,8 @@ class PresetStore : public QObject
 public:
     explicit PresetStore(QObject *parent = nullptr);
 
-    // The live list, for editing.
-    QList<Tpreset> &live();
+    // The live list, for editing: the one list of presets of this store's holder, by position.
+    QList<Tpreset> &PresetArray();
     // The live list: what load() fills and save() writes.
     const QList<Tpreset> &presets() const;
     // What the panels show: the live list as of the last publish.
@@ -45,8 +45,8 @@ public:
     // The user's presets.xml, which load() reads.
     static QString defaultFileName();
     // Full path of presets.xml; set by load(), used by save().
-    QString fileName() const;
-    void setFileName(const QString &fileName);
+    QString PresetsFileName() const;
+    void setPresetsFileName(const QString &fileName);
 
     // Sets the path, appends the file's presets to the live list (never clears it) and publishes.
     // Throws HarvoltError: "Argument out of range" for a file with no node, or the open error.

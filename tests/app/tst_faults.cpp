@@ -214,7 +214,7 @@ private slots:
         TMain_Frm *w = fx.open();
         QCOMPARE(fx.dialogs.texts(), messages);
         if (presets >= 0)
-            QCOMPARE(fx.presets.live().size(), qsizetype(presets));
+            QCOMPARE(fx.presets.PresetArray().size(), qsizetype(presets));
         // The program goes on: a file still becomes a job.
         w->AddFile(m_clip);
         QCOMPARE(w->VideoConversions.Count(), 1);

@@ -322,7 +322,7 @@ void tst_mainwindow::commandLineFilesAfterPresets()
     fx.window->setStartupFiles({a, b});
     fx.window->FormActivate();
     fx.window->FormActivate(); // once per run
-    QCOMPARE(fx.presets.live().size(), 1);
+    QCOMPARE(fx.presets.PresetArray().size(), 1);
     QCOMPARE(fx.window->VideoConversions.Count(), 2);
     QCOMPARE(fx.job(0)->InputFilename(), a);
     QCOMPARE(panel(fx.job(1))->preset_Combo->currentText(), QStringLiteral("Only"));

@@ -42,8 +42,8 @@ int runChild(const QString &mode, const QString &target)
     try {
         if (mode == QLatin1String("presets")) {
             PresetStore store;
-            store.setFileName(target);
-            store.live() = {{QStringLiteral("New"), bulk, QStringLiteral("ffmpeg -i [InputFile] x.mkv")}};
+            store.setPresetsFileName(target);
+            store.PresetArray() = {{QStringLiteral("New"), bulk, QStringLiteral("ffmpeg -i [InputFile] x.mkv")}};
             presets_Unit::SavePresets(store);
         } else if (mode == QLatin1String("settings")) {
             Registry_Unit::WriteRegistryString(QStringLiteral("LastFolder"), bulk);

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -158,6 +159,28 @@ private slots:
         // Nothing is left beside it, whatever happened.
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
                  1 + (hadTarget ? 1 : 0));
+    }
+
+    // A write past the process's file size limit fails with the reason, where the kernel would
+    // kill the process; the file it would replace stays as it was.
+    void pastTheSizeLimit()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("own"));
+        QVERIFY(TestEnv::writeAll(path, "old"));
+        rlimit old{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const SafeSave::Result result = OwnFile::write(path, QByteArray(4096, 'x'), OwnFile::Sync::No);
+        const SafeSave::Result within = OwnFile::write(dir.filePath(QStringLiteral("small")), "fits", OwnFile::Sync::No);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &old), 0);
+        QVERIFY(!result.ok());
+        QVERIFY(!result.reason.isEmpty());
+        QVERIFY2(within.ok(), qPrintable(within.reason));
+        QCOMPARE(TestEnv::readAll(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 2);
     }
 
     void permissions_data()

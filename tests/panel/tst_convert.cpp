@@ -86,7 +86,7 @@ private slots:
     {
         QFETCH(int, index);
         AppFixture fx;
-        fx.presets.live() = starterPresets();
+        fx.presets.PresetArray() = starterPresets();
         QDir(fx.sandbox.workDir()).mkpath("in");
         const QString input = fx.sandbox.workDir() + "/in/My clip.mp4";
         QVERIFY(QFile::copy(m_clip, input));

@@ -328,7 +328,7 @@ private slots:
         QVERIFY(QFile::link(work + "/a/b", work + "/link"));
         first.replace(QLatin1String("WORK"), work);
         second.replace(QLatin1String("WORK"), work);
-        fx.presets.live() = {{"First", QString(), "ffmpeg -i [InputFile] -y " + first},
+        fx.presets.PresetArray() = {{"First", QString(), "ffmpeg -i [InputFile] -y " + first},
                              {"Second", QString(), "ffmpeg -i [InputFile] -y " + second}};
         const QString kept = work + "/a/out.mkv";
         if (existing) {

@@ -47,7 +47,7 @@ private slots:
     {
         AppFixture fx;
         PresetStore &store = fx.presets;
-        store.live() = {
+        store.PresetArray() = {
             {"Missing", QString(), "ffmpeg -i [InputFile] -c:v mpeg4 -c:a libfdk_aac_missing [InpuFilePath]m[InputFileName].mkv"},
             {"Copy", QString(), "ffmpeg -i [InputFile] -c copy [InpuFilePath]copy[InputFileName].mkv"}};
         store.publish();

@@ -99,7 +99,7 @@ void tst_preset_store::init()
 {
     m_sandbox = std::make_unique<TestEnv::Sandbox>();
     m_store = std::make_unique<PresetStore>();
-    m_store->setFileName(m_sandbox->presetsFile());
+    m_store->setPresetsFileName(m_sandbox->presetsFile());
     start({});
 }
 
@@ -114,7 +114,7 @@ void tst_preset_store::cleanup()
 void tst_preset_store::start(const QStringList &titles)
 {
     PresetStore &store = *m_store;
-    store.live() = presetsTitled(titles);
+    store.PresetArray() = presetsTitled(titles);
     store.publish();
 }
 
@@ -151,7 +151,7 @@ void tst_preset_store::publishKeepsPositions()
     PresetListModel model(store);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
-    editNamed(edit)(store.live());
+    editNamed(edit)(store.PresetArray());
     std::optional<QString> before;
     const auto remember = connect(&store, &PresetStore::aboutToPublish, this, [&] {
         before = model.index(position, 0).data().toString();
@@ -193,7 +193,7 @@ void tst_preset_store::oneSignalPerPublish()
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     QSignalSpy rows(&model, &QAbstractItemModel::rowsInserted);
 
-    editNamed(edit)(store.live());
+    editNamed(edit)(store.PresetArray());
     QCOMPARE(about.count(), 0); // live edits tell nobody
     for (int i = 0; i < publishes; ++i)
         store.publish();
@@ -229,7 +229,7 @@ void tst_preset_store::loadFillsTheModel()
 
     PresetStore &store = *m_store;
     start({});
-    store.live() = presetsTitled(before); // not published: the load publishes it
+    store.PresetArray() = presetsTitled(before); // not published: the load publishes it
     if (!file.isNull())
         QVERIFY(writeFile(m_sandbox->presetsFile(), file));
     PresetListModel model(store);
@@ -243,7 +243,7 @@ void tst_preset_store::loadFillsTheModel()
         raised = e.text();
     }
     QCOMPARE(raised, error);
-    QCOMPARE(store.fileName(), m_sandbox->presetsFile());
+    QCOMPARE(store.PresetsFileName(), m_sandbox->presetsFile());
     QCOMPARE(done.count(), 1);
     QCOMPARE(modelTitles(model), shown);
     QCOMPARE(titlesOf(store.presets()), shown);
@@ -273,7 +273,7 @@ void tst_preset_store::liveEditsWaitForPublish()
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
 
-    editNamed(edit)(store.live());
+    editNamed(edit)(store.PresetArray());
     QCOMPARE(titlesOf(store.presets()), after);
     QCOMPARE(modelTitles(model), (QStringList{"A", "B", "C"}));
     QCOMPARE(titlesOf(store.publishedPresets()), (QStringList{"A", "B", "C"}));
@@ -293,12 +293,12 @@ void tst_preset_store::sharedModelFollowsTheStore()
     QCOMPARE(modelTitles(shared), (QStringList{"One", "Two"}));
     // The old functions reach the store they are given.
     presets_Unit::AddPreset(*m_store, Tpreset{QStringLiteral("Three"), {}, {}});
-    QCOMPARE(titlesOf(m_store->live()), (QStringList{"One", "Two", "Three"}));
+    QCOMPARE(titlesOf(m_store->PresetArray()), (QStringList{"One", "Two", "Three"}));
     QCOMPARE(modelTitles(shared), (QStringList{"One", "Two"}));
     m_store->publish();
     QCOMPARE(modelTitles(shared), (QStringList{"One", "Two", "Three"}));
-    m_store->setFileName(QStringLiteral("/elsewhere/presets.xml"));
-    QCOMPARE(m_store->fileName(), QStringLiteral("/elsewhere/presets.xml"));
+    m_store->setPresetsFileName(QStringLiteral("/elsewhere/presets.xml"));
+    QCOMPARE(m_store->PresetsFileName(), QStringLiteral("/elsewhere/presets.xml"));
 }
 
 // Two owners' stores (two windows, a window and a command-line run) share nothing: lists, file,
@@ -310,18 +310,18 @@ void tst_preset_store::storesAreApart()
     PresetStore other;
     PresetListModel otherModel(other);
     QSignalSpy otherPublished(&other, &PresetStore::published);
-    QVERIFY(other.fileName().isEmpty());
+    QVERIFY(other.PresetsFileName().isEmpty());
     QVERIFY(other.presets().isEmpty());
     QVERIFY(other.publishedPresets().isEmpty());
 
-    m_store->live().append(Tpreset{QStringLiteral("C"), {}, {}});
+    m_store->PresetArray().append(Tpreset{QStringLiteral("C"), {}, {}});
     m_store->publish();
     QCOMPARE(titlesOf(m_store->publishedPresets()), (QStringList{"A", "B", "C"}));
     QCOMPARE(otherPublished.count(), 0);
     QCOMPARE(otherModel.rowCount(), 0);
 
-    other.live() = presetsTitled({"Mine"});
-    other.setFileName(m_sandbox->presetsFile());
+    other.PresetArray() = presetsTitled({"Mine"});
+    other.setPresetsFileName(m_sandbox->presetsFile());
     other.publish();
     QCOMPARE(titlesOf(m_store->presets()), (QStringList{"A", "B", "C"}));
     QCOMPARE(modelTitles(otherModel), (QStringList{"Mine"}));

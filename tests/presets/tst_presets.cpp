@@ -387,26 +387,26 @@ void tst_presets::hugeOrDeepInputIsReadInOnePass()
 void tst_presets::loadWithoutFileAddsNothing()
 {
     TestEnv::Sandbox sandbox;
-    m_store->live() = {P(QStringLiteral("kept"))};
+    m_store->PresetArray() = {P(QStringLiteral("kept"))};
     presets_Unit::LoadPresets(*m_store);
-    QCOMPARE(m_store->fileName(), sandbox.presetsFile());
-    QCOMPARE(m_store->live(), QList<Tpreset>{P(QStringLiteral("kept"))});
+    QCOMPARE(m_store->PresetsFileName(), sandbox.presetsFile());
+    QCOMPARE(m_store->PresetArray(), QList<Tpreset>{P(QStringLiteral("kept"))});
 
     // A link to nowhere is no file either.
     QVERIFY(QDir().mkpath(QFileInfo(sandbox.presetsFile()).absolutePath()));
     QVERIFY(QFile::link(sandbox.workDir() + QStringLiteral("/missing.xml"), sandbox.presetsFile()));
     presets_Unit::LoadPresets(*m_store);
-    QCOMPARE(m_store->live().size(), 1);
+    QCOMPARE(m_store->PresetArray().size(), 1);
 }
 
 void tst_presets::loadAppendsToTheList()
 {
     TestEnv::Sandbox sandbox;
     QVERIFY(writeFile(sandbox.presetsFile(), kExample));
-    m_store->live() = {P(QStringLiteral("kept"))};
+    m_store->PresetArray() = {P(QStringLiteral("kept"))};
     presets_Unit::LoadPresets(*m_store);
     presets_Unit::LoadPresets(*m_store);
-    QCOMPARE(m_store->live(),
+    QCOMPARE(m_store->PresetArray(),
              QList<Tpreset>{P(QStringLiteral("kept"))} + examplePresets() + examplePresets());
 }
 
@@ -414,9 +414,9 @@ void tst_presets::loadEmptyFileRaisesAndAddsNothing()
 {
     TestEnv::Sandbox sandbox;
     QVERIFY(writeFile(sandbox.presetsFile(), QByteArray()));
-    m_store->live() = {P(QStringLiteral("kept"))};
+    m_store->PresetArray() = {P(QStringLiteral("kept"))};
     QCOMPARE(errorOf([this] { presets_Unit::LoadPresets(*m_store); }), QStringLiteral("Argument out of range"));
-    QCOMPARE(m_store->live(), QList<Tpreset>{P(QStringLiteral("kept"))});
+    QCOMPARE(m_store->PresetArray(), QList<Tpreset>{P(QStringLiteral("kept"))});
 }
 
 void tst_presets::loadUnopenableFileRaises_data()
@@ -439,11 +439,11 @@ void tst_presets::loadUnopenableFileRaises()
         QVERIFY(writeFile(path, kExample));
         QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
     }
-    m_store->live() = {P(QStringLiteral("kept"))};
+    m_store->PresetArray() = {P(QStringLiteral("kept"))};
     const QString error = errorOf([this] { presets_Unit::LoadPresets(*m_store); });
     const QString start = QStringLiteral("Cannot open file \"%1\". ").arg(path);
     QVERIFY2(error.startsWith(start) && error.size() > start.size(), qPrintable(error));
-    QCOMPARE(m_store->live(), QList<Tpreset>{P(QStringLiteral("kept"))});
+    QCOMPARE(m_store->PresetArray(), QList<Tpreset>{P(QStringLiteral("kept"))});
 }
 
 void tst_presets::saveEmptyListWritesNothing_data()
@@ -460,7 +460,7 @@ void tst_presets::saveEmptyListWritesNothing()
     if (fileExists)
         QVERIFY(writeFile(sandbox.presetsFile(), kExample));
     presets_Unit::LoadPresets(*m_store);
-    m_store->live().clear();
+    m_store->PresetArray().clear();
     presets_Unit::SavePresets(*m_store);
     if (fileExists)
         QCOMPARE(readFile(sandbox.presetsFile()), kExample);
@@ -473,16 +473,16 @@ void tst_presets::saveCreatesTheFolderAndReadsBack()
     TestEnv::Sandbox sandbox;
     presets_Unit::LoadPresets(*m_store);
     QVERIFY(!QFileInfo::exists(QFileInfo(sandbox.presetsFile()).absolutePath()));
-    m_store->live() = examplePresets();
+    m_store->PresetArray() = examplePresets();
     presets_Unit::SavePresets(*m_store);
     QCOMPARE(readFile(sandbox.presetsFile()), kExample);
 
     // Saving again replaces the file rather than adding to it.
-    m_store->live().removeFirst();
+    m_store->PresetArray().removeFirst();
     presets_Unit::SavePresets(*m_store);
-    m_store->live().clear();
+    m_store->PresetArray().clear();
     presets_Unit::LoadPresets(*m_store);
-    QCOMPARE(m_store->live(), examplePresets().mid(1));
+    QCOMPARE(m_store->PresetArray(), examplePresets().mid(1));
 }
 
 void tst_presets::saveFailureKeepsTheOldFile_data()
@@ -509,9 +509,9 @@ void tst_presets::saveFailureKeepsTheOldFile()
         QVERIFY(writeFile(path, before));
     }
     presets_Unit::LoadPresets(*m_store);
-    m_store->live().clear();
+    m_store->PresetArray().clear();
     for (int i = 0; i < 200; ++i)
-        m_store->live().append(P(QStringLiteral("preset %1").arg(i), QString(100, u'd'),
+        m_store->PresetArray().append(P(QStringLiteral("preset %1").arg(i), QString(100, u'd'),
                                          QStringLiteral("ffmpeg -i [InputFile] out.mkv")));
 
     QString error;

@@ -92,7 +92,7 @@ void tst_presets_manager::init()
     m_sandbox = std::make_unique<TestEnv::Sandbox>();
     m_dialogs = std::make_unique<FakeDialogs>();
     m_store = std::make_unique<PresetStore>();
-    m_store->setFileName(m_sandbox->presetsFile());
+    m_store->setPresetsFileName(m_sandbox->presetsFile());
     m_printEncoders = 0;
 }
 
@@ -110,9 +110,9 @@ void tst_presets_manager::cleanup()
 
 TPresets_Manager *tst_presets_manager::open(const QStringList &titles)
 {
-    m_store->live().clear();
+    m_store->PresetArray().clear();
     for (const QString &t : titles)
-        m_store->live().append({t, t + QStringLiteral(" description"), QStringLiteral("ffmpeg -i [InputFile] ") + t});
+        m_store->PresetArray().append({t, t + QStringLiteral(" description"), QStringLiteral("ffmpeg -i [InputFile] ") + t});
     m_window = new TPresets_Manager(nullptr, *m_store, [this] { ++m_printEncoders; });
     m_window->show();
     return m_window;
@@ -127,7 +127,7 @@ void tst_presets_manager::click(int row)
 QStringList tst_presets_manager::titles() const
 {
     QStringList list;
-    for (const Tpreset &p : std::as_const(m_store->live()))
+    for (const Tpreset &p : std::as_const(m_store->PresetArray()))
         list << p.Title;
     return list;
 }
@@ -233,11 +233,11 @@ void tst_presets_manager::emptyList()
     QTest::mouseClick(m_window->Up_Btn, Qt::LeftButton);
     QTest::mouseClick(m_window->Down_Btn, Qt::LeftButton);
     QTest::mouseClick(m_window->Remove_Btn, Qt::LeftButton);
-    QVERIFY(m_store->live().isEmpty());
+    QVERIFY(m_store->PresetArray().isEmpty());
     QVERIFY(m_window->Remove_Btn->isEnabled());
 
     QTest::mouseClick(m_window->Ad_Btn, Qt::LeftButton);
-    QCOMPARE(m_store->live(), (QList<Tpreset>{{"New preset", QString(), QString()}}));
+    QCOMPARE(m_store->PresetArray(), (QList<Tpreset>{{"New preset", QString(), QString()}}));
     QCOMPARE(listTitles(), QStringList{"New preset"});
     QCOMPARE(selectedRow(), 0);
     QVERIFY(m_window->Remove_Btn->isEnabled());
@@ -271,7 +271,7 @@ void tst_presets_manager::addInsertsAtSelection()
     QCOMPARE(titles(), after);
     QCOMPARE(listTitles(), after);
     QCOMPARE(selectedRow(), newRow);
-    QCOMPARE(m_store->live().at(newRow), (Tpreset{"New preset", QString(), QString()}));
+    QCOMPARE(m_store->PresetArray().at(newRow), (Tpreset{"New preset", QString(), QString()}));
     // The fields still hold the preset clicked, and LastIndex follows it.
     if (selected >= 0) {
         QCOMPARE(m_window->LastIndex, after.indexOf(m_window->Title_Lbl->text()));
@@ -356,7 +356,7 @@ void tst_presets_manager::upAndDown()
 void tst_presets_manager::loadingFillsFields()
 {
     open({"A", "B"});
-    m_store->live()[1].Description = QStringLiteral("first line\r\nsecond line");
+    m_store->PresetArray()[1].Description = QStringLiteral("first line\r\nsecond line");
     click(1);
     QCOMPARE(m_window->Title_Lbl->text(), QStringLiteral("B"));
     QCOMPARE(m_window->Description_Memo->toPlainText(), QStringLiteral("first line\nsecond line"));
@@ -369,7 +369,7 @@ void tst_presets_manager::loadingFillsFields()
     QTest::keyClick(m_window->Description_Memo, Qt::Key_Return);
     QTest::keyClicks(m_window->Description_Memo, QStringLiteral("third"));
     QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
-    QCOMPARE(m_store->live().at(1).Description, QStringLiteral("first line\r\nsecond line\r\nthird"));
+    QCOMPARE(m_store->PresetArray().at(1).Description, QStringLiteral("first line\r\nsecond line\r\nthird"));
     QVERIFY(!m_window->Save_Btn->isEnabled());
     QCOMPARE(selectedRow(), 1);
 }
@@ -493,7 +493,7 @@ void tst_presets_manager::saveFollowsLoadedPreset()
     QCOMPARE(listTitles(), after);
     QCOMPARE(selectedRow(), after.indexOf(QStringLiteral("B2")));
     if (after.contains(QStringLiteral("B2")))
-        QCOMPARE(m_store->live().at(after.indexOf(QStringLiteral("B2"))).Command, QStringLiteral("ffmpeg -i [InputFile] B"));
+        QCOMPARE(m_store->PresetArray().at(after.indexOf(QStringLiteral("B2"))).Command, QStringLiteral("ffmpeg -i [InputFile] B"));
     QVERIFY(!m_window->Save_Btn->isEnabled());
     // Edits of a preset that has been removed go nowhere, and the user is told.
     QCOMPARE(m_dialogs->shown.size(), after.contains(QStringLiteral("B2")) ? 0 : 1);
@@ -507,7 +507,7 @@ void tst_presets_manager::saveBeforeAnySelectionWritesNothing()
     QVERIFY(m_window->Save_Btn->isEnabled());
     QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
     QCOMPARE(titles(), (QStringList{"A", "B"}));
-    QCOMPARE(m_store->live().at(0).Command, QStringLiteral("ffmpeg -i [InputFile] A"));
+    QCOMPARE(m_store->PresetArray().at(0).Command, QStringLiteral("ffmpeg -i [InputFile] A"));
     QVERIFY(!m_window->Save_Btn->isEnabled());
     QCOMPARE(selectedRow(), -1);
 }
@@ -535,7 +535,7 @@ void tst_presets_manager::saveKeepsWhatWasTypedForANewPreset()
     QFETCH(QString, description);
 
     open({"A", "B", "C"});
-    const QList<Tpreset> before = m_store->live();
+    const QList<Tpreset> before = m_store->PresetArray();
     if (loaded >= 0)
         click(loaded);
     QTest::mouseClick(m_window->Ad_Btn, Qt::LeftButton);
@@ -548,10 +548,10 @@ void tst_presets_manager::saveKeepsWhatWasTypedForANewPreset()
         QTest::keyClicks(field, field == m_window->Title_Lbl ? QStringLiteral("Mine") : QStringLiteral("ffmpeg -i"));
     }
     QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
-    QCOMPARE(m_store->live().at(row), (Tpreset{"Mine", QString(description).replace(u'\n', QLatin1String("\r\n")), "ffmpeg -i"}));
+    QCOMPARE(m_store->PresetArray().at(row), (Tpreset{"Mine", QString(description).replace(u'\n', QLatin1String("\r\n")), "ffmpeg -i"}));
     QCOMPARE(listTitles().at(row), QStringLiteral("Mine"));
     QCOMPARE(selectedRow(), row);
-    QList<Tpreset> others = m_store->live();
+    QList<Tpreset> others = m_store->PresetArray();
     others.removeAt(row);
     QCOMPARE(others, before);
     QVERIFY(m_dialogs->shown.isEmpty());
@@ -584,11 +584,11 @@ void tst_presets_manager::saveWithoutAPresetSaysWhy()
         else
             QTest::mouseClick(m_window->findChild<QPushButton *>(step), Qt::LeftButton);
     }
-    const QList<Tpreset> before = m_store->live();
+    const QList<Tpreset> before = m_store->PresetArray();
     m_window->Title_Lbl->setFocus();
     QTest::keyClicks(m_window->Title_Lbl, QStringLiteral("typed"));
     QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
-    QCOMPARE(m_store->live(), before);
+    QCOMPARE(m_store->PresetArray(), before);
     QCOMPARE(m_dialogs->shown.size(), 1);
     QCOMPARE(m_dialogs->shown.constFirst().kind, QStringLiteral("message"));
     QVERIFY(m_dialogs->shown.constFirst().text.startsWith(QStringLiteral("Nothing was saved")));
@@ -604,12 +604,12 @@ QComboBox *panelCombo(PresetStore &store, const QStringList &items, int selected
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     PresetCombo::bind(combo, store, *new PresetListModel(store, combo));
-    const QList<Tpreset> live = store.live();
-    store.live().clear();
+    const QList<Tpreset> live = store.PresetArray();
+    store.PresetArray().clear();
     for (const QString &t : items)
-        store.live().append({t, QString(), QString()});
+        store.PresetArray().append({t, QString(), QString()});
     store.publish();
-    store.live() = live;
+    store.PresetArray() = live;
     combo->setCurrentIndex(selected);
     return combo;
 }
@@ -665,7 +665,7 @@ void tst_presets_manager::clickOnSelectedEntryLoadsIt()
         QTest::mouseClick(m_window->findChild<QPushButton *>(b), Qt::LeftButton);
     const int row = selectedRow();
     QVERIFY(row >= 0);
-    const Tpreset shown = m_store->live().at(row);
+    const Tpreset shown = m_store->PresetArray().at(row);
     click(row);
     QCOMPARE(selectedRow(), row);
     QCOMPARE(m_window->LastIndex, row);
@@ -677,7 +677,7 @@ void tst_presets_manager::clickOnSelectedEntryLoadsIt()
     QTest::keyClicks(m_window->Title_Lbl, QStringLiteral("Edited"));
     QTest::mouseClick(m_window->Save_Btn, Qt::LeftButton);
     QCOMPARE(titles(), after);
-    QCOMPARE(m_store->live().at(row).Command, shown.Command);
+    QCOMPARE(m_store->PresetArray().at(row).Command, shown.Command);
     // A click on the entry already loaded with nothing typed asks nothing and reloads it.
     click(row);
     QVERIFY(m_dialogs->shown.isEmpty());
@@ -747,7 +747,7 @@ void tst_presets_manager::fileChangedByAnotherInstance()
     };
 
     write({"A", "B"});
-    m_store->live().clear();
+    m_store->PresetArray().clear();
     presets_Unit::LoadPresets(*m_store);
     QCOMPARE(titles(), (QStringList{"A", "B"}));
     m_window = new TPresets_Manager(nullptr, *m_store, [] {});
@@ -856,12 +856,12 @@ void tst_presets_manager::waitingPanelsKeepTheirPresets()
     AppFixture fx;
     fx.installFakeTools();
     PresetStore &store = fx.presets;
-    store.live().clear();
+    store.PresetArray().clear();
     for (const char *t : {"a", "b", "c"})
-        store.live().append({QString::fromLatin1(t).toUpper(), QString(), QStringLiteral("ffmpeg -i [InputFile] %1.mkv").arg(t)});
+        store.PresetArray().append({QString::fromLatin1(t).toUpper(), QString(), QStringLiteral("ffmpeg -i [InputFile] %1.mkv").arg(t)});
     store.publish();
     TMain_Frm *w = fx.open();
-    fx.presets.setFileName(fx.sandbox.presetsFile());
+    fx.presets.setPresetsFileName(fx.sandbox.presetsFile());
     for (int i = 0; i < 3; ++i)
         w->AddFile(fx.makeFile(QStringLiteral("f%1.mp4").arg(i)));
     QVERIFY(fx.waitProbes());
@@ -975,7 +975,7 @@ void tst_presets_manager::failedSaveKeepsWindowOpen()
     QFile f(blocker);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
-    m_store->setFileName(blocker + QStringLiteral("/presets.xml"));
+    m_store->setPresetsFileName(blocker + QStringLiteral("/presets.xml"));
 
     open({"A", "B"});
     m_window->setAttribute(Qt::WA_DeleteOnClose);
@@ -1003,7 +1003,7 @@ void tst_presets_manager::failedSaveKeepsWindowOpen()
     QTest::mouseClick(m_window->Remove_Btn, Qt::LeftButton);
     click(0);
     QTest::mouseClick(m_window->Remove_Btn, Qt::LeftButton);
-    QVERIFY(m_store->live().isEmpty());
+    QVERIFY(m_store->PresetArray().isEmpty());
     m_window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_window);
@@ -1024,7 +1024,7 @@ void tst_presets_manager::fromMainWindow()
     fx.installFakeTools();
     fx.setPresets({"One", "Two", "Three"});
     TMain_Frm *w = fx.open();
-    fx.presets.setFileName(fx.sandbox.presetsFile());
+    fx.presets.setPresetsFileName(fx.sandbox.presetsFile());
     w->AddFile(fx.makeFile(QStringLiteral("a.mp4")));
     w->AddFile(fx.makeFile(QStringLiteral("b.mp4")));
     QVERIFY(fx.waitProbes());

@@ -76,9 +76,9 @@ exit 0
 
 void AppFixture::setPresets(const QStringList &titles, const QString &command)
 {
-    presets.live().clear();
+    presets.PresetArray().clear();
     for (const QString &t : titles)
-        presets.live().append({t, QString(), command});
+        presets.PresetArray().append({t, QString(), command});
     // Open panels and the next new ones show it, as after the Presets Manager closes.
     presets.publish();
 }

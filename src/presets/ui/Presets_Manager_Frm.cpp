@@ -131,7 +131,7 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, PresetStore &store, std::fun
 
 QList<Tpreset> &TPresets_Manager::presets() const
 {
-    return m_store.live();
+    return m_store.PresetArray();
 }
 
 bool TPresets_Manager::isPosition(int position) const
