@@ -8,6 +8,7 @@
 #include <QMimeDatabase>
 #include <QMimeType>
 #include <QScopeGuard>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -311,10 +312,19 @@ Listing listFolderMedia(const QString &folder, const QStringList &leftOut)
     // Each name is read as text only while it is compared.
     QString x, y;
     bool second = false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     result.m_order = naturalOrder(qsizetype(result.m_ends.size()), [&](quint32 i) -> QStringView {
         QString &text = second ? y : x;
         second = !second;
-        text = QFile::decodeName(result.relative(i).toByteArray());
+        const QByteArrayView bytes = result.relative(i);
+        // Decoded into the text's own room: no allocation per comparison. Most names are ASCII;
+        // UTF-8 never takes more UTF-16 units than bytes.
+        if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; })) {
+            text = QLatin1StringView(bytes.data(), bytes.size());
+        } else {
+            text.resize(bytes.size());
+            text.truncate(utf8.appendToBuffer(text.data(), bytes) - text.constData());
+        }
         return text;
     });
     return result;
