@@ -346,9 +346,23 @@ void ConversionJob::beginRun(const Request &request, const ConversionCommand &cm
 {
     m_refusal = JobOutcome();
     m_outcome = JobOutcome();
-    m_steps = m_planner ? m_planner(cmd) : std::vector<JobStep>();
+    m_stepPlan.reset();
+    if (m_planner) {
+        m_steps = m_planner(cmd);
+    } else {
+        StepPlanInputs inputs;
+        inputs.command = cmd;
+        inputs.plan = request;
+        inputs.probe = m_probe;
+        inputs.inputPath = m_inputPath;
+        inputs.outputPath = m_outputIsFile ? m_outputFilename : QString();
+        inputs.seconds = m_outputDuration;
+        inputs.checkOutput = m_context->checkOutputs();
+        m_stepPlan = m_planMaker ? m_planMaker(inputs) : MakeStepPlan(inputs);
+        m_steps = m_stepPlan ? m_stepPlan->steps() : std::vector<JobStep>();
+    }
     if (m_steps.empty())
-        m_steps = {JobStep{JobStep::Kind::Conversion, m_arguments, 1}};
+        m_steps = {JobStep{JobStep::Kind::Conversion, m_arguments, 1, true}};
     m_stepIndex = 0;
     m_toStandardOutput = toStandardOutput;
     note(String_Unit::JoinCommand(m_steps.front().arguments) + QLatin1Char('\n'));
@@ -389,7 +403,7 @@ void ConversionJob::startStep(qsizetype index)
     m_conversion->Command = String_Unit::JoinCommand(step.arguments);
     m_conversion->LowPriority = m_context->lowPriority();
     // Only the run that writes the output has any to pass on.
-    m_conversion->ForwardStandardOutput = m_toStandardOutput && index + 1 == qsizetype(m_steps.size());
+    m_conversion->ForwardStandardOutput = m_toStandardOutput && index == outputStep();
     m_conversion->Resume();
 }
 
@@ -742,8 +756,22 @@ void ConversionJob::conversionEnded(bool received)
     const RunFacts run = runFacts(received);
     if (!m_noAnswer)
         m_overwriteRefused = run.lines.overwriteRefused;
-    const JobOutcome judged = JudgeEnd(run);
-    if (judged.kind != JobOutcome::Kind::Converted || run.lastStep) {
+    JobOutcome judged = JudgeEnd(run);
+    if (judged.kind != JobOutcome::Kind::Converted || m_conversion->closeRequested()) {
+        finish(judged);
+        return;
+    }
+    QPointer<ConversionJob> self(this);
+    if (std::optional<JobOutcome> failed = heedPlan()) {
+        if (self)
+            finish(*failed);
+        return;
+    }
+    if (!self)
+        return;
+    if (m_stepIndex + 1 >= qsizetype(m_steps.size())) {
+        if (m_stepPlan)
+            m_stepPlan->addMeasures(judged);
         finish(judged);
         return;
     }
@@ -767,7 +795,8 @@ RunFacts ConversionJob::runFacts(bool received) const
     run.noAnswer = m_noAnswer;
     run.inputRefusal = m_inputRefusal;
     // A run that was stopped (aborted, closed, not answering) is the plan's last whatever follows.
-    run.lastStep = m_stepIndex + 1 >= qsizetype(m_steps.size()) || m_conversion->closeRequested();
+    run.lastStep = m_stepIndex + 1 >= qsizetype(m_steps.size()) || m_stepIndex >= outputStep()
+                   || m_conversion->closeRequested();
     run.outputIsFile = m_outputIsFile;
     run.outputExists = m_outputIsFile && QFileInfo::exists(m_outputFilename);
     run.lastLines = m_recent.lines();
@@ -775,6 +804,50 @@ RunFacts ConversionJob::runFacts(bool received) const
     run.inputPath = m_inputPath;
     run.outputPath = m_outputFilename;
     return run;
+}
+
+qsizetype ConversionJob::outputStep() const
+{
+    for (qsizetype i = 0; i < qsizetype(m_steps.size()); ++i) {
+        if (m_steps[size_t(i)].writesOutput)
+            return i;
+    }
+    return qsizetype(m_steps.size()) - 1;
+}
+
+StepEnd ConversionJob::stepEnd() const
+{
+    StepEnd end;
+    end.index = m_stepIndex;
+    end.step = &m_steps[size_t(m_stepIndex)];
+    end.lastLines = m_recent.lines();
+    end.outputBytes = m_outputIsFile && QFileInfo::exists(m_outputFilename) ? File_Unit::FileSizeOf(m_outputFilename) : -1;
+    end.fileBytes = end.step->file.isEmpty() || !QFileInfo::exists(end.step->file) ? -1 : File_Unit::FileSizeOf(end.step->file);
+    return end;
+}
+
+std::optional<JobOutcome> ConversionJob::heedPlan()
+{
+    if (!m_stepPlan)
+        return std::nullopt;
+    StepVerdict verdict = m_stepPlan->stepEnded(stepEnd());
+    if (verdict.replaceRest) {
+        m_steps.resize(size_t(m_stepIndex + 1));
+        m_steps.insert(m_steps.end(), verdict.rest.begin(), verdict.rest.end());
+    }
+    std::vector<std::function<void()>> notes;
+    for (const QString &text : std::as_const(verdict.notes))
+        notes.push_back([this, text] { note(text); });
+    if (!inTurn(notes))
+        return std::nullopt;
+    if (verdict.failed) {
+        JobOutcome failed = *verdict.failed;
+        failed.kind = JobOutcome::Kind::Failed;
+        failed.inputPath = m_inputPath;
+        failed.outputPath = m_outputFilename;
+        return failed;
+    }
+    return std::nullopt;
 }
 
 QString ConversionJob::failureText(const JobOutcome &outcome)
@@ -795,6 +868,17 @@ QString ConversionJob::failureText(const JobOutcome &outcome)
     case JobOutcome::Failure::EmptyOutput:
         //: Why a conversion failed, in "Conversion failed (%1)"
         return tr("exit code 0, but the output is empty");
+    case JobOutcome::Failure::ShortOutput:
+        //: Why a conversion failed, in "Conversion failed (%1)": what the check of the output decoded
+        return tr("the output is %1 s long, %2 s were planned")
+            .arg(outcome.measures.seconds, 0, 'f', 1)
+            .arg(outcome.measures.plannedSeconds, 0, 'f', 1);
+    case JobOutcome::Failure::Undecodable:
+        //: Why a conversion failed, in "Conversion failed (%1)"
+        return tr("the output does not decode");
+    case JobOutcome::Failure::OverSize:
+        //: Why a conversion failed, in "Conversion failed (%1)": a size goal was missed twice
+        return tr("the output is %1, above the size asked for").arg(File_Unit::BytesToReadableSize(outcome.measures.bytes));
     case JobOutcome::Failure::None: break;
     }
     return QString();
@@ -804,6 +888,8 @@ void ConversionJob::finish(const JobOutcome &judged)
 {
     m_updateTimer->stop();
     m_outcome = judged;
+    // Its files (pass logs, samples) go with it: the run is over.
+    m_stepPlan.reset();
     // What the end tells, in order: any of it may be heard by a handler that deletes the job.
     std::vector<std::function<void()>> tells;
     const auto tellNote = [this, &tells](const QString &text) {
@@ -885,7 +971,8 @@ void ConversionJob::tick()
     // Only the running step's lines tell how far it is.
     in.lastLine = m_output.lineCount() > m_stepFirstLine ? m_output.lastLine() : QString();
     std::tie(in.stepFrom, in.stepShare) = stepShare(m_stepIndex);
-    in.outputDuration = m_outputDuration;
+    const double stepSeconds = m_steps.empty() ? 0 : m_steps[size_t(m_stepIndex)].seconds;
+    in.outputDuration = stepSeconds > 0 ? stepSeconds : m_outputDuration;
     in.readableOutputDuration = m_readableOutputDuration;
     in.outputFileSize = File_Unit::FileSizeOf(m_outputFilename);
     in.inputFileSize = m_inputFileSize;
