@@ -247,11 +247,13 @@ std::optional<ConversionJob::Request> TVideoConversion::conversionRequest() cons
 ConversionJob::Request TVideoConversion::withGoal(ConversionJob::Request request) const
 {
     request.goal = m_goal;
-    // What a search found holds for the plan it was found for only.
+    // What a search found holds for the plan it was found for only: the same command, the same
+    // part of the input (an off range is off whatever its fields hold) and the same goal.
     if (request.goal.foundValue) {
-        ConversionJob::Request bare = request;
-        bare.goal.foundValue.reset();
-        if (bare != m_foundFor)
+        JobGoal bare = request.goal;
+        bare.foundValue.reset();
+        const bool sameRange = request.range.isOn() ? request.range == m_foundFor.range : !m_foundFor.range.isOn();
+        if (request.presetCommand != m_foundFor.presetCommand || !sameRange || bare != m_foundFor.goal)
             request.goal.foundValue.reset();
     }
     return request;
