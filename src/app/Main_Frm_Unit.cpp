@@ -819,9 +819,9 @@ void TMain_Frm::OneGoal1Click()
         GoalFit first;
         for (const TVideoConversion *job : std::as_const(waiting)) {
             const GoalFit fit = job->goalFit(kind);
-            if (fit.fits())
+            if (fit.available())
                 return fit;
-            if (first.fits())
+            if (first.available())
                 first = fit;
         }
         return first;

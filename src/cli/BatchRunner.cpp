@@ -13,7 +13,7 @@ BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
     // only where a range must be checked against the file's length, or a goal planned from it
     // (not one the preset cannot take: those files are refused unprobed), and then within the
     // same bound as the conversions, so that no more than maxRunning ffmpeg ever run at once.
-    const bool probes = settings.hasRange() || (settings.goal.isOn() && m_goalFit.fits());
+    const bool probes = settings.hasRange() || (settings.goal.isOn() && m_goalFit.available());
     m_session.setProbeFirst(probes);
     if (probes) {
         m_session.runs().setProbesShareConversions(true);
@@ -135,7 +135,7 @@ void BatchRunner::enqueueReady()
             continue;
         }
         if (m_settings.goal.isOn()) {
-            const QString why = m_goalFit.fits() ? goalRefusal(file.job->probe()) : goalRefusalText(m_goalFit);
+            const QString why = m_goalFit.available() ? goalRefusal(file.job->probe()) : goalRefusalText(m_goalFit);
             if (!why.isEmpty()) {
                 refused.cause = JobOutcome::Cause::GoalUnfit;
                 refused.reason = why;
@@ -187,20 +187,36 @@ QString BatchRunner::goalRefusal(const ProbeInfo &probe) const
 
 QString BatchRunner::goalRefusalText(const GoalFit &fit)
 {
-    switch (fit.refusal) {
-    case GoalFit::Refusal::StreamCopy:
+    using Reason = GoalFit::Reason;
+    switch (fit.reason) {
+    case Reason::NoCommand:
+        //: Why --target-size or --target-quality cannot be had with the preset
+        return tr("The preset has no command");
+    case Reason::NoPlainOutput:
+        //: Why --target-size or --target-quality cannot be had with the preset
+        return tr("The preset's output is no plain file (standard output, a pattern, a device)");
+    case Reason::StreamCopy:
         //: Why --target-size or --target-quality cannot be had with the preset
         return tr("The preset copies the streams as they are: only an encoder can be given a goal");
-    case GoalFit::Refusal::UnknownEncoder:
+    case Reason::UnknownEncoder:
         if (fit.encoder.isEmpty())
             //: Why --target-size or --target-quality cannot be had with the preset
             return tr("The preset names no encoder whose rate or quality the program knows how to set");
         //: Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder's name
         return tr("The program does not know how to set the rate or quality of the preset's encoder '%1'").arg(fit.encoder);
-    case GoalFit::Refusal::AudioOnly:
+    case Reason::NoQualityKnob:
+        //: Why --target-quality cannot be had with the preset; %1 is an encoder's name
+        return tr("The preset's encoder '%1' has no quality value the program can search").arg(fit.encoder);
+    case Reason::AudioOnly:
         //: Why --target-quality cannot be had with the preset
         return tr("The preset makes audio only, and a quality goal measures pictures");
-    case GoalFit::Refusal::None: break;
+    case Reason::LosslessAudio:
+        //: Why --target-size cannot be had with the preset; %1 is an encoder's name
+        return tr("The preset's audio encoder '%1' is lossless: no bitrate sets its size").arg(fit.encoder);
+    case Reason::NoStreams:
+        //: Why --target-size or --target-quality cannot be had with the preset
+        return tr("The preset writes neither video nor audio");
+    case Reason::None: break;
     }
     return QString();
 }

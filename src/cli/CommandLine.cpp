@@ -447,7 +447,7 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
 
     BatchRunner::Settings settings = batchSettings(options, *preset);
     // The preset's fault, told once; each file is then counted as failed with the reason.
-    if (const GoalFit fit = FitGoal(preset->Command, options.goal.kind); !fit.fits())
+    if (const GoalFit fit = FitGoal(preset->Command, options.goal.kind); !fit.available())
         //: %1 is the preset's title, %2 the option (--target-size or --target-quality), %3 why
         print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: the preset \"%1\" cannot take %2: %3\n")
                           .arg(preset->Title,

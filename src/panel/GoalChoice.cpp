@@ -94,20 +94,36 @@ QString GoalChoice::longText(const JobGoal &goal)
 
 QString GoalChoice::refusalText(const GoalFit &fit)
 {
-    switch (fit.refusal) {
-    case GoalFit::Refusal::StreamCopy:
+    using Reason = GoalFit::Reason;
+    switch (fit.reason) {
+    case Reason::NoCommand:
+        //: Why a file's goal cannot be a size or a quality
+        return tr("The preset has no command.");
+    case Reason::NoPlainOutput:
+        //: Why a file's goal cannot be a size or a quality
+        return tr("The preset's output is no plain file (standard output, a pattern, a device).");
+    case Reason::StreamCopy:
         //: Why a file's goal cannot be a size or a quality
         return tr("The preset copies the streams as they are: only an encoder can be given a goal.");
-    case GoalFit::Refusal::UnknownEncoder:
+    case Reason::UnknownEncoder:
         if (fit.encoder.isEmpty())
             //: Why a file's goal cannot be a size or a quality
             return tr("The preset names no encoder whose rate or quality the program knows how to set.");
-        //: %1 is an encoder's name as ffmpeg knows it
+        //: Why a file's goal cannot be a size or a quality; %1 is an encoder's name as ffmpeg knows it
         return tr("The program does not know how to set the rate or quality of the preset's encoder '%1'.").arg(fit.encoder);
-    case GoalFit::Refusal::AudioOnly:
+    case Reason::NoQualityKnob:
+        //: Why a file's goal cannot be a quality; %1 is an encoder's name as ffmpeg knows it
+        return tr("The preset's encoder '%1' has no quality value the program can search.").arg(fit.encoder);
+    case Reason::AudioOnly:
         //: Why a file's goal cannot be a quality
-        return tr("The preset makes audio only: a quality goal measures pictures.");
-    case GoalFit::Refusal::None: break;
+        return tr("The output has no video: a quality goal measures pictures.");
+    case Reason::LosslessAudio:
+        //: Why a file's goal cannot be a size; %1 is an encoder's name as ffmpeg knows it
+        return tr("The preset's audio encoder '%1' is lossless: no bitrate sets its size.").arg(fit.encoder);
+    case Reason::NoStreams:
+        //: Why a file's goal cannot be a size or a quality
+        return tr("The preset writes neither video nor audio.");
+    case Reason::None: break;
     }
     return QString();
 }

@@ -264,12 +264,16 @@ GoalFit TVideoConversion::goalFit(JobGoal::Kind kind) const
     const int presetIndex = selectedPresetIndex();
     if (presetIndex < 0)
         return {};
-    return FitGoal(presets().at(presetIndex).Command, kind);
+    // A file without video makes audio of any preset.
+    const ProbeInfo &probe = m_job->probe();
+    const bool video = !m_job->probeEnded() || !m_job->inputRefusal().isEmpty()
+                       || (!probe.FReadableVideoCodec.isEmpty() && probe.FReadableVideoCodec != QLatin1String("?") && !IsCoverArt(probe));
+    return FitGoal(presets().at(presetIndex).Command, kind, video);
 }
 
 bool TVideoConversion::setGoal(const JobGoal &goal)
 {
-    if (m_job->state() != JobState::Waiting || !goalFit(goal.kind).fits())
+    if (m_job->state() != JobState::Waiting || !goalFit(goal.kind).available())
         return false;
     m_goal = goal;
     m_frame->showGoalNote(QString());
@@ -288,7 +292,7 @@ void TVideoConversion::dropUnfitGoal()
     if (!m_goal.isOn())
         return;
     const GoalFit fit = goalFit(m_goal.kind);
-    if (fit.fits())
+    if (fit.available())
         return;
     //: Under a waiting file's progress bar once its preset cannot take its goal: %1 is the goal
     //: ("≤ 25 MB"), %2 why not, in a sentence

@@ -570,7 +570,7 @@ void tst_batch_runner::goals()
     BatchRunner runner(settings);
     // A goal is planned from the file's length: the probe comes first, unless the preset cannot take it.
     QCOMPARE(runner.session().probeFirst(), probed);
-    QCOMPARE(runner.goalFit().fits(), probed);
+    QCOMPARE(runner.goalFit().available(), probed);
     Follower follower(runner);
     runner.session().registerTracker(&follower);
     QSignalSpy finished(&runner, &BatchRunner::finished);

@@ -70,7 +70,7 @@ void tst_goal::offered_data()
     QTest::newRow("stream copy") << 1 << copy << copy;
     const QString unknown = QStringLiteral("The program does not know how to set the rate or quality of the preset's encoder 'prores_ks'.");
     QTest::newRow("unknown encoder") << 2 << unknown << unknown;
-    QTest::newRow("audio only") << 3 << QString() << QStringLiteral("The preset makes audio only: a quality goal measures pictures.");
+    QTest::newRow("audio only") << 3 << QString() << QStringLiteral("The output has no video: a quality goal measures pictures.");
 }
 
 void tst_goal::offered()
