@@ -219,6 +219,8 @@ void tst_goal::fixedWhileQueued()
     f.window->conversionQueue().setHeld(true);
     f.window->ConvertAll1Click();
     QCOMPARE(job->state(), QStringLiteral("Queued"));
+    // The queue starts it with its goal, as it does with its range.
+    QCOMPARE(job->job()->plan().goal, JobGoal::size(10'000'000));
     QVERIFY(!button->isEnabled());
     QCOMPARE(button->text(), QStringLiteral("≤ 10 MB"));
     QVERIFY(!job->setGoal(JobGoal::asPreset()));
