@@ -687,7 +687,7 @@ Archivos:
     <message>
         <source>the output is %1, above the size asked for</source>
         <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
-        <translation>la salida ocupa %1, por encima del tamaño pedido</translation>
+        <translation>la salida ocupa %1, más que el tamaño pedido</translation>
     </message>
 </context>
 <context>

@@ -689,7 +689,7 @@ Fichiers :
     <message>
         <source>the output is %1, above the size asked for</source>
         <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
-        <translation>la sortie fait %1, au-dessus de la taille demandée</translation>
+        <translation>la sortie fait %1, au-delà de la taille demandée</translation>
     </message>
 </context>
 <context>
@@ -845,12 +845,12 @@ Fichiers :
     <message>
         <source>%1 GB</source>
         <extracomment>A size; %1 is the number</extracomment>
-        <translation>%1 GB</translation>
+        <translation>%1 Go</translation>
     </message>
     <message>
         <source>%1 MB</source>
         <extracomment>A size; %1 is the number</extracomment>
-        <translation>%1 MB</translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <source>%1 KB</source>
