@@ -327,8 +327,8 @@ void TFrame1::buildConvertButtons()
     fitButton(Goal_Btn, 87, 21, {tr("Goal...")});
     Goal_Btn->move(11, 1);
     Goal_Btn->setEnabled(m_presetEnabled);
-    Panel3->setFixedWidth(qMax(107, qMax(Convert_Btn->width(), Pause_Btn->width()) + 20));
-    Goal_Btn->setFixedWidth(qMax(Goal_Btn->width(), Convert_Btn->width()));
+    Panel3->setFixedWidth(qMax(107, std::max({Convert_Btn->width(), Pause_Btn->width(), Goal_Btn->width()}) + 20));
+    Goal_Btn->setFixedWidth(Panel3->width() - 20);
     showGoalCaption();
     showPause(m_pauseShown, m_paused);
 }
@@ -845,6 +845,8 @@ void TFrame1::showPause(bool shown, bool paused)
                               : //: Button of a running conversion: stops ffmpeg until Resume
                                 tr("Pause"));
     Pause_Btn->setVisible(shown);
+    // In a large font the two may meet: while Pause is there, it wins.
+    Goal_Btn->setVisible(!shown || !Goal_Btn->geometry().intersects(Pause_Btn->geometry()));
 }
 
 void TFrame1::setPresetEnabled(bool enabled)
