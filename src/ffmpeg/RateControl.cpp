@@ -166,6 +166,15 @@ QString defaultAudioFor(const QString &container)
     return audio.value(container);
 }
 
+// The output format takes frames at their own times (as ffmpeg's muxers say of themselves, and
+// AVI, which ffmpeg treats so); the others are given a constant rate.
+bool variableFrameRate(const QString &container)
+{
+    static const QStringList variable = {QStringLiteral("mkv"), QStringLiteral("webm"), QStringLiteral("avi"),
+                                         QStringLiteral("ts"), QStringLiteral("flv")};
+    return variable.contains(container);
+}
+
 bool isLosslessAudio(const QString &encoder)
 {
     if (encoder.startsWith(QLatin1String("pcm_")))
@@ -498,6 +507,13 @@ QStringList WithVideoBitrate(const QStringList &args, qint64 bitsPerSecond, int 
     if (r.bufSize >= 0 && r.maxRate >= bitsPerSecond)
         options << QStringLiteral("-bufsize") << r.bufSizeText;
     const TwoPass twoPass = known ? known->twoPass : TwoPass::None;
+    // The first pass's null output would pass every frame on as it comes, where the output's
+    // format may duplicate or drop some: both passes are told the output's way, so that the
+    // second meets the frames the first counted (x264 stops at a stats file that has fewer).
+    const bool framesSet = options.contains(QStringLiteral("-vsync")) || options.contains(QStringLiteral("-fps_mode"))
+                           || options.contains(QStringLiteral("-fps_mode:v"));
+    if (pass > 0 && twoPass != TwoPass::None && !framesSet)
+        options << QStringLiteral("-fps_mode") << QLatin1String(variableFrameRate(streams.container) ? "vfr" : "cfr");
     if (pass > 0 && twoPass == TwoPass::PassLog)
         options << QStringLiteral("-pass") << QString::number(pass) << QStringLiteral("-passlogfile") << passLogPrefix;
     QString x265 = r.x265Params;
