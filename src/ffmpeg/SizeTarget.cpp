@@ -189,7 +189,8 @@ Budget Plan(const Inputs &inputs)
     }
     b.audioBitrate = audioRate;
     b.audioBytes = qint64(std::ceil(double(audioRate) * seconds / 8));
-    const double fps = inputs.probe.Ffps > 0 ? inputs.probe.Ffps : 30;
+    // Without a printed rate, 30 a second: a common rate, rather too many packets than too few.
+    const double fps = inputs.probe.videoFps > 0 ? inputs.probe.videoFps : inputs.probe.Ffps > 0 ? inputs.probe.Ffps : 30;
     b.aimBytes = qint64(aim);
     const Muxing m = muxingOf(streams.container);
     b.overheadBytes = ContainerOverhead(streams.container, 0, fps + audioPackets, seconds);
