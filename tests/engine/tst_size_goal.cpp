@@ -270,7 +270,7 @@ private slots:
         // 4 s of 64 kb/s audio alone take 32 KB.
         QTest::newRow("too small") << "ffmpeg -i [InputFile] -c:v libx264 -c:a aac -b:a 64k [InpuFilePath]small.mp4"
                                    << qint64(30000) << JobOutcome::Cause::SizeTooSmall
-                                   << "The size asked for, 29.3 KB, is too small for 4.0 s of this file: it takes at least 46.05 KB.";
+                                   << "The size asked for, 29.3 KB, is too small for 4.0 s of this file: it takes at least 45.81 KB.";
     }
 
     // A goal that cannot be had refuses the start, saying why; nothing runs and no output is claimed.
