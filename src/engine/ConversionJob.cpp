@@ -317,8 +317,7 @@ std::optional<JobOutcome> ConversionJob::refuseGoal(const Request &request, cons
 {
     if (!request.goal.isOn())
         return std::nullopt;
-    const bool inputHasVideo = m_probe.FReadableVideoCodec.isEmpty() || m_probe.FReadableVideoCodec != u'?';
-    const RateControl::GoalSupport support = RateControl::SupportFor(cmd.args, request.goal.kind, inputHasVideo);
+    const RateControl::GoalSupport support = RateControl::SupportFor(cmd.args, request.goal.kind, SizeTarget::InputHasVideo(m_probe));
     m_startRefusal = goalUnavailableText(support);
     if (!m_startRefusal.isEmpty())
         return refuse(JobOutcome::Cause::GoalUnavailable);
