@@ -379,11 +379,20 @@ CommandStreams ReadCommandStreams(const QStringList &args)
             const QString spec = value.section(u':', 1).remove(u'?');
             if (value.startsWith(u'-'))
                 continue; // a negative map takes away
-            if (spec.isEmpty() || spec == u'a') {
-                s.mappedAudio = -1;
-            } else if (spec.startsWith(QLatin1String("a:")) && s.mappedAudio >= 0) {
+            // What the map takes, as far as the command tells: a kind other than audio takes
+            // none; one audio stream or a stream by its index, one (counted as audio, so that a
+            // size goal rather leaves too much room than too little); anything else, all of them.
+            const QString kind = spec.section(u':', 0, 0);
+            static const QStringList notAudio = {QStringLiteral("v"), QStringLiteral("V"), QStringLiteral("s"),
+                                                 QStringLiteral("d"), QStringLiteral("t")};
+            bool index = false;
+            kind.toInt(&index);
+            if (notAudio.contains(kind))
+                continue;
+            if (s.mappedAudio >= 0 && ((kind == u'a' && spec.contains(u':')) || (index && !spec.contains(u':'))))
                 ++s.mappedAudio;
-            }
+            else
+                s.mappedAudio = -1;
             continue;
         }
         if (const std::optional<Spec> spec = codecSpec(arg)) {
