@@ -186,15 +186,14 @@ bool isLosslessAudio(const QString &encoder)
 // The options that set a video rate or quality, each with its value.
 bool isVideoRateOption(const QString &arg)
 {
-    for (const char *base : {"-crf", "-qp", "-b", "-q", "-qscale", "-cq", "-global_quality"}) {
+    // Bare, these act on the video (a bare -q or -qscale on the audio too, and it goes as well) ...
+    for (const char *base : {"-crf", "-qp", "-q", "-qscale", "-cq", "-global_quality", "-pass", "-passlogfile"}) {
         const std::optional<Spec> s = optionSpec(arg, QLatin1String(base));
-        if (s && (*s == Spec::Video || (*s == Spec::None && qstrcmp(base, "-b") != 0)))
+        if (s && (*s == Spec::Video || *s == Spec::None))
             return true;
-        // A bare "-b" sets every stream's bitrate; only its video form is the video's.
     }
-    return arg == QLatin1String("-vb") || arg == QLatin1String("-pass") || arg == QLatin1String("-passlogfile")
-           || optionSpec(arg, QLatin1String("-pass")).value_or(Spec::Other) == Spec::Video
-           || optionSpec(arg, QLatin1String("-passlogfile")).value_or(Spec::Other) == Spec::Video;
+    // ... but a bare "-b" sets every stream's bitrate: only its video form is the video's.
+    return arg == QLatin1String("-vb") || optionSpec(arg, QLatin1String("-b")).value_or(Spec::Other) == Spec::Video;
 }
 
 bool isAudioRateOption(const QString &arg)
