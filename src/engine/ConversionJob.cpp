@@ -454,6 +454,12 @@ QString ConversionJob::plannedOutput(const Request &request) const
     return OutputTarget::Resolve(workDir, cmd.args.constLast());
 }
 
+ConversionCommand ConversionJob::plannedCommand(const Request &request) const
+{
+    QString workDir;
+    return buildCommand(request, false, &workDir);
+}
+
 void ConversionJob::setPlan(const Request &plan)
 {
     if (plan == m_plan)

@@ -141,6 +141,8 @@ public:
     // The output file `request` would write now (resolved), without starting anything; empty
     // when its output is no plain file.
     QString plannedOutput(const Request &request) const;
+    // The command `request` would run now, built as a start builds it (no folder is made).
+    ConversionCommand plannedCommand(const Request &request) const;
     // Words for the user about the last refused start; empty otherwise.
     const QString &startRefusal() const { return m_startRefusal; }
     // The last refused start as an outcome (Refused, with its cause).

@@ -1,0 +1,262 @@
+// A waiting job's preview with the real ffmpeg: the sample's stretch and length, its figures, its
+// file's life, and its place in the session's budget.
+#include "TestEnv.h"
+#include "TestJobContext.h"
+
+#include "engine/ConversionJob.h"
+#include "engine/SamplePreview.h"
+#include "process/RunBudget.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TimeRange)
+Q_DECLARE_METATYPE(SamplePreview::Refusal)
+
+namespace {
+
+const QString kCommand = QStringLiteral("ffmpeg -i [InputFile] -c:v mpeg4 -q:v 5 -c:a mp2 [InpuFilePath]out.mkv");
+
+ConversionJob::Request request(const QString &command, const TimeRange &range = TimeRange())
+{
+    ConversionJob::Request r;
+    r.presetCommand = command;
+    r.range = range;
+    return r;
+}
+
+TimeRange rangeOf(double begin, double end)
+{
+    return TimeRange(RangeTime{QString::number(begin), begin}, RangeTime{QString::number(end), end});
+}
+
+bool waitFinished(SamplePreview &preview, int timeoutMs = 120000)
+{
+    QSignalSpy finished(&preview, &SamplePreview::finished);
+    return !preview.busy() || finished.wait(timeoutMs);
+}
+
+} // namespace
+
+class tst_sample_preview : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv::Sandbox> m_sandbox;
+    QString m_long;  // 24 s
+    QString m_short; // 4 s
+
+private slots:
+    void initTestCase()
+    {
+        m_sandbox = std::make_unique<TestEnv::Sandbox>();
+        m_long = TestEnv::makeClip(m_sandbox->workDir() + "/long.mkv", 24, true, QStringLiteral("320x240"));
+        m_short = TestEnv::makeClip(m_sandbox->workDir() + "/short.mkv", 4, true, QStringLiteral("320x240"));
+        QVERIFY(!m_long.isEmpty());
+        QVERIFY(!m_short.isEmpty());
+    }
+
+    void cleanupTestCase()
+    {
+        m_sandbox.reset();
+    }
+
+    void sampleLength_data()
+    {
+        QTest::addColumn<bool>("longClip");
+        QTest::addColumn<TimeRange>("range");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("whole input: 10 s from its middle") << true << TimeRange() << 7.0 << 10.0;
+        QTest::newRow("range from 0: 10 s from its middle") << true << rangeOf(0, 20) << 5.0 << 10.0;
+        QTest::newRow("range begun later: 10 s from its beginning") << true << rangeOf(3, 22) << 3.0 << 10.0;
+        QTest::newRow("short range begun later: all of it") << true << rangeOf(18, 22) << 18.0 << 4.0;
+        QTest::newRow("short input: all of it") << false << TimeRange() << 0.0 << 4.0;
+    }
+
+    void sampleLength()
+    {
+        QFETCH(bool, longClip);
+        QFETCH(TimeRange, range);
+        QFETCH(double, start);
+        QFETCH(double, seconds);
+        TestJobContext context;
+        auto job = probedJob(context, longClip ? m_long : m_short);
+        QVERIFY(job);
+        job->setPlan(request(kCommand, range));
+        SamplePreview preview(nullptr);
+        QSignalSpy progress(&preview, &SamplePreview::progressed);
+        QCOMPARE(preview.start(*job, true), SamplePreview::Refusal::None);
+        QVERIFY(preview.busy());
+        QVERIFY(waitFinished(preview));
+        QCOMPARE(preview.state(), SamplePreview::State::Done);
+
+        const SampleEstimate::Figures &figures = preview.figures();
+        QVERIFY2(qAbs(figures.span.start - start) < 1e-6, qPrintable(QString::number(figures.span.start)));
+        QVERIFY2(qAbs(figures.span.seconds - seconds) < 1e-6, qPrintable(QString::number(figures.span.seconds)));
+        // The sample is that long, in a file of the preview's own with the output's extension.
+        const QString sample = preview.sampleFile();
+        QCOMPARE(QFileInfo(sample).fileName(), QStringLiteral("sample.mkv"));
+        QVERIFY(QFile::exists(sample));
+        QVERIFY(!QFile::exists(m_sandbox->workDir() + "/out.mkv"));
+        const double length = TestEnv::probeDuration(sample);
+        QVERIFY2(qAbs(length - seconds) < 0.25, qPrintable(QString::number(length)));
+        // The first run is the preset's command for that stretch, with its output made the sample.
+        const QStringList encode = preview.runs().value(0);
+        QCOMPARE(encode.last(), sample);
+        QCOMPARE(encode.value(1), QStringLiteral("-ss"));
+        QCOMPARE(encode.value(2).toDouble(), start);
+
+        // The figures are there, and sane.
+        QCOMPARE(figures.sampleBytes, QFileInfo(sample).size());
+        const double whole = range.isOn() ? range.end().seconds - range.begin().seconds : (longClip ? 24.0 : 4.0);
+        QVERIFY2(qAbs(figures.wholeSeconds - whole) < 0.1, qPrintable(QString::number(figures.wholeSeconds)));
+        const double expected = double(figures.sampleBytes) * figures.wholeSeconds / figures.span.seconds;
+        QVERIFY(qAbs(double(figures.predictedBytes) - expected) <= 1);
+        QVERIFY(figures.predictedSeconds > 0);
+        QVERIFY(figures.ssim.has_value());
+        QVERIFY2(*figures.ssim > 0.5 && *figures.ssim <= 1, qPrintable(QString::number(*figures.ssim)));
+        QCOMPARE(preview.runs().size(), 2);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(0).toInt(), 100);
+        QCOMPARE(preview.percent(), 100);
+        // A preview converts nothing of the job's.
+        QCOMPARE(job->state(), JobState::Waiting);
+    }
+
+    // The sample's file goes with the preview, and when it is cleared (the plan changed).
+    void sampleFileGoes()
+    {
+        TestJobContext context;
+        auto job = probedJob(context, m_short);
+        QVERIFY(job);
+        job->setPlan(request(kCommand));
+        QString sample;
+        {
+            SamplePreview preview(nullptr);
+            QCOMPARE(preview.start(*job, true), SamplePreview::Refusal::None);
+            QVERIFY(waitFinished(preview));
+            sample = preview.sampleFile();
+            QVERIFY(QFile::exists(sample));
+            preview.clear();
+            QCOMPARE(preview.state(), SamplePreview::State::Idle);
+            QVERIFY(preview.sampleFile().isEmpty());
+            QVERIFY(!QFile::exists(sample));
+            QCOMPARE(preview.start(*job, true), SamplePreview::Refusal::None);
+            QVERIFY(waitFinished(preview));
+            sample = preview.sampleFile();
+            QVERIFY(QFile::exists(sample));
+        }
+        QVERIFY(!QFile::exists(sample));
+        QVERIFY(!QFileInfo::exists(QFileInfo(sample).path()));
+    }
+
+    // Audio only: the sample and its predictions, no picture to measure.
+    void audioOnly()
+    {
+        const QString audio = TestEnv::makeClip(m_sandbox->workDir() + "/audio.mka", 3, true, QStringLiteral("160x120"), {"-vn"});
+        QVERIFY(!audio.isEmpty());
+        TestJobContext context;
+        auto job = probedJob(context, audio);
+        QVERIFY(job);
+        job->setPlan(request("ffmpeg -i [InputFile] -c:a mp2 [InpuFilePath]out.mka"));
+        SamplePreview preview(nullptr);
+        QCOMPARE(preview.start(*job, true), SamplePreview::Refusal::None);
+        QVERIFY(waitFinished(preview));
+        QCOMPARE(preview.state(), SamplePreview::State::Done);
+        QVERIFY(preview.figures().sampleBytes > 0);
+        QVERIFY(preview.figures().predictedBytes > 0);
+        QVERIFY(!preview.figures().ssim);
+        QCOMPARE(preview.runs().size(), 1);
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<TimeRange>("range");
+        QTest::addColumn<SamplePreview::Refusal>("refusal");
+        QTest::newRow("no preset") << QString() << TimeRange() << SamplePreview::Refusal::NoPreset;
+        QTest::newRow("no output") << "ffmpeg" << TimeRange() << SamplePreview::Refusal::NoOutput;
+        QTest::newRow("range past the end") << kCommand << rangeOf(30, 40) << SamplePreview::Refusal::NothingToSample;
+    }
+
+    void refused()
+    {
+        QFETCH(QString, command);
+        QFETCH(TimeRange, range);
+        QFETCH(SamplePreview::Refusal, refusal);
+        TestJobContext context;
+        auto job = probedJob(context, m_short);
+        QVERIFY(job);
+        job->setPlan(request(command, range));
+        SamplePreview preview(nullptr);
+        QCOMPARE(preview.start(*job, true), refusal);
+        QCOMPARE(preview.state(), SamplePreview::State::Idle);
+        QVERIFY(preview.runs().isEmpty());
+    }
+
+    void failed()
+    {
+        TestJobContext context;
+        auto job = probedJob(context, m_short);
+        QVERIFY(job);
+        job->setPlan(request("ffmpeg -i [InputFile] -c:v no_such_encoder [InpuFilePath]out.mkv"));
+        SamplePreview preview(nullptr);
+        QSignalSpy finished(&preview, &SamplePreview::finished);
+        QCOMPARE(preview.start(*job, true), SamplePreview::Refusal::None);
+        QVERIFY(waitFinished(preview));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(preview.state(), SamplePreview::State::Failed);
+        QVERIFY2(preview.failureReason().contains("no_such_encoder"), qPrintable(preview.failureReason()));
+        QVERIFY(preview.sampleFile().isEmpty());
+    }
+
+    // In a conversion slot of the budget: waiting while the share is full, at once when asked so,
+    // and the slot given back at the end or the abort.
+    void withinTheBudget()
+    {
+        TestJobContext context;
+        auto job = probedJob(context, m_long);
+        QVERIFY(job);
+        job->setPlan(request(kCommand));
+        RunBudget budget;
+        budget.setShare(RunBudget::Kind::Conversion, 1);
+        RunBudget::Slot taken = budget.take(RunBudget::Kind::Conversion);
+        QVERIFY(taken);
+
+        SamplePreview waiting(&budget);
+        QSignalSpy finished(&waiting, &SamplePreview::finished);
+        QCOMPARE(waiting.start(*job, false), SamplePreview::Refusal::None);
+        QCOMPARE(waiting.state(), SamplePreview::State::Waiting);
+        QCOMPARE(budget.waiting(RunBudget::Kind::Conversion), 1);
+        waiting.abort();
+        QCOMPARE(waiting.state(), SamplePreview::State::Aborted);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(budget.waiting(RunBudget::Kind::Conversion), 0);
+
+        QCOMPARE(waiting.start(*job, false), SamplePreview::Refusal::None);
+        QCOMPARE(waiting.state(), SamplePreview::State::Waiting);
+        taken.reset();
+        QCOMPARE(waiting.state(), SamplePreview::State::Running);
+        QCOMPARE(budget.running(RunBudget::Kind::Conversion), 1);
+        QVERIFY(waitFinished(waiting));
+        QCOMPARE(waiting.state(), SamplePreview::State::Done);
+        QCOMPARE(budget.running(RunBudget::Kind::Conversion), 0);
+
+        // Asked by hand: at once, over the share.
+        taken = budget.take(RunBudget::Kind::Conversion);
+        SamplePreview atOnce(&budget);
+        QCOMPARE(atOnce.start(*job, true), SamplePreview::Refusal::None);
+        QCOMPARE(atOnce.state(), SamplePreview::State::Running);
+        QCOMPARE(budget.running(RunBudget::Kind::Conversion), 2);
+        atOnce.abort();
+        QCOMPARE(atOnce.state(), SamplePreview::State::Aborted);
+        QVERIFY(atOnce.sampleFile().isEmpty());
+        QCOMPARE(budget.running(RunBudget::Kind::Conversion), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_sample_preview)
+#include "tst_sample_preview.moc"
