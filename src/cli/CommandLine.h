@@ -30,6 +30,7 @@ struct Options
     RangeTime to;
     QString outputDir;  // empty: outputs beside each input
     bool skipExisting = false;
+    bool estimate = false; // each file's predicted size and time, nothing converted
     QStringList files; // files and folders, as given
 };
 
