@@ -321,7 +321,13 @@ void TFrame1::buildConvertButtons()
     Pause_Btn = named(new QPushButton(Panel3), "Pause_Btn");
     fitButton(Pause_Btn, 87, 21, {tr("Pause"), tr("Resume")});
     Pause_Btn->move(11, 53 - 26);
-    Panel3->setFixedWidth(qMax(107, qMax(Convert_Btn->width(), Pause_Btn->width()) + 20));
+    // Under Convert_Btn, while the file waits: a sample encoded with its plan, before it converts.
+    //: Button of a waiting file under Convert: encodes a short sample and predicts the output's size and time
+    Preview_Btn = named(new QPushButton(tr("Preview"), Panel3), "Preview_Btn");
+    fitButton(Preview_Btn, 87, 21);
+    Preview_Btn->move(11, 53 + Convert_Btn->height() + 5);
+    Preview_Btn->setVisible(m_previewShown);
+    Panel3->setFixedWidth(qMax(107, std::max({Convert_Btn->width(), Pause_Btn->width(), Preview_Btn->width()}) + 20));
     showPause(m_pauseShown, m_paused);
 }
 
@@ -351,6 +357,7 @@ void TFrame1::connectControls()
 {
     connect(Convert_Btn, &QPushButton::clicked, this, &TFrame1::convertClicked);
     connect(Pause_Btn, &QPushButton::clicked, this, &TFrame1::pauseClicked);
+    connect(Preview_Btn, &QPushButton::clicked, this, &TFrame1::previewClicked);
     connect(Close_Btn, &QPushButton::clicked, this, &TFrame1::closeClicked);
     connect(preset_Combo, &QComboBox::activated, this, [this] {
         m_presetNote.clear();
@@ -386,7 +393,9 @@ void TFrame1::fitHeight()
                            margins + frame + button(20) + button(17) + 2 * timeRow,
                            margins + 5 * text(20),
                            margins + qMax(text(16), button(16)) + 4 * text(14),
-                           margins + 2 * text(20)});
+                           margins + 2 * text(20),
+                           // Convert_Btn's strip: the button at its place, Preview under it.
+                           53 + 5 + 2 * button(21) + 2});
     for (int i = 0; i < AboutForm->count(); ++i)
         AboutForm->widget(i)->setMinimumHeight(page);
     AboutForm->setFixedHeight(qMax(121, AboutForm->minimumSizeHint().height()));
@@ -820,6 +829,13 @@ void TFrame1::showProgression()
     const QString progression = m_progression.isEmpty() ? tr("0 %") : m_progression;
     //: Above a paused conversion's progress bar; %1 is the progress as it stood
     setText(Progression_Lbl, "Progression_Lbl", m_pauseShown && m_paused ? tr("Paused : %1").arg(progression) : progression);
+}
+
+void TFrame1::showPreview(bool shown)
+{
+    m_previewShown = shown;
+    if (Preview_Btn)
+        Preview_Btn->setVisible(shown);
 }
 
 void TFrame1::showPause(bool shown, bool paused)

@@ -75,6 +75,8 @@ public:
     // The Pause button beside Convert_Btn: shown while the job converts, reading "Resume" while
     // it is paused; the progress line above the bar then says so too.
     void showPause(bool shown, bool paused);
+    // The Preview button under Convert_Btn: shown while the job waits.
+    void showPreview(bool shown);
     void setPresetEnabled(bool enabled);
     // The preset list's selection: the program's choice (no pick is signalled), and what it
     // shows, the user's typing included.
@@ -119,6 +121,8 @@ public:
 signals:
     void convertClicked();
     void pauseClicked();
+    // Preview was pressed: a sample of the file is to be encoded with its plan.
+    void previewClicked();
     void closeClicked();
     void saveLogClicked();
     void inputFolderClicked();
@@ -195,6 +199,7 @@ private:
     QLabel *Failure_Lbl = nullptr;
     QPushButton *Convert_Btn = nullptr;
     QPushButton *Pause_Btn = nullptr;
+    QPushButton *Preview_Btn = nullptr;
 
     // "Trim"
     QWidget *Trim = nullptr;
@@ -274,6 +279,7 @@ private:
     bool m_convertEnabled = true;
     bool m_pauseShown = false;
     bool m_paused = false;
+    bool m_previewShown = true;
     bool m_presetEnabled = true;
     int m_presetIndex = 0;
     bool m_rangeMode = false;
