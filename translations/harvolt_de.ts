@@ -42,6 +42,16 @@
         <source>Output file left in place, maybe unfinished : a run that was cut off had begun writing it ; delete it to convert the file again</source>
         <translation>Ausgabedatei belassen, eventuell unfertig : ein abgebrochener Lauf hatte begonnen, sie zu schreiben ; löschen Sie sie, um die Datei erneut zu konvertieren</translation>
     </message>
+    <message>
+        <source>Nothing to estimate: the stretch to convert is empty</source>
+        <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
+        <translation>Nichts zu schätzen: der zu konvertierende Abschnitt ist leer</translation>
+    </message>
+    <message>
+        <source>Nothing to estimate: the command names no output file</source>
+        <extracomment>--estimate: a preset whose command names no output file</extracomment>
+        <translation>Nichts zu schätzen: der Befehl nennt keine Ausgabedatei</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -453,6 +463,11 @@ Dateien:
        von der dieser Eingabe
 </translation>
     </message>
+    <message>
+        <source>Convert nothing: encode a sample of each file (10 s, from --from or around its middle) with the preset and print the whole output&apos;s predicted size and encoding time, and the sample&apos;s SSIM against the input, a line per file on standard output, then their sums. The exit status is a conversion&apos;s, for the estimates.</source>
+        <extracomment>--help: --estimate</extracomment>
+        <translation>Nichts konvertieren: von jeder Datei eine Probe (10 s, ab --from oder um ihre Mitte) mit der Voreinstellung kodieren und die vorhergesagte Größe und Kodierzeit der ganzen Ausgabe sowie die SSIM der Probe gegenüber der Eingabe ausgeben, eine Zeile je Datei auf der Standardausgabe, dann die Summen. Der Exit-Status ist der einer Konvertierung, für die Schätzungen.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -581,6 +596,21 @@ Dateien:
         <source>The output %1 was made from another file, %2 : this file would overwrite it.</source>
         <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
         <translation>Die Ausgabe %1 wurde aus einer anderen Datei erzeugt, %2 : diese Datei würde sie überschreiben.</translation>
+    </message>
+    <message>
+        <source>the output is %1 s long, %2 s were planned</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
+        <translation>die Ausgabe ist %1 s lang, geplant waren %2 s</translation>
+    </message>
+    <message>
+        <source>the output does not decode</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>die Ausgabe lässt sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>the output is %1, above the size asked for</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
+        <translation>die Ausgabe ist %1 groß, über der verlangten Größe</translation>
     </message>
 </context>
 <context>
@@ -729,6 +759,40 @@ Dateien:
         <source>The preset asks for the encoder &apos;%1&apos;, which this ffmpeg does not have. %2</source>
         <extracomment>%1 is an encoder&apos;s name, %2 a sentence on the encoders this ffmpeg has</extracomment>
         <translation>Die Voreinstellung verlangt den Encoder „%1“, den dieses ffmpeg nicht hat. %2</translation>
+    </message>
+</context>
+<context>
+    <name>EstimatePrinter</name>
+    <message>
+        <source>%1 : about %2, encoded in about %3</source>
+        <extracomment>--estimate, a file&apos;s line: %1 is &quot;[1/3] name.mp4&quot;, %2 the whole output&apos;s predicted size, %3 the predicted encoding time (hh:mm:ss)</extracomment>
+        <translation>%1 : etwa %2, kodiert in etwa %3</translation>
+    </message>
+    <message>
+        <source>; SSIM %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the sample&apos;s SSIM against the input (0 to 1)</extracomment>
+        <translation>; SSIM %1</translation>
+    </message>
+    <message>
+        <source>; encoder value %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the encoder&apos;s quality value a quality goal found (a CRF)</extracomment>
+        <translation>; Encoder-Wert %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files.</source>
+        <extracomment>--estimate, the last line when no file could be estimated: %1 is 0, %n the files given</extracomment>
+        <translation>
+            <numerusform>Geschätzt: %1 von %n Datei.</numerusform>
+            <numerusform>Geschätzt: %1 von %n Dateien.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files, about %2, encoded in about %3.</source>
+        <extracomment>--estimate, the last line: %1 files of %n estimated, %2 their outputs&apos; predicted size, %3 the time to encode them all one after another (hh:mm:ss)</extracomment>
+        <translation>
+            <numerusform>Geschätzt: %1 von %n Datei, etwa %2, kodiert in etwa %3.</numerusform>
+            <numerusform>Geschätzt: %1 von %n Dateien, etwa %2, kodiert in etwa %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -920,6 +984,79 @@ Dateien:
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Preview of %1</source>
+        <extracomment>The title of a file&apos;s preview window; %1 is the file&apos;s name</extracomment>
+        <translation>Vorschau von %1</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Preview window: stops encoding the sample</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Play Sample</source>
+        <extracomment>Preview window: plays the encoded sample in ffplay</extracomment>
+        <translation>Probe abspielen</translation>
+    </message>
+    <message>
+        <source>Encoding a sample of %1 s from %2…</source>
+        <extracomment>Preview window, while the sample is made: %1 its length in seconds (10.0), %2 where it starts (hh:mm:ss)</extracomment>
+        <translation>Eine Probe von %1 s ab %2 wird kodiert…</translation>
+    </message>
+    <message>
+        <source>Sample : %1 s from %2, %3</source>
+        <extracomment>Preview window: %1 the sample&apos;s length in seconds (10.0), %2 where it starts (hh:mm:ss), %3 its size</extracomment>
+        <translation>Probe: %1 s ab %2, %3</translation>
+    </message>
+    <message>
+        <source>Whole output : about %1</source>
+        <extracomment>Preview window: the whole output&apos;s size predicted from the sample&apos;s</extracomment>
+        <translation>Ganze Ausgabe: etwa %1</translation>
+    </message>
+    <message>
+        <source>Encoding time : about %1</source>
+        <extracomment>Preview window: the whole conversion&apos;s time predicted from the sample&apos;s (hh:mm:ss)</extracomment>
+        <translation>Kodierzeit: etwa %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : %1</source>
+        <extracomment>Preview window: the sample&apos;s SSIM against the same stretch of the input (0 to 1)</extracomment>
+        <translation>SSIM gegenüber der Eingabe: %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : no picture to compare</source>
+        <extracomment>Preview window: a sample without a picture (audio only)</extracomment>
+        <translation>SSIM gegenüber der Eingabe: kein Bild zum Vergleichen</translation>
+    </message>
+    <message>
+        <source>, at the encoder&apos;s value %1</source>
+        <extracomment>Preview window, after the SSIM: the encoder&apos;s quality value (a CRF) the sample was encoded with</extracomment>
+        <translation>, beim Encoder-Wert %1</translation>
+    </message>
+    <message>
+        <source>Sample encoded and measured</source>
+        <extracomment>Preview window: the sample is done</extracomment>
+        <translation>Probe kodiert und gemessen</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded</source>
+        <extracomment>Preview window: ffmpeg made no sample and said nothing of why</extracomment>
+        <translation>Die Probe konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded : %1</source>
+        <extracomment>Preview window: %1 is what ffmpeg said</extracomment>
+        <translation>Die Probe konnte nicht kodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Preview aborted</source>
+        <extracomment>Preview window: the user stopped the sample</extracomment>
+        <translation>Vorschau abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1515,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Paused : %1</source>
         <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
         <translation>Angehalten : %1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>Button of a waiting file under Convert: encodes a short sample and predicts the output&apos;s size and time</extracomment>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +2032,26 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
         <comment>abort question</comment>
         <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
         <translation>Weiter konvertieren</translation>
+    </message>
+    <message>
+        <source>Input at %1</source>
+        <extracomment>Preview window, under the input&apos;s picture; %1 is a time (hh:mm:ss.fff)</extracomment>
+        <translation>Eingabe bei %1</translation>
+    </message>
+    <message>
+        <source>Sample at %1</source>
+        <extracomment>Preview window, under the sample&apos;s picture; %1 is the input&apos;s time it shows (hh:mm:ss.fff)</extracomment>
+        <translation>Probe bei %1</translation>
+    </message>
+    <message>
+        <source>This command names no output file : there is no sample to make of it.</source>
+        <extracomment>Preview pressed for a preset whose command names no output file (standard output, say)</extracomment>
+        <translation>Dieser Befehl nennt keine Ausgabedatei: es gibt keine Probe davon.</translation>
+    </message>
+    <message>
+        <source>There is nothing to preview : the time to convert is empty.</source>
+        <extracomment>Preview pressed for a file whose duration is unknown, or whose range starts past its end</extracomment>
+        <translation>Es gibt nichts in der Vorschau zu zeigen: die zu konvertierende Zeit ist leer.</translation>
     </message>
 </context>
 <context>
