@@ -107,7 +107,7 @@ SamplePreview::Refusal SamplePreview::start(const ConversionJob &job, bool atOnc
     const ProbeInfo &probe = job.probe();
     m_wholeSeconds = job.plan().range.isOn() ? job.plannedCommand(job.plan()).outputDuration
                                              : (probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration);
-    m_plan = MakeStepPlan(*inputs);
+    m_plan = m_planMaker ? m_planMaker(*inputs) : MakeStepPlan(*inputs);
     m_steps = m_plan ? m_plan->steps() : std::vector<JobStep>();
     if (m_steps.empty())
         m_steps = {JobStep{JobStep::Kind::Sample, inputs->command.args, 1, true, m_sampleFile}};

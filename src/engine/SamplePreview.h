@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -63,6 +65,10 @@ public:
     // The runs' arguments so far, in order (the program first), for the log and for tests.
     const QList<QStringList> &runs() const { return m_ran; }
 
+    // How the sample's runs are made from its inputs (MakeStepPlan unless set), as a job's are.
+    using PlanMaker = std::function<std::unique_ptr<StepPlan>(const StepPlanInputs &inputs)>;
+    void setPlanMaker(PlanMaker maker) { m_planMaker = std::move(maker); }
+
     // Plays the sample in ffplay (beside the budget, as the input's previews).
     void play();
 
@@ -95,6 +101,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_sampleFile;
     QString m_inputPath;
+    PlanMaker m_planMaker;
     std::unique_ptr<StepPlan> m_plan;
     std::vector<JobStep> m_steps;
     qsizetype m_index = 0;

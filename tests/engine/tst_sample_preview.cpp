@@ -38,6 +38,51 @@ bool waitFinished(SamplePreview &preview, int timeoutMs = 120000)
     return !preview.busy() || finished.wait(timeoutMs);
 }
 
+// A goal's plan as a test makes it: a first pass that writes nothing, then the sample's encode,
+// which the first pass's end replaces; or a failure after the first pass.
+class TwoPassPlan : public StepPlan
+{
+public:
+    TwoPassPlan(const StepPlanInputs &inputs, bool failAfterFirst, StepPlanInputs *seen)
+        : m_inputs(inputs), m_fail(failAfterFirst)
+    {
+        if (seen)
+            *seen = inputs;
+    }
+    std::vector<JobStep> steps() override
+    {
+        QStringList first = m_inputs.command.args;
+        first.removeLast();
+        first << QStringLiteral("-an") << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
+        return {JobStep{JobStep::Kind::Conversion, first, 1, false}, encode()};
+    }
+    StepVerdict stepEnded(const StepEnd &end) override
+    {
+        StepVerdict verdict;
+        if (end.index != 0)
+            return verdict;
+        if (m_fail) {
+            JobOutcome failed;
+            failed.kind = JobOutcome::Kind::Failed;
+            failed.failure = JobOutcome::Failure::OverSize;
+            failed.reason = QStringLiteral("too big");
+            verdict.failed = failed;
+            return verdict;
+        }
+        verdict.replaceRest = true;
+        JobStep again = encode();
+        again.arguments.insert(1, QStringLiteral("-nostdin"));
+        verdict.rest = {again};
+        return verdict;
+    }
+    void addMeasures(JobOutcome &outcome) const override { outcome.measures.value = 23; }
+
+private:
+    JobStep encode() const { return JobStep{JobStep::Kind::Conversion, m_inputs.command.args, 2, true}; }
+    StepPlanInputs m_inputs;
+    bool m_fail;
+};
+
 } // namespace
 
 class tst_sample_preview : public QObject
@@ -211,6 +256,63 @@ private slots:
         QCOMPARE(preview.state(), SamplePreview::State::Failed);
         QVERIFY2(preview.failureReason().contains("no_such_encoder"), qPrintable(preview.failureReason()));
         QVERIFY(preview.sampleFile().isEmpty());
+    }
+
+    // A goal's plan gets the sample's inputs (its stretch, its file, the goal scaled to it) and runs
+    // as a job's does: its steps in order, its verdicts heeded, its figures taken.
+    void goalPlan()
+    {
+        TestJobContext context;
+        auto job = probedJob(context, m_long);
+        QVERIFY(job);
+        ConversionJob::Request plan = request(kCommand);
+        plan.goal = JobGoal::size(24'000'000);
+        job->setPlan(plan);
+        SamplePreview preview(nullptr);
+        StepPlanInputs seen;
+        preview.setPlanMaker([&seen](const StepPlanInputs &inputs) { return std::make_unique<TwoPassPlan>(inputs, false, &seen); });
+        QCOMPARE(preview.start(*job, true), SamplePreview::Refusal::None);
+        QVERIFY(waitFinished(preview));
+        QCOMPARE(preview.state(), SamplePreview::State::Done);
+
+        // 10 s of 24: a size goal of 10/24 of the whole.
+        QCOMPARE(seen.plan.goal.kind, JobGoal::Kind::Size);
+        QCOMPARE(seen.plan.goal.sizeBytes, qint64(10'000'000));
+        QCOMPARE(seen.seconds, 10.0);
+        QVERIFY(seen.plan.range.isOn());
+        QCOMPARE(seen.plan.range.begin().seconds, 7.0);
+        QCOMPARE(seen.plan.range.end().seconds, 17.0);
+        QCOMPARE(seen.outputPath, preview.sampleFile());
+        QCOMPARE(seen.command.args.last(), preview.sampleFile());
+        QCOMPARE(seen.command.outputFilename, preview.sampleFile());
+        QCOMPARE(seen.inputPath, m_long);
+        QVERIFY(!seen.checkOutput);
+
+        // The first pass, the encode that replaced the planned one, then the measure.
+        const QList<QStringList> runs = preview.runs();
+        QCOMPARE(runs.size(), 3);
+        QCOMPARE(runs.at(0).last(), QStringLiteral("-"));
+        QCOMPARE(runs.at(1).value(1), QStringLiteral("-nostdin"));
+        QCOMPARE(runs.at(1).last(), preview.sampleFile());
+        QVERIFY(runs.at(2).join(u' ').contains(QStringLiteral("ssim")));
+        QCOMPARE(preview.figures().value, std::optional<double>(23));
+        QVERIFY(preview.figures().ssim.has_value());
+        QVERIFY(preview.figures().predictedBytes > preview.figures().sampleBytes);
+    }
+
+    void goalPlanFails()
+    {
+        TestJobContext context;
+        auto job = probedJob(context, m_short);
+        QVERIFY(job);
+        job->setPlan(request(kCommand));
+        SamplePreview preview(nullptr);
+        preview.setPlanMaker([](const StepPlanInputs &inputs) { return std::make_unique<TwoPassPlan>(inputs, true, nullptr); });
+        QCOMPARE(preview.start(*job, true), SamplePreview::Refusal::None);
+        QVERIFY(waitFinished(preview));
+        QCOMPARE(preview.state(), SamplePreview::State::Failed);
+        QCOMPARE(preview.failureReason(), QStringLiteral("too big"));
+        QCOMPARE(preview.runs().size(), 1);
     }
 
     // In a conversion slot of the budget: waiting while the share is full, at once when asked so,
