@@ -5,6 +5,7 @@
 #include "core/Time_Unit.h"
 #include "engine/ConversionJob.h"
 #include "ffmpeg/FailureReason.h"
+#include "ffmpeg/OutputTarget.h"
 #include "ffmpeg/ProbeParser.h"
 #include "ffmpeg/ToolCommands.h"
 #include "process/PlayerEnvironment.h"
@@ -54,7 +55,10 @@ std::optional<StepPlanInputs> SamplePreview::SampleInputs(const ConversionJob &j
     if (!job.inputRefusal().isEmpty())
         return refuse(Refusal::BadInput);
     const ConversionCommand whole = job.plannedCommand(plan);
-    if (whole.args.size() < 2 || whole.outputFilename.isEmpty())
+    // A sample is one file: an output that is a pattern, a protocol or a device has no kind of
+    // file it could take (standard output's media goes into the sample, with the command's -f).
+    if (whole.args.size() < 2 || whole.outputFilename.isEmpty()
+        || (!OutputTarget::IsPlainFile(whole.args.constLast()) && !OutputTarget::IsStandardOutput(whole.args.constLast())))
         return refuse(Refusal::NoOutput);
     const ProbeInfo &probe = job.probe();
     const double inputSeconds = probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration;

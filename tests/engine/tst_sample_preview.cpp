@@ -224,6 +224,8 @@ private slots:
         QTest::addColumn<SamplePreview::Refusal>("refusal");
         QTest::newRow("no preset") << QString() << TimeRange() << SamplePreview::Refusal::NoPreset;
         QTest::newRow("no output") << "ffmpeg" << TimeRange() << SamplePreview::Refusal::NoOutput;
+        QTest::newRow("a pattern of pictures") << "ffmpeg -i [InputFile] [InpuFilePath]frame%03d.png" << TimeRange()
+                                               << SamplePreview::Refusal::NoOutput;
         QTest::newRow("range past the end") << kCommand << rangeOf(30, 40) << SamplePreview::Refusal::NothingToSample;
     }
 
