@@ -230,6 +230,13 @@ void SamplePreview::stepEnded(bool)
     ended.outputBytes = File_Unit::FileSizeOf(m_sampleFile);
     ended.fileBytes = step.file.isEmpty() ? -1 : File_Unit::FileSizeOf(step.file);
     StepVerdict verdict = m_plan ? m_plan->stepEnded(ended) : StepVerdict();
+    // A sample above its share of a size still tells what the whole would be: that is its point.
+    const bool overSize = verdict.failed && verdict.failed->failure == JobOutcome::Failure::OverSize
+                          && File_Unit::FileSizeOf(m_sampleFile) > 0;
+    if (overSize) {
+        verdict = StepVerdict();
+        m_steps.resize(size_t(m_index + 1));
+    }
     if (verdict.failed) {
         m_failureReason = verdict.failed->reason;
         end(State::Failed);

@@ -302,6 +302,34 @@ private slots:
         QVERIFY(preview.figures().predictedBytes > preview.figures().sampleBytes);
     }
 
+    // A size goal: the sample in the size plan's two passes, at the rate the whole would get.
+    void sizeGoal()
+    {
+        TestJobContext context;
+        auto job = probedJob(context, m_long);
+        QVERIFY(job);
+        ConversionJob::Request plan = request(QStringLiteral("ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 -b:a 96k [InpuFilePath]out.mkv"));
+        const qint64 whole = 1'200'000;
+        plan.goal = JobGoal::size(whole);
+        job->setPlan(plan);
+        SamplePreview preview(nullptr);
+        QCOMPARE(preview.start(*job, true), SamplePreview::Refusal::None);
+        QVERIFY(waitFinished(preview));
+        QVERIFY2(preview.state() == SamplePreview::State::Done, qPrintable(preview.failureReason()));
+        const QList<QStringList> runs = preview.runs();
+        QVERIFY(runs.size() >= 3);
+        QVERIFY2(runs.at(0).contains(QStringLiteral("-pass")) && runs.at(0).last() == QStringLiteral("-"),
+                 qPrintable(runs.at(0).join(u' ')));
+        QVERIFY(runs.at(1).contains(QStringLiteral("-b:v")));
+        QCOMPARE(runs.at(1).last(), preview.sampleFile());
+        // 10 s of 24: the sample within its share of the size, the whole predicted within it.
+        const SampleEstimate::Figures &figures = preview.figures();
+        QVERIFY2(figures.sampleBytes <= whole * 10 / 24, qPrintable(QString::number(figures.sampleBytes)));
+        QVERIFY2(figures.predictedBytes <= whole && figures.predictedBytes > whole * 8 / 10,
+                 qPrintable(QString::number(figures.predictedBytes)));
+        QVERIFY(figures.ssim.has_value());
+    }
+
     void goalPlanFails()
     {
         TestJobContext context;
