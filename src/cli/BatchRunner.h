@@ -4,6 +4,8 @@
 #include "engine/ConversionSession.h"
 #include "engine/SamplePreview.h"
 #include "core/TimeRange.h"
+#include "ffmpeg/GoalFit.h"
+#include "ffmpeg/JobGoal.h"
 
 #include <QHash>
 #include <QObject>
@@ -39,6 +41,8 @@ public:
         // Each file's sample is encoded and measured instead of the file (SamplePreview): its
         // outcome is Converted with the predicted figures, and no output is made or noted.
         bool estimate = false;
+        // Every file's; a goal needs each file's length, so the files are probed first.
+        JobGoal goal = JobGoal();
         bool hasRange() const { return !from.text.isEmpty() || !to.text.isEmpty(); }
     };
     using Summary = JobTally;
@@ -66,6 +70,10 @@ public:
     // The files with a job that has not ended, at most, for `maxRunning` at once.
     static int ahead(int maxRunning) { return qMax(8, 4 * maxRunning); }
     bool estimating() const { return m_settings.estimate; }
+    // Whether the settings' preset can take their goal (it always can without one).
+    GoalFit goalFit() const { return m_goalFit; }
+    // Why a preset cannot take a goal, in a sentence.
+    static QString goalRefusalText(const GoalFit &fit);
 
 signals:
     // A file's sample has been measured (estimate): what it predicts; its end follows.
@@ -93,7 +101,11 @@ private:
     void retireEnded();
     void finishIfDone();
 
+    // Why a probed file cannot be given the goal; empty when it can.
+    QString goalRefusal(const ProbeInfo &probe) const;
+
     Settings m_settings;
+    GoalFit m_goalFit;
     ConversionSession m_session;
     BatchInputs m_inputs;
     std::map<int, File> m_files; // the files with a job now, by index
