@@ -194,6 +194,10 @@ void BatchRunner::startEstimate(int index, ConversionJob *job, const ConversionJ
         refused.cause = JobOutcome::Cause::BadInput;
         refused.reason = job->inputRefusal();
         break;
+    case SamplePreview::Refusal::GoalUnfit:
+        refused.cause = JobOutcome::Cause::GoalUnavailable;
+        refused.reason = job->goalRefusal(request);
+        break;
     case SamplePreview::Refusal::NothingToSample:
         refused.cause = JobOutcome::Cause::BadRange;
         //: --estimate: a file whose range (or duration) leaves nothing to encode a sample of

@@ -118,6 +118,9 @@ public:
     const Request &plan() const { return m_plan; }
     // Why a goal cannot be had with a command (RateControl::SupportFor), in a sentence; empty when it can.
     static QString goalUnavailableText(const RateControl::GoalSupport &support);
+    // Why `request`'s goal cannot be had with this input and the command it builds (the preset
+    // cannot take it, no length, a size too small), in a sentence; empty when it can.
+    QString goalRefusal(const Request &request) const;
     // A run that ended in an earlier life of the program: the state (Terminated or Failed), the
     // output and the reason come back, and nothing runs.
     void restoreEnded(const JobOutcome &outcome);
@@ -317,6 +320,7 @@ private:
     std::optional<JobOutcome> refuseCommand(bool toStandardOutput);
     // A goal the command cannot be given, or a size too small for the length.
     std::optional<JobOutcome> refuseGoal(const Request &request, const ConversionCommand &cmd);
+    QString goalRefusal(const Request &request, const ConversionCommand &cmd, JobOutcome::Cause *cause) const;
     // The output is nobody else's: the lock is taken and an existing file answered for.
     std::optional<JobOutcome> claimOutput();
     // The command built for the start, kept: its arguments, its text, its output and its length.

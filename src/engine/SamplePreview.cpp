@@ -60,6 +60,9 @@ std::optional<StepPlanInputs> SamplePreview::SampleInputs(const ConversionJob &j
     if (whole.args.size() < 2 || whole.outputFilename.isEmpty()
         || (!OutputTarget::IsPlainFile(whole.args.constLast()) && !OutputTarget::IsStandardOutput(whole.args.constLast())))
         return refuse(Refusal::NoOutput);
+    // What the job's start would refuse, the sample refuses too: it is to show what the start gives.
+    if (plan.goal.isOn() && !job.goalRefusal(plan).isEmpty())
+        return refuse(Refusal::GoalUnfit);
     const ProbeInfo &probe = job.probe();
     const double inputSeconds = probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration;
     const double begin = plan.range.isOn() ? plan.range.begin().seconds : 0;

@@ -35,7 +35,8 @@ public:
         NoPreset,       // the plan has no command
         BadInput,       // the input is no file, or did not answer (the job's inputRefusal())
         NoOutput,       // the command names no output file whose kind a sample could take
-        NothingToSample // the stretch to convert is empty (no duration, a range past the end)
+        NothingToSample, // the stretch to convert is empty (no duration, a range past the end)
+        GoalUnfit        // the goal cannot be had with this input and command (ConversionJob::goalRefusal says why)
     };
 
     // `runs`: the budget whose conversions' share the runs take a slot of; none: they take none.

@@ -149,6 +149,9 @@ void TVideoConversion::Preview_BtnClick()
         //: Preview pressed for a preset whose command names no output file (standard output, say)
         refusal = tr("This command names no output file : there is no sample to make of it.");
         break;
+    case SamplePreview::Refusal::GoalUnfit:
+        refusal = m_job->goalRefusal(m_job->plan());
+        break;
     case SamplePreview::Refusal::NothingToSample:
         //: Preview pressed for a file whose duration is unknown, or whose range starts past its end
         refusal = tr("There is nothing to preview : the time to convert is empty.");

@@ -1290,6 +1290,11 @@ void tst_command_line::estimate_data()
     QTest::newRow("with a range") << kQuick.Title << QStringList{S("--from"), S("2"), S("--to"), S("9"), S("a.mp4")} << 0
                                   << QStringList{S("[1/1] a.mp4 : about "), S("Estimated : 1 of 1 file, about ")}
                                   << QString();
+    QTest::newRow("with a size goal") << kQuick.Title << QStringList{S("--target-size"), S("2M"), S("a.mp4")} << 0
+                                      << QStringList{S("[1/1] a.mp4 : about "), S("Estimated : 1 of 1 file, about ")}
+                                      << QString();
+    QTest::newRow("a size too small") << kQuick.Title << QStringList{S("--target-size"), S("10k"), S("a.mp4")} << 1
+                                      << QStringList{S("Estimated : 0 of 1 file.")} << S("is too small for 12.0 s");
     QTest::newRow("ffmpeg fails") << kBroken.Title << QStringList{S("a.mp4")} << 1
                                   << QStringList{S("Estimated : 0 of 1 file.")} << S("[1/1] a.mp4 : failed");
     QTest::newRow("no such file") << kQuick.Title << QStringList{S("a.mp4"), S("gone.mp4")} << 1

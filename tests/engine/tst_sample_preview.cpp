@@ -222,11 +222,17 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<TimeRange>("range");
         QTest::addColumn<SamplePreview::Refusal>("refusal");
-        QTest::newRow("no preset") << QString() << TimeRange() << SamplePreview::Refusal::NoPreset;
-        QTest::newRow("no output") << "ffmpeg" << TimeRange() << SamplePreview::Refusal::NoOutput;
+        QTest::addColumn<qint64>("sizeGoal"); // 0: none
+        QTest::newRow("no preset") << QString() << TimeRange() << SamplePreview::Refusal::NoPreset << qint64(0);
+        QTest::newRow("no output") << "ffmpeg" << TimeRange() << SamplePreview::Refusal::NoOutput << qint64(0);
         QTest::newRow("a pattern of pictures") << "ffmpeg -i [InputFile] [InpuFilePath]frame%03d.png" << TimeRange()
-                                               << SamplePreview::Refusal::NoOutput;
-        QTest::newRow("range past the end") << kCommand << rangeOf(30, 40) << SamplePreview::Refusal::NothingToSample;
+                                               << SamplePreview::Refusal::NoOutput << qint64(0);
+        QTest::newRow("range past the end") << kCommand << rangeOf(30, 40) << SamplePreview::Refusal::NothingToSample
+                                            << qint64(0);
+        // What the job's start refuses: a size its audio and container alone take more than.
+        QTest::newRow("a size too small") << kCommand << TimeRange() << SamplePreview::Refusal::GoalUnfit << qint64(1000);
+        QTest::newRow("a size for copied streams") << "ffmpeg -i [InputFile] -c copy [InpuFilePath]out.mkv" << TimeRange()
+                                                   << SamplePreview::Refusal::GoalUnfit << qint64(1'000'000);
     }
 
     void refused()
@@ -234,10 +240,14 @@ private slots:
         QFETCH(QString, command);
         QFETCH(TimeRange, range);
         QFETCH(SamplePreview::Refusal, refusal);
+        QFETCH(qint64, sizeGoal);
         TestJobContext context;
         auto job = probedJob(context, m_short);
         QVERIFY(job);
-        job->setPlan(request(command, range));
+        ConversionJob::Request plan = request(command, range);
+        if (sizeGoal > 0)
+            plan.goal = JobGoal::size(sizeGoal);
+        job->setPlan(plan);
         SamplePreview preview(nullptr);
         QCOMPARE(preview.start(*job, true), refusal);
         QCOMPARE(preview.state(), SamplePreview::State::Idle);
