@@ -159,6 +159,31 @@ private slots:
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
+    // The file's goal is the sample's: a size gives the sample its share of it, in the size plan's
+    // passes; a goal chosen afterwards is a plan the sample no longer stands for.
+    void withTheGoal()
+    {
+        AppFixture f;
+        TVideoConversion *job = probedClip(f, {QStringLiteral("ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 -b:a 64k [InpuFilePath]out.mkv")});
+        QVERIFY(job);
+        panel(job);
+        const qint64 size = 900'000;
+        QVERIFY(job->setGoal(JobGoal::size(size)));
+        ctl<QPushButton>(job->Frame(), "Preview_Btn")->click();
+        QVERIFY(waitPreview(job));
+        QVERIFY2(job->samplePreview().state() == SamplePreview::State::Done, qPrintable(job->samplePreview().failureReason()));
+        QVERIFY(job->samplePreview().runs().value(0).contains(QStringLiteral("-pass")));
+        const SampleEstimate::Figures figures = job->samplePreview().figures();
+        QVERIFY2(figures.predictedBytes <= size, qPrintable(QString::number(figures.predictedBytes)));
+        QCOMPARE(labelText(job->previewWindow(), "Predicted_Size_Lbl"), PreviewWindow::SizeText(figures));
+
+        const QString sample = job->samplePreview().sampleFile();
+        QVERIFY(job->setGoal(JobGoal::asPreset()));
+        QVERIFY(!QFile::exists(sample));
+        QCOMPARE(job->samplePreview().state(), SamplePreview::State::Idle);
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
     // Abort in the window stops the sample; nothing is left of it.
     void abort()
     {
