@@ -336,8 +336,7 @@ QString ConversionJob::goalRefusal(const Request &request, const ConversionComma
             *cause = why;
         return text;
     };
-    const bool inputHasVideo = m_probe.FReadableVideoCodec.isEmpty() || m_probe.FReadableVideoCodec != u'?';
-    const RateControl::GoalSupport support = RateControl::SupportFor(cmd.args, request.goal.kind, inputHasVideo);
+    const RateControl::GoalSupport support = RateControl::SupportFor(cmd.args, request.goal.kind, SizeTarget::InputHasVideo(m_probe));
     if (const QString unavailable = goalUnavailableText(support); !unavailable.isEmpty())
         return refused(JobOutcome::Cause::GoalUnavailable, unavailable);
     if (request.goal.kind != JobGoal::Kind::Size)
