@@ -1,5 +1,8 @@
 #include "ffmpeg/QualitySearch.h"
 
+#include "ffmpeg/NumberFormat.h"
+#include "ffmpeg/RateControl.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +36,32 @@ double Scale::snap(double value) const
     if (step > 0)
         value = best + std::round((value - best) / step) * step;
     return std::clamp(value, low, high);
+}
+
+std::optional<Scale> ScaleFor(const QStringList &args)
+{
+    const RateControl::CommandStreams streams = RateControl::ReadCommandStreams(args);
+    const RateControl::VideoEncoder *encoder = RateControl::FindVideoEncoder(streams.effectiveVideoEncoder());
+    if (!encoder || !encoder->hasQuality() || streams.noVideo)
+        return std::nullopt;
+    Scale scale;
+    scale.option = encoder->qualityOption;
+    scale.best = encoder->lowerIsBetter ? encoder->qualityLow : encoder->qualityHigh;
+    scale.cheapest = encoder->lowerIsBetter ? encoder->qualityHigh : encoder->qualityLow;
+    scale.step = 1;
+    scale.start = encoder->qualityDefault;
+    // The command's own value, where it names it as the encoder's option or one of its spellings.
+    QStringList names{encoder->qualityOption};
+    if (encoder->qualityOption == QLatin1String("-q:v"))
+        names << QStringLiteral("-qscale:v") << QStringLiteral("-qscale") << QStringLiteral("-q");
+    for (qsizetype i = streams.outputOptionsFrom; i + 2 < args.size(); ++i) {
+        if (names.contains(args.at(i))) {
+            if (const std::optional<double> own = ParseToolNumber(args.at(i + 1)))
+                scale.start = *own;
+        }
+    }
+    scale.start = scale.snap(scale.start);
+    return scale;
 }
 
 double Try::worst() const

@@ -44,6 +44,11 @@ struct Scale
     bool operator==(const Scale &) const = default;
 };
 
+// The scale of the video encoder a built command's arguments use (RateControl's knowledge of it),
+// starting at the command's own value when it gives one, else at the encoder's default; nothing
+// when the program knows no quality value of that encoder.
+std::optional<Scale> ScaleFor(const QStringList &args);
+
 // What one value gave: each sample's measure and size.
 struct Try
 {

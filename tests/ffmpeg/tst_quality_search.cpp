@@ -109,6 +109,36 @@ private slots:
         QCOMPARE(got, begins);
     }
 
+    void scaleFor_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<Scale>("scale");
+        QTest::newRow("x264, its own crf") << "ffmpeg -i in.mp4 -c:v libx264 -preset medium -crf 20 -c:a aac out.mp4" << true
+                                           << Scale{"-crf", 0, 51, 1, 20};
+        QTest::newRow("x265, no crf") << "ffmpeg -i in.mp4 -c:v libx265 out.mkv" << true << Scale{"-crf", 0, 51, 1, 28};
+        QTest::newRow("vp9") << "ffmpeg -i in.mp4 -c:v libvpx-vp9 -crf 32 -b:v 0 out.webm" << true << Scale{"-crf", 0, 63, 1, 32};
+        QTest::newRow("mpeg4 by -qscale:v") << "ffmpeg -i in.mp4 -c:v mpeg4 -qscale:v 5 out.avi" << true << Scale{"-q:v", 2, 31, 1, 5};
+        QTest::newRow("theora grows better") << "ffmpeg -i in.mp4 -c:v libtheora -q:v 7 out.ogv" << true
+                                             << Scale{"-q:v", 10, 0, 1, 7};
+        QTest::newRow("a value off the scale") << "ffmpeg -i in.mp4 -c:v libx264 -crf 70 out.mp4" << true
+                                               << Scale{"-crf", 0, 51, 1, 51};
+        QTest::newRow("copy") << "ffmpeg -i in.mp4 -c copy out.mkv" << false << Scale{};
+        QTest::newRow("no video") << "ffmpeg -i in.mp4 -vn -c:a aac out.m4a" << false << Scale{};
+        QTest::newRow("an unknown encoder") << "ffmpeg -i in.mp4 -c:v h264_nvenc out.mp4" << false << Scale{};
+    }
+
+    void scaleFor()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, known);
+        QFETCH(Scale, scale);
+        const std::optional<Scale> found = ScaleFor(command.split(u' '));
+        QCOMPARE(found.has_value(), known);
+        if (known)
+            QCOMPARE(*found, scale);
+    }
+
     void snap_data()
     {
         QTest::addColumn<double>("value");
