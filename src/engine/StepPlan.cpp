@@ -1,5 +1,7 @@
 #include "engine/StepPlan.h"
 
+#include "engine/QualityPlan.h"
+
 namespace {
 
 // The command as it is: one run that writes the output.
@@ -17,5 +19,9 @@ private:
 
 std::unique_ptr<StepPlan> MakeStepPlan(const StepPlanInputs &inputs)
 {
+    if (inputs.plan.goal.kind == JobGoal::Kind::Quality) {
+        if (std::unique_ptr<StepPlan> quality = MakeQualityPlan(inputs))
+            return quality;
+    }
     return std::make_unique<CommandPlan>(inputs);
 }

@@ -161,11 +161,20 @@ Decision Decide(const Scale &scale, double target, const std::vector<Try> &tries
     if (passed && missed) {
         const bool sameSide = tries.size() >= 2
                               && (tries[tries.size() - 1].worst() >= target) == (tries[tries.size() - 2].worst() >= target);
-        const double span = passed->score - missed->score;
-        if (sameSide || !(span > 0)) {
+        // Twice on one side: the other end counts half as far from the goal (the Illinois
+        // variant of regula falsi), so that the bracket closes from both ends.
+        const bool lastPassed = tries.back().worst() >= target;
+        double passedScore = passed->score;
+        double missedScore = missed->score;
+        if (sameSide && lastPassed)
+            missedScore = goal - (goal - missedScore) / 2;
+        else if (sameSide)
+            passedScore = goal + (passedScore - goal) / 2;
+        const double span = passedScore - missedScore;
+        if (!(span > 0)) {
             next = (passed->at + missed->at) / 2;
         } else {
-            const double share = (passed->score - goal) / span;
+            const double share = (passedScore - goal) / span;
             next = passed->at + int(std::lround(share * (missed->at - passed->at)));
         }
         next = std::clamp(next, passed->at + 1, missed->at - 1);

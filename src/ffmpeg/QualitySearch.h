@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -86,8 +87,9 @@ struct Decision
 // value that passed and the best that missed, the value where the worst score would meet the
 // target if it changed linearly in between (an SSIM as its decibels); on one side only, as far
 // towards the other as the last two tries' slope says, or with one try an SSIM's usual slope
-// (25 dB over the scale), a quarter of the scale at most; a bisection instead when the last two
-// tries moved the same end of the bracket. Done when the bracket is one step wide.
+// (25 dB over the scale), a quarter of the scale at most; when the last two tries moved the same
+// end of the bracket, the other end counts half as far from the target (Illinois), and a bisection
+// is made where the scores do not fall. Done when the bracket is one step wide.
 Decision Decide(const Scale &scale, double target, const std::vector<Try> &tries);
 
 // What the whole range is expected to give with the chosen try: its samples' bytes and encoding
@@ -115,3 +117,4 @@ struct Figures
 
 } // namespace QualitySearch
 
+Q_DECLARE_METATYPE(QualitySearch::Figures)

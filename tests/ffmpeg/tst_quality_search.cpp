@@ -168,6 +168,9 @@ private slots:
         QTest::newRow("visually lossless (0.99)") << 0.99 << QList<double>{23, 11, 6, 8, 7} << int(Ending::Found) << 7.0;
         QTest::newRow("0.995") << 0.995 << QList<double>{23, 11, 2, 4, 3} << int(Ending::Found) << 3.0;
         QTest::newRow("0.7: cheaper than the start") << 0.7 << QList<double>{23, 29, 41, 48, 47} << int(Ending::Found) << 47.0;
+        QTest::newRow("0.975") << 0.975 << QList<double>{23, 11, 12} << int(Ending::Found) << 11.0;
+        QTest::newRow("0.93") << 0.93 << QList<double>{23, 16, 17, 18} << int(Ending::Found) << 17.0;
+        QTest::newRow("0.85: next to the start") << 0.85 << QList<double>{23, 22} << int(Ending::Found) << 22.0;
         QTest::newRow("0.5: the cheapest passes") << 0.5 << QList<double>{23, 33, 45, 51} << int(Ending::CheapestPasses) << 51.0;
     }
 
