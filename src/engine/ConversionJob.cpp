@@ -366,6 +366,9 @@ void ConversionJob::beginRun(const Request &request, const ConversionCommand &cm
     if (m_steps.empty())
         m_steps = {JobStep{JobStep::Kind::Conversion, m_arguments, 1, true}};
     m_stepIndex = 0;
+    // A run without a search after one with: its figures are no more.
+    if (m_search && !(m_stepPlan && m_stepPlan->searchFigures()))
+        emit searched(QualitySearch::Figures());
     m_search.reset();
     for (const std::function<void()> &act : searchTells())
         act();

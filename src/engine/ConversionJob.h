@@ -254,7 +254,8 @@ signals:
     // plan() has changed.
     void planChanged();
     // A quality search has come further (a try measured, the value chosen), or its value was kept
-    // from an earlier search: its figures so far. Before the encode that writes the output.
+    // from an earlier search: its figures so far. Before the encode that writes the output. A run
+    // without a search after one with tells empty figures (no option).
     void searched(const QualitySearch::Figures &figures);
     // The output file this run's ffmpeg writes has been seen for the first time (outputMade()).
     void outputSeen();
