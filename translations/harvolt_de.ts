@@ -582,6 +582,21 @@ Dateien:
         <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
         <translation>Die Ausgabe %1 wurde aus einer anderen Datei erzeugt, %2 : diese Datei würde sie überschreiben.</translation>
     </message>
+    <message>
+        <source>the output is %1 s long, %2 s were planned</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
+        <translation>die Ausgabe ist %1 s lang, geplant waren %2 s</translation>
+    </message>
+    <message>
+        <source>the output does not decode</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>die Ausgabe lässt sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>the output is %1, above the size asked for</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
+        <translation>die Ausgabe ist %1 groß, über der gewünschten Größe</translation>
+    </message>
 </context>
 <context>
     <name>DesktopLink</name>

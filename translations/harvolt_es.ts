@@ -578,6 +578,21 @@ Archivos:
         <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
         <translation>La salida %1 se hizo a partir de otro archivo, %2 : este archivo la sobrescribiría.</translation>
     </message>
+    <message>
+        <source>the output is %1 s long, %2 s were planned</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
+        <translation>la salida dura %1 s, se planearon %2 s</translation>
+    </message>
+    <message>
+        <source>the output does not decode</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>la salida no se puede decodificar</translation>
+    </message>
+    <message>
+        <source>the output is %1, above the size asked for</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
+        <translation>la salida ocupa %1, más que el tamaño pedido</translation>
+    </message>
 </context>
 <context>
     <name>DesktopLink</name>

@@ -580,6 +580,21 @@ Fichiers :
         <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
         <translation>La sortie %1 a été faite à partir d&apos;un autre fichier, %2 : ce fichier l&apos;écraserait.</translation>
     </message>
+    <message>
+        <source>the output is %1 s long, %2 s were planned</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
+        <translation>la sortie dure %1 s, %2 s étaient prévues</translation>
+    </message>
+    <message>
+        <source>the output does not decode</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>la sortie ne se décode pas</translation>
+    </message>
+    <message>
+        <source>the output is %1, above the size asked for</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
+        <translation>la sortie fait %1, au-delà de la taille demandée</translation>
+    </message>
 </context>
 <context>
     <name>DesktopLink</name>

@@ -576,6 +576,21 @@ Arquivos:
         <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
         <translation>A saída %1 foi feita a partir de outro arquivo, %2 : este arquivo a sobrescreveria.</translation>
     </message>
+    <message>
+        <source>the output is %1 s long, %2 s were planned</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
+        <translation>a saída tem %1 s, estavam planejados %2 s</translation>
+    </message>
+    <message>
+        <source>the output does not decode</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>a saída não pode ser decodificada</translation>
+    </message>
+    <message>
+        <source>the output is %1, above the size asked for</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
+        <translation>a saída tem %1, acima do tamanho pedido</translation>
+    </message>
 </context>
 <context>
     <name>DesktopLink</name>
