@@ -55,7 +55,7 @@ SearchTexts PanelSearch(const QualitySearch::Figures &figures)
         chosen = QCoreApplication::translate("SearchText", "%1 %2: the best there is, below SSIM %3")
                      .arg(figures.option, value, ssimText(figures.target));
     else
-        //: On a file's panel: the value a quality search chose. %1 the encoder's option, %2 its value, %3 the number of tries
+        //: On a file's panel: the value a quality search chose. %1 the encoder's option, %2 its value, %n the number of tries
         chosen = QCoreApplication::translate("SearchText", "%1 %2 chosen after %n tries", nullptr, int(figures.tries.size()))
                      .arg(figures.option, value);
     QStringList parts{chosen};
