@@ -21,7 +21,8 @@ struct JobOutcome
         MissingEncoder, // the command asks for an encoder ffmpeg lacks
         BadRange,       // the range starts at or past the end, does not end after it starts, or has no end
         BadInput,       // the input is no file or did not answer
-        NoPreset        // nothing to convert with
+        NoPreset,       // nothing to convert with
+        GoalUnfit       // the goal cannot be had: the preset cannot take it, or the file gives no length
     };
     // How a failed run went wrong (ffmpeg's own words for it are the reason).
     enum class Failure {
