@@ -197,6 +197,9 @@ private slots:
         JobPlan range = qualityPlan(0.98, 27);
         range.range = TimeRange::read(true, QStringLiteral("00:00:01"), QStringLiteral("00:00:04"));
         QTest::newRow("another range") << range << std::optional<double>();
+        JobPlan offRange = qualityPlan(0.98);
+        offRange.range = TimeRange::read(false, QStringLiteral("00:00:02"), QStringLiteral("00:00:05"));
+        QTest::newRow("the whole input, other times in the fields") << offRange << std::optional<double>(27);
         JobPlan asPreset{kPreset};
         QTest::newRow("no goal any more") << asPreset << std::optional<double>();
         QTest::newRow("another target with its own value") << qualityPlan(0.96, 40) << std::optional<double>(40);
