@@ -71,6 +71,9 @@ public:
     void setState(JobState state);
     // Why the conversion failed, under the progress bar; an empty text hides it.
     void showFailure(const QString &reason);
+    // A quality search's line in the same place while no failure is shown, every try in its
+    // tooltip; an empty line hides it.
+    void showSearch(const QString &line, const QString &steps);
     void setConvertEnabled(bool enabled);
     // The Pause button beside Convert_Btn: shown while the job converts, reading "Resume" while
     // it is paused; the progress line above the bar then says so too.
@@ -204,6 +207,7 @@ private:
     QLabel *Progression_Lbl = nullptr;
     QProgressBar *ProgressBar = nullptr;
     QLabel *Failure_Lbl = nullptr;
+    QLabel *Search_Lbl = nullptr;
     QPushButton *Convert_Btn = nullptr;
     QPushButton *Pause_Btn = nullptr;
     QPushButton *Preview_Btn = nullptr;
@@ -276,8 +280,11 @@ private:
     }
     void showGoalCaption();
     void showFailureLine();
+    void elideSearch();
     void presetRefreshed(bool removed, const QString &title);
     QString m_failure;
+    QString m_search;
+    QString m_searchSteps;
     QString m_presetNote;
     QString m_goalNote;
     QString m_goalCaption;

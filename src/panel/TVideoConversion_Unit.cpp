@@ -3,6 +3,7 @@
 #include "panel/Frame.h"
 #include "panel/GoalChoice.h"
 #include "panel/PreviewWindow.h"
+#include "panel/SearchText.h"
 #include "core/HarvoltError.h"
 #include "core/TimeRange.h"
 #include "core/Registry_Unit.h"
@@ -245,6 +246,10 @@ void TVideoConversion::connectJob(ConversionJob *job, QWidget *parent)
         if (m_job->state() == JobState::Failed)
             m_frame->showFailure(m_job->failureReason());
         emit stateChanged();
+    });
+    connect(job, &ConversionJob::searched, this, [this](const QualitySearch::Figures &figures) {
+        const SearchTexts texts = PanelSearch(figures);
+        m_frame->showSearch(texts.line, texts.steps);
     });
     connect(job, &ConversionJob::previewPosition, this, [this, parent](bool beginning, const QString &time) {
         guarded(parent, [&] {
