@@ -1,6 +1,7 @@
 #include "ffmpeg/SampleEstimate.h"
 
 #include "ffmpeg/NumberFormat.h"
+#include "ffmpeg/QualityMeasure.h"
 #include "ffmpeg/ToolCommands.h"
 #include "core/Time_Unit.h"
 
@@ -52,25 +53,13 @@ JobGoal SampleGoal(const JobGoal &goal, double sampleSeconds, double wholeSecond
 
 QStringList MeasureArguments(const QString &sampleFile, const QString &input, const Span &span)
 {
-    return {ToolCommands::FfmpegInTools(),
-            QStringLiteral("-hide_banner"),
-            QStringLiteral("-nostdin"),
-            QStringLiteral("-i"),
-            sampleFile,
-            QStringLiteral("-ss"),
-            QString::number(span.start, 'f', 3),
-            QStringLiteral("-t"),
-            QString::number(span.seconds, 'f', 3),
-            QStringLiteral("-i"),
-            input,
-            QStringLiteral("-lavfi"),
-            // The input's picture at the sample's size, so that a preset that scales is measured
-            // against what it was given.
-            QStringLiteral("[1:v:0][0:v:0]scale2ref=flags=bicubic[ref][sample];[sample][ref]ssim"),
-            QStringLiteral("-an"),
-            QStringLiteral("-f"),
-            QStringLiteral("null"),
-            QStringLiteral("-")};
+    QualityMeasure::Request request;
+    request.program = ToolCommands::FfmpegInTools();
+    request.reference = input;
+    request.begin = span.start;
+    request.seconds = span.seconds;
+    request.distorted = sampleFile;
+    return QualityMeasure::Arguments(request);
 }
 
 namespace {
@@ -94,15 +83,7 @@ std::optional<double> numberAfter(const QString &line, QLatin1String key, QChar 
 
 std::optional<double> ReadSsim(const QStringList &lines)
 {
-    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        const QString &line = lines.at(i);
-        if (!line.contains(QLatin1String("SSIM ")))
-            continue;
-        const std::optional<double> all = numberAfter(line, QLatin1String("All:"), u'(');
-        if (all && *all >= 0 && *all <= 1)
-            return all;
-    }
-    return std::nullopt;
+    return QualityMeasure::ReadScore(lines, QualityMeasure::Metric::Ssim);
 }
 
 std::optional<double> ReadSpeed(const QStringList &lines)

@@ -45,7 +45,8 @@ QStringList SampleArguments(const QStringList &commandArguments, const QString &
 JobGoal SampleGoal(const JobGoal &goal, double sampleSeconds, double wholeSeconds);
 
 // The run that measures the sample's SSIM against the same stretch of the input, the input scaled
-// to the sample's picture size; its last lines hold the figure (ReadSsim).
+// to the sample's picture size (QualityMeasure's, as a quality goal's samples are measured); its
+// last lines hold the figure (ReadSsim).
 QStringList MeasureArguments(const QString &sampleFile, const QString &input, const Span &span);
 
 // The SSIM ("All:") of the ssim filter's last report in `lines`; nothing when none is there.

@@ -1293,6 +1293,9 @@ void tst_command_line::estimate_data()
     QTest::newRow("with a size goal") << kQuick.Title << QStringList{S("--target-size"), S("2M"), S("a.mp4")} << 0
                                       << QStringList{S("[1/1] a.mp4 : about "), S("Estimated : 1 of 1 file, about ")}
                                       << QString();
+    QTest::newRow("with a quality goal") << kQuick.Title << QStringList{S("--target-quality"), S("good"), S("a.mp4")} << 0
+                                         << QStringList{S("[1/1] a.mp4 : about "), S("Estimated : 1 of 1 file, about ")}
+                                         << QString();
     QTest::newRow("a size too small") << kQuick.Title << QStringList{S("--target-size"), S("10k"), S("a.mp4")} << 1
                                       << QStringList{S("Estimated : 0 of 1 file.")} << S("is too small for 12.0 s");
     QTest::newRow("ffmpeg fails") << kBroken.Title << QStringList{S("a.mp4")} << 1
@@ -1326,8 +1329,11 @@ void tst_command_line::estimate()
     for (qsizetype i = 0; i < lines.size(); ++i)
         QVERIFY2(fileLines.at(i).startsWith(lines.at(i)), qPrintable(r.out));
     // Each figure is told: the size, the time, and the SSIM of a sample with a picture.
+    // With a quality goal, the encoder's value the search found.
+    const QString value = files.contains(S("--target-quality")) ? S("; encoder value [0-9.]+") : QString();
     for (const QString &line : out.mid(0, out.size() - 1)) {
-        static const QRegularExpression figures(S(" : about [0-9.]+ [KMG]?B, encoded in about [0-9]{2}:[0-9]{2}:[0-9]{2}; SSIM [01][.][0-9]{4}$"));
+        const QRegularExpression figures(S(" : about [0-9.]+ [KMG]?B, encoded in about [0-9]{2}:[0-9]{2}:[0-9]{2}; SSIM [01][.][0-9]{4}")
+                                         + value + u'$');
         QVERIFY2(figures.match(line).hasMatch(), qPrintable(line));
     }
     if (!err.isEmpty())

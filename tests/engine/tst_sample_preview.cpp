@@ -340,6 +340,41 @@ private slots:
         QVERIFY(figures.ssim.has_value());
     }
 
+    // A quality goal: the search on the sample's stretch, then the sample at the value it chose;
+    // a value found before is encoded at once.
+    void qualityGoal()
+    {
+        TestJobContext context;
+        auto job = probedJob(context, m_long);
+        QVERIFY(job);
+        ConversionJob::Request plan = request(QStringLiteral("ffmpeg -i [InputFile] -c:v libx264 -preset ultrafast -c:a aac [InpuFilePath]out.mkv"));
+        plan.goal = JobGoal::quality(0.95);
+        job->setPlan(plan);
+        SamplePreview preview(nullptr);
+        QCOMPARE(preview.start(*job, true), SamplePreview::Refusal::None);
+        QVERIFY(waitFinished(preview, 300000));
+        QVERIFY2(preview.state() == SamplePreview::State::Done, qPrintable(preview.failureReason()));
+        const SampleEstimate::Figures searched = preview.figures();
+        QVERIFY(searched.value.has_value());
+        // Tries of samples and their measures, the sample at the value, its measure.
+        const QList<QStringList> runs = preview.runs();
+        QVERIFY(runs.size() > 4);
+        const QStringList encode = runs.at(runs.size() - 2);
+        QCOMPARE(encode.last(), preview.sampleFile());
+        QCOMPARE(encode.value(encode.indexOf(QStringLiteral("-crf")) + 1).toDouble(), *searched.value);
+        QVERIFY(searched.ssim.has_value());
+        QVERIFY2(*searched.ssim >= 0.94, qPrintable(QString::number(*searched.ssim)));
+
+        plan.goal.foundValue = 30;
+        job->setPlan(plan);
+        QCOMPARE(preview.start(*job, true), SamplePreview::Refusal::None);
+        QVERIFY(waitFinished(preview));
+        QCOMPARE(preview.state(), SamplePreview::State::Done);
+        QCOMPARE(preview.runs().size(), 2);
+        QVERIFY(preview.runs().at(0).contains(QStringLiteral("-crf")));
+        QCOMPARE(preview.figures().value, std::optional<double>(30));
+    }
+
     void goalPlanFails()
     {
         TestJobContext context;

@@ -111,11 +111,13 @@ private slots:
     {
         const QStringList args = MeasureArguments("/tmp/s/sample.mkv", "/v/in.mp4", {12.5, 10, false});
         QCOMPARE(args.first(), QStringLiteral("exes\\ffmpeg"));
-        // The sample first, then the same stretch of the input, seeked before it is opened.
+        // The same stretch of the input, seeked before it is opened, and the sample from its start.
         const qsizetype sample = args.indexOf("/tmp/s/sample.mkv");
         const qsizetype input = args.indexOf("/v/in.mp4");
-        QVERIFY(sample > 0 && input > sample);
-        QCOMPARE(args.mid(input - 5, 4), (QStringList{"-ss", "12.500", "-t", "10.000"}));
+        QVERIFY(input > 0 && sample > input);
+        const QStringList before = args.mid(0, input);
+        QCOMPARE(before.value(before.indexOf("-ss") + 1).toDouble(), 12.5);
+        QCOMPARE(before.value(before.indexOf("-t") + 1).toDouble(), 10.0);
         QVERIFY(args.join(u' ').contains("ssim"));
         QCOMPARE(args.mid(args.size() - 3), (QStringList{"-f", "null", "-"}));
     }
