@@ -137,7 +137,7 @@ void BatchRunner::enqueueReady()
         if (m_settings.goal.isOn()) {
             const QString why = m_goalFit.available() ? goalRefusal(file.job->probe()) : goalRefusalText(m_goalFit);
             if (!why.isEmpty()) {
-                refused.cause = JobOutcome::Cause::GoalUnfit;
+                refused.cause = JobOutcome::Cause::GoalUnavailable;
                 refused.reason = why;
                 file.job->note(why);
                 m_session.endTurn(file.job, refused);

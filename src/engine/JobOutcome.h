@@ -22,7 +22,8 @@ struct JobOutcome
         BadRange,       // the range starts at or past the end, does not end after it starts, or has no end
         BadInput,       // the input is no file or did not answer
         NoPreset,       // nothing to convert with
-        GoalUnfit       // the goal cannot be had: the preset cannot take it, or the file gives no length
+        GoalUnavailable, // the goal cannot be reached with the preset's command (or without the input's length)
+        SizeTooSmall    // the size asked for is below what the length's audio, container and least video rate take
     };
     // How a failed run went wrong (ffmpeg's own words for it are the reason).
     enum class Failure {

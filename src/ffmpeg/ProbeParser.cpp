@@ -59,6 +59,9 @@ void readStreams(const QStringList &lines, ProbeInfo &info)
         } else if (!videoSeen) {
             videoSeen = true;
             info.videoBitrate = streamBitrate(details);
+            static const QRegularExpression fps(QStringLiteral("(?:^|, )(\\d+(?:\\.\\d+)?) fps(?:,|$| )"));
+            if (const QRegularExpressionMatch f = fps.match(details); f.hasMatch())
+                info.videoFps = ParseToolNumber(f.captured(1)).value_or(0);
         }
     }
 }

@@ -27,6 +27,7 @@ struct ProbeInfo
     bool noSuchFile = false;        // "No such file or directory" was printed
     QList<ProbeAudioStream> audioStreams; // the input's audio streams, in order
     qint64 videoBitrate = 0;        // kb/s of the first video stream, where printed; else 0
+    double videoFps = 0;            // the first video stream's frames a second, whatever else it prints; else 0
 };
 
 // `probeText` is the output exactly as the child wrote it (chunks joined without anything added).

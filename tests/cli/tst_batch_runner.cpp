@@ -584,7 +584,7 @@ void tst_batch_runner::goals()
         QVERIFY(QFileInfo(outcome.outputPath).size() <= goal.sizeBytes);
         return;
     }
-    QCOMPARE(outcome.cause, JobOutcome::Cause::GoalUnfit);
+    QCOMPARE(outcome.cause, JobOutcome::Cause::GoalUnavailable);
     QCOMPARE(outcome.reason, reason);
     QVERIFY(outcome.failed());
     QVERIFY(follower.notes.contains(reason));

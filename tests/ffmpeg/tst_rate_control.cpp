@@ -64,6 +64,12 @@ void tst_rate_control::streams_data()
                                         << "libx264" << "libvorbis" << qint64(0) << "mkv" << false << -1;
     QTest::newRow("two audio streams mapped") << words("ffmpeg -i in.mkv -map 0:v -map 0:a:0 -map 0:a:1 out.mkv")
                                               << "libx264" << "libvorbis" << qint64(0) << "mkv" << false << 2;
+    QTest::newRow("streams by index") << words("ffmpeg -i in.mkv -map 0:0 -map 0:2 -map 0:s? out.mkv")
+                                      << "libx264" << "libvorbis" << qint64(0) << "mkv" << false << 2;
+    QTest::newRow("a metadata match: all") << words("ffmpeg -i in.mkv -map 0:v -map 0:a:0 -map 0:m:language:eng out.mkv")
+                                           << "libx264" << "libvorbis" << qint64(0) << "mkv" << false << -1;
+    QTest::newRow("a negative map takes none") << words("ffmpeg -i in.mkv -map 0:v -map 0:a:0 -map -0:a:1 out.mkv")
+                                               << "libx264" << "libvorbis" << qint64(0) << "mkv" << false << 1;
     QTest::newRow("second input") << words("ffmpeg -i a.mp4 -i b.wav -c:v libx264 -c:a aac out.mp4")
                                   << "libx264" << "aac" << qint64(0) << "mp4" << false << 0;
 }
@@ -151,19 +157,19 @@ void tst_rate_control::videoBitrate_data()
     QTest::newRow("x264 first pass")
         << words("ffmpeg -i in.mp4 -c:v libx264 -crf 23 -c:a aac -b:a 160k -movflags +faststart -f mp4 out.mp4")
         << qint64(800000) << 1
-        << words("ffmpeg -i in.mp4 -c:v libx264 -c:a aac -b:a 160k -movflags +faststart -b:v 800k -pass 1 -passlogfile /t/p -an -sn -f null -");
+        << words("ffmpeg -i in.mp4 -c:v libx264 -c:a aac -b:a 160k -movflags +faststart -b:v 800k -fps_mode cfr -pass 1 -passlogfile /t/p -an -sn -f null -");
     QTest::newRow("x264 second pass") << words("ffmpeg -i in.mp4 -c:v libx264 -crf 23 out.mp4") << qint64(1234567) << 2
-                                      << words("ffmpeg -i in.mp4 -c:v libx264 -b:v 1234567 -pass 2 -passlogfile /t/p out.mp4");
+                                      << words("ffmpeg -i in.mp4 -c:v libx264 -b:v 1234567 -fps_mode cfr -pass 2 -passlogfile /t/p out.mp4");
     QTest::newRow("vp9: -b:v 0 goes") << words("ffmpeg -i in.mp4 -c:v libvpx-vp9 -crf 32 -b:v 0 -deadline good -c:a libopus out.webm")
                                       << qint64(500000) << 2
-                                      << words("ffmpeg -i in.mp4 -c:v libvpx-vp9 -deadline good -c:a libopus -b:v 500k -pass 2 -passlogfile /t/p out.webm");
+                                      << words("ffmpeg -i in.mp4 -c:v libvpx-vp9 -deadline good -c:a libopus -b:v 500k -fps_mode vfr -pass 2 -passlogfile /t/p out.webm");
     QTest::newRow("x265 params merged") << words("ffmpeg -i in.mp4 -c:v libx265 -x265-params crf=20:aq-mode=3 out.mkv")
                                         << qint64(600000) << 1
-                                        << words("ffmpeg -i in.mp4 -c:v libx265 -b:v 600k -x265-params aq-mode=3:pass=1:stats=/t/p.log -an -sn -f null -");
+                                        << words("ffmpeg -i in.mp4 -c:v libx265 -b:v 600k -fps_mode vfr -x265-params aq-mode=3:pass=1:stats=/t/p.log -an -sn -f null -");
     QTest::newRow("x265 without params") << words("ffmpeg -i in.mp4 -c:v libx265 -crf 28 out.mkv") << qint64(600000) << 2
-                                         << words("ffmpeg -i in.mp4 -c:v libx265 -b:v 600k -x265-params pass=2:stats=/t/p.log out.mkv");
+                                         << words("ffmpeg -i in.mp4 -c:v libx265 -b:v 600k -fps_mode vfr -x265-params pass=2:stats=/t/p.log out.mkv");
     QTest::newRow("mpeg4 -q:v and -qscale:v go") << words("ffmpeg -i in.mp4 -c:v mpeg4 -q:v 3 -qscale:v 4 out.avi") << qint64(900000) << 2
-                                                 << words("ffmpeg -i in.mp4 -c:v mpeg4 -b:v 900k -pass 2 -passlogfile /t/p out.avi");
+                                                 << words("ffmpeg -i in.mp4 -c:v mpeg4 -b:v 900k -fps_mode vfr -pass 2 -passlogfile /t/p out.avi");
     QTest::newRow("a lower cap goes") << words("ffmpeg -i in.mp4 -c:v libx264 -maxrate 500k -bufsize 1M out.mp4") << qint64(800000) << 0
                                       << words("ffmpeg -i in.mp4 -c:v libx264 -b:v 800k out.mp4");
     QTest::newRow("a higher cap stays") << words("ffmpeg -i in.mp4 -c:v libx264 -maxrate 2M -bufsize 4M out.mp4") << qint64(800000) << 0
@@ -171,7 +177,9 @@ void tst_rate_control::videoBitrate_data()
     QTest::newRow("no two passes: one run at the rate") << words("ffmpeg -i in.mp4 -c:v libsvtav1 -crf 35 out.mkv") << qint64(700000) << 1
                                                         << words("ffmpeg -i in.mp4 -c:v libsvtav1 -b:v 700k out.mkv");
     QTest::newRow("an old pass goes") << words("ffmpeg -i in.mp4 -c:v libx264 -pass 1 -passlogfile x out.mp4") << qint64(800000) << 2
-                                      << words("ffmpeg -i in.mp4 -c:v libx264 -b:v 800k -pass 2 -passlogfile /t/p out.mp4");
+                                      << words("ffmpeg -i in.mp4 -c:v libx264 -b:v 800k -fps_mode cfr -pass 2 -passlogfile /t/p out.mp4");
+    QTest::newRow("the command's own frame timing stays") << words("ffmpeg -i in.mp4 -c:v libx264 -vsync vfr out.mp4") << qint64(800000) << 2
+                                                        << words("ffmpeg -i in.mp4 -c:v libx264 -vsync vfr -b:v 800k -pass 2 -passlogfile /t/p out.mp4");
     QTest::newRow("the audio's rate stays") << words("ffmpeg -i in.mp4 -b:a 128k -q:a 3 -crf:v 20 out.mp4") << qint64(800000) << 0
                                             << words("ffmpeg -i in.mp4 -b:a 128k -q:a 3 -b:v 800k out.mp4");
 }
