@@ -1,7 +1,7 @@
 #include "engine/StepPlan.h"
 
-#include "engine/QualityPlan.h"
 #include "core/File_Unit.h"
+#include "engine/QualityPlan.h"
 #include "ffmpeg/RateControl.h"
 #include "ffmpeg/SizeTarget.h"
 
