@@ -30,6 +30,9 @@ JobOutcome JudgeEnd(const RunFacts &run)
         failure = Failure::NoOutputFile;
     else if (!run.lines.emptyOutput.isEmpty())
         failure = Failure::EmptyOutput;
+    // What the check's ffmpeg could not read is the output's fault, not the conversion's.
+    if (run.check && (failure == Failure::ExitCode || failure == Failure::EmptyOutput))
+        failure = Failure::Undecodable;
     if (failure == Failure::None) {
         outcome.kind = JobOutcome::Kind::Converted;
         return outcome;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ffmpeg/OutputMeasures.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -35,18 +37,8 @@ struct JobOutcome
         Undecodable,  // the check could not decode the output
         OverSize      // a size goal's output stayed above the size, also at the lower rate
     };
-    // What was found of the output: the goal's and the check's figures. Unknown: -1, or none.
-    struct Measures
-    {
-        qint64 bytes = -1;                       // the output file's size
-        double plannedSeconds = -1;              // the length the run was to give
-        double seconds = -1;                     // the length the check decoded
-        std::optional<double> ssim = std::nullopt; // the whole output against the input
-        std::optional<double> value = std::nullopt; // the encoder's quality value a search chose
-        qint64 videoBitrate = 0;                 // bits per second a size goal encoded the video at
-        int attempts = 0;                        // a size goal's encodes (2: again at a lower rate)
-        bool operator==(const Measures &) const = default;
-    };
+    // What was found of the output: the goal's and the check's figures (kept with the session too).
+    using Measures = OutputMeasures;
 
     Kind kind = Kind::NotStarted;
     Cause cause = Cause::None;
