@@ -1,6 +1,7 @@
 #include "engine/StepPlan.h"
 
 #include "ffmpeg/OutputCheck.h"
+#include "ffmpeg/QualityMeasure.h"
 #include "ffmpeg/ToolCommands.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,8 @@ private:
 };
 
 // Another plan, and once it has no step left, the check of the output it wrote: decoded whole,
-// its length set against the planned one. The check is the job's last step from the start, so
+// its length set against the planned one (and with a goal of quality, its SSIM against the input
+// measured in the same run). The check is the job's last step from the start, so
 // that the progress counts it in; whatever the other plan makes of the steps to come, the check
 // stays after them.
 class CheckedPlan : public StepPlan
@@ -87,9 +89,29 @@ private:
     {
         JobStep step;
         step.kind = JobStep::Kind::Check;
-        step.arguments = ToolCommands::DecodeWhole(m_inputs.outputPath);
+        step.arguments = measuresQuality() ? qualityArguments() : ToolCommands::DecodeWhole(m_inputs.outputPath);
         step.weight = m_weight;
         return step;
+    }
+
+    // With a goal of quality the check's decode is also the whole output's measure against the
+    // input's range: one run, as long as the shorter of the two.
+    bool measuresQuality() const { return m_inputs.plan.goal.kind == JobGoal::Kind::Quality; }
+
+    QStringList qualityArguments() const
+    {
+        QualityMeasure::Request request;
+        request.program = ToolCommands::FfmpegInTools();
+        request.reference = m_inputs.inputPath;
+        request.distorted = m_inputs.outputPath;
+        if (m_inputs.plan.range.isOn()) {
+            request.begin = m_inputs.plan.range.begin().seconds;
+            request.seconds = m_inputs.seconds;
+        }
+        QStringList args = QualityMeasure::Arguments(request);
+        // The log has the conversion's banner already.
+        args.insert(1, QStringLiteral("-hide_banner"));
+        return args;
     }
 
     StepVerdict checkEnded(const StepEnd &end)
@@ -99,8 +121,13 @@ private:
         const std::optional<double> decoded = OutputCheck::DecodedSeconds(end.lastProgressLine);
         if (decoded)
             m_measures.seconds = *decoded;
+        if (measuresQuality())
+            m_measures.ssim = QualityMeasure::ReadScore(end.lastLines, QualityMeasure::Metric::Ssim);
         StepVerdict verdict;
-        const OutputCheck::Verdict length = OutputCheck::JudgeLength(decoded, m_measures.plannedSeconds, m_inputs.probe.Ffps);
+        // Without the check asked for, a quality goal's output is measured, not judged.
+        const OutputCheck::Verdict length = m_inputs.checkOutput
+                                                ? OutputCheck::JudgeLength(decoded, m_measures.plannedSeconds, m_inputs.probe.Ffps)
+                                                : OutputCheck::Verdict::Whole;
         if (length != OutputCheck::Verdict::Whole) {
             JobOutcome failed;
             failed.kind = JobOutcome::Kind::Failed;
@@ -110,15 +137,20 @@ private:
             verdict.failed = failed;
             return verdict;
         }
-        if (m_measures.plannedSeconds > 0)
+        // Only measured, without the check asked for.
+        if (m_inputs.checkOutput && m_measures.plannedSeconds > 0)
             //: A note in the job's log once its output was decoded whole; %1 and %2 are seconds
             verdict.notes << QCoreApplication::translate("StepPlan", "The output decodes whole: %1 s long, %2 s were planned.")
                                  .arg(m_measures.seconds, 0, 'f', 1)
                                  .arg(m_measures.plannedSeconds, 0, 'f', 1);
-        else
+        else if (m_inputs.checkOutput)
             //: A note in the job's log once its output was decoded whole; %1 is seconds
             verdict.notes << QCoreApplication::translate("StepPlan", "The output decodes whole: %1 s long.")
                                  .arg(m_measures.seconds, 0, 'f', 1);
+        if (m_measures.ssim)
+            //: A note in the job's log once its output was measured against its input; %1 is an SSIM (0..1)
+            verdict.notes << QCoreApplication::translate("StepPlan", "The whole output's SSIM against the input: %1.")
+                                 .arg(*m_measures.ssim, 0, 'f', 4);
         return verdict;
     }
 
@@ -133,8 +165,9 @@ private:
 
 std::unique_ptr<StepPlan> WithOutputCheck(std::unique_ptr<StepPlan> plan, const StepPlanInputs &inputs)
 {
-    // An output that is no file (standard output) has nothing to check.
-    if (!inputs.checkOutput || inputs.outputPath.isEmpty())
+    // An output that is no file (standard output) has nothing to check. A quality goal's is
+    // measured whole in any case.
+    if (!(inputs.checkOutput || inputs.plan.goal.kind == JobGoal::Kind::Quality) || inputs.outputPath.isEmpty())
         return plan;
     return std::make_unique<CheckedPlan>(std::move(plan), inputs);
 }

@@ -127,6 +127,48 @@ private slots:
         QVERIFY(!QFile::exists(out));
     }
 
+    void quality_data()
+    {
+        QTest::addColumn<bool>("checks");
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<double>("planned");
+        QTest::newRow("checked") << true << QString() << 6.0;
+        QTest::newRow("checked, a range") << true << QString("00:00:02-00:00:05") << 3.0;
+        QTest::newRow("not checked") << false << QString() << 6.0;
+    }
+
+    // With a goal of quality, the output is measured whole against the input's range, in the
+    // check's run: its SSIM is in the outcome and in the log.
+    void quality()
+    {
+        QFETCH(bool, checks);
+        QFETCH(QString, range);
+        QFETCH(double, planned);
+        TestJobContext context;
+        context.checks = checks;
+        auto job = probedJob(context, m_video);
+        QVERIFY(job);
+        QSignalSpy lines(job.get(), &ConversionJob::outputLines);
+        QFile::remove(m_sandbox->workDir() + "/measured.mkv");
+        ConversionJob::Request request;
+        request.presetCommand = "ffmpeg -i [InputFile] -c:v mpeg4 -q:v 3 -c:a mp2 [InpuFilePath]measured.mkv";
+        request.goal = JobGoal::quality(JobGoal::Level::Good);
+        if (!range.isEmpty())
+            request.range = TimeRange::read(true, range.section('-', 0, 0), range.section('-', 1, 1));
+        QVERIFY(!job->start(request));
+        QCOMPARE(job->steps().size(), size_t(2));
+        QCOMPARE(job->steps().back().kind, JobStep::Kind::Check);
+        QVERIFY(waitEnded(*job));
+        QCOMPARE(job->state(), JobState::Terminated);
+        const JobOutcome::Measures &measures = job->outcome().measures;
+        QVERIFY(measures.ssim);
+        QVERIFY2(*measures.ssim > 0.9 && *measures.ssim < 1, qPrintable(QString::number(*measures.ssim)));
+        QVERIFY2(qAbs(measures.seconds - planned) < 0.1, qPrintable(QString::number(measures.seconds)));
+        const QStringList log = joinedLines(lines);
+        QVERIFY(log.contains(QString("--> The whole output's SSIM against the input: %1.").arg(*measures.ssim, 0, 'f', 4)));
+        QCOMPARE(log.filter("--> The output decodes whole").size(), checks ? 1 : 0);
+    }
+
     // An output ffmpeg cannot read at all: the check's own run fails, and says why.
     void undecodable()
     {
