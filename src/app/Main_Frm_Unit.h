@@ -128,6 +128,7 @@ private:
     void queueFinished(const JobTally &summary);
     void buildWhenDoneMenu();
     void buildLowPriorityItem();
+    void buildCheckOutputsItem();
     void updatePauseItems();
     // AddFile, true when it made a job.
     bool takeIn(const JobSource &source);
@@ -169,6 +170,7 @@ private:
     QAction *PauseAll1;
     QAction *ResumeAll1;
     QAction *LowPriority1;
+    QAction *CheckOutputs1;
     QAction *OnePreset1;
     QMenu *Parallel1;
     QAction *OutputFolder1;

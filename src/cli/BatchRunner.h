@@ -34,6 +34,8 @@ public:
         // An output that exists counts as converted, unless the ledger shows it another input's,
         // or left unfinished by a killed run (then it is removed and converted again).
         bool skipExisting = false;
+        // Every output is decoded whole once converted; a short one, or one that does not decode, fails.
+        bool verify = false;
         bool hasRange() const { return !from.text.isEmpty() || !to.text.isEmpty(); }
     };
     using Summary = JobTally;

@@ -35,8 +35,9 @@ const QString kTo = QStringLiteral("to");
 const QString kListPresets = QStringLiteral("list-presets");
 const QString kOutputDir = QStringLiteral("output-dir");
 const QString kSkipExisting = QStringLiteral("skip-existing");
+const QString kVerify = QStringLiteral("verify");
 // The options that only --convert takes.
-const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting};
+const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting, kVerify};
 // Qt's own, besides those addHelpOption and addVersionOption give: the help that lists Qt's
 // options as well.
 const QString kHelpAll = QStringLiteral("help-all");
@@ -91,6 +92,10 @@ QList<QCommandLineOption> setUpParser(QCommandLineParser &parser)
                                      "command run again finishes a batch that was stopped. An output that a killed run "
                                      "(SIGKILL, a power cut) left unfinished is deleted and converted again; one made from "
                                      "another input is never counted.")},
+        {kVerify,
+         //: --help: --verify
+         QCoreApplication::translate("CommandLine", "Decode each output whole once converted: one shorter than planned (by more than a "
+                                     "frame), or one that does not decode, counts as failed.")},
         //: --help: --list-presets
         {kListPresets, QCoreApplication::translate("CommandLine", "Print the title and command of every preset, one preset a line.")},
         //: --help: --presets FILE
@@ -345,6 +350,7 @@ BatchRunner::Settings batchSettings(const Options &options, const Tpreset &prese
     settings.to = options.to;
     settings.maxRunning = options.jobs > 0 ? options.jobs : ConversionQueue::defaultMaxRunning();
     settings.skipExisting = options.skipExisting;
+    settings.verify = options.verify;
     return settings;
 }
 
@@ -461,6 +467,7 @@ void readValues(const QCommandLineParser &parser, Options &options)
     options.to.text = parser.value(kTo);
     options.outputDir = parser.value(kOutputDir);
     options.skipExisting = parser.isSet(kSkipExisting);
+    options.verify = parser.isSet(kVerify);
     options.files = parser.positionalArguments();
 }
 

@@ -30,6 +30,7 @@ struct Options
     RangeTime to;
     QString outputDir;  // empty: outputs beside each input
     bool skipExisting = false;
+    bool verify = false; // every output decoded whole once converted
     QStringList files; // files and folders, as given
 };
 

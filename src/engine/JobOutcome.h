@@ -74,9 +74,16 @@ struct JobTally
     int notStarted = 0;
     int outputsRemoved = 0;   // aborted runs' incomplete outputs deleted
     bool interrupted = false; // stopped before everything had its turn
+    // Of the outputs converted in this tally (not those found from an earlier run): their sizes
+    // added up (those known), how many have figures beyond their size (a check's, a goal's), and
+    // the worst SSIM measured. Totals only: nothing per file is kept.
+    qint64 outputBytes = 0;
+    int measured = 0;
+    std::optional<double> worstSsim = std::nullopt;
     QList<JobOutcome> failures; // the failed ones, in the order they came
 
     void add(const JobOutcome &outcome);
+    void addMeasures(const JobOutcome::Measures &measures);
     int ended() const { return converted + alreadyConverted + failed + skipped + aborted; }
     bool isEmpty() const { return ended() == 0; }
     bool allConverted() const { return failed + skipped + aborted + notStarted == 0; }

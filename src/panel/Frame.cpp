@@ -781,6 +781,12 @@ void TFrame1::showFailure(const QString &reason)
     showFailureLine();
 }
 
+void TFrame1::showMeasures(const QString &text)
+{
+    m_measures = text;
+    showFailureLine();
+}
+
 void TFrame1::showFailureLine()
 {
     if (!Failure_Lbl)

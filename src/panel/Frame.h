@@ -71,6 +71,9 @@ public:
     void setState(JobState state);
     // Why the conversion failed, under the progress bar; an empty text hides it.
     void showFailure(const QString &reason);
+    // What was found of a converted output (its check, its measure), on the same line when no
+    // failure or note takes it; an empty text hides it.
+    void showMeasures(const QString &text);
     void setConvertEnabled(bool enabled);
     // The Pause button beside Convert_Btn: shown while the job converts, reading "Resume" while
     // it is paused; the progress line above the bar then says so too.
@@ -257,11 +260,15 @@ private:
     void showProgression();
     QString m_progression;
     // The line under the progress bar: the failure, else what became of the chosen preset.
-    const QString &failureLine() const { return m_failure.isEmpty() ? m_presetNote : m_failure; }
+    const QString &failureLine() const
+    {
+        return !m_failure.isEmpty() ? m_failure : !m_presetNote.isEmpty() ? m_presetNote : m_measures;
+    }
     void showFailureLine();
     void presetRefreshed(bool removed, const QString &title);
     QString m_failure;
     QString m_presetNote;
+    QString m_measures; // what was found of a converted output (the check's figures)
     // The choice of a panel not built yet, across a publish.
     std::optional<Tpreset> m_keptChoice;
     bool m_keptUnbuilt = false;
