@@ -453,6 +453,11 @@ Dateien:
        von der dieser Eingabe
 </translation>
     </message>
+    <message>
+        <source>Decode each output whole once converted: one shorter than planned (by more than a frame), or one that does not decode, counts as failed.</source>
+        <extracomment>--help: --verify</extracomment>
+        <translation>Jede Ausgabe nach der Umwandlung ganz dekodieren: eine, die kürzer als geplant ist (um mehr als ein Bild), oder eine, die sich nicht dekodieren lässt, gilt als fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -581,6 +586,21 @@ Dateien:
         <source>The output %1 was made from another file, %2 : this file would overwrite it.</source>
         <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
         <translation>Die Ausgabe %1 wurde aus einer anderen Datei erzeugt, %2 : diese Datei würde sie überschreiben.</translation>
+    </message>
+    <message>
+        <source>the output is %1 s long, %2 s were planned</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
+        <translation>die Ausgabe ist %1 s lang, geplant waren %2 s</translation>
+    </message>
+    <message>
+        <source>the output does not decode</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>die Ausgabe lässt sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>the output is %1, above the size asked for</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
+        <translation>die Ausgabe ist %1 groß, über der verlangten Größe</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1050,44 @@ Dateien:
         <extracomment>The summary line&apos;s start; its parts follow</extracomment>
         <translation>Fertig : </translation>
     </message>
+    <message>
+        <source>Outputs : %1 in all</source>
+        <extracomment>The line after the command line&apos;s summary; %1 is a size (&quot;45.6 MB&quot;)</extracomment>
+        <translation>Ausgaben : %1 insgesamt</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n measured</source>
+        <extracomment>Follows &quot;Outputs : %1 in all&quot;: how many outputs were checked or measured</extracomment>
+        <translation>
+            <numerusform>, %n gemessen</numerusform>
+            <numerusform>, %n gemessen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, worst SSIM %1</source>
+        <extracomment>Follows &quot;Outputs : %1 in all, 3 measured&quot;; %1 is the lowest SSIM (0..1) of them</extracomment>
+        <translation>, schlechteste SSIM %1</translation>
+    </message>
+    <message>
+        <source>%1 s decoded</source>
+        <extracomment>A figure of an output, after &quot;converted -&gt; PATH (&quot;; %1 is the length its check decoded</extracomment>
+        <translation>%1 s dekodiert</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>A figure of an output; %1 is its SSIM against the input (0..1)</extracomment>
+        <translation>SSIM %1</translation>
+    </message>
+    <message>
+        <source>quality value %1</source>
+        <extracomment>A figure of an output; %1 is the encoder&apos;s quality value a search chose (a CRF, say)</extracomment>
+        <translation>Qualitätswert %1</translation>
+    </message>
+    <message>
+        <source>video at %1 kb/s</source>
+        <extracomment>A figure of an output; %1 is the bitrate a size goal encoded its video at</extracomment>
+        <translation>Video mit %1 kb/s</translation>
+    </message>
 </context>
 <context>
     <name>ProgressText</name>
@@ -1155,6 +1213,24 @@ Dateien:
     <message>
         <source>The dark theme &quot;Carbon&quot; could not be applied.</source>
         <translation>Das dunkle Design „Carbon“ konnte nicht angewendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>StepPlan</name>
+    <message>
+        <source>The output decodes whole: %1 s long, %2 s were planned.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 and %2 are seconds</extracomment>
+        <translation>Die Ausgabe lässt sich ganz dekodieren: %1 s lang, geplant waren %2 s.</translation>
+    </message>
+    <message>
+        <source>The output decodes whole: %1 s long.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 is seconds</extracomment>
+        <translation>Die Ausgabe lässt sich ganz dekodieren: %1 s lang.</translation>
+    </message>
+    <message>
+        <source>The whole output&apos;s SSIM against the input: %1.</source>
+        <extracomment>A note in the job&apos;s log once its output was measured against its input; %1 is an SSIM (0..1)</extracomment>
+        <translation>SSIM der ganzen Ausgabe gegenüber der Eingabe: %1.</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1821,11 @@ Mit diesem Befehl konvertieren?</numerusform>
         <extracomment>The window&apos;s title while Pause All holds the queue; %1 is the queue&apos;s progress</extracomment>
         <translation>Angehalten : %1</translation>
     </message>
+    <message>
+        <source>Check Each Output</source>
+        <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
+        <translation>Jede Ausgabe prüfen</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1890,6 +1971,16 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
         <comment>abort question</comment>
         <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
         <translation>Weiter konvertieren</translation>
+    </message>
+    <message>
+        <source>Checked: %1 s long</source>
+        <extracomment>Under a converted file&apos;s progress bar: its output was decoded whole; %1 is seconds</extracomment>
+        <translation>Geprüft: %1 s lang</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>Under a converted file&apos;s progress bar: the whole output measured against the input; %1 is 0..1</extracomment>
+        <translation>SSIM %1</translation>
     </message>
 </context>
 <context>

@@ -449,6 +449,11 @@ Archivos:
        esta entrada
 </translation>
     </message>
+    <message>
+        <source>Decode each output whole once converted: one shorter than planned (by more than a frame), or one that does not decode, counts as failed.</source>
+        <extracomment>--help: --verify</extracomment>
+        <translation>Decodificar cada salida entera una vez convertida: una más corta de lo previsto (en más de un fotograma), o una que no se decodifica, cuenta como fallida.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -577,6 +582,21 @@ Archivos:
         <source>The output %1 was made from another file, %2 : this file would overwrite it.</source>
         <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
         <translation>La salida %1 se hizo a partir de otro archivo, %2 : este archivo la sobrescribiría.</translation>
+    </message>
+    <message>
+        <source>the output is %1 s long, %2 s were planned</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
+        <translation>la salida dura %1 s, se preveían %2 s</translation>
+    </message>
+    <message>
+        <source>the output does not decode</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>la salida no se puede decodificar</translation>
+    </message>
+    <message>
+        <source>the output is %1, above the size asked for</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
+        <translation>la salida ocupa %1, por encima del tamaño pedido</translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1046,44 @@ Archivos:
         <extracomment>The summary line&apos;s start; its parts follow</extracomment>
         <translation>Terminado : </translation>
     </message>
+    <message>
+        <source>Outputs : %1 in all</source>
+        <extracomment>The line after the command line&apos;s summary; %1 is a size (&quot;45.6 MB&quot;)</extracomment>
+        <translation>Salidas : %1 en total</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n measured</source>
+        <extracomment>Follows &quot;Outputs : %1 in all&quot;: how many outputs were checked or measured</extracomment>
+        <translation>
+            <numerusform>, %n medida</numerusform>
+            <numerusform>, %n medidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, worst SSIM %1</source>
+        <extracomment>Follows &quot;Outputs : %1 in all, 3 measured&quot;; %1 is the lowest SSIM (0..1) of them</extracomment>
+        <translation>, peor SSIM %1</translation>
+    </message>
+    <message>
+        <source>%1 s decoded</source>
+        <extracomment>A figure of an output, after &quot;converted -&gt; PATH (&quot;; %1 is the length its check decoded</extracomment>
+        <translation>%1 s decodificados</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>A figure of an output; %1 is its SSIM against the input (0..1)</extracomment>
+        <translation>SSIM %1</translation>
+    </message>
+    <message>
+        <source>quality value %1</source>
+        <extracomment>A figure of an output; %1 is the encoder&apos;s quality value a search chose (a CRF, say)</extracomment>
+        <translation>valor de calidad %1</translation>
+    </message>
+    <message>
+        <source>video at %1 kb/s</source>
+        <extracomment>A figure of an output; %1 is the bitrate a size goal encoded its video at</extracomment>
+        <translation>vídeo a %1 kb/s</translation>
+    </message>
 </context>
 <context>
     <name>ProgressText</name>
@@ -1151,6 +1209,24 @@ Archivos:
     <message>
         <source>The dark theme &quot;Carbon&quot; could not be applied.</source>
         <translation>No se pudo aplicar el tema oscuro &quot;Carbon&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>StepPlan</name>
+    <message>
+        <source>The output decodes whole: %1 s long, %2 s were planned.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 and %2 are seconds</extracomment>
+        <translation>La salida se decodifica entera: dura %1 s, se preveían %2 s.</translation>
+    </message>
+    <message>
+        <source>The output decodes whole: %1 s long.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 is seconds</extracomment>
+        <translation>La salida se decodifica entera: dura %1 s.</translation>
+    </message>
+    <message>
+        <source>The whole output&apos;s SSIM against the input: %1.</source>
+        <extracomment>A note in the job&apos;s log once its output was measured against its input; %1 is an SSIM (0..1)</extracomment>
+        <translation>SSIM de la salida entera frente a la entrada: %1.</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +1817,11 @@ Convert them with it?</source>
         <extracomment>The window&apos;s title while Pause All holds the queue; %1 is the queue&apos;s progress</extracomment>
         <translation>En pausa : %1</translation>
     </message>
+    <message>
+        <source>Check Each Output</source>
+        <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
+        <translation>Comprobar cada salida</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1886,6 +1967,16 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
         <comment>abort question</comment>
         <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
         <translation>Seguir convirtiendo</translation>
+    </message>
+    <message>
+        <source>Checked: %1 s long</source>
+        <extracomment>Under a converted file&apos;s progress bar: its output was decoded whole; %1 is seconds</extracomment>
+        <translation>Comprobada: %1 s</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>Under a converted file&apos;s progress bar: the whole output measured against the input; %1 is 0..1</extracomment>
+        <translation>SSIM %1</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,11 @@ Fichiers :
        entrée de celle de cette entrée
 </translation>
     </message>
+    <message>
+        <source>Decode each output whole once converted: one shorter than planned (by more than a frame), or one that does not decode, counts as failed.</source>
+        <extracomment>--help: --verify</extracomment>
+        <translation>Décoder chaque sortie en entier une fois convertie : une sortie plus courte que prévu (de plus d&apos;une image), ou qui ne se décode pas, compte comme un échec.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -579,6 +584,21 @@ Fichiers :
         <source>The output %1 was made from another file, %2 : this file would overwrite it.</source>
         <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
         <translation>La sortie %1 a été faite à partir d&apos;un autre fichier, %2 : ce fichier l&apos;écraserait.</translation>
+    </message>
+    <message>
+        <source>the output is %1 s long, %2 s were planned</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
+        <translation>la sortie dure %1 s, %2 s étaient prévues</translation>
+    </message>
+    <message>
+        <source>the output does not decode</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>la sortie ne se décode pas</translation>
+    </message>
+    <message>
+        <source>the output is %1, above the size asked for</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
+        <translation>la sortie fait %1, au-dessus de la taille demandée</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1048,44 @@ Fichiers :
         <extracomment>The summary line&apos;s start; its parts follow</extracomment>
         <translation>Terminé : </translation>
     </message>
+    <message>
+        <source>Outputs : %1 in all</source>
+        <extracomment>The line after the command line&apos;s summary; %1 is a size (&quot;45.6 MB&quot;)</extracomment>
+        <translation>Sorties : %1 en tout</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n measured</source>
+        <extracomment>Follows &quot;Outputs : %1 in all&quot;: how many outputs were checked or measured</extracomment>
+        <translation>
+            <numerusform>, %n mesurée</numerusform>
+            <numerusform>, %n mesurées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, worst SSIM %1</source>
+        <extracomment>Follows &quot;Outputs : %1 in all, 3 measured&quot;; %1 is the lowest SSIM (0..1) of them</extracomment>
+        <translation>, pire SSIM %1</translation>
+    </message>
+    <message>
+        <source>%1 s decoded</source>
+        <extracomment>A figure of an output, after &quot;converted -&gt; PATH (&quot;; %1 is the length its check decoded</extracomment>
+        <translation>%1 s décodées</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>A figure of an output; %1 is its SSIM against the input (0..1)</extracomment>
+        <translation>SSIM %1</translation>
+    </message>
+    <message>
+        <source>quality value %1</source>
+        <extracomment>A figure of an output; %1 is the encoder&apos;s quality value a search chose (a CRF, say)</extracomment>
+        <translation>valeur de qualité %1</translation>
+    </message>
+    <message>
+        <source>video at %1 kb/s</source>
+        <extracomment>A figure of an output; %1 is the bitrate a size goal encoded its video at</extracomment>
+        <translation>vidéo à %1 kb/s</translation>
+    </message>
 </context>
 <context>
     <name>ProgressText</name>
@@ -1153,6 +1211,24 @@ Fichiers :
     <message>
         <source>The dark theme &quot;Carbon&quot; could not be applied.</source>
         <translation>Impossible d&apos;appliquer le thème sombre « Carbon ».</translation>
+    </message>
+</context>
+<context>
+    <name>StepPlan</name>
+    <message>
+        <source>The output decodes whole: %1 s long, %2 s were planned.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 and %2 are seconds</extracomment>
+        <translation>La sortie se décode en entier : elle dure %1 s, %2 s étaient prévues.</translation>
+    </message>
+    <message>
+        <source>The output decodes whole: %1 s long.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 is seconds</extracomment>
+        <translation>La sortie se décode en entier : elle dure %1 s.</translation>
+    </message>
+    <message>
+        <source>The whole output&apos;s SSIM against the input: %1.</source>
+        <extracomment>A note in the job&apos;s log once its output was measured against its input; %1 is an SSIM (0..1)</extracomment>
+        <translation>SSIM de la sortie entière par rapport à l&apos;entrée : %1.</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +1819,11 @@ Les convertir avec elle ?</numerusform>
         <extracomment>The window&apos;s title while Pause All holds the queue; %1 is the queue&apos;s progress</extracomment>
         <translation>En pause : %1</translation>
     </message>
+    <message>
+        <source>Check Each Output</source>
+        <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
+        <translation>Vérifier chaque sortie</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1888,6 +1969,16 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
         <comment>abort question</comment>
         <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
         <translation>Continuer la conversion</translation>
+    </message>
+    <message>
+        <source>Checked: %1 s long</source>
+        <extracomment>Under a converted file&apos;s progress bar: its output was decoded whole; %1 is seconds</extracomment>
+        <translation>Vérifiée : %1 s</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>Under a converted file&apos;s progress bar: the whole output measured against the input; %1 is 0..1</extracomment>
+        <translation>SSIM %1</translation>
     </message>
 </context>
 <context>

@@ -447,6 +447,11 @@ Arquivos:
        desta entrada
 </translation>
     </message>
+    <message>
+        <source>Decode each output whole once converted: one shorter than planned (by more than a frame), or one that does not decode, counts as failed.</source>
+        <extracomment>--help: --verify</extracomment>
+        <translation>Decodificar cada saída inteira depois de convertida: uma mais curta que o previsto (por mais de um quadro), ou uma que não decodifica, conta como falha.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -575,6 +580,21 @@ Arquivos:
         <source>The output %1 was made from another file, %2 : this file would overwrite it.</source>
         <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
         <translation>A saída %1 foi feita a partir de outro arquivo, %2 : este arquivo a sobrescreveria.</translation>
+    </message>
+    <message>
+        <source>the output is %1 s long, %2 s were planned</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
+        <translation>a saída tem %1 s, estavam previstos %2 s</translation>
+    </message>
+    <message>
+        <source>the output does not decode</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>a saída não decodifica</translation>
+    </message>
+    <message>
+        <source>the output is %1, above the size asked for</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
+        <translation>a saída tem %1, acima do tamanho pedido</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1044,44 @@ Arquivos:
         <extracomment>The summary line&apos;s start; its parts follow</extracomment>
         <translation>Concluído : </translation>
     </message>
+    <message>
+        <source>Outputs : %1 in all</source>
+        <extracomment>The line after the command line&apos;s summary; %1 is a size (&quot;45.6 MB&quot;)</extracomment>
+        <translation>Saídas : %1 no total</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n measured</source>
+        <extracomment>Follows &quot;Outputs : %1 in all&quot;: how many outputs were checked or measured</extracomment>
+        <translation>
+            <numerusform>, %n medida</numerusform>
+            <numerusform>, %n medidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, worst SSIM %1</source>
+        <extracomment>Follows &quot;Outputs : %1 in all, 3 measured&quot;; %1 is the lowest SSIM (0..1) of them</extracomment>
+        <translation>, pior SSIM %1</translation>
+    </message>
+    <message>
+        <source>%1 s decoded</source>
+        <extracomment>A figure of an output, after &quot;converted -&gt; PATH (&quot;; %1 is the length its check decoded</extracomment>
+        <translation>%1 s decodificados</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>A figure of an output; %1 is its SSIM against the input (0..1)</extracomment>
+        <translation>SSIM %1</translation>
+    </message>
+    <message>
+        <source>quality value %1</source>
+        <extracomment>A figure of an output; %1 is the encoder&apos;s quality value a search chose (a CRF, say)</extracomment>
+        <translation>valor de qualidade %1</translation>
+    </message>
+    <message>
+        <source>video at %1 kb/s</source>
+        <extracomment>A figure of an output; %1 is the bitrate a size goal encoded its video at</extracomment>
+        <translation>vídeo a %1 kb/s</translation>
+    </message>
 </context>
 <context>
     <name>ProgressText</name>
@@ -1149,6 +1207,24 @@ Arquivos:
     <message>
         <source>The dark theme &quot;Carbon&quot; could not be applied.</source>
         <translation>Não foi possível aplicar o tema escuro &quot;Carbon&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>StepPlan</name>
+    <message>
+        <source>The output decodes whole: %1 s long, %2 s were planned.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 and %2 are seconds</extracomment>
+        <translation>A saída decodifica inteira: tem %1 s, estavam previstos %2 s.</translation>
+    </message>
+    <message>
+        <source>The output decodes whole: %1 s long.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 is seconds</extracomment>
+        <translation>A saída decodifica inteira: tem %1 s.</translation>
+    </message>
+    <message>
+        <source>The whole output&apos;s SSIM against the input: %1.</source>
+        <extracomment>A note in the job&apos;s log once its output was measured against its input; %1 is an SSIM (0..1)</extracomment>
+        <translation>SSIM da saída inteira em relação à entrada: %1.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1815,11 @@ Convertê-los com ele?</numerusform>
         <extracomment>The window&apos;s title while Pause All holds the queue; %1 is the queue&apos;s progress</extracomment>
         <translation>Pausado : %1</translation>
     </message>
+    <message>
+        <source>Check Each Output</source>
+        <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
+        <translation>Verificar cada saída</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1884,6 +1965,16 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
         <comment>abort question</comment>
         <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
         <translation>Continuar convertendo</translation>
+    </message>
+    <message>
+        <source>Checked: %1 s long</source>
+        <extracomment>Under a converted file&apos;s progress bar: its output was decoded whole; %1 is seconds</extracomment>
+        <translation>Verificada: %1 s</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>Under a converted file&apos;s progress bar: the whole output measured against the input; %1 is 0..1</extracomment>
+        <translation>SSIM %1</translation>
     </message>
 </context>
 <context>
