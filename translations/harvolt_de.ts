@@ -600,7 +600,7 @@ Dateien:
     <message>
         <source>the output is %1, above the size asked for</source>
         <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
-        <translation>die Ausgabe ist %1 groß, über der verlangten Größe</translation>
+        <translation>die Ausgabe ist %1 groß, über der gewünschten Größe</translation>
     </message>
 </context>
 <context>

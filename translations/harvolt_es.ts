@@ -586,7 +586,7 @@ Archivos:
     <message>
         <source>the output is %1 s long, %2 s were planned</source>
         <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
-        <translation>la salida dura %1 s, se preveían %2 s</translation>
+        <translation>la salida dura %1 s, se planearon %2 s</translation>
     </message>
     <message>
         <source>the output does not decode</source>
@@ -596,7 +596,7 @@ Archivos:
     <message>
         <source>the output is %1, above the size asked for</source>
         <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
-        <translation>la salida ocupa %1, por encima del tamaño pedido</translation>
+        <translation>la salida ocupa %1, más que el tamaño pedido</translation>
     </message>
 </context>
 <context>

@@ -598,7 +598,7 @@ Fichiers :
     <message>
         <source>the output is %1, above the size asked for</source>
         <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
-        <translation>la sortie fait %1, au-dessus de la taille demandée</translation>
+        <translation>la sortie fait %1, au-delà de la taille demandée</translation>
     </message>
 </context>
 <context>

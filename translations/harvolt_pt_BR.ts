@@ -584,12 +584,12 @@ Arquivos:
     <message>
         <source>the output is %1 s long, %2 s were planned</source>
         <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
-        <translation>a saída tem %1 s, estavam previstos %2 s</translation>
+        <translation>a saída tem %1 s, estavam planejados %2 s</translation>
     </message>
     <message>
         <source>the output does not decode</source>
         <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
-        <translation>a saída não decodifica</translation>
+        <translation>a saída não pode ser decodificada</translation>
     </message>
     <message>
         <source>the output is %1, above the size asked for</source>

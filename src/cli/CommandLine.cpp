@@ -292,16 +292,16 @@ QString loadPresets(PresetStore &store, const Options &options)
 }
 
 // What a folder given as an argument was found to hold.
-QString folderLine(const QString &given, const MediaScan::Result &found)
+QString folderLine(const QString &given, const MediaScan::Listing &found)
 {
     // "FOLDER : 3 video or audio files, 1 other file left out"
     QString line = given + QStringLiteral(" : ");
-    if (found.media.isEmpty())
+    if (found.isEmpty())
         //: What a folder given on the command line holds, after its name and " : "
         line += QCoreApplication::translate("CommandLine", "no video or audio file");
     else
         //: What a folder given on the command line holds, after its name and " : "
-        line += QCoreApplication::translate("CommandLine", "%n video or audio files", nullptr, int(found.media.size()));
+        line += QCoreApplication::translate("CommandLine", "%n video or audio files", nullptr, int(found.size()));
     if (found.notMedia > 0)
         //: Follows "%n video or audio files" (or "no video or audio file")
         line += QCoreApplication::translate("CommandLine", ", %n other files left out", nullptr, found.notMedia);
@@ -373,16 +373,17 @@ void addFolder(const QString &file, const QString &path, const QString &outputFo
 {
     const QString folder = QDir::cleanPath(path);
     // Its outputs are not inputs: a second run would convert them again.
-    const MediaScan::Result found = MediaScan::scanFolder(
+    const MediaScan::Listing found = MediaScan::listFolderMedia(
         folder, outputFolder.isEmpty() ? QStringList() : QStringList{outputFolder});
-    files.reserve(found.media.size());
-    for (qsizetype i = 0; i < found.media.size(); ++i) {
-        const QByteArray &raw = found.rawMedia.at(i);
-        const QString alias = makeAlias(aliases, raw, found.media.at(i));
-        files.append({alias.isEmpty() ? found.media.at(i) : alias, alias.isEmpty() ? QByteArray() : raw, folder});
+    files.reserve(found.size(), found.nameBytes());
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const QString media = found.path(i);
+        const QByteArray raw = found.rawName(i);
+        const QString alias = makeAlias(aliases, raw, media);
+        files.append({alias.isEmpty() ? media : alias, alias.isEmpty() ? QByteArray() : raw, folder});
     }
     print(stderr, folderLine(file, found));
-    folderWithout = folderWithout || found.media.isEmpty() || found.unreadableFolders > 0;
+    folderWithout = folderWithout || found.isEmpty() || found.unreadableFolders > 0;
 }
 
 void addFile(const QString &file, const QString &path, QHash<QString, QList<QByteArray>> &rawNames,
