@@ -602,6 +602,61 @@ Dateien:
         <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
         <translation>die Ausgabe ist %1 groß, über der gewünschten Größe</translation>
     </message>
+    <message>
+        <source>The length of this file is not known, and a size can only be kept to over a known length.</source>
+        <extracomment>A size goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>Die Länge dieser Datei ist unbekannt, und eine Größe lässt sich nur über eine bekannte Länge einhalten.</translation>
+    </message>
+    <message>
+        <source>The size asked for, %1, is too small for %2 s of this file: it takes at least %3.</source>
+        <extracomment>A size goal&apos;s start refused; %1 is the size asked for (&quot;25.0 MB&quot;), %2 the length in seconds, %3 the least size</extracomment>
+        <translation>Die gewünschte Größe, %1, ist zu klein für %2 s dieser Datei: sie braucht mindestens %3.</translation>
+    </message>
+    <message>
+        <source>There is no command to give a goal to.</source>
+        <extracomment>Why a job&apos;s goal cannot be had</extracomment>
+        <translation>Es gibt keinen Befehl, dem ein Ziel gegeben werden könnte.</translation>
+    </message>
+    <message>
+        <source>A goal needs an output file of its own, and this command writes to standard output, a pattern of files or a stream.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the command ends in &quot;-&quot;, a pattern such as &quot;%03d.png&quot;, or a protocol</extracomment>
+        <translation>Ein Ziel braucht eine eigene Ausgabedatei, und dieser Befehl schreibt in die Standardausgabe, in ein Dateimuster oder in einen Stream.</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: nothing is encoded that a goal could set.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the preset has &quot;-c copy&quot;</extracomment>
+        <translation>Die Voreinstellung kopiert die Streams unverändert: Es wird nichts kodiert, das ein Ziel einstellen könnte.</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder, and the program does not know which one its output format uses.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: no -c:v, and a container whose usual encoder is unknown</extracomment>
+        <translation>Die Voreinstellung nennt keinen Encoder, und das Programm weiß nicht, welchen ihr Ausgabeformat verwendet.</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or the quality of the encoder &apos;%1&apos;.</source>
+        <extracomment>Why a job&apos;s goal cannot be had; %1 is an encoder&apos;s name</extracomment>
+        <translation>Das Programm weiß nicht, wie es die Bitrate oder die Qualität des Encoders „%1“ einstellt.</translation>
+    </message>
+    <message>
+        <source>The encoder &apos;%1&apos; has no quality setting the program can search.</source>
+        <extracomment>Why a quality goal cannot be had; %1 is an encoder&apos;s name</extracomment>
+        <translation>Der Encoder „%1“ hat keine Qualitätseinstellung, die das Programm durchsuchen kann.</translation>
+    </message>
+    <message>
+        <source>A quality goal measures the picture, and this output has sound only.</source>
+        <extracomment>Why a quality goal cannot be had</extracomment>
+        <translation>Ein Qualitätsziel misst das Bild, und diese Ausgabe hat nur Ton.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
+        <extracomment>Why a size goal cannot be had; %1 is an audio encoder&apos;s name (&quot;flac&quot;)</extracomment>
+        <translation>Der Audio-Encoder „%1“ ist verlustfrei: Keine Bitrate bestimmt seine Größe.</translation>
+    </message>
+    <message>
+        <source>This command writes neither video nor audio.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
+        <translation>Dieser Befehl schreibt weder Video noch Audio.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopLink</name>
@@ -1217,6 +1272,16 @@ Dateien:
 </context>
 <context>
     <name>StepPlan</name>
+    <message>
+        <source>The encoder %1 has no two passes in this ffmpeg: it was run once at the bitrate.</source>
+        <extracomment>A note in the job&apos;s log: a size goal with an encoder such as libsvtav1; %1 is its name</extracomment>
+        <translation>Der Encoder %1 hat in diesem ffmpeg keine zwei Durchgänge: Er lief einmal mit der Bitrate.</translation>
+    </message>
+    <message>
+        <source>The output is %1, above the %2 asked for: it is made again at %3 kb/s.</source>
+        <extracomment>A note in the job&apos;s log; %1 is the output&apos;s size (&quot;25.3 MB&quot;), %2 the size asked for, %3 a bitrate in kb/s</extracomment>
+        <translation>Die Ausgabe ist %1 groß, über den gewünschten %2: Sie wird mit %3 kb/s neu erstellt.</translation>
+    </message>
     <message>
         <source>The output decodes whole: %1 s long, %2 s were planned.</source>
         <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 and %2 are seconds</extracomment>

@@ -600,6 +600,61 @@ Fichiers :
         <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
         <translation>la sortie fait %1, au-delà de la taille demandée</translation>
     </message>
+    <message>
+        <source>The length of this file is not known, and a size can only be kept to over a known length.</source>
+        <extracomment>A size goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>La durée de ce fichier est inconnue, et une taille ne peut être tenue que sur une durée connue.</translation>
+    </message>
+    <message>
+        <source>The size asked for, %1, is too small for %2 s of this file: it takes at least %3.</source>
+        <extracomment>A size goal&apos;s start refused; %1 is the size asked for (&quot;25.0 MB&quot;), %2 the length in seconds, %3 the least size</extracomment>
+        <translation>La taille demandée, %1, est trop petite pour %2 s de ce fichier : il faut au moins %3.</translation>
+    </message>
+    <message>
+        <source>There is no command to give a goal to.</source>
+        <extracomment>Why a job&apos;s goal cannot be had</extracomment>
+        <translation>Il n&apos;y a aucune commande à laquelle donner un objectif.</translation>
+    </message>
+    <message>
+        <source>A goal needs an output file of its own, and this command writes to standard output, a pattern of files or a stream.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the command ends in &quot;-&quot;, a pattern such as &quot;%03d.png&quot;, or a protocol</extracomment>
+        <translation>Un objectif demande un fichier de sortie à lui, et cette commande écrit sur la sortie standard, dans un motif de fichiers ou dans un flux.</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: nothing is encoded that a goal could set.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the preset has &quot;-c copy&quot;</extracomment>
+        <translation>Le préréglage copie les flux tels quels : rien n&apos;est encodé qu&apos;un objectif pourrait régler.</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder, and the program does not know which one its output format uses.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: no -c:v, and a container whose usual encoder is unknown</extracomment>
+        <translation>Le préréglage ne nomme aucun encodeur, et le programme ne sait pas lequel son format de sortie utilise.</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or the quality of the encoder &apos;%1&apos;.</source>
+        <extracomment>Why a job&apos;s goal cannot be had; %1 is an encoder&apos;s name</extracomment>
+        <translation>Le programme ne sait pas régler le débit ni la qualité de l&apos;encodeur « %1 ».</translation>
+    </message>
+    <message>
+        <source>The encoder &apos;%1&apos; has no quality setting the program can search.</source>
+        <extracomment>Why a quality goal cannot be had; %1 is an encoder&apos;s name</extracomment>
+        <translation>L&apos;encodeur « %1 » n&apos;a aucun réglage de qualité que le programme sache chercher.</translation>
+    </message>
+    <message>
+        <source>A quality goal measures the picture, and this output has sound only.</source>
+        <extracomment>Why a quality goal cannot be had</extracomment>
+        <translation>Un objectif de qualité mesure l&apos;image, et cette sortie n&apos;a que du son.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
+        <extracomment>Why a size goal cannot be had; %1 is an audio encoder&apos;s name (&quot;flac&quot;)</extracomment>
+        <translation>L&apos;encodeur audio « %1 » est sans perte : aucun débit ne fixe sa taille.</translation>
+    </message>
+    <message>
+        <source>This command writes neither video nor audio.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
+        <translation>Cette commande n&apos;écrit ni vidéo ni audio.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopLink</name>
@@ -1215,6 +1270,16 @@ Fichiers :
 </context>
 <context>
     <name>StepPlan</name>
+    <message>
+        <source>The encoder %1 has no two passes in this ffmpeg: it was run once at the bitrate.</source>
+        <extracomment>A note in the job&apos;s log: a size goal with an encoder such as libsvtav1; %1 is its name</extracomment>
+        <translation>L&apos;encodeur %1 n&apos;a pas de deux passes dans ce ffmpeg : il a tourné une fois au débit.</translation>
+    </message>
+    <message>
+        <source>The output is %1, above the %2 asked for: it is made again at %3 kb/s.</source>
+        <extracomment>A note in the job&apos;s log; %1 is the output&apos;s size (&quot;25.3 MB&quot;), %2 the size asked for, %3 a bitrate in kb/s</extracomment>
+        <translation>La sortie fait %1, au-delà des %2 demandés : elle est refaite à %3 kb/s.</translation>
+    </message>
     <message>
         <source>The output decodes whole: %1 s long, %2 s were planned.</source>
         <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 and %2 are seconds</extracomment>

@@ -14,6 +14,7 @@
 #include "ffmpeg/ProbeParser.h"
 #include "engine/ProbeQueue.h"
 #include "ffmpeg/ProgressTick.h"
+#include "ffmpeg/RateControl.h"
 #include "core/File_Unit.h"
 #include "core/SafeSave.h"
 #include "process/DOSThread.h"
@@ -115,6 +116,8 @@ public:
     // What the job is to be converted with, as chosen so far (the start's request once started).
     void setPlan(const Request &plan);
     const Request &plan() const { return m_plan; }
+    // Why a goal cannot be had with a command (RateControl::SupportFor), in a sentence; empty when it can.
+    static QString goalUnavailableText(const RateControl::GoalSupport &support);
     // A run that ended in an earlier life of the program: the state (Terminated or Failed), the
     // output and the reason come back, and nothing runs.
     void restoreEnded(const JobOutcome &outcome);
@@ -310,6 +313,8 @@ private:
     // The start's checks, in turn, each the refusal it makes; nothing: go on.
     std::optional<JobOutcome> refuseInput(const Request &request);
     std::optional<JobOutcome> refuseCommand(bool toStandardOutput);
+    // A goal the command cannot be given, or a size too small for the length.
+    std::optional<JobOutcome> refuseGoal(const Request &request, const ConversionCommand &cmd);
     // The output is nobody else's: the lock is taken and an existing file answered for.
     std::optional<JobOutcome> claimOutput();
     // The command built for the start, kept: its arguments, its text, its output and its length.

@@ -23,7 +23,9 @@ struct JobOutcome
         MissingEncoder, // the command asks for an encoder ffmpeg lacks
         BadRange,       // the range starts at or past the end, does not end after it starts, or has no end
         BadInput,       // the input is no file or did not answer
-        NoPreset        // nothing to convert with
+        NoPreset,       // nothing to convert with
+        GoalUnavailable, // the goal cannot be reached with the preset's command (or without the input's length)
+        SizeTooSmall    // the size asked for is below what the length's audio, container and least video rate take
     };
     // How a failed run went wrong (ffmpeg's own words for it are the reason).
     enum class Failure {
