@@ -86,6 +86,17 @@
     </message>
 </context>
 <context>
+    <name>SearchText</name>
+    <message numerus="yes">
+        <source>%1 %2 chosen after %n tries</source>
+        <extracomment>On a file&apos;s panel: the value a quality search chose. %1 the encoder&apos;s option, %2 its value, %n the number of tries</extracomment>
+        <translation>
+            <numerusform>%1 %2 chosen after %n try</numerusform>
+            <numerusform>%1 %2 chosen after %n tries</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TMain_Frm</name>
     <message numerus="yes">
         <source>%n files have no preset selected and were not queued.</source>

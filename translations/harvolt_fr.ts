@@ -655,6 +655,51 @@ Fichiers :
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Cette commande n&apos;écrit ni vidéo ni audio.</translation>
     </message>
+    <message>
+        <source>Quality search: %1 %2 gives a worst SSIM of %3 (mean %4)</source>
+        <extracomment>A note in the job&apos;s log: one try of a quality search. %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
+        <translation>Recherche de qualité : %1 %2 donne un SSIM le plus bas de %3 (moyenne %4)</translation>
+    </message>
+    <message>
+        <source>Quality: %1 %2, as an earlier search found for this file</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value</extracomment>
+        <translation>Qualité : %1 %2, trouvé par une recherche précédente pour ce fichier</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen, the cheapest whose every sample reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Recherche de qualité : %1 %2 choisi, la valeur la plus économe dont chaque échantillon atteint un SSIM de %3</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen: even the encoder&apos;s cheapest value reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Recherche de qualité : %1 %2 choisi : même la valeur la plus économe de l&apos;encodeur atteint un SSIM de %3</translation>
+    </message>
+    <message>
+        <source>Quality search: no value reaches an SSIM of %3 in every sample; %1 %2, the best there is, is used</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Recherche de qualité : aucune valeur n&apos;atteint un SSIM de %3 dans chaque échantillon ; %1 %2, la meilleure, est utilisée</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen after %3 tries</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the number of tries</extracomment>
+        <translation>Recherche de qualité : %1 %2 choisi après %3 essais</translation>
+    </message>
+    <message>
+        <source>Expected: about %1, encoded in about %2</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size, %2 a duration</extracomment>
+        <translation>Prévu : environ %1, encodé en environ %2</translation>
+    </message>
+    <message>
+        <source>Expected: about %1</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size</extracomment>
+        <translation>Prévu : environ %1</translation>
+    </message>
+    <message>
+        <source>the quality of a sample could not be measured</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a quality goal&apos;s measure of a sample</extracomment>
+        <translation>la qualité d&apos;un échantillon n&apos;a pas pu être mesurée</translation>
+    </message>
 </context>
 <context>
     <name>DesktopLink</name>
@@ -1217,6 +1262,47 @@ Fichiers :
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Impossible d&apos;écrire le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchText</name>
+    <message>
+        <source>%1 %2: worst SSIM %3, mean %4</source>
+        <extracomment>A quality search&apos;s try on a file&apos;s panel: %1 the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
+        <translation>%1 %2 : SSIM le plus bas %3, moyenne %4</translation>
+    </message>
+    <message>
+        <source>Searching the quality: trying %1 %2 for SSIM %3</source>
+        <extracomment>On a file&apos;s panel while a quality search runs: %1 the encoder&apos;s option (&quot;-crf&quot;), %2 the value being tried, %3 the SSIM asked for</extracomment>
+        <translation>Recherche de la qualité : essai de %1 %2 pour un SSIM de %3</translation>
+    </message>
+    <message>
+        <source>%1 %2, found before</source>
+        <extracomment>On a file&apos;s panel: the value an earlier quality search found is used. %1 the encoder&apos;s option, %2 its value</extracomment>
+        <translation>%1 %2, trouvé auparavant</translation>
+    </message>
+    <message>
+        <source>%1 %2: the best there is, below SSIM %3</source>
+        <extracomment>On a file&apos;s panel: no value reaches the SSIM asked for. %1 the encoder&apos;s option, %2 its best value, %3 the SSIM</extracomment>
+        <translation>%1 %2 : la meilleure valeur, sous un SSIM de %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 chosen after %n tries</source>
+        <extracomment>On a file&apos;s panel: the value a quality search chose. %1 the encoder&apos;s option, %2 its value, %n the number of tries</extracomment>
+        <translation>
+            <numerusform>%1 %2 choisi après %n essai</numerusform>
+            <numerusform>%1 %2 choisi après %n essais</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <extracomment>On a file&apos;s panel: the size a quality search expects the output to have</extracomment>
+        <translation>environ %1</translation>
+    </message>
+    <message>
+        <source>encoded in about %1</source>
+        <extracomment>On a file&apos;s panel: the time a quality search expects the encode to take</extracomment>
+        <translation>encodé en environ %1</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,51 @@ Arquivos:
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Este comando não escreve nem vídeo nem áudio.</translation>
     </message>
+    <message>
+        <source>Quality search: %1 %2 gives a worst SSIM of %3 (mean %4)</source>
+        <extracomment>A note in the job&apos;s log: one try of a quality search. %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
+        <translation>Busca de qualidade: %1 %2 dá um SSIM mínimo de %3 (média %4)</translation>
+    </message>
+    <message>
+        <source>Quality: %1 %2, as an earlier search found for this file</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value</extracomment>
+        <translation>Qualidade: %1 %2, encontrado por uma busca anterior para este arquivo</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen, the cheapest whose every sample reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Busca de qualidade: %1 %2 escolhido, o valor mais econômico com que cada amostra atinge um SSIM de %3</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen: even the encoder&apos;s cheapest value reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Busca de qualidade: %1 %2 escolhido: até o valor mais econômico do codificador atinge um SSIM de %3</translation>
+    </message>
+    <message>
+        <source>Quality search: no value reaches an SSIM of %3 in every sample; %1 %2, the best there is, is used</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Busca de qualidade: nenhum valor atinge um SSIM de %3 em cada amostra; usa-se %1 %2, o melhor que há</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen after %3 tries</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the number of tries</extracomment>
+        <translation>Busca de qualidade: %1 %2 escolhido após %3 tentativas</translation>
+    </message>
+    <message>
+        <source>Expected: about %1, encoded in about %2</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size, %2 a duration</extracomment>
+        <translation>Previsto: cerca de %1, codificado em cerca de %2</translation>
+    </message>
+    <message>
+        <source>Expected: about %1</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size</extracomment>
+        <translation>Previsto: cerca de %1</translation>
+    </message>
+    <message>
+        <source>the quality of a sample could not be measured</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a quality goal&apos;s measure of a sample</extracomment>
+        <translation>não foi possível medir a qualidade de uma amostra</translation>
+    </message>
 </context>
 <context>
     <name>DesktopLink</name>
@@ -1213,6 +1258,47 @@ Arquivos:
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Não foi possível gravar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchText</name>
+    <message>
+        <source>%1 %2: worst SSIM %3, mean %4</source>
+        <extracomment>A quality search&apos;s try on a file&apos;s panel: %1 the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
+        <translation>%1 %2: SSIM mínimo %3, média %4</translation>
+    </message>
+    <message>
+        <source>Searching the quality: trying %1 %2 for SSIM %3</source>
+        <extracomment>On a file&apos;s panel while a quality search runs: %1 the encoder&apos;s option (&quot;-crf&quot;), %2 the value being tried, %3 the SSIM asked for</extracomment>
+        <translation>Buscando a qualidade: testando %1 %2 para SSIM %3</translation>
+    </message>
+    <message>
+        <source>%1 %2, found before</source>
+        <extracomment>On a file&apos;s panel: the value an earlier quality search found is used. %1 the encoder&apos;s option, %2 its value</extracomment>
+        <translation>%1 %2, encontrado antes</translation>
+    </message>
+    <message>
+        <source>%1 %2: the best there is, below SSIM %3</source>
+        <extracomment>On a file&apos;s panel: no value reaches the SSIM asked for. %1 the encoder&apos;s option, %2 its best value, %3 the SSIM</extracomment>
+        <translation>%1 %2: o melhor que há, abaixo de SSIM %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 chosen after %n tries</source>
+        <extracomment>On a file&apos;s panel: the value a quality search chose. %1 the encoder&apos;s option, %2 its value, %n the number of tries</extracomment>
+        <translation>
+            <numerusform>%1 %2 escolhido após %n tentativa</numerusform>
+            <numerusform>%1 %2 escolhido após %n tentativas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <extracomment>On a file&apos;s panel: the size a quality search expects the output to have</extracomment>
+        <translation>cerca de %1</translation>
+    </message>
+    <message>
+        <source>encoded in about %1</source>
+        <extracomment>On a file&apos;s panel: the time a quality search expects the encode to take</extracomment>
+        <translation>codificado em cerca de %1</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,10 @@ signals:
     void noted(const QString &text);
     // plan() has changed.
     void planChanged();
+    // A quality search has come further (a try measured, the value chosen), or its value was kept
+    // from an earlier search: its figures so far. Before the encode that writes the output. A run
+    // without a search after one with tells empty figures (no option).
+    void searched(const QualitySearch::Figures &figures);
     // The output file this run's ffmpeg writes has been seen for the first time (outputMade()).
     void outputSeen();
     // ffplay was quit at that position ("hh:nn:ss").
@@ -274,6 +278,9 @@ private:
     // The plan's verdict on a step that exited well: its notes told, its steps taken in; the
     // failure it makes, if any.
     std::optional<JobOutcome> heedPlan();
+    // What the plan's search has come to since last told: the notes for it, and searched().
+    std::vector<std::function<void()>> searchTells();
+    static QStringList searchNotes(const QualitySearch::Figures &before, const QualitySearch::Figures &now);
     // Runs the plan's step `index`: the first in the runner the job was made with, each later
     // one in a runner of its own.
     void startStep(qsizetype index);
@@ -377,6 +384,7 @@ private:
     StepPlanner m_planner;
     PlanMaker m_planMaker;
     std::unique_ptr<StepPlan> m_stepPlan; // the running plan's; gone with its run
+    std::optional<QualitySearch::Figures> m_search; // the running plan's search, as last told
     std::vector<JobStep> m_steps;
     qsizetype m_stepIndex = 0;
     qint64 m_stepFirstLine = 0; // the output's lines before the running step's

@@ -281,11 +281,18 @@ void TFrame1::buildProgressColumn()
     Failure_Lbl->setTextFormat(Qt::PlainText);
     Failure_Lbl->hide();
     Failure_Lbl->installEventFilter(this);
+    Search_Lbl = named(new QLabel(Panel4), "Search_Lbl");
+    Search_Lbl->setFixedHeight(lineHeight(Search_Lbl, 16));
+    Search_Lbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Search_Lbl->setTextFormat(Qt::PlainText);
+    Search_Lbl->hide();
+    Search_Lbl->installEventFilter(this);
     p4->addWidget(preset_Combo);
     p4->addWidget(Panel5);
     p4->addWidget(Progression_Lbl);
     p4->addWidget(ProgressBar);
     p4->addWidget(Failure_Lbl);
+    p4->addWidget(Search_Lbl);
     p4->addStretch(1);
 }
 
@@ -787,6 +794,13 @@ void TFrame1::showMeasures(const QString &text)
     showFailureLine();
 }
 
+void TFrame1::showSearch(const QString &line, const QString &steps)
+{
+    m_search = line;
+    m_searchSteps = steps;
+    showFailureLine();
+}
+
 void TFrame1::showFailureLine()
 {
     if (!Failure_Lbl)
@@ -794,12 +808,21 @@ void TFrame1::showFailureLine()
     Failure_Lbl->setToolTip(failureLine());
     elideFailure();
     Failure_Lbl->setVisible(!failureLine().isEmpty());
+    // The search's line takes the failure's place only while there is none.
+    Search_Lbl->setToolTip(m_searchSteps);
+    elideSearch();
+    Search_Lbl->setVisible(failureLine().isEmpty() && !m_search.isEmpty());
 }
 
 void TFrame1::elideFailure()
 {
     Failure_Lbl->setText(Failure_Lbl->fontMetrics().elidedText(failureLine(), Qt::ElideRight,
                                                                Failure_Lbl->contentsRect().width()));
+}
+
+void TFrame1::elideSearch()
+{
+    Search_Lbl->setText(Search_Lbl->fontMetrics().elidedText(m_search, Qt::ElideRight, Search_Lbl->contentsRect().width()));
 }
 
 void TFrame1::presetRefreshed(bool removed, const QString &title)
@@ -1015,6 +1038,8 @@ bool TFrame1::eventFilter(QObject *watched, QEvent *event)
             placeFramePictures();
         if (watched == Failure_Lbl)
             elideFailure();
+        if (watched == Search_Lbl)
+            elideSearch();
         break;
     case QEvent::FocusOut:
         if (watched == Beginning_Time_Lbl)

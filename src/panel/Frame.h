@@ -72,8 +72,12 @@ public:
     // Why the conversion failed, under the progress bar; an empty text hides it.
     void showFailure(const QString &reason);
     // What was found of a converted output (its check, its measure), on the same line when no
-    // failure or note takes it; an empty text hides it.
+    // failure or note takes it, and in the search's place once the run is over; an empty text
+    // hides it.
     void showMeasures(const QString &text);
+    // A quality search's line in the same place while no failure is shown, every try in its
+    // tooltip; an empty line hides it.
+    void showSearch(const QString &line, const QString &steps);
     void setConvertEnabled(bool enabled);
     // The Pause button beside Convert_Btn: shown while the job converts, reading "Resume" while
     // it is paused; the progress line above the bar then says so too.
@@ -196,6 +200,7 @@ private:
     QLabel *Progression_Lbl = nullptr;
     QProgressBar *ProgressBar = nullptr;
     QLabel *Failure_Lbl = nullptr;
+    QLabel *Search_Lbl = nullptr;
     QPushButton *Convert_Btn = nullptr;
     QPushButton *Pause_Btn = nullptr;
 
@@ -265,8 +270,11 @@ private:
         return !m_failure.isEmpty() ? m_failure : !m_presetNote.isEmpty() ? m_presetNote : m_measures;
     }
     void showFailureLine();
+    void elideSearch();
     void presetRefreshed(bool removed, const QString &title);
     QString m_failure;
+    QString m_search;
+    QString m_searchSteps;
     QString m_presetNote;
     QString m_measures; // what was found of a converted output (the check's figures)
     // The choice of a panel not built yet, across a publish.

@@ -1,6 +1,7 @@
 #include "panel/TVideoConversion_Unit.h"
 
 #include "panel/Frame.h"
+#include "panel/SearchText.h"
 #include "core/HarvoltError.h"
 #include "core/TimeRange.h"
 #include "core/Registry_Unit.h"
@@ -125,6 +126,10 @@ void TVideoConversion::connectJob(ConversionJob *job, QWidget *parent)
         else if (m_job->state() == JobState::Terminated)
             m_frame->showMeasures(measuresText(m_job->outcome().measures));
         emit stateChanged();
+    });
+    connect(job, &ConversionJob::searched, this, [this](const QualitySearch::Figures &figures) {
+        const SearchTexts texts = PanelSearch(figures);
+        m_frame->showSearch(texts.line, texts.steps);
     });
     connect(job, &ConversionJob::previewPosition, this, [this, parent](bool beginning, const QString &time) {
         guarded(parent, [&] {
