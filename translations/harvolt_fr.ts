@@ -2131,6 +2131,11 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
         <extracomment>Under a converted file&apos;s progress bar: the whole output measured against the input; %1 is 0..1</extracomment>
         <translation>SSIM %1</translation>
     </message>
+    <message>
+        <source>quality value %1</source>
+        <extracomment>Under a converted file&apos;s progress bar, after its SSIM; %1 is the encoder&apos;s value a quality search chose</extracomment>
+        <translation type="unfinished">valeur de qualité %1</translation>
+    </message>
 </context>
 <context>
     <name>presets_Unit</name>

@@ -231,10 +231,7 @@ private:
         if (measuresQuality())
             m_measures.ssim = QualityMeasure::ReadScore(end.lastLines, QualityMeasure::Metric::Ssim);
         StepVerdict verdict;
-        // Without the check asked for, a quality goal's output is measured, not judged.
-        const OutputCheck::Verdict length = m_inputs.checkOutput
-                                                ? OutputCheck::JudgeLength(decoded, m_measures.plannedSeconds, m_inputs.probe.Ffps)
-                                                : OutputCheck::Verdict::Whole;
+        const OutputCheck::Verdict length = OutputCheck::JudgeLength(decoded, m_measures.plannedSeconds, m_inputs.probe.Ffps);
         if (length != OutputCheck::Verdict::Whole) {
             JobOutcome failed;
             failed.kind = JobOutcome::Kind::Failed;
@@ -244,13 +241,12 @@ private:
             verdict.failed = failed;
             return verdict;
         }
-        // Only measured, without the check asked for.
-        if (m_inputs.checkOutput && m_measures.plannedSeconds > 0)
+        if (m_measures.plannedSeconds > 0)
             //: A note in the job's log once its output was decoded whole; %1 and %2 are seconds
             verdict.notes << QCoreApplication::translate("StepPlan", "The output decodes whole: %1 s long, %2 s were planned.")
                                  .arg(m_measures.seconds, 0, 'f', 1)
                                  .arg(m_measures.plannedSeconds, 0, 'f', 1);
-        else if (m_inputs.checkOutput)
+        else
             //: A note in the job's log once its output was decoded whole; %1 is seconds
             verdict.notes << QCoreApplication::translate("StepPlan", "The output decodes whole: %1 s long.")
                                  .arg(m_measures.seconds, 0, 'f', 1);
@@ -272,9 +268,8 @@ private:
 
 std::unique_ptr<StepPlan> WithOutputCheck(std::unique_ptr<StepPlan> plan, const StepPlanInputs &inputs)
 {
-    // An output that is no file (standard output) has nothing to check. A quality goal's is
-    // measured whole in any case.
-    if (!(inputs.checkOutput || inputs.plan.goal.kind == JobGoal::Kind::Quality) || inputs.outputPath.isEmpty())
+    // An output that is no file (standard output) has nothing to check.
+    if (!inputs.checkOutput || inputs.outputPath.isEmpty())
         return plan;
     return std::make_unique<CheckedPlan>(std::move(plan), inputs);
 }

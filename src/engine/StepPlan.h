@@ -104,8 +104,8 @@ public:
 // (checkOutput) and the output is a file: decoded whole, its length set against the planned one
 // (a frame's tolerance); a short one fails the job (ShortOutput), one that does not decode too
 // (Undecodable, judged by JudgeEnd when the check's ffmpeg fails). With a goal of quality the same
-// run measures the whole output's SSIM against the input's range, and does so (without judging
-// the length) when no check was asked for too. Its figures go into the measures, over the plan's.
+// run measures the whole output's SSIM against the input's range. Its figures go into the
+// measures, over the plan's.
 std::unique_ptr<StepPlan> WithOutputCheck(std::unique_ptr<StepPlan> plan, const StepPlanInputs &inputs);
 
 // The plan a job's goal and checks ask for: the command's one run unless a goal or a check

@@ -392,6 +392,9 @@ QString TVideoConversion::measuresText(const JobOutcome::Measures &measures)
     if (measures.ssim)
         //: Under a converted file's progress bar: the whole output measured against the input; %1 is 0..1
         parts << tr("SSIM %1").arg(*measures.ssim, 0, 'f', 4);
+    if (measures.value && !parts.isEmpty())
+        //: Under a converted file's progress bar, after its SSIM; %1 is the encoder's value a quality search chose
+        parts << tr("quality value %1").arg(*measures.value);
     return parts.join(QStringLiteral(", "));
 }
 

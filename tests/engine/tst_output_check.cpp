@@ -137,8 +137,9 @@ private slots:
         QTest::newRow("not checked") << false << QString() << 6.0;
     }
 
-    // With a goal of quality, the output is measured whole against the input's range, in the
-    // check's run: its SSIM is in the outcome and in the log.
+    // With a goal of quality, the check's run measures the output whole against the input's range,
+    // after the search and the encode with the value it chose: the whole output's SSIM is in the
+    // outcome and in the log. Without the check, nothing is added to the goal's plan.
     void quality()
     {
         QFETCH(bool, checks);
@@ -156,17 +157,24 @@ private slots:
         if (!range.isEmpty())
             request.range = TimeRange::read(true, range.section('-', 0, 0), range.section('-', 1, 1));
         QVERIFY(!job->start(request));
-        QCOMPARE(job->steps().size(), size_t(2));
-        QCOMPARE(job->steps().back().kind, JobStep::Kind::Check);
+        QVERIFY(job->steps().size() > 2);
+        QCOMPARE(job->steps().back().kind == JobStep::Kind::Check, checks);
         QVERIFY(waitEnded(*job));
         QCOMPARE(job->state(), JobState::Terminated);
+        QCOMPARE(job->steps().back().kind == JobStep::Kind::Check, checks);
         const JobOutcome::Measures &measures = job->outcome().measures;
+        QVERIFY(measures.value);
+        if (!checks) {
+            QVERIFY(!measures.ssim);
+            QCOMPARE(measures.seconds, -1.0);
+            return;
+        }
         QVERIFY(measures.ssim);
         QVERIFY2(*measures.ssim > 0.9 && *measures.ssim < 1, qPrintable(QString::number(*measures.ssim)));
         QVERIFY2(qAbs(measures.seconds - planned) < 0.1, qPrintable(QString::number(measures.seconds)));
         const QStringList log = joinedLines(lines);
         QVERIFY(log.contains(QString("--> The whole output's SSIM against the input: %1.").arg(*measures.ssim, 0, 'f', 4)));
-        QCOMPARE(log.filter("--> The output decodes whole").size(), checks ? 1 : 0);
+        QCOMPARE(log.filter("--> The output decodes whole").size(), 1);
     }
 
     // An output ffmpeg cannot read at all: the check's own run fails, and says why.
