@@ -2136,7 +2136,7 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
     <message>
         <source>quality value %1</source>
         <extracomment>Under a converted file&apos;s progress bar, after its SSIM; %1 is the encoder&apos;s value a quality search chose</extracomment>
-        <translation type="unfinished">Qualitätswert %1</translation>
+        <translation>Qualitätswert %1</translation>
     </message>
 </context>
 <context>

@@ -2132,7 +2132,7 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
     <message>
         <source>quality value %1</source>
         <extracomment>Under a converted file&apos;s progress bar, after its SSIM; %1 is the encoder&apos;s value a quality search chose</extracomment>
-        <translation type="unfinished">valor de calidad %1</translation>
+        <translation>valor de calidad %1</translation>
     </message>
 </context>
 <context>

@@ -2134,7 +2134,7 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
     <message>
         <source>quality value %1</source>
         <extracomment>Under a converted file&apos;s progress bar, after its SSIM; %1 is the encoder&apos;s value a quality search chose</extracomment>
-        <translation type="unfinished">valeur de qualité %1</translation>
+        <translation>valeur de qualité %1</translation>
     </message>
 </context>
 <context>

@@ -2130,7 +2130,7 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
     <message>
         <source>quality value %1</source>
         <extracomment>Under a converted file&apos;s progress bar, after its SSIM; %1 is the encoder&apos;s value a quality search chose</extracomment>
-        <translation type="unfinished">valor de qualidade %1</translation>
+        <translation>valor de qualidade %1</translation>
     </message>
 </context>
 <context>
