@@ -277,7 +277,8 @@ int main(int argc, char **argv)
         bool allMet = true;
         bool shareMet = true;
         for (const auto &[name, clip] : clips) {
-            const GoalRun goal = runGoal(session, clip, JobGoal::quality(targetSsim), false);
+            // The check measures the whole output against the input; its time is not the encode's.
+            const GoalRun goal = runGoal(session, clip, JobGoal::quality(targetSsim), true);
             if (!goal.ok) {
                 rows << QStringList{name, QStringLiteral("failed: ") + goal.why};
                 allMet = false;
