@@ -191,14 +191,14 @@ int main(int argc, char **argv)
         printLine(QStringLiteral(
             "bench_goals [--seconds S (120)] [--kinds a,b,... (all: still-ish,testsrc2,mandelbrot,noisy,cellauto)]\n"
             "  [--file PATH (a real clip, as another kind)] [--rate KBITS (1500: the size goal, the whole output's rate)]\n"
-            "  [--ssim X (0.98)] [--sweep-from 14] [--sweep-to 38] [--sweep-step 2] [--no-size] [--no-quality] [--no-sweep]"));
+            "  [--ssim X (0.98)] [--sweep-from 10] [--sweep-to 51] [--sweep-step 2] [--no-size] [--no-quality] [--no-sweep]"));
         return 0;
     }
     const int seconds = qBound(1, opt.integer(QStringLiteral("--seconds"), 120), 3600);
     const double rateKbits = opt.number(QStringLiteral("--rate"), 1500);
     const double targetSsim = opt.number(QStringLiteral("--ssim"), 0.98);
-    const int sweepFrom = opt.integer(QStringLiteral("--sweep-from"), 14);
-    const int sweepTo = opt.integer(QStringLiteral("--sweep-to"), 38);
+    const int sweepFrom = opt.integer(QStringLiteral("--sweep-from"), 10);
+    const int sweepTo = opt.integer(QStringLiteral("--sweep-to"), 51);
     const int sweepStep = qMax(1, opt.integer(QStringLiteral("--sweep-step"), 2));
     const QStringList chosen = opt.text(QStringLiteral("--kinds"), QString()).split(u',', Qt::SkipEmptyParts);
     const QString realFile = opt.text(QStringLiteral("--file"), QString());
