@@ -42,6 +42,71 @@
         <source>Output file left in place, maybe unfinished : a run that was cut off had begun writing it ; delete it to convert the file again</source>
         <translation>Ausgabedatei belassen, eventuell unfertig : ein abgebrochener Lauf hatte begonnen, sie zu schreiben ; löschen Sie sie, um die Datei erneut zu konvertieren</translation>
     </message>
+    <message>
+        <source>The duration is unknown, so the goal cannot be planned</source>
+        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
+        <translation>Die Dauer ist unbekannt, daher lässt sich das Ziel nicht planen</translation>
+    </message>
+    <message>
+        <source>The file has no video, and a quality goal measures pictures</source>
+        <extracomment>A file given --target-quality that has no video</extracomment>
+        <translation>Die Datei hat kein Video, und ein Qualitätsziel misst Bilder</translation>
+    </message>
+    <message>
+        <source>The preset has no command</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Die Voreinstellung hat keinen Befehl</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device)</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Die Ausgabe der Voreinstellung ist keine gewöhnliche Datei (Standardausgabe, ein Muster, ein Gerät)</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Die Voreinstellung kopiert die Datenströme unverändert: nur ein Encoder kann ein Ziel bekommen</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Die Voreinstellung nennt keinen Encoder, dessen Bitrate oder Qualität das Programm einstellen kann</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>Das Programm kann Bitrate oder Qualität des Encoders &apos;%1&apos; der Voreinstellung nicht einstellen</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search</source>
+        <extracomment>Why --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>Der Encoder &apos;%1&apos; der Voreinstellung hat keinen Qualitätswert, den das Programm suchen kann</translation>
+    </message>
+    <message>
+        <source>The preset makes audio only, and a quality goal measures pictures</source>
+        <extracomment>Why --target-quality cannot be had with the preset</extracomment>
+        <translation>Die Voreinstellung erzeugt nur Audio, und ein Qualitätsziel misst Bilder</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size</source>
+        <extracomment>Why --target-size cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>Der Audio-Encoder &apos;%1&apos; der Voreinstellung ist verlustfrei: keine Bitrate bestimmt seine Größe</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Die Voreinstellung schreibt weder Video noch Audio</translation>
+    </message>
+    <message>
+        <source>Nothing to estimate: the stretch to convert is empty</source>
+        <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
+        <translation>Nichts zu schätzen: der zu konvertierende Abschnitt ist leer</translation>
+    </message>
+    <message>
+        <source>Nothing to estimate: the command names no output file</source>
+        <extracomment>--estimate: a preset whose command names no output file</extracomment>
+        <translation>Nichts zu schätzen: der Befehl nennt keine Ausgabedatei</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -454,6 +519,52 @@ Dateien:
 </translation>
     </message>
     <message>
+        <source>Make each output at most SIZE, audio and container included, by the video&apos;s rate in two passes: 700M, 1.4G, 25MB (k, M, G are powers of 1000; KiB, MiB, GiB of 1024). An audio-only preset gets it as its audio&apos;s rate.</source>
+        <extracomment>--help: --target-size SIZE; keep the examples of sizes as they are</extracomment>
+        <translation>Jede Ausgabe höchstens SIZE groß machen, Audio und Container eingeschlossen, über die Bitrate des Videos in zwei Durchgängen: 700M, 1.4G, 25MB (k, M, G sind Potenzen von 1000; KiB, MiB, GiB von 1024). Eine reine Audio-Voreinstellung bekommt es als Bitrate ihres Audios.</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <extracomment>--help: the value of --target-size, named in its description</extracomment>
+        <translation>SIZE</translation>
+    </message>
+    <message>
+        <source>Make each output at least this good, at the least size: the encoder&apos;s quality value is searched on samples of the file until the worst one reaches an SSIM (above 0, at most 1) or a LEVEL: visually-lossless (0.99), high (0.98), good (0.96).</source>
+        <extracomment>--help: --target-quality SSIM|LEVEL; keep the level names and numbers as they are</extracomment>
+        <translation>Jede Ausgabe mindestens so gut machen, bei kleinster Größe: der Qualitätswert des Encoders wird an Proben der Datei gesucht, bis die schlechteste eine SSIM (über 0, höchstens 1) oder eine Stufe LEVEL erreicht: visually-lossless (0.99), high (0.98), good (0.96).</translation>
+    </message>
+    <message>
+        <source>SSIM|LEVEL</source>
+        <extracomment>--help: the value of --target-quality, named in its description</extracomment>
+        <translation>SSIM|LEVEL</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: the preset &quot;%1&quot; cannot take %2: %3
+</source>
+        <extracomment>%1 is the preset&apos;s title, %2 the option (--target-size or --target-quality), %3 why</extracomment>
+        <translation>harvolt-video-converter: die Voreinstellung „%1“ kann %2 nicht nehmen: %3
+</translation>
+    </message>
+    <message>
+        <source>--target-size and --target-quality cannot go together</source>
+        <translation>--target-size und --target-quality gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>--target-size wants a size such as 700M, 1.4G or 25MB, not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the examples as they are</extracomment>
+        <translation>--target-size erwartet eine Größe wie 700M, 1.4G oder 25MB, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--target-quality wants an SSIM above 0 and at most 1 (0.98) or a level (visually-lossless, high, good), not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the level names and numbers as they are</extracomment>
+        <translation>--target-quality erwartet eine SSIM über 0 und höchstens 1 (0.98) oder eine Stufe (visually-lossless, high, good), nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Convert nothing: encode a sample of each file (10 s, from --from or around its middle) with the preset and print the whole output&apos;s predicted size and encoding time, and the sample&apos;s SSIM against the input, a line per file on standard output, then their sums. The exit status is a conversion&apos;s, for the estimates.</source>
+        <extracomment>--help: --estimate</extracomment>
+        <translation>Nichts konvertieren: von jeder Datei eine Probe (10 s, ab --from oder um ihre Mitte) mit der Voreinstellung kodieren und die vorhergesagte Größe und Kodierzeit der ganzen Ausgabe sowie die SSIM der Probe gegenüber der Eingabe ausgeben, eine Zeile je Datei auf der Standardausgabe, dann die Summen. Der Exit-Status ist der einer Konvertierung, für die Schätzungen.</translation>
+    </message>
+    <message>
         <source>Decode each output whole once converted: one shorter than planned (by more than a frame), or one that does not decode, counts as failed.</source>
         <extracomment>--help: --verify</extracomment>
         <translation>Jede Ausgabe nach der Umwandlung ganz dekodieren: eine, die kürzer als geplant ist (um mehr als ein Bild), oder eine, die sich nicht dekodieren lässt, gilt als fehlgeschlagen.</translation>
@@ -603,6 +714,51 @@ Dateien:
         <translation>die Ausgabe ist %1 groß, über der gewünschten Größe</translation>
     </message>
     <message>
+        <source>Quality search: %1 %2 gives a worst SSIM of %3 (mean %4)</source>
+        <extracomment>A note in the job&apos;s log: one try of a quality search. %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
+        <translation>Qualitätssuche: %1 %2 ergibt eine schlechteste SSIM von %3 (Mittel %4)</translation>
+    </message>
+    <message>
+        <source>Quality: %1 %2, as an earlier search found for this file</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value</extracomment>
+        <translation>Qualität: %1 %2, wie eine frühere Suche für diese Datei ergab</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen, the cheapest whose every sample reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Qualitätssuche: %1 %2 gewählt, der sparsamste Wert, bei dem jede Probe eine SSIM von %3 erreicht</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen: even the encoder&apos;s cheapest value reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Qualitätssuche: %1 %2 gewählt: selbst der sparsamste Wert des Encoders erreicht eine SSIM von %3</translation>
+    </message>
+    <message>
+        <source>Quality search: no value reaches an SSIM of %3 in every sample; %1 %2, the best there is, is used</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Qualitätssuche: kein Wert erreicht in jeder Probe eine SSIM von %3; %1 %2, der beste, wird verwendet</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen after %3 tries</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the number of tries</extracomment>
+        <translation>Qualitätssuche: %1 %2 nach %3 Versuchen gewählt</translation>
+    </message>
+    <message>
+        <source>Expected: about %1, encoded in about %2</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size, %2 a duration</extracomment>
+        <translation>Erwartet: etwa %1, kodiert in etwa %2</translation>
+    </message>
+    <message>
+        <source>Expected: about %1</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size</extracomment>
+        <translation>Erwartet: etwa %1</translation>
+    </message>
+    <message>
+        <source>the quality of a sample could not be measured</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a quality goal&apos;s measure of a sample</extracomment>
+        <translation>die Qualität einer Probe ließ sich nicht messen</translation>
+    </message>
+    <message>
         <source>The length of this file is not known, and a size can only be kept to over a known length.</source>
         <extracomment>A size goal&apos;s start refused: the probe found no length</extracomment>
         <translation>Die Länge dieser Datei ist unbekannt, und eine Größe lässt sich nur über eine bekannte Länge einhalten.</translation>
@@ -656,51 +812,6 @@ Dateien:
         <source>This command writes neither video nor audio.</source>
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Dieser Befehl schreibt weder Video noch Audio.</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 gives a worst SSIM of %3 (mean %4)</source>
-        <extracomment>A note in the job&apos;s log: one try of a quality search. %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
-        <translation>Qualitätssuche: %1 %2 ergibt eine schlechteste SSIM von %3 (Mittel %4)</translation>
-    </message>
-    <message>
-        <source>Quality: %1 %2, as an earlier search found for this file</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value</extracomment>
-        <translation>Qualität: %1 %2, wie eine frühere Suche für diese Datei ergab</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 chosen, the cheapest whose every sample reaches an SSIM of %3</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
-        <translation>Qualitätssuche: %1 %2 gewählt, der sparsamste Wert, bei dem jede Probe eine SSIM von %3 erreicht</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 chosen: even the encoder&apos;s cheapest value reaches an SSIM of %3</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
-        <translation>Qualitätssuche: %1 %2 gewählt: selbst der sparsamste Wert des Encoders erreicht eine SSIM von %3</translation>
-    </message>
-    <message>
-        <source>Quality search: no value reaches an SSIM of %3 in every sample; %1 %2, the best there is, is used</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
-        <translation>Qualitätssuche: kein Wert erreicht in jeder Probe eine SSIM von %3; %1 %2, der beste, wird verwendet</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 chosen after %3 tries</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the number of tries</extracomment>
-        <translation>Qualitätssuche: %1 %2 nach %3 Versuchen gewählt</translation>
-    </message>
-    <message>
-        <source>Expected: about %1, encoded in about %2</source>
-        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size, %2 a duration</extracomment>
-        <translation>Erwartet: etwa %1, kodiert in etwa %2</translation>
-    </message>
-    <message>
-        <source>Expected: about %1</source>
-        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size</extracomment>
-        <translation>Erwartet: etwa %1</translation>
-    </message>
-    <message>
-        <source>the quality of a sample could not be measured</source>
-        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a quality goal&apos;s measure of a sample</extracomment>
-        <translation>die Qualität einer Probe ließ sich nicht messen</translation>
     </message>
 </context>
 <context>
@@ -852,6 +963,40 @@ Dateien:
     </message>
 </context>
 <context>
+    <name>EstimatePrinter</name>
+    <message>
+        <source>%1 : about %2, encoded in about %3</source>
+        <extracomment>--estimate, a file&apos;s line: %1 is &quot;[1/3] name.mp4&quot;, %2 the whole output&apos;s predicted size, %3 the predicted encoding time (hh:mm:ss)</extracomment>
+        <translation>%1 : etwa %2, kodiert in etwa %3</translation>
+    </message>
+    <message>
+        <source>; SSIM %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the sample&apos;s SSIM against the input (0 to 1)</extracomment>
+        <translation>; SSIM %1</translation>
+    </message>
+    <message>
+        <source>; encoder value %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the encoder&apos;s quality value a quality goal found (a CRF)</extracomment>
+        <translation>; Encoder-Wert %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files.</source>
+        <extracomment>--estimate, the last line when no file could be estimated: %1 is 0, %n the files given</extracomment>
+        <translation>
+            <numerusform>Geschätzt: %1 von %n Datei.</numerusform>
+            <numerusform>Geschätzt: %1 von %n Dateien.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files, about %2, encoded in about %3.</source>
+        <extracomment>--estimate, the last line: %1 files of %n estimated, %2 their outputs&apos; predicted size, %3 the time to encode them all one after another (hh:mm:ss)</extracomment>
+        <translation>
+            <numerusform>Geschätzt: %1 von %n Datei, etwa %2, kodiert in etwa %3.</numerusform>
+            <numerusform>Geschätzt: %1 von %n Dateien, etwa %2, kodiert in etwa %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>File_Unit</name>
     <message>
         <source>%1 GB</source>
@@ -872,6 +1017,154 @@ Dateien:
         <source>%1 bytes</source>
         <extracomment>A size under a KB; %1 is the number, empty for none</extracomment>
         <translation>%1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>GoalChoice</name>
+    <message>
+        <source>Visually lossless</source>
+        <extracomment>A quality goal&apos;s level: no difference to be seen</extracomment>
+        <translation>Visuell verlustfrei</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>%1 (SSIM %2)</source>
+        <extracomment>A quality level in the goal dialog: %1 is its name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>%1 (SSIM %2)</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1000³ bytes); %1 is the number</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1000² bytes); %1 is the number</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes); %1 is the number</extracomment>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <extracomment>On a file&apos;s panel: its output is to be at most this size; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>SSIM ≥ %1</source>
+        <extracomment>On a file&apos;s panel: its output&apos;s SSIM is to be at least this; %1 is a number (0.98)</extracomment>
+        <translation>SSIM ≥ %1</translation>
+    </message>
+    <message>
+        <source>Goal: an output of at most %1, audio and container included</source>
+        <extracomment>A file&apos;s goal; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>Ziel: eine Ausgabe von höchstens %1, Audio und Container eingeschlossen</translation>
+    </message>
+    <message>
+        <source>Goal: quality &quot;%1&quot;, an SSIM of %2 or more</source>
+        <extracomment>A file&apos;s goal; %1 is a level&apos;s name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>Ziel: Qualität „%1“, eine SSIM von %2 oder mehr</translation>
+    </message>
+    <message>
+        <source>Goal: an SSIM of %1 or more</source>
+        <extracomment>A file&apos;s goal; %1 is an SSIM (0.98)</extracomment>
+        <translation>Ziel: eine SSIM von %1 oder mehr</translation>
+    </message>
+    <message>
+        <source>Goal: as the preset says</source>
+        <extracomment>A file without a goal: its preset&apos;s command runs as it is</extracomment>
+        <translation>Ziel: wie die Voreinstellung es sagt</translation>
+    </message>
+    <message>
+        <source>The preset has no command.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Die Voreinstellung hat keinen Befehl.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device).</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Die Ausgabe der Voreinstellung ist keine gewöhnliche Datei (Standardausgabe, ein Muster, ein Gerät).</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Die Voreinstellung kopiert die Datenströme unverändert: nur ein Encoder kann ein Ziel bekommen.</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Die Voreinstellung nennt keinen Encoder, dessen Bitrate oder Qualität das Programm einstellen kann.</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>Das Programm kann Bitrate oder Qualität des Encoders &apos;%1&apos; der Voreinstellung nicht einstellen.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>Der Encoder &apos;%1&apos; der Voreinstellung hat keinen Qualitätswert, den das Programm suchen kann.</translation>
+    </message>
+    <message>
+        <source>The output has no video: a quality goal measures pictures.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality</extracomment>
+        <translation>Die Ausgabe hat kein Video: ein Qualitätsziel misst Bilder.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>Der Audio-Encoder &apos;%1&apos; der Voreinstellung ist verlustfrei: keine Bitrate bestimmt seine Größe.</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Die Voreinstellung schreibt weder Video noch Audio.</translation>
+    </message>
+    <message>
+        <source>As the preset says</source>
+        <extracomment>The goal dialog&apos;s first choice: the preset&apos;s command runs unchanged</extracomment>
+        <translation>Wie die Voreinstellung es sagt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>The goal dialog&apos;s choice of an output size not to be passed</extracomment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>at most, such as 25 MB or 1.4 GB</source>
+        <extracomment>Beside the goal dialog&apos;s size: what may be typed</extracomment>
+        <translation>höchstens, etwa 25 MB oder 1.4 GB</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <extracomment>The goal dialog&apos;s choice of a least quality, measured as SSIM</extracomment>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>a level, or an SSIM such as 0.97</source>
+        <extracomment>Beside the goal dialog&apos;s quality: what may be typed</extracomment>
+        <translation>eine Stufe oder eine SSIM wie 0.97</translation>
+    </message>
+    <message>
+        <source>Not a size: type a number and a unit, such as 25 MB or 4.7 GB.</source>
+        <extracomment>Under the goal dialog&apos;s size while what is typed is no size</extracomment>
+        <translation>Keine Größe: eine Zahl und eine Einheit eingeben, etwa 25 MB oder 4.7 GB.</translation>
+    </message>
+    <message>
+        <source>Not a quality: pick a level, or type an SSIM above 0 and at most 1, such as 0.97.</source>
+        <extracomment>Under the goal dialog&apos;s quality while what is typed is neither a level nor an SSIM</extracomment>
+        <translation>Keine Qualität: eine Stufe wählen oder eine SSIM über 0 und höchstens 1 eingeben, etwa 0.97.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1333,79 @@ Dateien:
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Preview of %1</source>
+        <extracomment>The title of a file&apos;s preview window; %1 is the file&apos;s name</extracomment>
+        <translation>Vorschau von %1</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Preview window: stops encoding the sample</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Play Sample</source>
+        <extracomment>Preview window: plays the encoded sample in ffplay</extracomment>
+        <translation>Probe abspielen</translation>
+    </message>
+    <message>
+        <source>Encoding a sample of %1 s from %2…</source>
+        <extracomment>Preview window, while the sample is made: %1 its length in seconds (10.0), %2 where it starts (hh:mm:ss)</extracomment>
+        <translation>Eine Probe von %1 s ab %2 wird kodiert…</translation>
+    </message>
+    <message>
+        <source>Sample : %1 s from %2, %3</source>
+        <extracomment>Preview window: %1 the sample&apos;s length in seconds (10.0), %2 where it starts (hh:mm:ss), %3 its size</extracomment>
+        <translation>Probe: %1 s ab %2, %3</translation>
+    </message>
+    <message>
+        <source>Whole output : about %1</source>
+        <extracomment>Preview window: the whole output&apos;s size predicted from the sample&apos;s</extracomment>
+        <translation>Ganze Ausgabe: etwa %1</translation>
+    </message>
+    <message>
+        <source>Encoding time : about %1</source>
+        <extracomment>Preview window: the whole conversion&apos;s time predicted from the sample&apos;s (hh:mm:ss)</extracomment>
+        <translation>Kodierzeit: etwa %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : %1</source>
+        <extracomment>Preview window: the sample&apos;s SSIM against the same stretch of the input (0 to 1)</extracomment>
+        <translation>SSIM gegenüber der Eingabe: %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : no picture to compare</source>
+        <extracomment>Preview window: a sample without a picture (audio only)</extracomment>
+        <translation>SSIM gegenüber der Eingabe: kein Bild zum Vergleichen</translation>
+    </message>
+    <message>
+        <source>, at the encoder&apos;s value %1</source>
+        <extracomment>Preview window, after the SSIM: the encoder&apos;s quality value (a CRF) the sample was encoded with</extracomment>
+        <translation>, beim Encoder-Wert %1</translation>
+    </message>
+    <message>
+        <source>Sample encoded and measured</source>
+        <extracomment>Preview window: the sample is done</extracomment>
+        <translation>Probe kodiert und gemessen</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded</source>
+        <extracomment>Preview window: ffmpeg made no sample and said nothing of why</extracomment>
+        <translation>Die Probe konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded : %1</source>
+        <extracomment>Preview window: %1 is what ffmpeg said</extracomment>
+        <translation>Die Probe konnte nicht kodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Preview aborted</source>
+        <extracomment>Preview window: the user stopped the sample</extracomment>
+        <translation>Vorschau abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +1972,16 @@ Small button: opens the output file&apos;s folder</extracomment>
         <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
         <translation>Angehalten : %1</translation>
     </message>
+    <message>
+        <source>Goal...</source>
+        <extracomment>A file&apos;s button beside its preset list: opens the choice of a size or quality the output is to have</extracomment>
+        <translation>Ziel...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>Button of a waiting file under Convert: encodes a short sample and predicts the output&apos;s size and time</extracomment>
+        <translation>Vorschau</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -1973,6 +2349,27 @@ Mit diesem Befehl konvertieren?</numerusform>
         <translation>Angehalten : %1</translation>
     </message>
     <message>
+        <source>Use One Goal For All...</source>
+        <extracomment>Menu item: gives every waiting file the same goal (a size or a quality for its output)</extracomment>
+        <translation>Ein Ziel für alle...</translation>
+    </message>
+    <message>
+        <source>Use One Goal For All</source>
+        <extracomment>The title of the dialog that Use One Goal For All... opens</extracomment>
+        <translation>Ein Ziel für alle</translation>
+    </message>
+    <message>
+        <source>Goal for every waiting file :</source>
+        <translation>Ziel für jede wartende Datei :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting files keep their goal: their presets cannot take this one.</source>
+        <translation>
+            <numerusform>%n wartende Datei behält ihr Ziel: ihre Voreinstellung kann dieses nicht nehmen.</numerusform>
+            <numerusform>%n wartende Dateien behalten ihr Ziel: ihre Voreinstellungen können dieses nicht nehmen.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Check Each Output</source>
         <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
         <translation>Jede Ausgabe prüfen</translation>
@@ -2122,6 +2519,41 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
         <comment>abort question</comment>
         <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
         <translation>Weiter konvertieren</translation>
+    </message>
+    <message>
+        <source>The goal %1 does not apply to this preset and was dropped: %2</source>
+        <extracomment>Under a waiting file&apos;s progress bar once its preset cannot take its goal: %1 is the goal (&quot;≤ 25 MB&quot;), %2 why not, in a sentence</extracomment>
+        <translation>Das Ziel %1 passt nicht zu dieser Voreinstellung und wurde verworfen: %2</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <extracomment>The title of a file&apos;s goal dialog</extracomment>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>What the output of %1 is to be:</source>
+        <extracomment>Over the choices of a file&apos;s goal dialog; %1 is the file&apos;s name</extracomment>
+        <translation>Wie die Ausgabe von %1 sein soll:</translation>
+    </message>
+    <message>
+        <source>Input at %1</source>
+        <extracomment>Preview window, under the input&apos;s picture; %1 is a time (hh:mm:ss.fff)</extracomment>
+        <translation>Eingabe bei %1</translation>
+    </message>
+    <message>
+        <source>Sample at %1</source>
+        <extracomment>Preview window, under the sample&apos;s picture; %1 is the input&apos;s time it shows (hh:mm:ss.fff)</extracomment>
+        <translation>Probe bei %1</translation>
+    </message>
+    <message>
+        <source>This command names no output file : there is no sample to make of it.</source>
+        <extracomment>Preview pressed for a preset whose command names no output file (standard output, say)</extracomment>
+        <translation>Dieser Befehl nennt keine Ausgabedatei: es gibt keine Probe davon.</translation>
+    </message>
+    <message>
+        <source>There is nothing to preview : the time to convert is empty.</source>
+        <extracomment>Preview pressed for a file whose duration is unknown, or whose range starts past its end</extracomment>
+        <translation>Es gibt nichts in der Vorschau zu zeigen: die zu konvertierende Zeit ist leer.</translation>
     </message>
     <message>
         <source>Checked: %1 s long</source>

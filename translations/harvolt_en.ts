@@ -40,6 +40,25 @@
     </message>
 </context>
 <context>
+    <name>EstimatePrinter</name>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files.</source>
+        <extracomment>--estimate, the last line when no file could be estimated: %1 is 0, %n the files given</extracomment>
+        <translation>
+            <numerusform>Estimated : %1 of %n file.</numerusform>
+            <numerusform>Estimated : %1 of %n files.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files, about %2, encoded in about %3.</source>
+        <extracomment>--estimate, the last line: %1 files of %n estimated, %2 their outputs&apos; predicted size, %3 the time to encode them all one after another (hh:mm:ss)</extracomment>
+        <translation>
+            <numerusform>Estimated : %1 of %n file, about %2, encoded in about %3.</numerusform>
+            <numerusform>Estimated : %1 of %n files, about %2, encoded in about %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>OutputSpool</name>
     <message numerus="yes">
         <source>--&gt; %n earlier lines are in the log (Save Log writes the whole log).</source>
@@ -183,6 +202,13 @@ Convert them with it?</numerusform>
             <numerusform>%n files of the last session are missing:
 
 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting files keep their goal: their presets cannot take this one.</source>
+        <translation>
+            <numerusform>%n waiting file keeps its goal: its preset cannot take this one.</numerusform>
+            <numerusform>%n waiting files keep their goal: their presets cannot take this one.</numerusform>
         </translation>
     </message>
 </context>

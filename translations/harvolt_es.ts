@@ -42,6 +42,71 @@
         <source>Output file left in place, maybe unfinished : a run that was cut off had begun writing it ; delete it to convert the file again</source>
         <translation>Se conserva el archivo de salida, quizá sin terminar : una ejecución interrumpida había empezado a escribirlo; elimínelo para volver a convertir el archivo</translation>
     </message>
+    <message>
+        <source>The duration is unknown, so the goal cannot be planned</source>
+        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
+        <translation>La duración es desconocida, así que el objetivo no se puede planificar</translation>
+    </message>
+    <message>
+        <source>The file has no video, and a quality goal measures pictures</source>
+        <extracomment>A file given --target-quality that has no video</extracomment>
+        <translation>El archivo no tiene vídeo, y un objetivo de calidad mide imágenes</translation>
+    </message>
+    <message>
+        <source>The preset has no command</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>El perfil no tiene comando</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device)</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>La salida del perfil no es un archivo normal (salida estándar, un patrón, un dispositivo)</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>El perfil copia los flujos tal cual: solo a un codificador se le puede dar un objetivo</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>El perfil no nombra ningún codificador cuya tasa o calidad sepa ajustar el programa</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>El programa no sabe ajustar la tasa o la calidad del codificador &apos;%1&apos; del perfil</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search</source>
+        <extracomment>Why --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>El codificador &apos;%1&apos; del perfil no tiene un valor de calidad que el programa pueda buscar</translation>
+    </message>
+    <message>
+        <source>The preset makes audio only, and a quality goal measures pictures</source>
+        <extracomment>Why --target-quality cannot be had with the preset</extracomment>
+        <translation>El perfil solo produce audio, y un objetivo de calidad mide imágenes</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size</source>
+        <extracomment>Why --target-size cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>El codificador de audio &apos;%1&apos; del perfil es sin pérdida: ninguna tasa fija su tamaño</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>El perfil no escribe ni vídeo ni audio</translation>
+    </message>
+    <message>
+        <source>Nothing to estimate: the stretch to convert is empty</source>
+        <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
+        <translation>Nada que estimar: el tramo a convertir está vacío</translation>
+    </message>
+    <message>
+        <source>Nothing to estimate: the command names no output file</source>
+        <extracomment>--estimate: a preset whose command names no output file</extracomment>
+        <translation>Nada que estimar: el comando no nombra ningún archivo de salida</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -450,6 +515,52 @@ Archivos:
 </translation>
     </message>
     <message>
+        <source>Make each output at most SIZE, audio and container included, by the video&apos;s rate in two passes: 700M, 1.4G, 25MB (k, M, G are powers of 1000; KiB, MiB, GiB of 1024). An audio-only preset gets it as its audio&apos;s rate.</source>
+        <extracomment>--help: --target-size SIZE; keep the examples of sizes as they are</extracomment>
+        <translation>Hacer cada salida de SIZE como máximo, audio y contenedor incluidos, mediante la tasa del vídeo en dos pasadas: 700M, 1.4G, 25MB (k, M, G son potencias de 1000; KiB, MiB, GiB de 1024). Un perfil solo de audio lo recibe como tasa de su audio.</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <extracomment>--help: the value of --target-size, named in its description</extracomment>
+        <translation>SIZE</translation>
+    </message>
+    <message>
+        <source>Make each output at least this good, at the least size: the encoder&apos;s quality value is searched on samples of the file until the worst one reaches an SSIM (above 0, at most 1) or a LEVEL: visually-lossless (0.99), high (0.98), good (0.96).</source>
+        <extracomment>--help: --target-quality SSIM|LEVEL; keep the level names and numbers as they are</extracomment>
+        <translation>Hacer cada salida al menos así de buena, con el menor tamaño: el valor de calidad del codificador se busca en muestras del archivo hasta que la peor alcance un SSIM (mayor que 0, como máximo 1) o un nivel LEVEL: visually-lossless (0.99), high (0.98), good (0.96).</translation>
+    </message>
+    <message>
+        <source>SSIM|LEVEL</source>
+        <extracomment>--help: the value of --target-quality, named in its description</extracomment>
+        <translation>SSIM|LEVEL</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: the preset &quot;%1&quot; cannot take %2: %3
+</source>
+        <extracomment>%1 is the preset&apos;s title, %2 the option (--target-size or --target-quality), %3 why</extracomment>
+        <translation>harvolt-video-converter: el perfil «%1» no admite %2: %3
+</translation>
+    </message>
+    <message>
+        <source>--target-size and --target-quality cannot go together</source>
+        <translation>--target-size y --target-quality no pueden ir juntos</translation>
+    </message>
+    <message>
+        <source>--target-size wants a size such as 700M, 1.4G or 25MB, not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the examples as they are</extracomment>
+        <translation>--target-size espera un tamaño como 700M, 1.4G o 25MB, no «%1»</translation>
+    </message>
+    <message>
+        <source>--target-quality wants an SSIM above 0 and at most 1 (0.98) or a level (visually-lossless, high, good), not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the level names and numbers as they are</extracomment>
+        <translation>--target-quality espera un SSIM mayor que 0 y como máximo 1 (0.98) o un nivel (visually-lossless, high, good), no «%1»</translation>
+    </message>
+    <message>
+        <source>Convert nothing: encode a sample of each file (10 s, from --from or around its middle) with the preset and print the whole output&apos;s predicted size and encoding time, and the sample&apos;s SSIM against the input, a line per file on standard output, then their sums. The exit status is a conversion&apos;s, for the estimates.</source>
+        <extracomment>--help: --estimate</extracomment>
+        <translation>No convertir nada: codificar una muestra de cada archivo (10 s, desde --from o en torno a su mitad) con el perfil e imprimir el tamaño y el tiempo de codificación previstos de la salida entera, y el SSIM de la muestra frente a la entrada, una línea por archivo en la salida estándar, y luego las sumas. El código de salida es el de una conversión, para las estimaciones.</translation>
+    </message>
+    <message>
         <source>Decode each output whole once converted: one shorter than planned (by more than a frame), or one that does not decode, counts as failed.</source>
         <extracomment>--help: --verify</extracomment>
         <translation>Decodificar cada salida entera una vez convertida: una más corta de lo previsto (en más de un fotograma), o una que no se decodifica, cuenta como fallida.</translation>
@@ -599,6 +710,51 @@ Archivos:
         <translation>la salida ocupa %1, más que el tamaño pedido</translation>
     </message>
     <message>
+        <source>Quality search: %1 %2 gives a worst SSIM of %3 (mean %4)</source>
+        <extracomment>A note in the job&apos;s log: one try of a quality search. %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
+        <translation>Búsqueda de calidad: %1 %2 da un SSIM mínimo de %3 (media %4)</translation>
+    </message>
+    <message>
+        <source>Quality: %1 %2, as an earlier search found for this file</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value</extracomment>
+        <translation>Calidad: %1 %2, hallado por una búsqueda anterior para este archivo</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen, the cheapest whose every sample reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Búsqueda de calidad: %1 %2 elegido, el valor más económico con el que cada muestra alcanza un SSIM de %3</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen: even the encoder&apos;s cheapest value reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Búsqueda de calidad: %1 %2 elegido: incluso el valor más económico del codificador alcanza un SSIM de %3</translation>
+    </message>
+    <message>
+        <source>Quality search: no value reaches an SSIM of %3 in every sample; %1 %2, the best there is, is used</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Búsqueda de calidad: ningún valor alcanza un SSIM de %3 en cada muestra; se usa %1 %2, el mejor que hay</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen after %3 tries</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the number of tries</extracomment>
+        <translation>Búsqueda de calidad: %1 %2 elegido tras %3 intentos</translation>
+    </message>
+    <message>
+        <source>Expected: about %1, encoded in about %2</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size, %2 a duration</extracomment>
+        <translation>Previsto: unos %1, codificado en unos %2</translation>
+    </message>
+    <message>
+        <source>Expected: about %1</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size</extracomment>
+        <translation>Previsto: unos %1</translation>
+    </message>
+    <message>
+        <source>the quality of a sample could not be measured</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a quality goal&apos;s measure of a sample</extracomment>
+        <translation>no se pudo medir la calidad de una muestra</translation>
+    </message>
+    <message>
         <source>The length of this file is not known, and a size can only be kept to over a known length.</source>
         <extracomment>A size goal&apos;s start refused: the probe found no length</extracomment>
         <translation>La duración de este archivo no se conoce, y un tamaño solo puede respetarse sobre una duración conocida.</translation>
@@ -652,51 +808,6 @@ Archivos:
         <source>This command writes neither video nor audio.</source>
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Este comando no escribe ni vídeo ni audio.</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 gives a worst SSIM of %3 (mean %4)</source>
-        <extracomment>A note in the job&apos;s log: one try of a quality search. %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
-        <translation>Búsqueda de calidad: %1 %2 da un SSIM mínimo de %3 (media %4)</translation>
-    </message>
-    <message>
-        <source>Quality: %1 %2, as an earlier search found for this file</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value</extracomment>
-        <translation>Calidad: %1 %2, hallado por una búsqueda anterior para este archivo</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 chosen, the cheapest whose every sample reaches an SSIM of %3</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
-        <translation>Búsqueda de calidad: %1 %2 elegido, el valor más económico con el que cada muestra alcanza un SSIM de %3</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 chosen: even the encoder&apos;s cheapest value reaches an SSIM of %3</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
-        <translation>Búsqueda de calidad: %1 %2 elegido: incluso el valor más económico del codificador alcanza un SSIM de %3</translation>
-    </message>
-    <message>
-        <source>Quality search: no value reaches an SSIM of %3 in every sample; %1 %2, the best there is, is used</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
-        <translation>Búsqueda de calidad: ningún valor alcanza un SSIM de %3 en cada muestra; se usa %1 %2, el mejor que hay</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 chosen after %3 tries</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the number of tries</extracomment>
-        <translation>Búsqueda de calidad: %1 %2 elegido tras %3 intentos</translation>
-    </message>
-    <message>
-        <source>Expected: about %1, encoded in about %2</source>
-        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size, %2 a duration</extracomment>
-        <translation>Previsto: unos %1, codificado en unos %2</translation>
-    </message>
-    <message>
-        <source>Expected: about %1</source>
-        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size</extracomment>
-        <translation>Previsto: unos %1</translation>
-    </message>
-    <message>
-        <source>the quality of a sample could not be measured</source>
-        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a quality goal&apos;s measure of a sample</extracomment>
-        <translation>no se pudo medir la calidad de una muestra</translation>
     </message>
 </context>
 <context>
@@ -848,6 +959,40 @@ Archivos:
     </message>
 </context>
 <context>
+    <name>EstimatePrinter</name>
+    <message>
+        <source>%1 : about %2, encoded in about %3</source>
+        <extracomment>--estimate, a file&apos;s line: %1 is &quot;[1/3] name.mp4&quot;, %2 the whole output&apos;s predicted size, %3 the predicted encoding time (hh:mm:ss)</extracomment>
+        <translation>%1 : unos %2, codificado en unos %3</translation>
+    </message>
+    <message>
+        <source>; SSIM %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the sample&apos;s SSIM against the input (0 to 1)</extracomment>
+        <translation>; SSIM %1</translation>
+    </message>
+    <message>
+        <source>; encoder value %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the encoder&apos;s quality value a quality goal found (a CRF)</extracomment>
+        <translation>; valor del codificador %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files.</source>
+        <extracomment>--estimate, the last line when no file could be estimated: %1 is 0, %n the files given</extracomment>
+        <translation>
+            <numerusform>Estimado: %1 de %n archivo.</numerusform>
+            <numerusform>Estimado: %1 de %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files, about %2, encoded in about %3.</source>
+        <extracomment>--estimate, the last line: %1 files of %n estimated, %2 their outputs&apos; predicted size, %3 the time to encode them all one after another (hh:mm:ss)</extracomment>
+        <translation>
+            <numerusform>Estimado: %1 de %n archivo, unos %2, codificado en unos %3.</numerusform>
+            <numerusform>Estimado: %1 de %n archivos, unos %2, codificados en unos %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>File_Unit</name>
     <message>
         <source>%1 GB</source>
@@ -868,6 +1013,154 @@ Archivos:
         <source>%1 bytes</source>
         <extracomment>A size under a KB; %1 is the number, empty for none</extracomment>
         <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>GoalChoice</name>
+    <message>
+        <source>Visually lossless</source>
+        <extracomment>A quality goal&apos;s level: no difference to be seen</extracomment>
+        <translation>Visualmente sin pérdida</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>%1 (SSIM %2)</source>
+        <extracomment>A quality level in the goal dialog: %1 is its name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>%1 (SSIM %2)</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1000³ bytes); %1 is the number</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1000² bytes); %1 is the number</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes); %1 is the number</extracomment>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <extracomment>On a file&apos;s panel: its output is to be at most this size; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>SSIM ≥ %1</source>
+        <extracomment>On a file&apos;s panel: its output&apos;s SSIM is to be at least this; %1 is a number (0.98)</extracomment>
+        <translation>SSIM ≥ %1</translation>
+    </message>
+    <message>
+        <source>Goal: an output of at most %1, audio and container included</source>
+        <extracomment>A file&apos;s goal; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>Objetivo: una salida de %1 como máximo, audio y contenedor incluidos</translation>
+    </message>
+    <message>
+        <source>Goal: quality &quot;%1&quot;, an SSIM of %2 or more</source>
+        <extracomment>A file&apos;s goal; %1 is a level&apos;s name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>Objetivo: calidad «%1», un SSIM de %2 o más</translation>
+    </message>
+    <message>
+        <source>Goal: an SSIM of %1 or more</source>
+        <extracomment>A file&apos;s goal; %1 is an SSIM (0.98)</extracomment>
+        <translation>Objetivo: un SSIM de %1 o más</translation>
+    </message>
+    <message>
+        <source>Goal: as the preset says</source>
+        <extracomment>A file without a goal: its preset&apos;s command runs as it is</extracomment>
+        <translation>Objetivo: lo que diga el perfil</translation>
+    </message>
+    <message>
+        <source>The preset has no command.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>El perfil no tiene comando.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device).</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>La salida del perfil no es un archivo normal (salida estándar, un patrón, un dispositivo).</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>El perfil copia los flujos tal cual: solo a un codificador se le puede dar un objetivo.</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>El perfil no nombra ningún codificador cuya tasa o calidad sepa ajustar el programa.</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>El programa no sabe ajustar la tasa o la calidad del codificador &apos;%1&apos; del perfil.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>El codificador &apos;%1&apos; del perfil no tiene un valor de calidad que el programa pueda buscar.</translation>
+    </message>
+    <message>
+        <source>The output has no video: a quality goal measures pictures.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality</extracomment>
+        <translation>La salida no tiene vídeo: un objetivo de calidad mide imágenes.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>El codificador de audio &apos;%1&apos; del perfil es sin pérdida: ninguna tasa fija su tamaño.</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>El perfil no escribe ni vídeo ni audio.</translation>
+    </message>
+    <message>
+        <source>As the preset says</source>
+        <extracomment>The goal dialog&apos;s first choice: the preset&apos;s command runs unchanged</extracomment>
+        <translation>Lo que diga el perfil</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>The goal dialog&apos;s choice of an output size not to be passed</extracomment>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>at most, such as 25 MB or 1.4 GB</source>
+        <extracomment>Beside the goal dialog&apos;s size: what may be typed</extracomment>
+        <translation>como máximo, por ejemplo 25 MB o 1.4 GB</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <extracomment>The goal dialog&apos;s choice of a least quality, measured as SSIM</extracomment>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>a level, or an SSIM such as 0.97</source>
+        <extracomment>Beside the goal dialog&apos;s quality: what may be typed</extracomment>
+        <translation>un nivel, o un SSIM como 0.97</translation>
+    </message>
+    <message>
+        <source>Not a size: type a number and a unit, such as 25 MB or 4.7 GB.</source>
+        <extracomment>Under the goal dialog&apos;s size while what is typed is no size</extracomment>
+        <translation>No es un tamaño: escriba un número y una unidad, por ejemplo 25 MB o 4.7 GB.</translation>
+    </message>
+    <message>
+        <source>Not a quality: pick a level, or type an SSIM above 0 and at most 1, such as 0.97.</source>
+        <extracomment>Under the goal dialog&apos;s quality while what is typed is neither a level nor an SSIM</extracomment>
+        <translation>No es una calidad: elija un nivel, o escriba un SSIM mayor que 0 y como máximo 1, por ejemplo 0.97.</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1329,79 @@ Archivos:
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>No se puede leer el archivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Preview of %1</source>
+        <extracomment>The title of a file&apos;s preview window; %1 is the file&apos;s name</extracomment>
+        <translation>Vista previa de %1</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Preview window: stops encoding the sample</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Play Sample</source>
+        <extracomment>Preview window: plays the encoded sample in ffplay</extracomment>
+        <translation>Reproducir la muestra</translation>
+    </message>
+    <message>
+        <source>Encoding a sample of %1 s from %2…</source>
+        <extracomment>Preview window, while the sample is made: %1 its length in seconds (10.0), %2 where it starts (hh:mm:ss)</extracomment>
+        <translation>Codificando una muestra de %1 s desde %2…</translation>
+    </message>
+    <message>
+        <source>Sample : %1 s from %2, %3</source>
+        <extracomment>Preview window: %1 the sample&apos;s length in seconds (10.0), %2 where it starts (hh:mm:ss), %3 its size</extracomment>
+        <translation>Muestra: %1 s desde %2, %3</translation>
+    </message>
+    <message>
+        <source>Whole output : about %1</source>
+        <extracomment>Preview window: the whole output&apos;s size predicted from the sample&apos;s</extracomment>
+        <translation>Salida entera: unos %1</translation>
+    </message>
+    <message>
+        <source>Encoding time : about %1</source>
+        <extracomment>Preview window: the whole conversion&apos;s time predicted from the sample&apos;s (hh:mm:ss)</extracomment>
+        <translation>Tiempo de codificación: unos %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : %1</source>
+        <extracomment>Preview window: the sample&apos;s SSIM against the same stretch of the input (0 to 1)</extracomment>
+        <translation>SSIM frente a la entrada: %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : no picture to compare</source>
+        <extracomment>Preview window: a sample without a picture (audio only)</extracomment>
+        <translation>SSIM frente a la entrada: no hay imagen que comparar</translation>
+    </message>
+    <message>
+        <source>, at the encoder&apos;s value %1</source>
+        <extracomment>Preview window, after the SSIM: the encoder&apos;s quality value (a CRF) the sample was encoded with</extracomment>
+        <translation>, con el valor del codificador %1</translation>
+    </message>
+    <message>
+        <source>Sample encoded and measured</source>
+        <extracomment>Preview window: the sample is done</extracomment>
+        <translation>Muestra codificada y medida</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded</source>
+        <extracomment>Preview window: ffmpeg made no sample and said nothing of why</extracomment>
+        <translation>No se pudo codificar la muestra</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded : %1</source>
+        <extracomment>Preview window: %1 is what ffmpeg said</extracomment>
+        <translation>No se pudo codificar la muestra: %1</translation>
+    </message>
+    <message>
+        <source>Preview aborted</source>
+        <extracomment>Preview window: the user stopped the sample</extracomment>
+        <translation>Vista previa cancelada</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1968,16 @@ Small button: opens the output file&apos;s folder</extracomment>
         <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
         <translation>En pausa : %1</translation>
     </message>
+    <message>
+        <source>Goal...</source>
+        <extracomment>A file&apos;s button beside its preset list: opens the choice of a size or quality the output is to have</extracomment>
+        <translation>Objetivo...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>Button of a waiting file under Convert: encodes a short sample and predicts the output&apos;s size and time</extracomment>
+        <translation>Vista previa</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -1969,6 +2345,27 @@ Convert them with it?</source>
         <translation>En pausa : %1</translation>
     </message>
     <message>
+        <source>Use One Goal For All...</source>
+        <extracomment>Menu item: gives every waiting file the same goal (a size or a quality for its output)</extracomment>
+        <translation>Un objetivo para todos...</translation>
+    </message>
+    <message>
+        <source>Use One Goal For All</source>
+        <extracomment>The title of the dialog that Use One Goal For All... opens</extracomment>
+        <translation>Un objetivo para todos</translation>
+    </message>
+    <message>
+        <source>Goal for every waiting file :</source>
+        <translation>Objetivo para cada archivo en espera :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting files keep their goal: their presets cannot take this one.</source>
+        <translation>
+            <numerusform>%n archivo en espera conserva su objetivo: su perfil no admite este.</numerusform>
+            <numerusform>%n archivos en espera conservan su objetivo: sus perfiles no admiten este.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Check Each Output</source>
         <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
         <translation>Comprobar cada salida</translation>
@@ -2118,6 +2515,41 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
         <comment>abort question</comment>
         <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
         <translation>Seguir convirtiendo</translation>
+    </message>
+    <message>
+        <source>The goal %1 does not apply to this preset and was dropped: %2</source>
+        <extracomment>Under a waiting file&apos;s progress bar once its preset cannot take its goal: %1 is the goal (&quot;≤ 25 MB&quot;), %2 why not, in a sentence</extracomment>
+        <translation>El objetivo %1 no se aplica a este perfil y se ha descartado: %2</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <extracomment>The title of a file&apos;s goal dialog</extracomment>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>What the output of %1 is to be:</source>
+        <extracomment>Over the choices of a file&apos;s goal dialog; %1 is the file&apos;s name</extracomment>
+        <translation>Cómo debe ser la salida de %1:</translation>
+    </message>
+    <message>
+        <source>Input at %1</source>
+        <extracomment>Preview window, under the input&apos;s picture; %1 is a time (hh:mm:ss.fff)</extracomment>
+        <translation>Entrada en %1</translation>
+    </message>
+    <message>
+        <source>Sample at %1</source>
+        <extracomment>Preview window, under the sample&apos;s picture; %1 is the input&apos;s time it shows (hh:mm:ss.fff)</extracomment>
+        <translation>Muestra en %1</translation>
+    </message>
+    <message>
+        <source>This command names no output file : there is no sample to make of it.</source>
+        <extracomment>Preview pressed for a preset whose command names no output file (standard output, say)</extracomment>
+        <translation>Este comando no nombra ningún archivo de salida: no hay muestra que hacer de él.</translation>
+    </message>
+    <message>
+        <source>There is nothing to preview : the time to convert is empty.</source>
+        <extracomment>Preview pressed for a file whose duration is unknown, or whose range starts past its end</extracomment>
+        <translation>No hay nada que previsualizar: el tiempo a convertir está vacío.</translation>
     </message>
     <message>
         <source>Checked: %1 s long</source>

@@ -42,6 +42,71 @@
         <source>Output file left in place, maybe unfinished : a run that was cut off had begun writing it ; delete it to convert the file again</source>
         <translation>Fichier de sortie laissé en place, peut-être inachevé : une exécution interrompue avait commencé à l&apos;écrire ; supprimez-le pour convertir à nouveau le fichier</translation>
     </message>
+    <message>
+        <source>The duration is unknown, so the goal cannot be planned</source>
+        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
+        <translation>La durée est inconnue, l&apos;objectif ne peut donc pas être planifié</translation>
+    </message>
+    <message>
+        <source>The file has no video, and a quality goal measures pictures</source>
+        <extracomment>A file given --target-quality that has no video</extracomment>
+        <translation>Le fichier n&apos;a pas de vidéo, et un objectif de qualité mesure des images</translation>
+    </message>
+    <message>
+        <source>The preset has no command</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Le préréglage n&apos;a pas de commande</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device)</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>La sortie du préréglage n&apos;est pas un fichier ordinaire (sortie standard, motif, périphérique)</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Le préréglage copie les flux tels quels : seul un encodeur peut recevoir un objectif</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Le préréglage ne nomme aucun encodeur dont le programme sait régler le débit ou la qualité</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>Le programme ne sait pas régler le débit ou la qualité de l&apos;encodeur &apos;%1&apos; du préréglage</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search</source>
+        <extracomment>Why --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>L&apos;encodeur &apos;%1&apos; du préréglage n&apos;a pas de valeur de qualité que le programme puisse chercher</translation>
+    </message>
+    <message>
+        <source>The preset makes audio only, and a quality goal measures pictures</source>
+        <extracomment>Why --target-quality cannot be had with the preset</extracomment>
+        <translation>Le préréglage ne produit que de l&apos;audio, et un objectif de qualité mesure des images</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size</source>
+        <extracomment>Why --target-size cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>L&apos;encodeur audio &apos;%1&apos; du préréglage est sans perte : aucun débit n&apos;en fixe la taille</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Le préréglage n&apos;écrit ni vidéo ni audio</translation>
+    </message>
+    <message>
+        <source>Nothing to estimate: the stretch to convert is empty</source>
+        <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
+        <translation>Rien à estimer : la partie à convertir est vide</translation>
+    </message>
+    <message>
+        <source>Nothing to estimate: the command names no output file</source>
+        <extracomment>--estimate: a preset whose command names no output file</extracomment>
+        <translation>Rien à estimer : la commande ne nomme aucun fichier de sortie</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -452,6 +517,52 @@ Fichiers :
 </translation>
     </message>
     <message>
+        <source>Make each output at most SIZE, audio and container included, by the video&apos;s rate in two passes: 700M, 1.4G, 25MB (k, M, G are powers of 1000; KiB, MiB, GiB of 1024). An audio-only preset gets it as its audio&apos;s rate.</source>
+        <extracomment>--help: --target-size SIZE; keep the examples of sizes as they are</extracomment>
+        <translation>Rendre chaque sortie d&apos;au plus SIZE, audio et conteneur compris, par le débit de la vidéo en deux passes : 700M, 1.4G, 25MB (k, M, G sont des puissances de 1000 ; KiB, MiB, GiB de 1024). Un préréglage audio seul le reçoit comme débit de son audio.</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <extracomment>--help: the value of --target-size, named in its description</extracomment>
+        <translation>SIZE</translation>
+    </message>
+    <message>
+        <source>Make each output at least this good, at the least size: the encoder&apos;s quality value is searched on samples of the file until the worst one reaches an SSIM (above 0, at most 1) or a LEVEL: visually-lossless (0.99), high (0.98), good (0.96).</source>
+        <extracomment>--help: --target-quality SSIM|LEVEL; keep the level names and numbers as they are</extracomment>
+        <translation>Rendre chaque sortie au moins aussi bonne, à la plus petite taille : la valeur de qualité de l&apos;encodeur est cherchée sur des échantillons du fichier jusqu&apos;à ce que le pire atteigne un SSIM (au-dessus de 0, au plus 1) ou un niveau LEVEL : visually-lossless (0.99), high (0.98), good (0.96).</translation>
+    </message>
+    <message>
+        <source>SSIM|LEVEL</source>
+        <extracomment>--help: the value of --target-quality, named in its description</extracomment>
+        <translation>SSIM|LEVEL</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: the preset &quot;%1&quot; cannot take %2: %3
+</source>
+        <extracomment>%1 is the preset&apos;s title, %2 the option (--target-size or --target-quality), %3 why</extracomment>
+        <translation>harvolt-video-converter : le préréglage « %1 » ne peut pas prendre %2 : %3
+</translation>
+    </message>
+    <message>
+        <source>--target-size and --target-quality cannot go together</source>
+        <translation>--target-size et --target-quality ne peuvent pas aller ensemble</translation>
+    </message>
+    <message>
+        <source>--target-size wants a size such as 700M, 1.4G or 25MB, not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the examples as they are</extracomment>
+        <translation>--target-size attend une taille telle que 700M, 1.4G ou 25MB, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--target-quality wants an SSIM above 0 and at most 1 (0.98) or a level (visually-lossless, high, good), not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the level names and numbers as they are</extracomment>
+        <translation>--target-quality attend un SSIM au-dessus de 0 et au plus 1 (0.98) ou un niveau (visually-lossless, high, good), pas « %1 »</translation>
+    </message>
+    <message>
+        <source>Convert nothing: encode a sample of each file (10 s, from --from or around its middle) with the preset and print the whole output&apos;s predicted size and encoding time, and the sample&apos;s SSIM against the input, a line per file on standard output, then their sums. The exit status is a conversion&apos;s, for the estimates.</source>
+        <extracomment>--help: --estimate</extracomment>
+        <translation>Ne rien convertir : encoder un échantillon de chaque fichier (10 s, à partir de --from ou autour de son milieu) avec le préréglage et afficher la taille et la durée d&apos;encodage prévues de la sortie entière, ainsi que le SSIM de l&apos;échantillon par rapport à l&apos;entrée, une ligne par fichier sur la sortie standard, puis les totaux. Le code de sortie est celui d&apos;une conversion, pour les estimations.</translation>
+    </message>
+    <message>
         <source>Decode each output whole once converted: one shorter than planned (by more than a frame), or one that does not decode, counts as failed.</source>
         <extracomment>--help: --verify</extracomment>
         <translation>Décoder chaque sortie en entier une fois convertie : une sortie plus courte que prévu (de plus d&apos;une image), ou qui ne se décode pas, compte comme un échec.</translation>
@@ -601,6 +712,51 @@ Fichiers :
         <translation>la sortie fait %1, au-delà de la taille demandée</translation>
     </message>
     <message>
+        <source>Quality search: %1 %2 gives a worst SSIM of %3 (mean %4)</source>
+        <extracomment>A note in the job&apos;s log: one try of a quality search. %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
+        <translation>Recherche de qualité : %1 %2 donne un SSIM le plus bas de %3 (moyenne %4)</translation>
+    </message>
+    <message>
+        <source>Quality: %1 %2, as an earlier search found for this file</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value</extracomment>
+        <translation>Qualité : %1 %2, trouvé par une recherche précédente pour ce fichier</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen, the cheapest whose every sample reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Recherche de qualité : %1 %2 choisi, la valeur la plus économe dont chaque échantillon atteint un SSIM de %3</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen: even the encoder&apos;s cheapest value reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Recherche de qualité : %1 %2 choisi : même la valeur la plus économe de l&apos;encodeur atteint un SSIM de %3</translation>
+    </message>
+    <message>
+        <source>Quality search: no value reaches an SSIM of %3 in every sample; %1 %2, the best there is, is used</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Recherche de qualité : aucune valeur n&apos;atteint un SSIM de %3 dans chaque échantillon ; %1 %2, la meilleure, est utilisée</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen after %3 tries</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the number of tries</extracomment>
+        <translation>Recherche de qualité : %1 %2 choisi après %3 essais</translation>
+    </message>
+    <message>
+        <source>Expected: about %1, encoded in about %2</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size, %2 a duration</extracomment>
+        <translation>Prévu : environ %1, encodé en environ %2</translation>
+    </message>
+    <message>
+        <source>Expected: about %1</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size</extracomment>
+        <translation>Prévu : environ %1</translation>
+    </message>
+    <message>
+        <source>the quality of a sample could not be measured</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a quality goal&apos;s measure of a sample</extracomment>
+        <translation>la qualité d&apos;un échantillon n&apos;a pas pu être mesurée</translation>
+    </message>
+    <message>
         <source>The length of this file is not known, and a size can only be kept to over a known length.</source>
         <extracomment>A size goal&apos;s start refused: the probe found no length</extracomment>
         <translation>La durée de ce fichier est inconnue, et une taille ne peut être tenue que sur une durée connue.</translation>
@@ -654,51 +810,6 @@ Fichiers :
         <source>This command writes neither video nor audio.</source>
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Cette commande n&apos;écrit ni vidéo ni audio.</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 gives a worst SSIM of %3 (mean %4)</source>
-        <extracomment>A note in the job&apos;s log: one try of a quality search. %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
-        <translation>Recherche de qualité : %1 %2 donne un SSIM le plus bas de %3 (moyenne %4)</translation>
-    </message>
-    <message>
-        <source>Quality: %1 %2, as an earlier search found for this file</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value</extracomment>
-        <translation>Qualité : %1 %2, trouvé par une recherche précédente pour ce fichier</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 chosen, the cheapest whose every sample reaches an SSIM of %3</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
-        <translation>Recherche de qualité : %1 %2 choisi, la valeur la plus économe dont chaque échantillon atteint un SSIM de %3</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 chosen: even the encoder&apos;s cheapest value reaches an SSIM of %3</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
-        <translation>Recherche de qualité : %1 %2 choisi : même la valeur la plus économe de l&apos;encodeur atteint un SSIM de %3</translation>
-    </message>
-    <message>
-        <source>Quality search: no value reaches an SSIM of %3 in every sample; %1 %2, the best there is, is used</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
-        <translation>Recherche de qualité : aucune valeur n&apos;atteint un SSIM de %3 dans chaque échantillon ; %1 %2, la meilleure, est utilisée</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 chosen after %3 tries</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the number of tries</extracomment>
-        <translation>Recherche de qualité : %1 %2 choisi après %3 essais</translation>
-    </message>
-    <message>
-        <source>Expected: about %1, encoded in about %2</source>
-        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size, %2 a duration</extracomment>
-        <translation>Prévu : environ %1, encodé en environ %2</translation>
-    </message>
-    <message>
-        <source>Expected: about %1</source>
-        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size</extracomment>
-        <translation>Prévu : environ %1</translation>
-    </message>
-    <message>
-        <source>the quality of a sample could not be measured</source>
-        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a quality goal&apos;s measure of a sample</extracomment>
-        <translation>la qualité d&apos;un échantillon n&apos;a pas pu être mesurée</translation>
     </message>
 </context>
 <context>
@@ -850,6 +961,40 @@ Fichiers :
     </message>
 </context>
 <context>
+    <name>EstimatePrinter</name>
+    <message>
+        <source>%1 : about %2, encoded in about %3</source>
+        <extracomment>--estimate, a file&apos;s line: %1 is &quot;[1/3] name.mp4&quot;, %2 the whole output&apos;s predicted size, %3 the predicted encoding time (hh:mm:ss)</extracomment>
+        <translation>%1 : environ %2, encodé en environ %3</translation>
+    </message>
+    <message>
+        <source>; SSIM %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the sample&apos;s SSIM against the input (0 to 1)</extracomment>
+        <translation>; SSIM %1</translation>
+    </message>
+    <message>
+        <source>; encoder value %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the encoder&apos;s quality value a quality goal found (a CRF)</extracomment>
+        <translation>; valeur de l&apos;encodeur %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files.</source>
+        <extracomment>--estimate, the last line when no file could be estimated: %1 is 0, %n the files given</extracomment>
+        <translation>
+            <numerusform>Estimé : %1 sur %n fichier.</numerusform>
+            <numerusform>Estimé : %1 sur %n fichiers.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files, about %2, encoded in about %3.</source>
+        <extracomment>--estimate, the last line: %1 files of %n estimated, %2 their outputs&apos; predicted size, %3 the time to encode them all one after another (hh:mm:ss)</extracomment>
+        <translation>
+            <numerusform>Estimé : %1 sur %n fichier, environ %2, encodé en environ %3.</numerusform>
+            <numerusform>Estimé : %1 sur %n fichiers, environ %2, encodés en environ %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>File_Unit</name>
     <message>
         <source>%1 GB</source>
@@ -870,6 +1015,154 @@ Fichiers :
         <source>%1 bytes</source>
         <extracomment>A size under a KB; %1 is the number, empty for none</extracomment>
         <translation>%1 octets</translation>
+    </message>
+</context>
+<context>
+    <name>GoalChoice</name>
+    <message>
+        <source>Visually lossless</source>
+        <extracomment>A quality goal&apos;s level: no difference to be seen</extracomment>
+        <translation>Visuellement sans perte</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>%1 (SSIM %2)</source>
+        <extracomment>A quality level in the goal dialog: %1 is its name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>%1 (SSIM %2)</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1000³ bytes); %1 is the number</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1000² bytes); %1 is the number</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes); %1 is the number</extracomment>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <extracomment>On a file&apos;s panel: its output is to be at most this size; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>SSIM ≥ %1</source>
+        <extracomment>On a file&apos;s panel: its output&apos;s SSIM is to be at least this; %1 is a number (0.98)</extracomment>
+        <translation>SSIM ≥ %1</translation>
+    </message>
+    <message>
+        <source>Goal: an output of at most %1, audio and container included</source>
+        <extracomment>A file&apos;s goal; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>Objectif : une sortie d&apos;au plus %1, audio et conteneur compris</translation>
+    </message>
+    <message>
+        <source>Goal: quality &quot;%1&quot;, an SSIM of %2 or more</source>
+        <extracomment>A file&apos;s goal; %1 is a level&apos;s name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>Objectif : qualité « %1 », un SSIM de %2 ou plus</translation>
+    </message>
+    <message>
+        <source>Goal: an SSIM of %1 or more</source>
+        <extracomment>A file&apos;s goal; %1 is an SSIM (0.98)</extracomment>
+        <translation>Objectif : un SSIM de %1 ou plus</translation>
+    </message>
+    <message>
+        <source>Goal: as the preset says</source>
+        <extracomment>A file without a goal: its preset&apos;s command runs as it is</extracomment>
+        <translation>Objectif : comme le dit le préréglage</translation>
+    </message>
+    <message>
+        <source>The preset has no command.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Le préréglage n&apos;a pas de commande.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device).</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>La sortie du préréglage n&apos;est pas un fichier ordinaire (sortie standard, motif, périphérique).</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Le préréglage copie les flux tels quels : seul un encodeur peut recevoir un objectif.</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Le préréglage ne nomme aucun encodeur dont le programme sait régler le débit ou la qualité.</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>Le programme ne sait pas régler le débit ou la qualité de l&apos;encodeur &apos;%1&apos; du préréglage.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>L&apos;encodeur &apos;%1&apos; du préréglage n&apos;a pas de valeur de qualité que le programme puisse chercher.</translation>
+    </message>
+    <message>
+        <source>The output has no video: a quality goal measures pictures.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality</extracomment>
+        <translation>La sortie n&apos;a pas de vidéo : un objectif de qualité mesure des images.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>L&apos;encodeur audio &apos;%1&apos; du préréglage est sans perte : aucun débit n&apos;en fixe la taille.</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Le préréglage n&apos;écrit ni vidéo ni audio.</translation>
+    </message>
+    <message>
+        <source>As the preset says</source>
+        <extracomment>The goal dialog&apos;s first choice: the preset&apos;s command runs unchanged</extracomment>
+        <translation>Comme le dit le préréglage</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>The goal dialog&apos;s choice of an output size not to be passed</extracomment>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>at most, such as 25 MB or 1.4 GB</source>
+        <extracomment>Beside the goal dialog&apos;s size: what may be typed</extracomment>
+        <translation>au plus, par exemple 25 MB ou 1.4 GB</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <extracomment>The goal dialog&apos;s choice of a least quality, measured as SSIM</extracomment>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>a level, or an SSIM such as 0.97</source>
+        <extracomment>Beside the goal dialog&apos;s quality: what may be typed</extracomment>
+        <translation>un niveau, ou un SSIM tel que 0.97</translation>
+    </message>
+    <message>
+        <source>Not a size: type a number and a unit, such as 25 MB or 4.7 GB.</source>
+        <extracomment>Under the goal dialog&apos;s size while what is typed is no size</extracomment>
+        <translation>Pas une taille : tapez un nombre et une unité, par exemple 25 MB ou 4.7 GB.</translation>
+    </message>
+    <message>
+        <source>Not a quality: pick a level, or type an SSIM above 0 and at most 1, such as 0.97.</source>
+        <extracomment>Under the goal dialog&apos;s quality while what is typed is neither a level nor an SSIM</extracomment>
+        <translation>Pas une qualité : choisissez un niveau, ou tapez un SSIM au-dessus de 0 et au plus 1, par exemple 0.97.</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1331,79 @@ Fichiers :
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Impossible de lire le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Preview of %1</source>
+        <extracomment>The title of a file&apos;s preview window; %1 is the file&apos;s name</extracomment>
+        <translation>Aperçu de %1</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Preview window: stops encoding the sample</extracomment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Play Sample</source>
+        <extracomment>Preview window: plays the encoded sample in ffplay</extracomment>
+        <translation>Lire l&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>Encoding a sample of %1 s from %2…</source>
+        <extracomment>Preview window, while the sample is made: %1 its length in seconds (10.0), %2 where it starts (hh:mm:ss)</extracomment>
+        <translation>Encodage d&apos;un échantillon de %1 s à partir de %2…</translation>
+    </message>
+    <message>
+        <source>Sample : %1 s from %2, %3</source>
+        <extracomment>Preview window: %1 the sample&apos;s length in seconds (10.0), %2 where it starts (hh:mm:ss), %3 its size</extracomment>
+        <translation>Échantillon : %1 s à partir de %2, %3</translation>
+    </message>
+    <message>
+        <source>Whole output : about %1</source>
+        <extracomment>Preview window: the whole output&apos;s size predicted from the sample&apos;s</extracomment>
+        <translation>Sortie entière : environ %1</translation>
+    </message>
+    <message>
+        <source>Encoding time : about %1</source>
+        <extracomment>Preview window: the whole conversion&apos;s time predicted from the sample&apos;s (hh:mm:ss)</extracomment>
+        <translation>Durée d&apos;encodage : environ %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : %1</source>
+        <extracomment>Preview window: the sample&apos;s SSIM against the same stretch of the input (0 to 1)</extracomment>
+        <translation>SSIM par rapport à l&apos;entrée : %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : no picture to compare</source>
+        <extracomment>Preview window: a sample without a picture (audio only)</extracomment>
+        <translation>SSIM par rapport à l&apos;entrée : aucune image à comparer</translation>
+    </message>
+    <message>
+        <source>, at the encoder&apos;s value %1</source>
+        <extracomment>Preview window, after the SSIM: the encoder&apos;s quality value (a CRF) the sample was encoded with</extracomment>
+        <translation>, à la valeur d&apos;encodeur %1</translation>
+    </message>
+    <message>
+        <source>Sample encoded and measured</source>
+        <extracomment>Preview window: the sample is done</extracomment>
+        <translation>Échantillon encodé et mesuré</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded</source>
+        <extracomment>Preview window: ffmpeg made no sample and said nothing of why</extracomment>
+        <translation>L&apos;échantillon n&apos;a pas pu être encodé</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded : %1</source>
+        <extracomment>Preview window: %1 is what ffmpeg said</extracomment>
+        <translation>L&apos;échantillon n&apos;a pas pu être encodé : %1</translation>
+    </message>
+    <message>
+        <source>Preview aborted</source>
+        <extracomment>Preview window: the user stopped the sample</extracomment>
+        <translation>Aperçu arrêté</translation>
     </message>
 </context>
 <context>
@@ -1604,6 +1970,16 @@ Small button: opens the output file&apos;s folder</extracomment>
         <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
         <translation>En pause : %1</translation>
     </message>
+    <message>
+        <source>Goal...</source>
+        <extracomment>A file&apos;s button beside its preset list: opens the choice of a size or quality the output is to have</extracomment>
+        <translation>Objectif...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>Button of a waiting file under Convert: encodes a short sample and predicts the output&apos;s size and time</extracomment>
+        <translation>Aperçu</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -1971,6 +2347,27 @@ Les convertir avec elle ?</numerusform>
         <translation>En pause : %1</translation>
     </message>
     <message>
+        <source>Use One Goal For All...</source>
+        <extracomment>Menu item: gives every waiting file the same goal (a size or a quality for its output)</extracomment>
+        <translation>Un objectif pour tous...</translation>
+    </message>
+    <message>
+        <source>Use One Goal For All</source>
+        <extracomment>The title of the dialog that Use One Goal For All... opens</extracomment>
+        <translation>Un objectif pour tous</translation>
+    </message>
+    <message>
+        <source>Goal for every waiting file :</source>
+        <translation>Objectif pour chaque fichier en attente :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting files keep their goal: their presets cannot take this one.</source>
+        <translation>
+            <numerusform>%n fichier en attente garde son objectif : son préréglage ne peut pas prendre celui-ci.</numerusform>
+            <numerusform>%n fichiers en attente gardent leur objectif : leurs préréglages ne peuvent pas prendre celui-ci.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Check Each Output</source>
         <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
         <translation>Vérifier chaque sortie</translation>
@@ -2120,6 +2517,41 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
         <comment>abort question</comment>
         <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
         <translation>Continuer la conversion</translation>
+    </message>
+    <message>
+        <source>The goal %1 does not apply to this preset and was dropped: %2</source>
+        <extracomment>Under a waiting file&apos;s progress bar once its preset cannot take its goal: %1 is the goal (&quot;≤ 25 MB&quot;), %2 why not, in a sentence</extracomment>
+        <translation>L&apos;objectif %1 ne s&apos;applique pas à ce préréglage et a été abandonné : %2</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <extracomment>The title of a file&apos;s goal dialog</extracomment>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>What the output of %1 is to be:</source>
+        <extracomment>Over the choices of a file&apos;s goal dialog; %1 is the file&apos;s name</extracomment>
+        <translation>Ce que doit être la sortie de %1 :</translation>
+    </message>
+    <message>
+        <source>Input at %1</source>
+        <extracomment>Preview window, under the input&apos;s picture; %1 is a time (hh:mm:ss.fff)</extracomment>
+        <translation>Entrée à %1</translation>
+    </message>
+    <message>
+        <source>Sample at %1</source>
+        <extracomment>Preview window, under the sample&apos;s picture; %1 is the input&apos;s time it shows (hh:mm:ss.fff)</extracomment>
+        <translation>Échantillon à %1</translation>
+    </message>
+    <message>
+        <source>This command names no output file : there is no sample to make of it.</source>
+        <extracomment>Preview pressed for a preset whose command names no output file (standard output, say)</extracomment>
+        <translation>Cette commande ne nomme aucun fichier de sortie : il n&apos;y a pas d&apos;échantillon à en faire.</translation>
+    </message>
+    <message>
+        <source>There is nothing to preview : the time to convert is empty.</source>
+        <extracomment>Preview pressed for a file whose duration is unknown, or whose range starts past its end</extracomment>
+        <translation>Il n&apos;y a rien à prévisualiser : le temps à convertir est vide.</translation>
     </message>
     <message>
         <source>Checked: %1 s long</source>

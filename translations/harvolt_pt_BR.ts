@@ -42,6 +42,71 @@
         <source>Output file left in place, maybe unfinished : a run that was cut off had begun writing it ; delete it to convert the file again</source>
         <translation>Arquivo de saída mantido, talvez incompleto : uma execução interrompida tinha começado a gravá-lo ; exclua-o para converter o arquivo de novo</translation>
     </message>
+    <message>
+        <source>The duration is unknown, so the goal cannot be planned</source>
+        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
+        <translation>A duração é desconhecida, então a meta não pode ser planejada</translation>
+    </message>
+    <message>
+        <source>The file has no video, and a quality goal measures pictures</source>
+        <extracomment>A file given --target-quality that has no video</extracomment>
+        <translation>O arquivo não tem vídeo, e uma meta de qualidade mede imagens</translation>
+    </message>
+    <message>
+        <source>The preset has no command</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>A predefinição não tem comando</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device)</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>A saída da predefinição não é um arquivo comum (saída padrão, um padrão, um dispositivo)</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>A predefinição copia os fluxos como estão: só um codificador pode receber uma meta</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>A predefinição não nomeia nenhum codificador cuja taxa ou qualidade o programa saiba ajustar</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>O programa não sabe ajustar a taxa ou a qualidade do codificador &apos;%1&apos; da predefinição</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search</source>
+        <extracomment>Why --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>O codificador &apos;%1&apos; da predefinição não tem um valor de qualidade que o programa possa buscar</translation>
+    </message>
+    <message>
+        <source>The preset makes audio only, and a quality goal measures pictures</source>
+        <extracomment>Why --target-quality cannot be had with the preset</extracomment>
+        <translation>A predefinição só produz áudio, e uma meta de qualidade mede imagens</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size</source>
+        <extracomment>Why --target-size cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>O codificador de áudio &apos;%1&apos; da predefinição é sem perdas: nenhuma taxa define seu tamanho</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>A predefinição não grava nem vídeo nem áudio</translation>
+    </message>
+    <message>
+        <source>Nothing to estimate: the stretch to convert is empty</source>
+        <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
+        <translation>Nada a estimar: o trecho a converter está vazio</translation>
+    </message>
+    <message>
+        <source>Nothing to estimate: the command names no output file</source>
+        <extracomment>--estimate: a preset whose command names no output file</extracomment>
+        <translation>Nada a estimar: o comando não indica nenhum arquivo de saída</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -448,6 +513,52 @@ Arquivos:
 </translation>
     </message>
     <message>
+        <source>Make each output at most SIZE, audio and container included, by the video&apos;s rate in two passes: 700M, 1.4G, 25MB (k, M, G are powers of 1000; KiB, MiB, GiB of 1024). An audio-only preset gets it as its audio&apos;s rate.</source>
+        <extracomment>--help: --target-size SIZE; keep the examples of sizes as they are</extracomment>
+        <translation>Fazer cada saída ter no máximo SIZE, áudio e contêiner incluídos, pela taxa do vídeo em duas passagens: 700M, 1.4G, 25MB (k, M, G são potências de 1000; KiB, MiB, GiB de 1024). Uma predefinição só de áudio o recebe como taxa do seu áudio.</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <extracomment>--help: the value of --target-size, named in its description</extracomment>
+        <translation>SIZE</translation>
+    </message>
+    <message>
+        <source>Make each output at least this good, at the least size: the encoder&apos;s quality value is searched on samples of the file until the worst one reaches an SSIM (above 0, at most 1) or a LEVEL: visually-lossless (0.99), high (0.98), good (0.96).</source>
+        <extracomment>--help: --target-quality SSIM|LEVEL; keep the level names and numbers as they are</extracomment>
+        <translation>Fazer cada saída no mínimo tão boa, com o menor tamanho: o valor de qualidade do codificador é buscado em amostras do arquivo até que a pior alcance um SSIM (acima de 0, no máximo 1) ou um nível LEVEL: visually-lossless (0.99), high (0.98), good (0.96).</translation>
+    </message>
+    <message>
+        <source>SSIM|LEVEL</source>
+        <extracomment>--help: the value of --target-quality, named in its description</extracomment>
+        <translation>SSIM|LEVEL</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: the preset &quot;%1&quot; cannot take %2: %3
+</source>
+        <extracomment>%1 is the preset&apos;s title, %2 the option (--target-size or --target-quality), %3 why</extracomment>
+        <translation>harvolt-video-converter: a predefinição &quot;%1&quot; não aceita %2: %3
+</translation>
+    </message>
+    <message>
+        <source>--target-size and --target-quality cannot go together</source>
+        <translation>--target-size e --target-quality não podem ir juntos</translation>
+    </message>
+    <message>
+        <source>--target-size wants a size such as 700M, 1.4G or 25MB, not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the examples as they are</extracomment>
+        <translation>--target-size espera um tamanho como 700M, 1.4G ou 25MB, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--target-quality wants an SSIM above 0 and at most 1 (0.98) or a level (visually-lossless, high, good), not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the level names and numbers as they are</extracomment>
+        <translation>--target-quality espera um SSIM acima de 0 e no máximo 1 (0.98) ou um nível (visually-lossless, high, good), não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Convert nothing: encode a sample of each file (10 s, from --from or around its middle) with the preset and print the whole output&apos;s predicted size and encoding time, and the sample&apos;s SSIM against the input, a line per file on standard output, then their sums. The exit status is a conversion&apos;s, for the estimates.</source>
+        <extracomment>--help: --estimate</extracomment>
+        <translation>Não converter nada: codificar uma amostra de cada arquivo (10 s, a partir de --from ou em torno do meio) com a predefinição e mostrar o tamanho e o tempo de codificação previstos da saída inteira, e o SSIM da amostra em relação à entrada, uma linha por arquivo na saída padrão, e depois as somas. O código de saída é o de uma conversão, para as estimativas.</translation>
+    </message>
+    <message>
         <source>Decode each output whole once converted: one shorter than planned (by more than a frame), or one that does not decode, counts as failed.</source>
         <extracomment>--help: --verify</extracomment>
         <translation>Decodificar cada saída inteira depois de convertida: uma mais curta que o previsto (por mais de um quadro), ou uma que não decodifica, conta como falha.</translation>
@@ -597,6 +708,51 @@ Arquivos:
         <translation>a saída tem %1, acima do tamanho pedido</translation>
     </message>
     <message>
+        <source>Quality search: %1 %2 gives a worst SSIM of %3 (mean %4)</source>
+        <extracomment>A note in the job&apos;s log: one try of a quality search. %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
+        <translation>Busca de qualidade: %1 %2 dá um SSIM mínimo de %3 (média %4)</translation>
+    </message>
+    <message>
+        <source>Quality: %1 %2, as an earlier search found for this file</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value</extracomment>
+        <translation>Qualidade: %1 %2, encontrado por uma busca anterior para este arquivo</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen, the cheapest whose every sample reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Busca de qualidade: %1 %2 escolhido, o valor mais econômico com que cada amostra atinge um SSIM de %3</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen: even the encoder&apos;s cheapest value reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Busca de qualidade: %1 %2 escolhido: até o valor mais econômico do codificador atinge um SSIM de %3</translation>
+    </message>
+    <message>
+        <source>Quality search: no value reaches an SSIM of %3 in every sample; %1 %2, the best there is, is used</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Busca de qualidade: nenhum valor atinge um SSIM de %3 em cada amostra; usa-se %1 %2, o melhor que há</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen after %3 tries</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the number of tries</extracomment>
+        <translation>Busca de qualidade: %1 %2 escolhido após %3 tentativas</translation>
+    </message>
+    <message>
+        <source>Expected: about %1, encoded in about %2</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size, %2 a duration</extracomment>
+        <translation>Previsto: cerca de %1, codificado em cerca de %2</translation>
+    </message>
+    <message>
+        <source>Expected: about %1</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size</extracomment>
+        <translation>Previsto: cerca de %1</translation>
+    </message>
+    <message>
+        <source>the quality of a sample could not be measured</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a quality goal&apos;s measure of a sample</extracomment>
+        <translation>não foi possível medir a qualidade de uma amostra</translation>
+    </message>
+    <message>
         <source>The length of this file is not known, and a size can only be kept to over a known length.</source>
         <extracomment>A size goal&apos;s start refused: the probe found no length</extracomment>
         <translation>A duração deste arquivo não é conhecida, e um tamanho só pode ser respeitado sobre uma duração conhecida.</translation>
@@ -650,51 +806,6 @@ Arquivos:
         <source>This command writes neither video nor audio.</source>
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Este comando não escreve nem vídeo nem áudio.</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 gives a worst SSIM of %3 (mean %4)</source>
-        <extracomment>A note in the job&apos;s log: one try of a quality search. %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
-        <translation>Busca de qualidade: %1 %2 dá um SSIM mínimo de %3 (média %4)</translation>
-    </message>
-    <message>
-        <source>Quality: %1 %2, as an earlier search found for this file</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value</extracomment>
-        <translation>Qualidade: %1 %2, encontrado por uma busca anterior para este arquivo</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 chosen, the cheapest whose every sample reaches an SSIM of %3</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
-        <translation>Busca de qualidade: %1 %2 escolhido, o valor mais econômico com que cada amostra atinge um SSIM de %3</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 chosen: even the encoder&apos;s cheapest value reaches an SSIM of %3</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
-        <translation>Busca de qualidade: %1 %2 escolhido: até o valor mais econômico do codificador atinge um SSIM de %3</translation>
-    </message>
-    <message>
-        <source>Quality search: no value reaches an SSIM of %3 in every sample; %1 %2, the best there is, is used</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
-        <translation>Busca de qualidade: nenhum valor atinge um SSIM de %3 em cada amostra; usa-se %1 %2, o melhor que há</translation>
-    </message>
-    <message>
-        <source>Quality search: %1 %2 chosen after %3 tries</source>
-        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the number of tries</extracomment>
-        <translation>Busca de qualidade: %1 %2 escolhido após %3 tentativas</translation>
-    </message>
-    <message>
-        <source>Expected: about %1, encoded in about %2</source>
-        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size, %2 a duration</extracomment>
-        <translation>Previsto: cerca de %1, codificado em cerca de %2</translation>
-    </message>
-    <message>
-        <source>Expected: about %1</source>
-        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size</extracomment>
-        <translation>Previsto: cerca de %1</translation>
-    </message>
-    <message>
-        <source>the quality of a sample could not be measured</source>
-        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a quality goal&apos;s measure of a sample</extracomment>
-        <translation>não foi possível medir a qualidade de uma amostra</translation>
     </message>
 </context>
 <context>
@@ -846,6 +957,40 @@ Arquivos:
     </message>
 </context>
 <context>
+    <name>EstimatePrinter</name>
+    <message>
+        <source>%1 : about %2, encoded in about %3</source>
+        <extracomment>--estimate, a file&apos;s line: %1 is &quot;[1/3] name.mp4&quot;, %2 the whole output&apos;s predicted size, %3 the predicted encoding time (hh:mm:ss)</extracomment>
+        <translation>%1 : cerca de %2, codificado em cerca de %3</translation>
+    </message>
+    <message>
+        <source>; SSIM %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the sample&apos;s SSIM against the input (0 to 1)</extracomment>
+        <translation>; SSIM %1</translation>
+    </message>
+    <message>
+        <source>; encoder value %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the encoder&apos;s quality value a quality goal found (a CRF)</extracomment>
+        <translation>; valor do codificador %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files.</source>
+        <extracomment>--estimate, the last line when no file could be estimated: %1 is 0, %n the files given</extracomment>
+        <translation>
+            <numerusform>Estimado: %1 de %n arquivo.</numerusform>
+            <numerusform>Estimado: %1 de %n arquivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files, about %2, encoded in about %3.</source>
+        <extracomment>--estimate, the last line: %1 files of %n estimated, %2 their outputs&apos; predicted size, %3 the time to encode them all one after another (hh:mm:ss)</extracomment>
+        <translation>
+            <numerusform>Estimado: %1 de %n arquivo, cerca de %2, codificado em cerca de %3.</numerusform>
+            <numerusform>Estimado: %1 de %n arquivos, cerca de %2, codificados em cerca de %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>File_Unit</name>
     <message>
         <source>%1 GB</source>
@@ -866,6 +1011,154 @@ Arquivos:
         <source>%1 bytes</source>
         <extracomment>A size under a KB; %1 is the number, empty for none</extracomment>
         <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>GoalChoice</name>
+    <message>
+        <source>Visually lossless</source>
+        <extracomment>A quality goal&apos;s level: no difference to be seen</extracomment>
+        <translation>Visualmente sem perdas</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Boa</translation>
+    </message>
+    <message>
+        <source>%1 (SSIM %2)</source>
+        <extracomment>A quality level in the goal dialog: %1 is its name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>%1 (SSIM %2)</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1000³ bytes); %1 is the number</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1000² bytes); %1 is the number</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes); %1 is the number</extracomment>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <extracomment>On a file&apos;s panel: its output is to be at most this size; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>SSIM ≥ %1</source>
+        <extracomment>On a file&apos;s panel: its output&apos;s SSIM is to be at least this; %1 is a number (0.98)</extracomment>
+        <translation>SSIM ≥ %1</translation>
+    </message>
+    <message>
+        <source>Goal: an output of at most %1, audio and container included</source>
+        <extracomment>A file&apos;s goal; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>Meta: uma saída de no máximo %1, áudio e contêiner incluídos</translation>
+    </message>
+    <message>
+        <source>Goal: quality &quot;%1&quot;, an SSIM of %2 or more</source>
+        <extracomment>A file&apos;s goal; %1 is a level&apos;s name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>Meta: qualidade &quot;%1&quot;, um SSIM de %2 ou mais</translation>
+    </message>
+    <message>
+        <source>Goal: an SSIM of %1 or more</source>
+        <extracomment>A file&apos;s goal; %1 is an SSIM (0.98)</extracomment>
+        <translation>Meta: um SSIM de %1 ou mais</translation>
+    </message>
+    <message>
+        <source>Goal: as the preset says</source>
+        <extracomment>A file without a goal: its preset&apos;s command runs as it is</extracomment>
+        <translation>Meta: como a predefinição diz</translation>
+    </message>
+    <message>
+        <source>The preset has no command.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>A predefinição não tem comando.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device).</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>A saída da predefinição não é um arquivo comum (saída padrão, um padrão, um dispositivo).</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>A predefinição copia os fluxos como estão: só um codificador pode receber uma meta.</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>A predefinição não nomeia nenhum codificador cuja taxa ou qualidade o programa saiba ajustar.</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>O programa não sabe ajustar a taxa ou a qualidade do codificador &apos;%1&apos; da predefinição.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>O codificador &apos;%1&apos; da predefinição não tem um valor de qualidade que o programa possa buscar.</translation>
+    </message>
+    <message>
+        <source>The output has no video: a quality goal measures pictures.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality</extracomment>
+        <translation>A saída não tem vídeo: uma meta de qualidade mede imagens.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>O codificador de áudio &apos;%1&apos; da predefinição é sem perdas: nenhuma taxa define seu tamanho.</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>A predefinição não grava nem vídeo nem áudio.</translation>
+    </message>
+    <message>
+        <source>As the preset says</source>
+        <extracomment>The goal dialog&apos;s first choice: the preset&apos;s command runs unchanged</extracomment>
+        <translation>Como a predefinição diz</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>The goal dialog&apos;s choice of an output size not to be passed</extracomment>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>at most, such as 25 MB or 1.4 GB</source>
+        <extracomment>Beside the goal dialog&apos;s size: what may be typed</extracomment>
+        <translation>no máximo, por exemplo 25 MB ou 1.4 GB</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <extracomment>The goal dialog&apos;s choice of a least quality, measured as SSIM</extracomment>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>a level, or an SSIM such as 0.97</source>
+        <extracomment>Beside the goal dialog&apos;s quality: what may be typed</extracomment>
+        <translation>um nível, ou um SSIM como 0.97</translation>
+    </message>
+    <message>
+        <source>Not a size: type a number and a unit, such as 25 MB or 4.7 GB.</source>
+        <extracomment>Under the goal dialog&apos;s size while what is typed is no size</extracomment>
+        <translation>Não é um tamanho: digite um número e uma unidade, por exemplo 25 MB ou 4.7 GB.</translation>
+    </message>
+    <message>
+        <source>Not a quality: pick a level, or type an SSIM above 0 and at most 1, such as 0.97.</source>
+        <extracomment>Under the goal dialog&apos;s quality while what is typed is neither a level nor an SSIM</extracomment>
+        <translation>Não é uma qualidade: escolha um nível, ou digite um SSIM acima de 0 e no máximo 1, por exemplo 0.97.</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1327,79 @@ Arquivos:
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Não foi possível ler o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Preview of %1</source>
+        <extracomment>The title of a file&apos;s preview window; %1 is the file&apos;s name</extracomment>
+        <translation>Prévia de %1</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Preview window: stops encoding the sample</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Play Sample</source>
+        <extracomment>Preview window: plays the encoded sample in ffplay</extracomment>
+        <translation>Reproduzir a amostra</translation>
+    </message>
+    <message>
+        <source>Encoding a sample of %1 s from %2…</source>
+        <extracomment>Preview window, while the sample is made: %1 its length in seconds (10.0), %2 where it starts (hh:mm:ss)</extracomment>
+        <translation>Codificando uma amostra de %1 s a partir de %2…</translation>
+    </message>
+    <message>
+        <source>Sample : %1 s from %2, %3</source>
+        <extracomment>Preview window: %1 the sample&apos;s length in seconds (10.0), %2 where it starts (hh:mm:ss), %3 its size</extracomment>
+        <translation>Amostra: %1 s a partir de %2, %3</translation>
+    </message>
+    <message>
+        <source>Whole output : about %1</source>
+        <extracomment>Preview window: the whole output&apos;s size predicted from the sample&apos;s</extracomment>
+        <translation>Saída inteira: cerca de %1</translation>
+    </message>
+    <message>
+        <source>Encoding time : about %1</source>
+        <extracomment>Preview window: the whole conversion&apos;s time predicted from the sample&apos;s (hh:mm:ss)</extracomment>
+        <translation>Tempo de codificação: cerca de %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : %1</source>
+        <extracomment>Preview window: the sample&apos;s SSIM against the same stretch of the input (0 to 1)</extracomment>
+        <translation>SSIM em relação à entrada: %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : no picture to compare</source>
+        <extracomment>Preview window: a sample without a picture (audio only)</extracomment>
+        <translation>SSIM em relação à entrada: nenhuma imagem para comparar</translation>
+    </message>
+    <message>
+        <source>, at the encoder&apos;s value %1</source>
+        <extracomment>Preview window, after the SSIM: the encoder&apos;s quality value (a CRF) the sample was encoded with</extracomment>
+        <translation>, com o valor do codificador %1</translation>
+    </message>
+    <message>
+        <source>Sample encoded and measured</source>
+        <extracomment>Preview window: the sample is done</extracomment>
+        <translation>Amostra codificada e medida</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded</source>
+        <extracomment>Preview window: ffmpeg made no sample and said nothing of why</extracomment>
+        <translation>Não foi possível codificar a amostra</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded : %1</source>
+        <extracomment>Preview window: %1 is what ffmpeg said</extracomment>
+        <translation>Não foi possível codificar a amostra: %1</translation>
+    </message>
+    <message>
+        <source>Preview aborted</source>
+        <extracomment>Preview window: the user stopped the sample</extracomment>
+        <translation>Prévia cancelada</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1966,16 @@ Small button: opens the output file&apos;s folder</extracomment>
         <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
         <translation>Pausado : %1</translation>
     </message>
+    <message>
+        <source>Goal...</source>
+        <extracomment>A file&apos;s button beside its preset list: opens the choice of a size or quality the output is to have</extracomment>
+        <translation>Meta...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>Button of a waiting file under Convert: encodes a short sample and predicts the output&apos;s size and time</extracomment>
+        <translation>Prévia</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -1967,6 +2343,27 @@ Convertê-los com ele?</numerusform>
         <translation>Pausado : %1</translation>
     </message>
     <message>
+        <source>Use One Goal For All...</source>
+        <extracomment>Menu item: gives every waiting file the same goal (a size or a quality for its output)</extracomment>
+        <translation>Uma meta para todos...</translation>
+    </message>
+    <message>
+        <source>Use One Goal For All</source>
+        <extracomment>The title of the dialog that Use One Goal For All... opens</extracomment>
+        <translation>Uma meta para todos</translation>
+    </message>
+    <message>
+        <source>Goal for every waiting file :</source>
+        <translation>Meta para cada arquivo em espera :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting files keep their goal: their presets cannot take this one.</source>
+        <translation>
+            <numerusform>%n arquivo em espera mantém sua meta: sua predefinição não aceita esta.</numerusform>
+            <numerusform>%n arquivos em espera mantêm sua meta: suas predefinições não aceitam esta.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Check Each Output</source>
         <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
         <translation>Verificar cada saída</translation>
@@ -2116,6 +2513,41 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
         <comment>abort question</comment>
         <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
         <translation>Continuar convertendo</translation>
+    </message>
+    <message>
+        <source>The goal %1 does not apply to this preset and was dropped: %2</source>
+        <extracomment>Under a waiting file&apos;s progress bar once its preset cannot take its goal: %1 is the goal (&quot;≤ 25 MB&quot;), %2 why not, in a sentence</extracomment>
+        <translation>A meta %1 não se aplica a esta predefinição e foi descartada: %2</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <extracomment>The title of a file&apos;s goal dialog</extracomment>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>What the output of %1 is to be:</source>
+        <extracomment>Over the choices of a file&apos;s goal dialog; %1 is the file&apos;s name</extracomment>
+        <translation>Como deve ser a saída de %1:</translation>
+    </message>
+    <message>
+        <source>Input at %1</source>
+        <extracomment>Preview window, under the input&apos;s picture; %1 is a time (hh:mm:ss.fff)</extracomment>
+        <translation>Entrada em %1</translation>
+    </message>
+    <message>
+        <source>Sample at %1</source>
+        <extracomment>Preview window, under the sample&apos;s picture; %1 is the input&apos;s time it shows (hh:mm:ss.fff)</extracomment>
+        <translation>Amostra em %1</translation>
+    </message>
+    <message>
+        <source>This command names no output file : there is no sample to make of it.</source>
+        <extracomment>Preview pressed for a preset whose command names no output file (standard output, say)</extracomment>
+        <translation>Este comando não indica nenhum arquivo de saída: não há amostra a fazer dele.</translation>
+    </message>
+    <message>
+        <source>There is nothing to preview : the time to convert is empty.</source>
+        <extracomment>Preview pressed for a file whose duration is unknown, or whose range starts past its end</extracomment>
+        <translation>Não há nada para prever: o tempo a converter está vazio.</translation>
     </message>
     <message>
         <source>Checked: %1 s long</source>

@@ -6,14 +6,17 @@
 #include <utility>
 
 BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
-    : QObject(parent), m_settings(settings)
+    : QObject(parent), m_settings(settings), m_goalFit(FitGoal(settings.presetCommand, settings.goal.kind))
 {
     m_session.runs().setShare(RunBudget::Kind::Conversion, settings.maxRunning);
     // A probe is a second ffmpeg start per file, as costly as converting a short one: it runs
-    // only where a range must be checked against the file's length, and then within the same
-    // bound as the conversions, so that no more than maxRunning ffmpeg ever run at once.
-    m_session.setProbeFirst(settings.hasRange());
-    if (settings.hasRange()) {
+    // only where a range must be checked against the file's length, or a goal planned from it
+    // (not one the preset cannot take: those files are refused unprobed), and then within the
+    // same bound as the conversions, so that no more than maxRunning ffmpeg ever run at once.
+    // An estimate scales its sample by the file's length: every file is probed.
+    const bool probes = settings.hasRange() || settings.estimate || (settings.goal.isOn() && m_goalFit.available());
+    m_session.setProbeFirst(probes);
+    if (probes) {
         m_session.runs().setProbesShareConversions(true);
         // A slow probe keeps its place until it is given up as not answering.
         m_session.probeQueue().setSlowAfterMs(m_session.probeQueue().noAnswerAfterMs());
@@ -96,7 +99,7 @@ ConversionJob *BatchRunner::makeJob(int index)
     // The command line saves no log: a file per job on disk would be written for nobody.
     job->setOutputInMemoryOnly(true);
     m_index.insert(job, index);
-    m_files[index] = {job, false, false};
+    m_files[index] = {job, false, false, nullptr};
     ++m_waiting;
     connect(job, &ConversionJob::probed, this, &BatchRunner::enqueueReady);
     // Told as the job's own note, as an unattended job tells it.
@@ -133,8 +136,19 @@ void BatchRunner::enqueueReady()
             m_session.endTurn(file.job, refused);
             continue;
         }
+        if (m_settings.goal.isOn()) {
+            const QString why = m_goalFit.available() ? goalRefusal(file.job->probe()) : goalRefusalText(m_goalFit);
+            if (!why.isEmpty()) {
+                refused.cause = JobOutcome::Cause::GoalUnavailable;
+                refused.reason = why;
+                file.job->note(why);
+                m_session.endTurn(file.job, refused);
+                continue;
+            }
+        }
         ConversionJob::Request request;
         request.presetCommand = m_settings.presetCommand;
+        request.goal = m_settings.goal;
         if (m_settings.hasRange()) {
             const RangeTime begin = m_settings.from.text.isEmpty() ? RangeTime{QStringLiteral("00:00:00"), 0} : m_settings.from;
             const ProbeInfo &probe = file.job->probe();
@@ -153,12 +167,132 @@ void BatchRunner::enqueueReady()
             }
         }
         file.enqueued = true;
-        ready.append({file.job, request});
+        if (m_settings.estimate)
+            startEstimate(index, file.job, request);
+        else
+            ready.append({file.job, request});
     }
     // Each file as soon as it is probed: a slow probe does not hold up the others.
     if (!ready.isEmpty())
         m_session.queue().enqueue(ready);
     finishIfDone();
+}
+
+void BatchRunner::startEstimate(int index, ConversionJob *job, const ConversionJob::Request &request)
+{
+    job->setPlan(request);
+    auto preview = std::make_shared<SamplePreview>(&m_session.runs());
+    m_files[index].preview = preview;
+    connect(preview.get(), &SamplePreview::finished, this, [this, index, job] { estimateEnded(index, job); });
+    const SamplePreview::Refusal refusal = preview->start(*job, false, m_session.lowPriority());
+    if (refusal == SamplePreview::Refusal::None)
+        return;
+    JobOutcome refused;
+    refused.kind = JobOutcome::Kind::Refused;
+    refused.inputPath = job->inputPath();
+    switch (refusal) {
+    case SamplePreview::Refusal::BadInput:
+        refused.cause = JobOutcome::Cause::BadInput;
+        refused.reason = job->inputRefusal();
+        break;
+    case SamplePreview::Refusal::GoalUnfit:
+        refused.cause = JobOutcome::Cause::GoalUnavailable;
+        refused.reason = job->goalRefusal(request);
+        break;
+    case SamplePreview::Refusal::NothingToSample:
+        refused.cause = JobOutcome::Cause::BadRange;
+        //: --estimate: a file whose range (or duration) leaves nothing to encode a sample of
+        refused.reason = tr("Nothing to estimate: the stretch to convert is empty");
+        break;
+    default:
+        refused.cause = JobOutcome::Cause::StandardOutput;
+        //: --estimate: a preset whose command names no output file
+        refused.reason = tr("Nothing to estimate: the command names no output file");
+        break;
+    }
+    job->note(refused.reason);
+    m_session.endTurn(job, refused);
+}
+
+void BatchRunner::estimateEnded(int index, ConversionJob *job)
+{
+    const auto file = m_files.find(index);
+    if (file == m_files.end() || !file->second.preview || file->second.ended)
+        return;
+    const SamplePreview &preview = *file->second.preview;
+    JobOutcome outcome;
+    outcome.inputPath = job->inputPath();
+    switch (preview.state()) {
+    case SamplePreview::State::Done: {
+        const SampleEstimate::Figures &figures = preview.figures();
+        outcome.kind = JobOutcome::Kind::Converted;
+        outcome.measures.bytes = figures.predictedBytes;
+        outcome.measures.plannedSeconds = figures.wholeSeconds;
+        outcome.measures.ssim = figures.ssim;
+        outcome.measures.value = figures.value;
+        emit estimated(index, figures);
+        break;
+    }
+    case SamplePreview::State::Aborted:
+        outcome.kind = JobOutcome::Kind::Aborted;
+        break;
+    default:
+        outcome.kind = JobOutcome::Kind::Failed;
+        outcome.failure = JobOutcome::Failure::ExitCode;
+        outcome.reason = preview.failureReason();
+        if (!outcome.reason.isEmpty())
+            job->note(outcome.reason);
+        break;
+    }
+    m_session.endTurn(job, outcome);
+}
+
+QString BatchRunner::goalRefusal(const ProbeInfo &probe) const
+{
+    if (!(probe.FInputDuration > 0 || probe.exactDuration > 0))
+        //: A file given --target-size or --target-quality whose probe found no duration
+        return tr("The duration is unknown, so the goal cannot be planned");
+    const bool video = !probe.FReadableVideoCodec.isEmpty() && probe.FReadableVideoCodec != QLatin1String("?") && !IsCoverArt(probe);
+    if (m_settings.goal.kind == JobGoal::Kind::Quality && !video)
+        //: A file given --target-quality that has no video
+        return tr("The file has no video, and a quality goal measures pictures");
+    return QString();
+}
+
+QString BatchRunner::goalRefusalText(const GoalFit &fit)
+{
+    using Reason = GoalFit::Reason;
+    switch (fit.reason) {
+    case Reason::NoCommand:
+        //: Why --target-size or --target-quality cannot be had with the preset
+        return tr("The preset has no command");
+    case Reason::NoPlainOutput:
+        //: Why --target-size or --target-quality cannot be had with the preset
+        return tr("The preset's output is no plain file (standard output, a pattern, a device)");
+    case Reason::StreamCopy:
+        //: Why --target-size or --target-quality cannot be had with the preset
+        return tr("The preset copies the streams as they are: only an encoder can be given a goal");
+    case Reason::UnknownEncoder:
+        if (fit.encoder.isEmpty())
+            //: Why --target-size or --target-quality cannot be had with the preset
+            return tr("The preset names no encoder whose rate or quality the program knows how to set");
+        //: Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder's name
+        return tr("The program does not know how to set the rate or quality of the preset's encoder '%1'").arg(fit.encoder);
+    case Reason::NoQualityKnob:
+        //: Why --target-quality cannot be had with the preset; %1 is an encoder's name
+        return tr("The preset's encoder '%1' has no quality value the program can search").arg(fit.encoder);
+    case Reason::AudioOnly:
+        //: Why --target-quality cannot be had with the preset
+        return tr("The preset makes audio only, and a quality goal measures pictures");
+    case Reason::LosslessAudio:
+        //: Why --target-size cannot be had with the preset; %1 is an encoder's name
+        return tr("The preset's audio encoder '%1' is lossless: no bitrate sets its size").arg(fit.encoder);
+    case Reason::NoStreams:
+        //: Why --target-size or --target-quality cannot be had with the preset
+        return tr("The preset writes neither video nor audio");
+    case Reason::None: break;
+    }
+    return QString();
 }
 
 void BatchRunner::settle(ConversionJob *job, const JobOutcome &given)
@@ -205,6 +339,13 @@ void BatchRunner::interrupt()
         notStarted.inputPath = job->inputPath();
         m_session.endTurn(job, notStarted);
     };
+    // A sample is only a prediction: it goes, and its file is told as not started.
+    for (auto &[index, file] : m_files) {
+        if (file.preview) {
+            file.preview->disconnect(this);
+            file.preview->clear();
+        }
+    }
     // Those the queue has just let go first, then the rest as they stand.
     for (auto &[index, file] : m_files) {
         if (!file.ended && file.enqueued && file.job->state() == JobState::Waiting)

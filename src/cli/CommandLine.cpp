@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/ProgramStart.h"
+#include "cli/EstimatePrinter.h"
 #include "cli/ProgressPrinter.h"
 #include "cli/BatchRunner.h"
 #include "core/HarvoltError.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <optional>
 #include <cstdio>
 #include <unistd.h>
 
@@ -36,8 +38,11 @@ const QString kListPresets = QStringLiteral("list-presets");
 const QString kOutputDir = QStringLiteral("output-dir");
 const QString kSkipExisting = QStringLiteral("skip-existing");
 const QString kVerify = QStringLiteral("verify");
+const QString kEstimate = QStringLiteral("estimate");
+const QString kTargetSize = QStringLiteral("target-size");
+const QString kTargetQuality = QStringLiteral("target-quality");
 // The options that only --convert takes.
-const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting, kVerify};
+const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting, kTargetSize, kTargetQuality, kEstimate, kVerify};
 // Qt's own, besides those addHelpOption and addVersionOption give: the help that lists Qt's
 // options as well.
 const QString kHelpAll = QStringLiteral("help-all");
@@ -92,6 +97,27 @@ QList<QCommandLineOption> setUpParser(QCommandLineParser &parser)
                                      "command run again finishes a batch that was stopped. An output that a killed run "
                                      "(SIGKILL, a power cut) left unfinished is deleted and converted again; one made from "
                                      "another input is never counted.")},
+        {kTargetSize,
+         //: --help: --target-size SIZE; keep the examples of sizes as they are
+         QCoreApplication::translate("CommandLine", "Make each output at most SIZE, audio and container included, by the "
+                                     "video's rate in two passes: 700M, 1.4G, 25MB (k, M, G are powers of 1000; KiB, "
+                                     "MiB, GiB of 1024). An audio-only preset gets it as its audio's rate."),
+         //: --help: the value of --target-size, named in its description
+         QCoreApplication::translate("CommandLine", "SIZE")},
+        {kTargetQuality,
+         //: --help: --target-quality SSIM|LEVEL; keep the level names and numbers as they are
+         QCoreApplication::translate("CommandLine", "Make each output at least this good, at the least size: the encoder's "
+                                     "quality value is searched on samples of the file until the worst one reaches an "
+                                     "SSIM (above 0, at most 1) or a LEVEL: visually-lossless (0.99), high (0.98), "
+                                     "good (0.96)."),
+         //: --help: the value of --target-quality, named in its description
+         QCoreApplication::translate("CommandLine", "SSIM|LEVEL")},
+        {kEstimate,
+         //: --help: --estimate
+         QCoreApplication::translate("CommandLine", "Convert nothing: encode a sample of each file (10 s, from --from or around its "
+                                     "middle) with the preset and print the whole output's predicted size and encoding "
+                                     "time, and the sample's SSIM against the input, a line per file on standard output, "
+                                     "then their sums. The exit status is a conversion's, for the estimates.")},
         {kVerify,
          //: --help: --verify
          QCoreApplication::translate("CommandLine", "Decode each output whole once converted: one shorter than planned (by more than a "
@@ -350,6 +376,8 @@ BatchRunner::Settings batchSettings(const Options &options, const Tpreset &prese
     settings.to = options.to;
     settings.maxRunning = options.jobs > 0 ? options.jobs : ConversionQueue::defaultMaxRunning();
     settings.skipExisting = options.skipExisting;
+    settings.estimate = options.estimate;
+    settings.goal = options.goal;
     settings.verify = options.verify;
     return settings;
 }
@@ -402,13 +430,19 @@ int runBatch(const BatchRunner::Settings &settings, BatchInputs files, bool fold
     // A terminal that cannot move its cursor gets the plain lines.
     const bool terminal = ::isatty(STDERR_FILENO) == 1 && qgetenv("TERM") != "dumb";
     ProgressPrinter printer(runner, stderr, terminal);
+    std::optional<EstimatePrinter> estimates;
+    if (settings.estimate)
+        estimates.emplace(runner, stdout);
     QuitSignals::Install(&runner, std::function<void(int)>([&runner, &signalled](int signo) {
                              signalled = signo;
                              runner.interrupt();
                          }));
     QObject::connect(&runner, &BatchRunner::finished, &runner,
-                     [&printer, &signalled, folderWithout](const BatchRunner::Summary &summary) {
-                         printer.printSummary(summary);
+                     [&printer, &estimates, &signalled, folderWithout](const BatchRunner::Summary &summary) {
+                         if (estimates)
+                             estimates->printTotal();
+                         else
+                             printer.printSummary(summary);
                          QCoreApplication::exit(signalled != 0 ? 128 + signalled
                                                 : summary.allConverted() && !folderWithout
                                                     ? int(Success)
@@ -435,10 +469,20 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
         tellSameTitle(options, titled, presets.size());
 
     BatchRunner::Settings settings = batchSettings(options, *preset);
+    // The preset's fault, told once; each file is then counted as failed with the reason.
+    if (const GoalFit fit = FitGoal(preset->Command, options.goal.kind); !fit.available())
+        //: %1 is the preset's title, %2 the option (--target-size or --target-quality), %3 why
+        print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: the preset \"%1\" cannot take %2: %3\n")
+                          .arg(preset->Title,
+                               options.goal.kind == JobGoal::Kind::Size ? QStringLiteral("--target-size") : QStringLiteral("--target-quality"),
+                               BatchRunner::goalRefusalText(fit)));
     if (!options.outputDir.isEmpty()) {
         const QFileInfo dir(options.outputDir);
         settings.outputFolder = QDir::cleanPath(dir.absoluteFilePath());
-        if (!QDir().mkpath(settings.outputFolder) || !QFileInfo(settings.outputFolder).isDir())
+        // An estimate makes nothing: a folder not there yet is only where the outputs would go.
+        const bool made = options.estimate ? !QFileInfo::exists(settings.outputFolder) || QFileInfo(settings.outputFolder).isDir()
+                                           : QDir().mkpath(settings.outputFolder) && QFileInfo(settings.outputFolder).isDir();
+        if (!made)
             //: %1 is the folder given to --output-dir
             return usageError(QCoreApplication::translate("CommandLine", "Cannot make the output folder \"%1\"").arg(options.outputDir));
     }
@@ -468,6 +512,7 @@ void readValues(const QCommandLineParser &parser, Options &options)
     options.to.text = parser.value(kTo);
     options.outputDir = parser.value(kOutputDir);
     options.skipExisting = parser.isSet(kSkipExisting);
+    options.estimate = parser.isSet(kEstimate);
     options.verify = parser.isSet(kVerify);
     options.files = parser.positionalArguments();
 }
@@ -509,6 +554,39 @@ bool readJobs(const QCommandLineParser &parser, Options &options)
     return true;
 }
 
+// False, with options.error set, when --target-size or --target-quality is no goal, or both are given.
+bool readGoal(const QCommandLineParser &parser, Options &options)
+{
+    const bool size = parser.isSet(kTargetSize);
+    const bool quality = parser.isSet(kTargetQuality);
+    if (size && quality) {
+        options.error = QCoreApplication::translate("CommandLine", "--target-size and --target-quality cannot go together");
+        return false;
+    }
+    if (size) {
+        const std::optional<qint64> bytes = JobGoal::readSize(parser.value(kTargetSize));
+        if (!bytes) {
+            //: %1 is what was given; keep the examples as they are
+            options.error = QCoreApplication::translate("CommandLine", "--target-size wants a size such as 700M, 1.4G or 25MB, not \"%1\"")
+                                .arg(parser.value(kTargetSize));
+            return false;
+        }
+        options.goal = JobGoal::size(*bytes);
+    }
+    if (quality) {
+        const std::optional<JobGoal> goal = JobGoal::readQuality(parser.value(kTargetQuality));
+        if (!goal) {
+            //: %1 is what was given; keep the level names and numbers as they are
+            options.error = QCoreApplication::translate("CommandLine", "--target-quality wants an SSIM above 0 and at most 1 (0.98) "
+                                                                      "or a level (visually-lossless, high, good), not \"%1\"")
+                                .arg(parser.value(kTargetQuality));
+            return false;
+        }
+        options.goal = *goal;
+    }
+    return true;
+}
+
 // False, with options.error set, when --from or --to is no time.
 bool readTimes(const QCommandLineParser &parser, Options &options)
 {
@@ -540,6 +618,8 @@ void checkConvert(const QCommandLineParser &parser, Options &options)
     if (parser.isSet(kJobs) && !readJobs(parser, options))
         return;
     if (!readTimes(parser, options))
+        return;
+    if (!readGoal(parser, options))
         return;
     if (!options.from.text.isEmpty() && !options.to.text.isEmpty() && options.to.seconds <= options.from.seconds) {
         //: %1 and %2 are times (hh:mm:ss)

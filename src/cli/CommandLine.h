@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TimeRange.h"
+#include "ffmpeg/JobGoal.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,8 @@ struct Options
     QString outputDir;  // empty: outputs beside each input
     bool skipExisting = false;
     bool verify = false; // every output decoded whole once converted
+    bool estimate = false; // each file's predicted size and time, nothing converted
+    JobGoal goal;      // --target-size or --target-quality; as the preset says without either
     QStringList files; // files and folders, as given
 };
 

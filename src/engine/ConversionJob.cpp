@@ -316,31 +316,48 @@ std::optional<JobOutcome> ConversionJob::refuseCommand(bool toStandardOutput)
 
 std::optional<JobOutcome> ConversionJob::refuseGoal(const Request &request, const ConversionCommand &cmd)
 {
-    if (!request.goal.isOn())
-        return std::nullopt;
-    const bool inputHasVideo = m_probe.FReadableVideoCodec.isEmpty() || m_probe.FReadableVideoCodec != u'?';
-    const RateControl::GoalSupport support = RateControl::SupportFor(cmd.args, request.goal.kind, inputHasVideo);
-    m_startRefusal = goalUnavailableText(support);
+    JobOutcome::Cause cause = JobOutcome::Cause::None;
+    m_startRefusal = goalRefusal(request, cmd, &cause);
     if (!m_startRefusal.isEmpty())
-        return refuse(JobOutcome::Cause::GoalUnavailable);
+        return refuse(cause);
+    return std::nullopt;
+}
+
+QString ConversionJob::goalRefusal(const Request &request) const
+{
+    return goalRefusal(request, plannedCommand(request), nullptr);
+}
+
+QString ConversionJob::goalRefusal(const Request &request, const ConversionCommand &cmd, JobOutcome::Cause *cause) const
+{
+    if (!request.goal.isOn())
+        return QString();
+    auto refused = [cause](JobOutcome::Cause why, const QString &text) {
+        if (cause)
+            *cause = why;
+        return text;
+    };
+    const RateControl::GoalSupport support = RateControl::SupportFor(cmd.args, request.goal.kind, SizeTarget::InputHasVideo(m_probe));
+    if (const QString unavailable = goalUnavailableText(support); !unavailable.isEmpty())
+        return refused(JobOutcome::Cause::GoalUnavailable, unavailable);
     if (request.goal.kind != JobGoal::Kind::Size)
-        return std::nullopt;
-    const SizeTarget::Budget budget = SizeTarget::Plan({cmd.args, request.goal.sizeBytes, m_outputDuration, m_probe});
+        return QString();
+    const SizeTarget::Budget budget = SizeTarget::Plan({cmd.args, request.goal.sizeBytes, cmd.outputDuration, m_probe});
     switch (budget.refusal) {
     case SizeTarget::Budget::Refusal::NoLength:
         //: A size goal's start refused: the probe found no length
-        m_startRefusal = tr("The length of this file is not known, and a size can only be kept to over a known length.");
-        return refuse(JobOutcome::Cause::GoalUnavailable);
+        return refused(JobOutcome::Cause::GoalUnavailable,
+                       tr("The length of this file is not known, and a size can only be kept to over a known length."));
     case SizeTarget::Budget::Refusal::TooSmall:
         //: A size goal's start refused; %1 is the size asked for ("25.0 MB"), %2 the length in seconds, %3 the least size
-        m_startRefusal = tr("The size asked for, %1, is too small for %2 s of this file: it takes at least %3.")
-                             .arg(File_Unit::BytesToReadableSize(request.goal.sizeBytes))
-                             .arg(m_outputDuration, 0, 'f', 1)
-                             .arg(File_Unit::BytesToReadableSize(budget.leastBytes));
-        return refuse(JobOutcome::Cause::SizeTooSmall);
+        return refused(JobOutcome::Cause::SizeTooSmall,
+                       tr("The size asked for, %1, is too small for %2 s of this file: it takes at least %3.")
+                           .arg(File_Unit::BytesToReadableSize(request.goal.sizeBytes))
+                           .arg(cmd.outputDuration, 0, 'f', 1)
+                           .arg(File_Unit::BytesToReadableSize(budget.leastBytes)));
     case SizeTarget::Budget::Refusal::None: break;
     }
-    return std::nullopt;
+    return QString();
 }
 
 QString ConversionJob::goalUnavailableText(const RateControl::GoalSupport &support)
@@ -529,6 +546,12 @@ QString ConversionJob::plannedOutput(const Request &request) const
     if (cmd.outputFilename.isEmpty() || !OutputTarget::IsPlainFile(cmd.args.constLast()))
         return QString();
     return OutputTarget::Resolve(workDir, cmd.args.constLast());
+}
+
+ConversionCommand ConversionJob::plannedCommand(const Request &request) const
+{
+    QString workDir;
+    return buildCommand(request, false, &workDir);
 }
 
 void ConversionJob::setPlan(const Request &plan)

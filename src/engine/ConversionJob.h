@@ -118,6 +118,9 @@ public:
     const Request &plan() const { return m_plan; }
     // Why a goal cannot be had with a command (RateControl::SupportFor), in a sentence; empty when it can.
     static QString goalUnavailableText(const RateControl::GoalSupport &support);
+    // Why `request`'s goal cannot be had with this input and the command it builds (the preset
+    // cannot take it, no length, a size too small), in a sentence; empty when it can.
+    QString goalRefusal(const Request &request) const;
     // A run that ended in an earlier life of the program: the state (Terminated or Failed), the
     // output and the reason come back, and nothing runs.
     void restoreEnded(const JobOutcome &outcome);
@@ -144,6 +147,8 @@ public:
     // The output file `request` would write now (resolved), without starting anything; empty
     // when its output is no plain file.
     QString plannedOutput(const Request &request) const;
+    // The command `request` would run now, built as a start builds it (no folder is made).
+    ConversionCommand plannedCommand(const Request &request) const;
     // Words for the user about the last refused start; empty otherwise.
     const QString &startRefusal() const { return m_startRefusal; }
     // The last refused start as an outcome (Refused, with its cause).
@@ -322,6 +327,7 @@ private:
     std::optional<JobOutcome> refuseCommand(bool toStandardOutput);
     // A goal the command cannot be given, or a size too small for the length.
     std::optional<JobOutcome> refuseGoal(const Request &request, const ConversionCommand &cmd);
+    QString goalRefusal(const Request &request, const ConversionCommand &cmd, JobOutcome::Cause *cause) const;
     // The output is nobody else's: the lock is taken and an existing file answered for.
     std::optional<JobOutcome> claimOutput();
     // The command built for the start, kept: its arguments, its text, its output and its length.

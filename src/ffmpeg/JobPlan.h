@@ -22,8 +22,9 @@ struct JobPlan
 // one `next` lacks is kept from `previous` when none of them changed; one of its own stays.
 inline JobPlan WithFoundValueKept(const JobPlan &previous, JobPlan next)
 {
-    const bool same = next.presetCommand == previous.presetCommand && next.range == previous.range
-                      && next.goal.sameTarget(previous.goal);
+    // An off range is the whole input, whatever its fields hold.
+    const bool sameRange = next.range.isOn() ? next.range == previous.range : !previous.range.isOn();
+    const bool same = next.presetCommand == previous.presetCommand && sameRange && next.goal.sameTarget(previous.goal);
     if (!same && next.goal.foundValue == previous.goal.foundValue)
         next.goal.foundValue.reset();
     else if (same && !next.goal.foundValue)

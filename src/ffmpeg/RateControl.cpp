@@ -186,15 +186,14 @@ bool isLosslessAudio(const QString &encoder)
 // The options that set a video rate or quality, each with its value.
 bool isVideoRateOption(const QString &arg)
 {
-    for (const char *base : {"-crf", "-qp", "-b", "-q", "-qscale", "-cq", "-global_quality"}) {
+    // Bare, these act on the video (a bare -q or -qscale on the audio too, and it goes as well) ...
+    for (const char *base : {"-crf", "-qp", "-q", "-qscale", "-cq", "-global_quality", "-pass", "-passlogfile"}) {
         const std::optional<Spec> s = optionSpec(arg, QLatin1String(base));
-        if (s && (*s == Spec::Video || (*s == Spec::None && qstrcmp(base, "-b") != 0)))
+        if (s && (*s == Spec::Video || *s == Spec::None))
             return true;
-        // A bare "-b" sets every stream's bitrate; only its video form is the video's.
     }
-    return arg == QLatin1String("-vb") || arg == QLatin1String("-pass") || arg == QLatin1String("-passlogfile")
-           || optionSpec(arg, QLatin1String("-pass")).value_or(Spec::Other) == Spec::Video
-           || optionSpec(arg, QLatin1String("-passlogfile")).value_or(Spec::Other) == Spec::Video;
+    // ... but a bare "-b" sets every stream's bitrate: only its video form is the video's.
+    return arg == QLatin1String("-vb") || optionSpec(arg, QLatin1String("-b")).value_or(Spec::Other) == Spec::Video;
 }
 
 bool isAudioRateOption(const QString &arg)
@@ -379,11 +378,20 @@ CommandStreams ReadCommandStreams(const QStringList &args)
             const QString spec = value.section(u':', 1).remove(u'?');
             if (value.startsWith(u'-'))
                 continue; // a negative map takes away
-            if (spec.isEmpty() || spec == u'a') {
-                s.mappedAudio = -1;
-            } else if (spec.startsWith(QLatin1String("a:")) && s.mappedAudio >= 0) {
+            // What the map takes, as far as the command tells: a kind other than audio takes
+            // none; one audio stream or a stream by its index, one (counted as audio, so that a
+            // size goal rather leaves too much room than too little); anything else, all of them.
+            const QString kind = spec.section(u':', 0, 0);
+            static const QStringList notAudio = {QStringLiteral("v"), QStringLiteral("V"), QStringLiteral("s"),
+                                                 QStringLiteral("d"), QStringLiteral("t")};
+            bool index = false;
+            kind.toInt(&index);
+            if (notAudio.contains(kind))
+                continue;
+            if (s.mappedAudio >= 0 && ((kind == u'a' && spec.contains(u':')) || (index && !spec.contains(u':'))))
                 ++s.mappedAudio;
-            }
+            else
+                s.mappedAudio = -1;
             continue;
         }
         if (const std::optional<Spec> spec = codecSpec(arg)) {

@@ -64,7 +64,7 @@ struct CommandStreams
     qint64 audioBitrate = 0; // -b:a (or -ab), bits per second; 0: none given
     std::optional<double> audioQuality; // -q:a / -qscale:a / -aq
     bool mapsStreams = false; // the command has -map options (then `mappedAudio` counts)
-    int mappedAudio = 0;     // -map options that take audio: -map 0:a:1 counts 1; all audio: -1
+    int mappedAudio = 0;     // -map options that may take audio: -map 0:a:1 or 0:2 counts 1; 0, 0:a or another match: -1 (all)
     // The encoder that makes the video: the one named, else the container's usual one
     // ("mp4": libx264, "webm": libvpx-vp9, "avi": mpeg4, ...); empty when neither is known.
     QString effectiveVideoEncoder() const;

@@ -118,6 +118,13 @@ qint64 usableAudioRate(const QString &encoder, qint64 rate)
 
 } // namespace
 
+bool InputHasVideo(const ProbeInfo &probe)
+{
+    if (probe.FReadableVideoCodec.isEmpty())
+        return true;
+    return probe.FReadableVideoCodec != u'?' && !IsCoverArt(probe);
+}
+
 qint64 ContainerOverhead(const QString &container, qint64 payloadBytes, double packetsPerSecond, double seconds)
 {
     const Muxing m = muxingOf(container);
@@ -134,8 +141,7 @@ Budget Plan(const Inputs &inputs)
     }
     const double seconds = inputs.seconds;
     const CommandStreams streams = ReadCommandStreams(inputs.args);
-    const bool inputHasVideo = inputs.probe.FReadableVideoCodec.isEmpty() || inputs.probe.FReadableVideoCodec != u'?';
-    b.audioOnly = streams.audioOnly() || !inputHasVideo;
+    b.audioOnly = streams.audioOnly() || !InputHasVideo(inputs.probe);
     const QList<ProbeAudioStream> audio = outputAudio(streams, inputs.probe);
     b.audioStreams = int(audio.size());
     const QString audioEncoder = streams.effectiveAudioEncoder();

@@ -46,6 +46,10 @@ struct Budget
 
 Budget Plan(const Inputs &inputs);
 
+// The input has a picture of its own to encode: a video stream that is no audio file's cover art.
+// Without a probe (nothing read) it is taken to have one.
+bool InputHasVideo(const ProbeInfo &probe);
+
 // The container's expected bytes for `seconds` of output with the given packets per second, around
 // `payloadBytes` of streams. Figures measured on ffmpeg 5.1's muxers (docs/ARCHITECTURE.md).
 qint64 ContainerOverhead(const QString &container, qint64 payloadBytes, double packetsPerSecond, double seconds);

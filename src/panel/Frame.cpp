@@ -328,7 +328,22 @@ void TFrame1::buildConvertButtons()
     Pause_Btn = named(new QPushButton(Panel3), "Pause_Btn");
     fitButton(Pause_Btn, 87, 21, {tr("Pause"), tr("Resume")});
     Pause_Btn->move(11, 53 - 26);
-    Panel3->setFixedWidth(qMax(107, qMax(Convert_Btn->width(), Pause_Btn->width()) + 20));
+    // Under Convert_Btn, while the file waits: a sample encoded with its plan, before it converts.
+    //: Button of a waiting file under Convert: encodes a short sample and predicts the output's size and time
+    Preview_Btn = named(new QPushButton(tr("Preview"), Panel3), "Preview_Btn");
+    fitButton(Preview_Btn, 87, 21);
+    Preview_Btn->move(11, 53 + Convert_Btn->height() + 5);
+    Preview_Btn->setVisible(m_previewShown);
+    // At the top of the strip, clear of Pause_Btn: the file's goal, which it shows.
+    Goal_Btn = named(new QPushButton(Panel3), "Goal_Btn");
+    //: A file's button beside its preset list: opens the choice of a size or quality the output is to have
+    fitButton(Goal_Btn, 87, 21, {tr("Goal...")});
+    Goal_Btn->move(11, 1);
+    Goal_Btn->setEnabled(m_presetEnabled);
+    Panel3->setFixedWidth(
+        qMax(107, std::max({Convert_Btn->width(), Pause_Btn->width(), Goal_Btn->width(), Preview_Btn->width()}) + 20));
+    Goal_Btn->setFixedWidth(Panel3->width() - 20);
+    showGoalCaption();
     showPause(m_pauseShown, m_paused);
 }
 
@@ -358,6 +373,8 @@ void TFrame1::connectControls()
 {
     connect(Convert_Btn, &QPushButton::clicked, this, &TFrame1::convertClicked);
     connect(Pause_Btn, &QPushButton::clicked, this, &TFrame1::pauseClicked);
+    connect(Preview_Btn, &QPushButton::clicked, this, &TFrame1::previewClicked);
+    connect(Goal_Btn, &QPushButton::clicked, this, &TFrame1::goalClicked);
     connect(Close_Btn, &QPushButton::clicked, this, &TFrame1::closeClicked);
     connect(preset_Combo, &QComboBox::activated, this, [this] {
         m_presetNote.clear();
@@ -393,7 +410,9 @@ void TFrame1::fitHeight()
                            margins + frame + button(20) + button(17) + 2 * timeRow,
                            margins + 5 * text(20),
                            margins + qMax(text(16), button(16)) + 4 * text(14),
-                           margins + 2 * text(20)});
+                           margins + 2 * text(20),
+                           // Convert_Btn's strip: the button at its place, Preview under it.
+                           53 + 5 + 2 * button(21) + 2});
     for (int i = 0; i < AboutForm->count(); ++i)
         AboutForm->widget(i)->setMinimumHeight(page);
     AboutForm->setFixedHeight(qMax(121, AboutForm->minimumSizeHint().height()));
@@ -851,6 +870,13 @@ void TFrame1::showProgression()
     setText(Progression_Lbl, "Progression_Lbl", m_pauseShown && m_paused ? tr("Paused : %1").arg(progression) : progression);
 }
 
+void TFrame1::showPreview(bool shown)
+{
+    m_previewShown = shown;
+    if (Preview_Btn)
+        Preview_Btn->setVisible(shown);
+}
+
 void TFrame1::showPause(bool shown, bool paused)
 {
     const bool wasPaused = m_pauseShown && m_paused;
@@ -865,6 +891,8 @@ void TFrame1::showPause(bool shown, bool paused)
                               : //: Button of a running conversion: stops ffmpeg until Resume
                                 tr("Pause"));
     Pause_Btn->setVisible(shown);
+    // In a large font the two may meet: while Pause is there, it wins.
+    Goal_Btn->setVisible(!shown || !Goal_Btn->geometry().intersects(Pause_Btn->geometry()));
 }
 
 void TFrame1::setPresetEnabled(bool enabled)
@@ -872,6 +900,32 @@ void TFrame1::setPresetEnabled(bool enabled)
     m_presetEnabled = enabled;
     if (preset_Combo)
         preset_Combo->setEnabled(enabled);
+    if (Goal_Btn)
+        Goal_Btn->setEnabled(enabled);
+}
+
+void TFrame1::showGoal(const QString &caption, const QString &tip)
+{
+    m_goalCaption = caption;
+    m_goalTip = tip;
+    showGoalCaption();
+}
+
+void TFrame1::showGoalCaption()
+{
+    if (!Goal_Btn)
+        return;
+    //: A file's button beside its preset list: opens the choice of a size or quality the output is to have
+    const QString caption = m_goalCaption.isEmpty() ? tr("Goal...") : m_goalCaption;
+    // A long goal is cut to the button, whole in its tooltip.
+    Goal_Btn->setText(Goal_Btn->fontMetrics().elidedText(caption, Qt::ElideRight, Goal_Btn->width() - 10));
+    Goal_Btn->setToolTip(m_goalTip);
+}
+
+void TFrame1::showGoalNote(const QString &note)
+{
+    m_goalNote = note;
+    showFailureLine();
 }
 
 void TFrame1::selectPreset(int position)

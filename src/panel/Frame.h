@@ -82,7 +82,14 @@ public:
     // The Pause button beside Convert_Btn: shown while the job converts, reading "Resume" while
     // it is paused; the progress line above the bar then says so too.
     void showPause(bool shown, bool paused);
+    // The Preview button under Convert_Btn: shown while the job waits.
+    void showPreview(bool shown);
     void setPresetEnabled(bool enabled);
+    // The goal button beside the preset list (enabled with it): `caption` shows the goal ("≤ 25 MB");
+    // empty for none, when it reads "Goal...". `tip` says it in a sentence.
+    void showGoal(const QString &caption, const QString &tip);
+    // Under the progress bar, after a failure or a preset's note: what became of the goal.
+    void showGoalNote(const QString &note);
     // The preset list's selection: the program's choice (no pick is signalled), and what it
     // shows, the user's typing included.
     void selectPreset(int position);
@@ -126,6 +133,8 @@ public:
 signals:
     void convertClicked();
     void pauseClicked();
+    // Preview was pressed: a sample of the file is to be encoded with its plan.
+    void previewClicked();
     void closeClicked();
     void saveLogClicked();
     void inputFolderClicked();
@@ -134,6 +143,8 @@ signals:
     void endSetClicked();
     // The user picked an entry of the preset list.
     void presetPicked();
+    // The user pressed the goal button.
+    void goalClicked();
     // The user changed the range's mode or one of its times.
     void rangeEdited();
     // The Trim page has been opened for the first time.
@@ -203,6 +214,8 @@ private:
     QLabel *Search_Lbl = nullptr;
     QPushButton *Convert_Btn = nullptr;
     QPushButton *Pause_Btn = nullptr;
+    QPushButton *Preview_Btn = nullptr;
+    QPushButton *Goal_Btn = nullptr;
 
     // "Trim"
     QWidget *Trim = nullptr;
@@ -267,8 +280,12 @@ private:
     // The line under the progress bar: the failure, else what became of the chosen preset.
     const QString &failureLine() const
     {
-        return !m_failure.isEmpty() ? m_failure : !m_presetNote.isEmpty() ? m_presetNote : m_measures;
+        return !m_failure.isEmpty()       ? m_failure
+               : !m_presetNote.isEmpty() ? m_presetNote
+               : !m_goalNote.isEmpty()   ? m_goalNote
+                                         : m_measures;
     }
+    void showGoalCaption();
     void showFailureLine();
     void elideSearch();
     void presetRefreshed(bool removed, const QString &title);
@@ -276,6 +293,9 @@ private:
     QString m_search;
     QString m_searchSteps;
     QString m_presetNote;
+    QString m_goalNote;
+    QString m_goalCaption;
+    QString m_goalTip;
     QString m_measures; // what was found of a converted output (the check's figures)
     // The choice of a panel not built yet, across a publish.
     std::optional<Tpreset> m_keptChoice;
@@ -289,6 +309,7 @@ private:
     bool m_convertEnabled = true;
     bool m_pauseShown = false;
     bool m_paused = false;
+    bool m_previewShown = true;
     bool m_presetEnabled = true;
     int m_presetIndex = 0;
     bool m_rangeMode = false;

@@ -1,6 +1,8 @@
 #include "panel/TVideoConversion_Unit.h"
 
 #include "panel/Frame.h"
+#include "panel/GoalChoice.h"
+#include "panel/PreviewWindow.h"
 #include "panel/SearchText.h"
 #include "core/HarvoltError.h"
 #include "core/TimeRange.h"
@@ -18,6 +20,12 @@
 
 namespace {
 
+// Twice the pictures' size on the page: sharp on a high-density screen, small through the pipe.
+constexpr int kFrameSide = 160;
+// The frame grabber's slots of the preview's pictures: the input's, then the sample's (the Trim
+// page's are 0 and 1).
+constexpr int kPreviewSlot = 2;
+
 ConversionJob::Request requestWith(const Tpreset &preset, const TimeRange &range)
 {
     ConversionJob::Request request;
@@ -30,7 +38,7 @@ ConversionJob::Request requestWith(const Tpreset &preset, const TimeRange &range
 } // namespace
 
 TVideoConversion::TVideoConversion(const JobSource &source, qint32 number, JobHost *host)
-    : m_host(host), m_frames(&host->session().runs())
+    : m_host(host), m_frames(&host->session().runs()), m_preview(&host->session().runs())
 {
     FNumber = number;
     m_frame = new TFrame1(&m_host->panelsShared());
@@ -41,6 +49,7 @@ TVideoConversion::TVideoConversion(const JobSource &source, qint32 number, JobHo
     QWidget *parent = m_host->dialogParent();
     connectPanel(parent);
     connectFrameGrabber();
+    connectPreview();
 
     FillPresetCombo();
     ConversionSession &session = m_host->session();
@@ -68,6 +77,7 @@ void TVideoConversion::connectPanel(QWidget *parent)
     wire(&TFrame1::beginningSetClicked, &TVideoConversion::Beginning_Time_Set_BtnClick);
     wire(&TFrame1::endSetClicked, &TVideoConversion::End_Time_Set_BtnClick);
     wire(&TFrame1::presetPicked, &TVideoConversion::preset_ComboSelect);
+    wire(&TFrame1::goalClicked, &TVideoConversion::Goal_BtnClick);
     connect(m_frame, &TFrame1::rangeEdited, this, [this] {
         updatePlan();
         requestFrames();
@@ -86,12 +96,123 @@ void TVideoConversion::connectFrameGrabber()
     connect(&m_frames, &FrameGrabber::grabbed, this, [this](const FrameGrabber::Request &request, const QImage &image) {
         if (!m_frame)
             return;
+        if (request.slot >= kPreviewSlot) {
+            const bool input = request.slot == kPreviewSlot;
+            if (m_previewView)
+                m_previewView->showFrame(input, image,
+                                         input ? //: Preview window, under the input's picture; %1 is a time (hh:mm:ss.fff)
+                                                 tr("Input at %1").arg(Time_Unit::SecondsToClockTime(request.seconds))
+                                               : //: Preview window, under the sample's picture; %1 is the input's time it shows (hh:mm:ss.fff)
+                                                 tr("Sample at %1").arg(Time_Unit::SecondsToClockTime(m_previewFrameAt)));
+            return;
+        }
         //: What the Trim page's picture shows for an audio file
         const QString caption = request.seconds < 0 ? tr("Cover art")
                                                     : //: What the Trim page's picture shows; %1 is a time (hh:mm:ss.fff)
                                                       tr("Frame at %1").arg(Time_Unit::SecondsToClockTime(request.seconds));
         m_frame->showFrame(request.slot == 0, image, caption);
     });
+}
+
+void TVideoConversion::connectPreview()
+{
+    QWidget *parent = m_host->dialogParent();
+    connect(m_frame, &TFrame1::previewClicked, this, guard(parent, [this] { Preview_BtnClick(); }));
+    connect(&m_preview, &SamplePreview::progressed, this, [this](int percent) {
+        if (m_previewView)
+            m_previewView->showProgress(percent);
+    });
+    connect(&m_preview, &SamplePreview::finished, this, [this] { showPreviewEnd(); });
+}
+
+void TVideoConversion::Preview_BtnClick()
+{
+    if (m_job->state() != JobState::Waiting || !m_job->probeEnded())
+        return;
+    QWidget *parent = m_host->dialogParent();
+    updatePlan();
+    if (!conversionRequest()) {
+        m_host->dialogs().message(parent, tr("No preset selected !"), IDialogs::Icon::Warning, IDialogs::Button::Ok,
+                                  m_job->namePath());
+        return;
+    }
+    QString refusal;
+    switch (m_preview.start(*m_job, true, m_host->session().lowPriority())) {
+    case SamplePreview::Refusal::None:
+        break;
+    case SamplePreview::Refusal::NoPreset:
+        refusal = tr("No preset selected !");
+        break;
+    case SamplePreview::Refusal::BadInput:
+        refusal = m_job->inputRefusal();
+        break;
+    case SamplePreview::Refusal::NoOutput:
+        //: Preview pressed for a preset whose command names no output file (standard output, say)
+        refusal = tr("This command names no output file : there is no sample to make of it.");
+        break;
+    case SamplePreview::Refusal::GoalUnfit:
+        refusal = m_job->goalRefusal(m_job->plan());
+        break;
+    case SamplePreview::Refusal::NothingToSample:
+        //: Preview pressed for a file whose duration is unknown, or whose range starts past its end
+        refusal = tr("There is nothing to preview : the time to convert is empty.");
+        break;
+    }
+    if (!refusal.isEmpty()) {
+        m_host->dialogs().message(parent, refusal, IDialogs::Icon::Warning, IDialogs::Button::Ok, m_job->namePath());
+        return;
+    }
+    if (!m_previewView) {
+        m_previewView = new PreviewWindow(QFileInfo(m_job->namePath()).fileName(), m_frame);
+        connect(m_previewView, &PreviewWindow::abortClicked, this, [this] { m_preview.abort(); });
+        connect(m_previewView, &PreviewWindow::playClicked, this, [this] { m_preview.play(); });
+    }
+    m_previewView->showRunning(m_preview.figures().span, m_preview.percent());
+    m_previewView->show();
+    m_previewView->raise();
+}
+
+void TVideoConversion::showPreviewEnd()
+{
+    if (!m_previewView)
+        return;
+    switch (m_preview.state()) {
+    case SamplePreview::State::Done: {
+        const SampleEstimate::Figures &figures = m_preview.figures();
+        m_previewView->showFigures(figures);
+        const ProbeInfo &probe = m_job->probe();
+        const QString video = probe.FReadableVideoCodec;
+        if (video.isEmpty() || video == QLatin1String("?") || IsCoverArt(probe) || !figures.ssim)
+            break;
+        // The middle of the sample, in the input and in the sample.
+        const double within = figures.span.seconds / 2;
+        m_previewFrameAt = figures.span.start + within;
+        m_frames.setLowPriority(m_host->session().lowPriority());
+        m_frames.request({m_job->inputPath(), m_previewFrameAt, kFrameSide, kPreviewSlot});
+        m_frames.request({m_preview.sampleFile(), within, kFrameSide, kPreviewSlot + 1});
+        break;
+    }
+    case SamplePreview::State::Failed:
+        m_previewView->showFailed(m_preview.failureReason());
+        break;
+    case SamplePreview::State::Aborted:
+        m_previewView->showAborted();
+        break;
+    default:
+        break;
+    }
+}
+
+void TVideoConversion::dropPreview()
+{
+    if (m_preview.state() == SamplePreview::State::Idle && !m_previewView)
+        return;
+    m_preview.clear();
+    if (m_previewView) {
+        m_previewView->hide();
+        m_previewView->deleteLater();
+        m_previewView = nullptr;
+    }
 }
 
 void TVideoConversion::listEncodersFor(ConversionSession &session)
@@ -115,6 +236,7 @@ void TVideoConversion::connectJob(ConversionJob *job, QWidget *parent)
             m_frame->showProgress(PanelProgress(figures, m_job->readableOutputDuration()));
     });
     connect(job, &ConversionJob::stateChanged, this, [this] { showState(); });
+    connect(job, &ConversionJob::planChanged, this, [this] { dropPreview(); });
     connect(job, &ConversionJob::pausedChanged, this, [this] {
         if (m_frame)
             m_frame->showPause(m_job->state() == JobState::Converting, m_job->paused());
@@ -233,6 +355,7 @@ void TVideoConversion::showState()
         m_queueLocked = state == JobState::Queued;
         m_frame->setState(state);
         m_frame->showPause(state == JobState::Converting, m_job->paused());
+        m_frame->showPreview(state == JobState::Waiting);
     }
     // At the end of the run the change is announced once the button has gone off.
     if (!thread()->ended())
@@ -246,7 +369,65 @@ std::optional<ConversionJob::Request> TVideoConversion::conversionRequest() cons
         return std::nullopt;
     const TFrame1::Range range = m_frame->range();
     // The combo shows the published list: its position designates a preset there.
-    return requestWith(presets().at(presetIndex), TimeRange::read(range.enabled, range.beginning, range.end));
+    return withGoal(requestWith(presets().at(presetIndex), TimeRange::read(range.enabled, range.beginning, range.end)));
+}
+
+ConversionJob::Request TVideoConversion::withGoal(ConversionJob::Request request) const
+{
+    request.goal = m_goal;
+    // What a search found holds for the plan it was found for only: the same command, the same
+    // part of the input (an off range is off whatever its fields hold) and the same goal.
+    if (request.goal.foundValue) {
+        JobGoal bare = request.goal;
+        bare.foundValue.reset();
+        const bool sameRange = request.range.isOn() ? request.range == m_foundFor.range : !m_foundFor.range.isOn();
+        if (request.presetCommand != m_foundFor.presetCommand || !sameRange || bare != m_foundFor.goal)
+            request.goal.foundValue.reset();
+    }
+    return request;
+}
+
+GoalFit TVideoConversion::goalFit(JobGoal::Kind kind) const
+{
+    const int presetIndex = selectedPresetIndex();
+    if (presetIndex < 0)
+        return {};
+    // A file without video makes audio of any preset.
+    const ProbeInfo &probe = m_job->probe();
+    const bool video = !m_job->probeEnded() || !m_job->inputRefusal().isEmpty()
+                       || (!probe.FReadableVideoCodec.isEmpty() && probe.FReadableVideoCodec != QLatin1String("?") && !IsCoverArt(probe));
+    return FitGoal(presets().at(presetIndex).Command, kind, video);
+}
+
+bool TVideoConversion::setGoal(const JobGoal &goal)
+{
+    if (m_job->state() != JobState::Waiting || !goalFit(goal.kind).available())
+        return false;
+    m_goal = goal;
+    m_frame->showGoalNote(QString());
+    showGoal();
+    updatePlan();
+    return true;
+}
+
+void TVideoConversion::showGoal()
+{
+    m_frame->showGoal(GoalChoice::shortText(m_goal), GoalChoice::longText(m_goal));
+}
+
+void TVideoConversion::dropUnfitGoal()
+{
+    if (!m_goal.isOn())
+        return;
+    const GoalFit fit = goalFit(m_goal.kind);
+    if (fit.available())
+        return;
+    //: Under a waiting file's progress bar once its preset cannot take its goal: %1 is the goal
+    //: ("≤ 25 MB"), %2 why not, in a sentence
+    m_frame->showGoalNote(tr("The goal %1 does not apply to this preset and was dropped: %2")
+                              .arg(GoalChoice::shortText(m_goal), GoalChoice::refusalText(fit)));
+    m_goal = JobGoal::asPreset();
+    showGoal();
 }
 
 void TVideoConversion::selectPreset(int position)
@@ -257,12 +438,11 @@ void TVideoConversion::selectPreset(int position)
 
 void TVideoConversion::updatePlan()
 {
-    if (m_job && m_job->state() == JobState::Waiting)
-        m_job->setPlan(conversionRequest().value_or(ConversionJob::Request()));
+    if (!m_job || m_job->state() != JobState::Waiting)
+        return;
+    dropUnfitGoal();
+    m_job->setPlan(conversionRequest().value_or(ConversionJob::Request()));
 }
-
-// Twice the pictures' size on the page: sharp on a high-density screen, small through the pipe.
-constexpr int kFrameSide = 160;
 
 void TVideoConversion::requestFrames()
 {
@@ -332,6 +512,11 @@ std::optional<ConversionJob::Request> TVideoConversion::restore(const KeptJob &k
     const int found = PresetStore::FindKept(presets(), kept.plan.presetTitle, kept.plan.presetCommand);
     if (found >= 0)
         m_frame->selectPreset(found);
+    // The goal comes back with what was found for it, which holds while the plan is the one kept.
+    m_goal = kept.plan.goal;
+    m_foundFor = kept.plan;
+    m_foundFor.goal.foundValue.reset();
+    showGoal();
     if (kept.plan.range.isOn()) {
         const TFrame1::Range range{true, kept.plan.range.begin().text, kept.plan.range.end().text};
         if (m_job->probeEnded())
@@ -350,7 +535,7 @@ std::optional<ConversionJob::Request> TVideoConversion::restore(const KeptJob &k
     }
     if (found < 0)
         return std::nullopt;
-    return requestWith(presets().at(found), kept.plan.range);
+    return withGoal(requestWith(presets().at(found), kept.plan.range));
 }
 
 void TVideoConversion::markMissing()
@@ -490,6 +675,29 @@ void TVideoConversion::preset_ComboSelect()
 {
     Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), m_frame->presetChoice().text);
     updatePlan();
+}
+
+void TVideoConversion::Goal_BtnClick()
+{
+    if (m_job->state() != JobState::Waiting)
+        return;
+    QWidget *parent = m_host->dialogParent();
+    if (selectedPresetIndex() < 0) {
+        m_host->dialogs().message(parent, tr("No preset selected !"), IDialogs::Icon::Warning, IDialogs::Button::Ok,
+                                  m_job->namePath());
+        return;
+    }
+    QPointer<TVideoConversion> self(this);
+    const std::optional<JobGoal> chosen =
+        GoalChoice::ask(m_host->dialogs(), parent,
+                        //: The title of a file's goal dialog
+                        tr("Goal"),
+                        //: Over the choices of a file's goal dialog; %1 is the file's name
+                        tr("What the output of %1 is to be:").arg(QFileInfo(m_job->namePath()).fileName()), m_goal,
+                        goalFit(JobGoal::Kind::Size), goalFit(JobGoal::Kind::Quality));
+    if (!self || !chosen)
+        return;
+    setGoal(*chosen);
 }
 
 void TVideoConversion::Save_Log_BtnClick()

@@ -3,9 +3,13 @@
 #include "engine/ConversionJob.h"
 #include "engine/ConversionSession.h"
 #include "engine/JobSource.h"
+#include "engine/SamplePreview.h"
+#include "ffmpeg/GoalFit.h"
+#include "ffmpeg/JobGoal.h"
 #include "pictures/FrameGrabber.h"
 #include "records/SessionFile.h"
 #include "panel/Frame.h"
+#include "panel/PreviewWindow.h"
 #include "platform/Dialogs.h"
 #include "presets/Types_Unit.h"
 #include "process/DOSThread.h"
@@ -76,6 +80,9 @@ public:
     void Convert_BtnClick();
     // Pauses the converting job, or lets the paused one go on.
     void Pause_BtnClick();
+    // Encodes a sample of the waiting file with its plan and shows what it predicts, in the
+    // file's preview window.
+    void Preview_BtnClick();
     void Close_BtnClick();
     void Save_Log_BtnClick();
     void Input_Folder_BtnClick();
@@ -83,6 +90,8 @@ public:
     void Beginning_Time_Set_BtnClick();
     void End_Time_Set_BtnClick();
     void preset_ComboSelect();
+    // Asks for the file's goal beside its preset, with the goals its preset cannot take disabled.
+    void Goal_BtnClick();
     void Update_TimerTimer() { m_job->tick(); }
 
     // Runner deliveries, handed on as the runners hand them.
@@ -98,6 +107,10 @@ public:
     // Stops a running conversion (used when the program closes).
     void StopConversion() { m_job->stop(); }
 
+    // The file's preview: its sample, and the window that shows it (null until Preview is pressed).
+    SamplePreview &samplePreview() { return m_preview; }
+    PreviewWindow *previewWindow() const { return m_previewView; }
+
     // Fills the preset list from the preset array and selects the remembered preset.
     void FillPresetCombo();
     // What Convert would start with the panel as it stands; nothing when no preset is selected.
@@ -105,6 +118,13 @@ public:
     // Selects the preset at that position of the panel's list, as a pick would (without writing
     // the remembered one).
     void selectPreset(int position);
+    // The file's goal: what Convert starts with beside the preset.
+    const JobGoal &goal() const { return m_goal; }
+    // Whether the selected preset can take a goal of that kind (with no preset selected, it can).
+    GoalFit goalFit(JobGoal::Kind kind) const;
+    // Gives the waiting file that goal, as the goal dialog does; false, changing nothing, when its
+    // preset cannot take it.
+    bool setGoal(const JobGoal &goal);
     // Shows the job as an earlier life of the program left it: its preset (PresetStore::FindKept),
     // its range, and a run that had ended. What it would be converted with now: the preset's
     // current command with the kept range; nothing when no preset stands for the kept one.
@@ -121,6 +141,11 @@ private:
     // The steps of the constructor: the panel's and the job's signals reach the handlers.
     void connectPanel(QWidget *parent);
     void connectFrameGrabber();
+    void connectPreview();
+    // The preview's end shown, and the frames of the input and of the sample at the same time.
+    void showPreviewEnd();
+    // The plan has changed: the sample no longer stands for it.
+    void dropPreview();
     void listEncodersFor(ConversionSession &session);
     void connectJob(ConversionJob *job, QWidget *parent);
     void connectMemo(ConversionJob *job);
@@ -140,6 +165,11 @@ private:
     // The file's thumbnail, once the panel is on screen and the file probed.
     void requestThumbnail();
     int selectedPresetIndex() const;
+    // The request with the file's goal.
+    ConversionJob::Request withGoal(ConversionJob::Request request) const;
+    // A goal the selected preset cannot take goes, and the panel says so.
+    void dropUnfitGoal();
+    void showGoal();
     // The presets the panel's list shows.
     const QList<Tpreset> &presets() const;
 
@@ -148,9 +178,15 @@ private:
     qint32 FNumber = 0;
     QPointer<ConversionJob> m_job;
     bool m_queueLocked = false;
+    JobGoal m_goal;
+    // The plan a restored goal's found value was found for: it holds only while the plan stays that.
+    JobPlan m_foundFor;
     // A restored range, shown once the probe has set the range's defaults.
     std::optional<TFrame1::Range> m_restoredRange;
     FrameGrabber m_frames;
+    SamplePreview m_preview;
+    QPointer<PreviewWindow> m_previewView;
+    double m_previewFrameAt = 0; // the input's time the preview's pictures show
     double m_framesAsked[2] = {-2, -2};
     bool m_shown = false;
     bool m_thumbnailAsked = false;

@@ -146,6 +146,11 @@ private slots:
     void measuresText();
     void verify_data();
     void verify();
+    void estimate_data();
+    void estimate();
+    void goalsRefused_data();
+    void goalsRefused();
+    void targetSizeConverts();
 };
 
 void tst_command_line::initTestCase()
@@ -182,6 +187,8 @@ void tst_command_line::requested_data()
     QTest::newRow("after --, only files") << QStringList{S("prog"), S("--"), S("--convert")} << false;
     QTest::newRow("--skip-existing") << QStringList{S("prog"), S("--skip-existing"), S("a.mp4")} << true;
     QTest::newRow("--output-dir=DIR") << QStringList{S("prog"), S("--output-dir=out"), S("a.mp4")} << true;
+    QTest::newRow("--target-size") << QStringList{S("prog"), S("--target-size"), S("25MB"), S("a.mp4")} << true;
+    QTest::newRow("--target-quality=LEVEL") << QStringList{S("prog"), S("--target-quality=high"), S("a.mp4")} << true;
 }
 
 void tst_command_line::requested()
@@ -245,6 +252,31 @@ void tst_command_line::parse_data()
                                               << S("--verify goes with --convert");
     QTest::newRow("output folder empty") << QStringList{p, S("--convert"), S("--preset=T"), S("--output-dir="), S("a")}
                                          << int(Mode::Convert) << S("--output-dir wants a folder");
+    QTest::newRow("target size") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-size"), S("1.4G"), S("a")}
+                                 << int(Mode::Convert) << QString();
+    QTest::newRow("target quality level") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-quality"),
+                                                         S("visually-lossless"), S("a")}
+                                          << int(Mode::Convert) << QString();
+    QTest::newRow("target quality SSIM") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-quality=0.975"), S("a")}
+                                         << int(Mode::Convert) << QString();
+    QTest::newRow("target size not a size") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-size"), S("big"), S("a")}
+                                            << int(Mode::Convert)
+                                            << S("--target-size wants a size such as 700M, 1.4G or 25MB, not \"big\"");
+    QTest::newRow("target size of nothing") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-size=0"), S("a")}
+                                            << int(Mode::Convert) << S("--target-size wants a size");
+    QTest::newRow("target quality above 1") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-quality"), S("1.2"), S("a")}
+                                            << int(Mode::Convert)
+                                            << S("--target-quality wants an SSIM above 0 and at most 1 (0.98) or a level "
+                                                 "(visually-lossless, high, good), not \"1.2\"");
+    QTest::newRow("target quality unknown level") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-quality=best"), S("a")}
+                                                  << int(Mode::Convert) << S("--target-quality wants an SSIM");
+    QTest::newRow("both targets") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-size=25M"),
+                                                 S("--target-quality=high"), S("a")}
+                                  << int(Mode::Convert) << S("--target-size and --target-quality cannot go together");
+    QTest::newRow("target without --convert") << QStringList{p, S("--target-size=25M"), S("a")} << int(Mode::Convert)
+                                              << S("--target-size goes with --convert");
+    QTest::newRow("target with the list") << QStringList{p, S("--list-presets"), S("--target-quality=high")}
+                                          << int(Mode::ListPresets) << S("--target-quality goes with --convert, not --list-presets");
 }
 
 void tst_command_line::parse()
@@ -270,6 +302,14 @@ void tst_command_line::parse()
     }
     if (QTest::currentDataTag() == QByteArray("verify"))
         QVERIFY(options.verify);
+    if (QTest::currentDataTag() == QByteArray("convert"))
+        QCOMPARE(options.goal, JobGoal::asPreset());
+    if (QTest::currentDataTag() == QByteArray("target size"))
+        QCOMPARE(options.goal, JobGoal::size(1'400'000'000));
+    if (QTest::currentDataTag() == QByteArray("target quality level"))
+        QCOMPARE(options.goal, JobGoal::quality(JobGoal::Level::VisuallyLossless));
+    if (QTest::currentDataTag() == QByteArray("target quality SSIM"))
+        QCOMPARE(options.goal, JobGoal::quality(0.975));
     if (QTest::currentDataTag() == QByteArray("batch options")) {
         QCOMPARE(options.outputDir, S("out"));
         QVERIFY(options.skipExisting);
@@ -415,9 +455,15 @@ void tst_command_line::usageErrors_data()
     QTest::newRow("no files") << convert + QStringList{S("--preset"), kQuick.Title} << S("at least one FILE");
     QTest::newRow("unknown option") << QStringList{S("--convert"), S("--jbos"), S("2"), S("@clip")}
                                     << S("Unknown option 'jbos'");
+    QTest::newRow("estimate without convert") << QStringList{S("--estimate"), S("@clip")}
+                                              << S("--estimate goes with --convert");
     QTest::newRow("no such presets file") << QStringList{S("--convert"), S("--presets"), S("/nonexistent/p.xml"),
                                                          S("--preset"), kQuick.Title, S("@clip")}
                                           << S("No presets file");
+    QTest::newRow("bad target size") << convert + QStringList{S("--preset"), kQuick.Title, S("--target-size"), S("25 parsecs"), S("@clip")}
+                                     << S("--target-size wants a size such as 700M, 1.4G or 25MB, not \"25 parsecs\"");
+    QTest::newRow("bad target quality") << convert + QStringList{S("--preset"), kQuick.Title, S("--target-quality=0"), S("@clip")}
+                                        << S("--target-quality wants an SSIM above 0 and at most 1");
 }
 
 void tst_command_line::usageErrors()
@@ -1182,7 +1228,6 @@ void tst_command_line::standardOutput()
     QVERIFY(both.out.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_command_line)
 // What the program costs over plain ffmpeg is mostly ffmpeg's starts: without a range each file
 // is converted by one ffmpeg and nothing else, and never more run at once than --jobs says, the
 // probes a range needs included.
@@ -1336,4 +1381,139 @@ void tst_command_line::verify()
     }
 }
 
+void tst_command_line::estimate_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines"); // standard output, in order
+    QTest::addColumn<QString>("err");       // standard error holds it
+
+    QTest::newRow("two files") << kQuick.Title << QStringList{S("a.mp4"), S("b.mp4")} << 0
+                               << QStringList{S("[1/2] a.mp4 : about "), S("[2/2] b.mp4 : about "),
+                                              S("Estimated : 2 of 2 files, about ")}
+                               << QString();
+    QTest::newRow("with a range") << kQuick.Title << QStringList{S("--from"), S("2"), S("--to"), S("9"), S("a.mp4")} << 0
+                                  << QStringList{S("[1/1] a.mp4 : about "), S("Estimated : 1 of 1 file, about ")}
+                                  << QString();
+    QTest::newRow("with a size goal") << kQuick.Title << QStringList{S("--target-size"), S("2M"), S("a.mp4")} << 0
+                                      << QStringList{S("[1/1] a.mp4 : about "), S("Estimated : 1 of 1 file, about ")}
+                                      << QString();
+    QTest::newRow("with a quality goal") << kQuick.Title << QStringList{S("--target-quality"), S("good"), S("a.mp4")} << 0
+                                         << QStringList{S("[1/1] a.mp4 : about "), S("Estimated : 1 of 1 file, about ")}
+                                         << QString();
+    QTest::newRow("a size too small") << kQuick.Title << QStringList{S("--target-size"), S("10k"), S("a.mp4")} << 1
+                                      << QStringList{S("Estimated : 0 of 1 file.")} << S("is too small for 12.0 s");
+    QTest::newRow("ffmpeg fails") << kBroken.Title << QStringList{S("a.mp4")} << 1
+                                  << QStringList{S("Estimated : 0 of 1 file.")} << S("[1/1] a.mp4 : failed");
+    QTest::newRow("no such file") << kQuick.Title << QStringList{S("a.mp4"), S("gone.mp4")} << 1
+                                  << QStringList{S("[1/2] a.mp4 : about "), S("Estimated : 1 of 2 files, about ")}
+                                  << S("[2/2] gone.mp4 : failed");
+}
+
+// --estimate converts nothing: no output, nothing in the ledger; a line per file and the sums on
+// standard output, and the exit status of a conversion.
+void tst_command_line::estimate()
+{
+    QFETCH(QString, preset);
+    QFETCH(QStringList, files);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, err);
+    QVERIFY(!TestEnv::makeClip(work(S("a.mp4")), 12, true, S("64x48")).isEmpty());
+    QVERIFY(!TestEnv::makeClip(work(S("b.mp4")), 3, true, S("64x48")).isEmpty());
+    const QStringList before = QDir(m_sandbox->workDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    const Result r = run(QStringList{S("--convert"), S("--estimate"), S("--presets"), m_presets, S("--preset"), preset} + files);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.err));
+    const QStringList out = r.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(out.size(), lines.size());
+    // The files' lines as they are estimated, the sums last.
+    QStringList fileLines = out.mid(0, out.size() - 1);
+    fileLines.sort();
+    fileLines.append(out.last());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(fileLines.at(i).startsWith(lines.at(i)), qPrintable(r.out));
+    // Each figure is told: the size, the time, and the SSIM of a sample with a picture.
+    // With a quality goal, the encoder's value the search found.
+    const QString value = files.contains(S("--target-quality")) ? S("; encoder value [0-9.]+") : QString();
+    for (const QString &line : out.mid(0, out.size() - 1)) {
+        const QRegularExpression figures(S(" : about [0-9.]+ [KMG]?B, encoded in about [0-9]{2}:[0-9]{2}:[0-9]{2}; SSIM [01][.][0-9]{4}")
+                                         + value + u'$');
+        QVERIFY2(figures.match(line).hasMatch(), qPrintable(line));
+    }
+    if (!err.isEmpty())
+        QVERIFY2(r.err.contains(err), qPrintable(r.err));
+    QVERIFY2(!r.err.contains(S("converted")), qPrintable(r.err));
+    // Nothing made: the folder as it was, no entry in the ledger.
+    QCOMPARE(QDir(m_sandbox->workDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    const QString ledger = m_sandbox->stateDir() + S("/harvolt-video-converter/ledger");
+    QCOMPARE(QDir(ledger).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+
+void tst_command_line::goalsRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("goal");
+    QTest::addColumn<QString>("told"); // once, before the files; empty: nothing
+    QTest::addColumn<QString>("why");  // each file's reason
+
+    const QString copy = S("ffmpeg -i [InputFile] -c copy [InpuFilePath]copy[InputFileName].mkv");
+    const QString mp3 = S("ffmpeg -i [InputFile] -vn -c:a libmp3lame [InpuFilePath]a[InputFileName].mp3");
+    QTest::newRow("a copy, --target-size")
+        << copy << QStringList{S("--target-size"), S("25MB")}
+        << S("harvolt-video-converter: the preset \"Goal\" cannot take --target-size: The preset copies the streams as they "
+             "are: only an encoder can be given a goal\n")
+        << S("The preset copies the streams as they are: only an encoder can be given a goal");
+    QTest::newRow("audio only, --target-quality")
+        << mp3 << QStringList{S("--target-quality"), S("high")}
+        << S("harvolt-video-converter: the preset \"Goal\" cannot take --target-quality: The preset makes audio only, and a "
+             "quality goal measures pictures\n")
+        << S("The preset makes audio only, and a quality goal measures pictures");
+    QTest::newRow("a file without video, --target-quality")
+        << kQuick.Command << QStringList{S("--target-quality=0.97")} << QString()
+        << S("The file has no video, and a quality goal measures pictures");
+}
+
+void tst_command_line::goalsRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, goal);
+    QFETCH(QString, told);
+    QFETCH(QString, why);
+    const QString presets = work(S("goal presets.xml"));
+    QVERIFY(TestEnv::writePresets(presets, {{S("Goal"), QString(), command}}));
+    QVERIFY(!TestEnv::makeClip(work(S("a.m4a")), 1, true, S("64x48"), {S("-vn")}).isEmpty());
+    QVERIFY(!TestEnv::makeClip(work(S("b.m4a")), 1, true, S("64x48"), {S("-vn")}).isEmpty());
+
+    const Result r = run(QStringList{S("--convert"), S("--presets"), presets, S("--preset"), S("Goal")} + goal
+                         + QStringList{S("a.m4a"), S("b.m4a")});
+    // Counted as failed, not a usage error.
+    QCOMPARE(r.exitCode, 1);
+    if (!told.isEmpty()) {
+        QVERIFY2(r.err.startsWith(told), qPrintable(r.err));
+        QCOMPARE(r.err.count(told), 1);
+    } else {
+        QVERIFY2(!r.err.contains(S("cannot take")), qPrintable(r.err));
+    }
+    QVERIFY2(r.err.contains(S("[1/2] a.m4a : ") + why), qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("[2/2] b.m4a : ") + why), qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("[1/2] a.m4a : failed")), qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(S("Done : 0 converted, 2 failed.\n")), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(work(S("copy_a.mkv"))));
+    QVERIFY(!QFileInfo::exists(work(S("quick_a.mkv"))));
+}
+
+void tst_command_line::targetSizeConverts()
+{
+    QVERIFY(!TestEnv::makeClip(work(S("a.mp4")), 2, true, S("64x48")).isEmpty());
+    const Result r = run(convertArgs(kQuick, {S("--target-size"), S("50M"), S("a.mp4")}));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("[1/1] a.mp4 : converted -> ") + work(S("quick_a.mkv"))), qPrintable(r.err));
+    QVERIFY(QFileInfo(work(S("quick_a.mkv"))).size() <= 50'000'000);
+    QVERIFY(TestEnv::probeDuration(work(S("quick_a.mkv"))) > 1.5);
+}
+
+QTEST_GUILESS_MAIN(tst_command_line)
 #include "tst_command_line.moc"

@@ -76,6 +76,11 @@ private slots:
                     sampleFiles << step.file;
             }
         });
+        // The job's percent as each step runs: the search's steps and the encode share one progress.
+        QList<std::pair<bool, int>> percents; // in the final encode, the percent
+        connect(job.get(), &ConversionJob::progressed, job.get(), [&](const ProgressFigures &figures) {
+            percents.append({job->stepIndex() + 1 == qsizetype(job->steps().size()), figures.percent});
+        });
         const double target = 0.98;
         QVERIFY(!job->start(qualityPlan(target)));
         QCOMPARE(job->steps().front().kind, JobStep::Kind::Sample);
@@ -124,6 +129,14 @@ private slots:
         const QStringList text = joinedLines(lines);
         QCOMPARE(text.filter(QStringLiteral("--> Quality search: -crf ")).size(), qsizetype(figures.tries.size()) + 1);
         QCOMPARE(text.filter(QStringLiteral("--> Expected: about ")).size(), 1);
+
+        QVERIFY(!percents.isEmpty());
+        QCOMPARE(percents.last().second, 100);
+        // Whatever the search had done, the encode was still to come.
+        for (const auto &[encoding, percent] : std::as_const(percents)) {
+            if (!encoding)
+                QVERIFY2(percent < 100, qPrintable(QString::number(percent)));
+        }
 
         // The samples went with the run.
         QVERIFY(!sampleFiles.isEmpty());
@@ -184,6 +197,9 @@ private slots:
         JobPlan range = qualityPlan(0.98, 27);
         range.range = TimeRange::read(true, QStringLiteral("00:00:01"), QStringLiteral("00:00:04"));
         QTest::newRow("another range") << range << std::optional<double>();
+        JobPlan offRange = qualityPlan(0.98);
+        offRange.range = TimeRange::read(false, QStringLiteral("00:00:02"), QStringLiteral("00:00:05"));
+        QTest::newRow("the whole input, other times in the fields") << offRange << std::optional<double>(27);
         JobPlan asPreset{kPreset};
         QTest::newRow("no goal any more") << asPreset << std::optional<double>();
         QTest::newRow("another target with its own value") << qualityPlan(0.96, 40) << std::optional<double>(40);

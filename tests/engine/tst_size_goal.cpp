@@ -202,6 +202,27 @@ private slots:
         QCOMPARE(job->outcome().measures.videoBitrate, qint64(0));
     }
 
+    // An encoder without two passes in this ffmpeg runs once at the rate, and the log says so.
+    void onePass()
+    {
+        TestJobContext context;
+        auto job = probedJob(context, m_clips.value("testsrc2"));
+        QVERIFY(job);
+        QSignalSpy lines(job.get(), &ConversionJob::outputLines);
+        const qint64 target = 200000;
+        QVERIFY(!job->start(sizePlan("ffmpeg -i [InputFile] -c:v libsvtav1 -preset 12 -crf 35 -c:a libopus -b:a 64k "
+                                     "[InpuFilePath]svt.mkv", target)));
+        QCOMPARE(job->steps().size(), size_t(1));
+        const QStringList args = job->steps().front().arguments;
+        QVERIFY(!args.contains("-crf"));
+        QVERIFY(!args.contains("-pass"));
+        QVERIFY(!valueOf(args, "-b:v").isEmpty());
+        QVERIFY(waitEnded(*job, 300000));
+        QCOMPARE(joinedLines(lines).filter("--> The encoder libsvtav1 has no two passes in this ffmpeg: it was run once at the bitrate.").size(), 1);
+        QCOMPARE(job->outcome().kind, JobOutcome::Kind::Converted);
+        QVERIFY(QFileInfo(job->outputFilename()).size() <= target);
+    }
+
     void tooBig_data()
     {
         QTest::addColumn<int>("inflated");

@@ -64,6 +64,12 @@ void tst_rate_control::streams_data()
                                         << "libx264" << "libvorbis" << qint64(0) << "mkv" << false << -1;
     QTest::newRow("two audio streams mapped") << words("ffmpeg -i in.mkv -map 0:v -map 0:a:0 -map 0:a:1 out.mkv")
                                               << "libx264" << "libvorbis" << qint64(0) << "mkv" << false << 2;
+    QTest::newRow("streams by index") << words("ffmpeg -i in.mkv -map 0:0 -map 0:2 -map 0:s? out.mkv")
+                                      << "libx264" << "libvorbis" << qint64(0) << "mkv" << false << 2;
+    QTest::newRow("a metadata match: all") << words("ffmpeg -i in.mkv -map 0:v -map 0:a:0 -map 0:m:language:eng out.mkv")
+                                           << "libx264" << "libvorbis" << qint64(0) << "mkv" << false << -1;
+    QTest::newRow("a negative map takes none") << words("ffmpeg -i in.mkv -map 0:v -map 0:a:0 -map -0:a:1 out.mkv")
+                                               << "libx264" << "libvorbis" << qint64(0) << "mkv" << false << 1;
     QTest::newRow("second input") << words("ffmpeg -i a.mp4 -i b.wav -c:v libx264 -c:a aac out.mp4")
                                   << "libx264" << "aac" << qint64(0) << "mp4" << false << 0;
 }

@@ -33,6 +33,8 @@ class tst_size_target : public QObject
 private slots:
     void plan_data();
     void plan();
+    void inputHasVideo_data();
+    void inputHasVideo();
     void lowerRate_data();
     void lowerRate();
 };
@@ -123,6 +125,22 @@ void tst_size_target::plan()
     QVERIFY2(planned <= double(b.aimBytes) + 1, qPrintable(QString::number(planned)));
     if (!(b.audioOnly && b.audioBitrate >= 320000) && args.constLast() != QLatin1String("out.mp3"))
         QVERIFY2(planned >= double(b.aimBytes) * 0.99, qPrintable(QString::number(planned)));
+}
+
+void tst_size_target::inputHasVideo_data()
+{
+    QTest::addColumn<QString>("video"); // the video stream's line; empty: none
+    QTest::addColumn<bool>("has");
+    QTest::newRow("a video") << "h264, yuv420p, 1280x720, 25 fps, 25 tbr" << true;
+    QTest::newRow("cover art") << "mjpeg (Baseline), yuvj420p(pc), 500x500 [SAR 1:1 DAR 1:1], 90k tbr, 90k tbn (attached pic)" << false;
+    QTest::newRow("sound alone") << "" << false;
+}
+
+void tst_size_target::inputHasVideo()
+{
+    QFETCH(QString, video);
+    QTEST(InputHasVideo(probeWith({QStringLiteral("mp3, 44100 Hz, stereo, fltp, 320 kb/s")}, video)), "has");
+    QVERIFY(InputHasVideo(ProbeInfo())); // nothing probed
 }
 
 void tst_size_target::lowerRate_data()
