@@ -183,6 +183,34 @@ private slots:
         QFile::remove(job->outputFilename());
     }
 
+    // A measure that exits 0 without its figure fails the job, saying so; nothing is encoded.
+    void measureWithoutFigure()
+    {
+        // ffmpeg as it is, but for the measures, whose SSIM line is left out.
+        const QString tool = TestEnv::writeScript(m_sandbox->toolsDir(), QStringLiteral("ffmpeg"), QStringLiteral(R"SH(
+case "$*" in
+  *ssim=shortest=1*) ffmpeg "$@" 2>&1 | grep -v "SSIM Y:" >&2; exit 0 ;;
+esac
+exec ffmpeg "$@"
+)SH"));
+        QVERIFY(!tool.isEmpty());
+        TestJobContext context;
+        auto job = probedJob(context, m_clip);
+        QVERIFY(job);
+        QSignalSpy lines(job.get(), &ConversionJob::outputLines);
+        QVERIFY(!job->start(qualityPlan(0.98)));
+        QVERIFY(waitEnded(*job));
+        job->flushOutput();
+        QFile::remove(tool);
+        QCOMPARE(job->state(), JobState::Failed);
+        QCOMPARE(job->outcome().failure, JobOutcome::Failure::MeasureFailed);
+        QCOMPARE(job->stepIndex(), 1);
+        QCOMPARE(joinedLines(lines).last(),
+                 QStringLiteral("--> Conversion failed (the quality of a sample could not be measured)"));
+        QVERIFY(!job->plan().goal.foundValue);
+        QVERIFY(!QFile::exists(job->outputFilename()));
+    }
+
     void foundValueKept_data()
     {
         QTest::addColumn<JobPlan>("next");
