@@ -564,6 +564,11 @@ Dateien:
         <extracomment>--help: --estimate</extracomment>
         <translation>Nichts konvertieren: von jeder Datei eine Probe (10 s, ab --from oder um ihre Mitte) mit der Voreinstellung kodieren und die vorhergesagte Größe und Kodierzeit der ganzen Ausgabe sowie die SSIM der Probe gegenüber der Eingabe ausgeben, eine Zeile je Datei auf der Standardausgabe, dann die Summen. Der Exit-Status ist der einer Konvertierung, für die Schätzungen.</translation>
     </message>
+    <message>
+        <source>Decode each output whole once converted: one shorter than planned (by more than a frame), or one that does not decode, counts as failed.</source>
+        <extracomment>--help: --verify</extracomment>
+        <translation>Jede Ausgabe nach der Umwandlung ganz dekodieren: eine, die kürzer als geplant ist (um mehr als ein Bild), oder eine, die sich nicht dekodieren lässt, gilt als fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -1511,6 +1516,44 @@ Dateien:
         <extracomment>The summary line&apos;s start; its parts follow</extracomment>
         <translation>Fertig : </translation>
     </message>
+    <message>
+        <source>Outputs : %1 in all</source>
+        <extracomment>The line after the command line&apos;s summary; %1 is a size (&quot;45.6 MB&quot;)</extracomment>
+        <translation>Ausgaben : %1 insgesamt</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n measured</source>
+        <extracomment>Follows &quot;Outputs : %1 in all&quot;: how many outputs were checked or measured</extracomment>
+        <translation>
+            <numerusform>, %n gemessen</numerusform>
+            <numerusform>, %n gemessen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, worst SSIM %1</source>
+        <extracomment>Follows &quot;Outputs : %1 in all, 3 measured&quot;; %1 is the lowest SSIM (0..1) of them</extracomment>
+        <translation>, schlechteste SSIM %1</translation>
+    </message>
+    <message>
+        <source>%1 s decoded</source>
+        <extracomment>A figure of an output, after &quot;converted -&gt; PATH (&quot;; %1 is the length its check decoded</extracomment>
+        <translation>%1 s dekodiert</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>A figure of an output; %1 is its SSIM against the input (0..1)</extracomment>
+        <translation>SSIM %1</translation>
+    </message>
+    <message>
+        <source>quality value %1</source>
+        <extracomment>A figure of an output; %1 is the encoder&apos;s quality value a search chose (a CRF, say)</extracomment>
+        <translation>Qualitätswert %1</translation>
+    </message>
+    <message>
+        <source>video at %1 kb/s</source>
+        <extracomment>A figure of an output; %1 is the bitrate a size goal encoded its video at</extracomment>
+        <translation>Video mit %1 kb/s</translation>
+    </message>
 </context>
 <context>
     <name>ProgressText</name>
@@ -1690,6 +1733,21 @@ Dateien:
         <source>The output is %1, above the %2 asked for: it is made again at %3 kb/s.</source>
         <extracomment>A note in the job&apos;s log; %1 is the output&apos;s size (&quot;25.3 MB&quot;), %2 the size asked for, %3 a bitrate in kb/s</extracomment>
         <translation>Die Ausgabe ist %1 groß, über den gewünschten %2: Sie wird mit %3 kb/s neu erstellt.</translation>
+    </message>
+    <message>
+        <source>The output decodes whole: %1 s long, %2 s were planned.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 and %2 are seconds</extracomment>
+        <translation>Die Ausgabe lässt sich ganz dekodieren: %1 s lang, geplant waren %2 s.</translation>
+    </message>
+    <message>
+        <source>The output decodes whole: %1 s long.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 is seconds</extracomment>
+        <translation>Die Ausgabe lässt sich ganz dekodieren: %1 s lang.</translation>
+    </message>
+    <message>
+        <source>The whole output&apos;s SSIM against the input: %1.</source>
+        <extracomment>A note in the job&apos;s log once its output was measured against its input; %1 is an SSIM (0..1)</extracomment>
+        <translation>SSIM der ganzen Ausgabe gegenüber der Eingabe: %1.</translation>
     </message>
 </context>
 <context>
@@ -2311,6 +2369,11 @@ Mit diesem Befehl konvertieren?</numerusform>
             <numerusform>%n wartende Dateien behalten ihr Ziel: ihre Voreinstellungen können dieses nicht nehmen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Check Each Output</source>
+        <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
+        <translation>Jede Ausgabe prüfen</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -2491,6 +2554,21 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
         <source>There is nothing to preview : the time to convert is empty.</source>
         <extracomment>Preview pressed for a file whose duration is unknown, or whose range starts past its end</extracomment>
         <translation>Es gibt nichts in der Vorschau zu zeigen: die zu konvertierende Zeit ist leer.</translation>
+    </message>
+    <message>
+        <source>Checked: %1 s long</source>
+        <extracomment>Under a converted file&apos;s progress bar: its output was decoded whole; %1 is seconds</extracomment>
+        <translation>Geprüft: %1 s lang</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>Under a converted file&apos;s progress bar: the whole output measured against the input; %1 is 0..1</extracomment>
+        <translation>SSIM %1</translation>
+    </message>
+    <message>
+        <source>quality value %1</source>
+        <extracomment>Under a converted file&apos;s progress bar, after its SSIM; %1 is the encoder&apos;s value a quality search chose</extracomment>
+        <translation>Qualitätswert %1</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,14 @@
             <numerusform> (%n incomplete output files deleted)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>, %n measured</source>
+        <extracomment>Follows &quot;Outputs : %1 in all&quot;: how many outputs were checked or measured</extracomment>
+        <translation>
+            <numerusform>, %n measured</numerusform>
+            <numerusform>, %n measured</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SearchText</name>

@@ -560,6 +560,11 @@ Archivos:
         <extracomment>--help: --estimate</extracomment>
         <translation>No convertir nada: codificar una muestra de cada archivo (10 s, desde --from o en torno a su mitad) con el perfil e imprimir el tamaño y el tiempo de codificación previstos de la salida entera, y el SSIM de la muestra frente a la entrada, una línea por archivo en la salida estándar, y luego las sumas. El código de salida es el de una conversión, para las estimaciones.</translation>
     </message>
+    <message>
+        <source>Decode each output whole once converted: one shorter than planned (by more than a frame), or one that does not decode, counts as failed.</source>
+        <extracomment>--help: --verify</extracomment>
+        <translation>Decodificar cada salida entera una vez convertida: una más corta de lo previsto (en más de un fotograma), o una que no se decodifica, cuenta como fallida.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -1507,6 +1512,44 @@ Archivos:
         <extracomment>The summary line&apos;s start; its parts follow</extracomment>
         <translation>Terminado : </translation>
     </message>
+    <message>
+        <source>Outputs : %1 in all</source>
+        <extracomment>The line after the command line&apos;s summary; %1 is a size (&quot;45.6 MB&quot;)</extracomment>
+        <translation>Salidas : %1 en total</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n measured</source>
+        <extracomment>Follows &quot;Outputs : %1 in all&quot;: how many outputs were checked or measured</extracomment>
+        <translation>
+            <numerusform>, %n medida</numerusform>
+            <numerusform>, %n medidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, worst SSIM %1</source>
+        <extracomment>Follows &quot;Outputs : %1 in all, 3 measured&quot;; %1 is the lowest SSIM (0..1) of them</extracomment>
+        <translation>, peor SSIM %1</translation>
+    </message>
+    <message>
+        <source>%1 s decoded</source>
+        <extracomment>A figure of an output, after &quot;converted -&gt; PATH (&quot;; %1 is the length its check decoded</extracomment>
+        <translation>%1 s decodificados</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>A figure of an output; %1 is its SSIM against the input (0..1)</extracomment>
+        <translation>SSIM %1</translation>
+    </message>
+    <message>
+        <source>quality value %1</source>
+        <extracomment>A figure of an output; %1 is the encoder&apos;s quality value a search chose (a CRF, say)</extracomment>
+        <translation>valor de calidad %1</translation>
+    </message>
+    <message>
+        <source>video at %1 kb/s</source>
+        <extracomment>A figure of an output; %1 is the bitrate a size goal encoded its video at</extracomment>
+        <translation>vídeo a %1 kb/s</translation>
+    </message>
 </context>
 <context>
     <name>ProgressText</name>
@@ -1686,6 +1729,21 @@ Archivos:
         <source>The output is %1, above the %2 asked for: it is made again at %3 kb/s.</source>
         <extracomment>A note in the job&apos;s log; %1 is the output&apos;s size (&quot;25.3 MB&quot;), %2 the size asked for, %3 a bitrate in kb/s</extracomment>
         <translation>La salida ocupa %1, más de los %2 pedidos: se vuelve a hacer a %3 kb/s.</translation>
+    </message>
+    <message>
+        <source>The output decodes whole: %1 s long, %2 s were planned.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 and %2 are seconds</extracomment>
+        <translation>La salida se decodifica entera: dura %1 s, se preveían %2 s.</translation>
+    </message>
+    <message>
+        <source>The output decodes whole: %1 s long.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 is seconds</extracomment>
+        <translation>La salida se decodifica entera: dura %1 s.</translation>
+    </message>
+    <message>
+        <source>The whole output&apos;s SSIM against the input: %1.</source>
+        <extracomment>A note in the job&apos;s log once its output was measured against its input; %1 is an SSIM (0..1)</extracomment>
+        <translation>SSIM de la salida entera frente a la entrada: %1.</translation>
     </message>
 </context>
 <context>
@@ -2307,6 +2365,11 @@ Convert them with it?</source>
             <numerusform>%n archivos en espera conservan su objetivo: sus perfiles no admiten este.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Check Each Output</source>
+        <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
+        <translation>Comprobar cada salida</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -2487,6 +2550,21 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
         <source>There is nothing to preview : the time to convert is empty.</source>
         <extracomment>Preview pressed for a file whose duration is unknown, or whose range starts past its end</extracomment>
         <translation>No hay nada que previsualizar: el tiempo a convertir está vacío.</translation>
+    </message>
+    <message>
+        <source>Checked: %1 s long</source>
+        <extracomment>Under a converted file&apos;s progress bar: its output was decoded whole; %1 is seconds</extracomment>
+        <translation>Comprobada: %1 s</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>Under a converted file&apos;s progress bar: the whole output measured against the input; %1 is 0..1</extracomment>
+        <translation>SSIM %1</translation>
+    </message>
+    <message>
+        <source>quality value %1</source>
+        <extracomment>Under a converted file&apos;s progress bar, after its SSIM; %1 is the encoder&apos;s value a quality search chose</extracomment>
+        <translation>valor de calidad %1</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,11 @@ Fichiers :
         <extracomment>--help: --estimate</extracomment>
         <translation>Ne rien convertir : encoder un échantillon de chaque fichier (10 s, à partir de --from ou autour de son milieu) avec le préréglage et afficher la taille et la durée d&apos;encodage prévues de la sortie entière, ainsi que le SSIM de l&apos;échantillon par rapport à l&apos;entrée, une ligne par fichier sur la sortie standard, puis les totaux. Le code de sortie est celui d&apos;une conversion, pour les estimations.</translation>
     </message>
+    <message>
+        <source>Decode each output whole once converted: one shorter than planned (by more than a frame), or one that does not decode, counts as failed.</source>
+        <extracomment>--help: --verify</extracomment>
+        <translation>Décoder chaque sortie en entier une fois convertie : une sortie plus courte que prévu (de plus d&apos;une image), ou qui ne se décode pas, compte comme un échec.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -1509,6 +1514,44 @@ Fichiers :
         <extracomment>The summary line&apos;s start; its parts follow</extracomment>
         <translation>Terminé : </translation>
     </message>
+    <message>
+        <source>Outputs : %1 in all</source>
+        <extracomment>The line after the command line&apos;s summary; %1 is a size (&quot;45.6 MB&quot;)</extracomment>
+        <translation>Sorties : %1 en tout</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n measured</source>
+        <extracomment>Follows &quot;Outputs : %1 in all&quot;: how many outputs were checked or measured</extracomment>
+        <translation>
+            <numerusform>, %n mesurée</numerusform>
+            <numerusform>, %n mesurées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, worst SSIM %1</source>
+        <extracomment>Follows &quot;Outputs : %1 in all, 3 measured&quot;; %1 is the lowest SSIM (0..1) of them</extracomment>
+        <translation>, pire SSIM %1</translation>
+    </message>
+    <message>
+        <source>%1 s decoded</source>
+        <extracomment>A figure of an output, after &quot;converted -&gt; PATH (&quot;; %1 is the length its check decoded</extracomment>
+        <translation>%1 s décodées</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>A figure of an output; %1 is its SSIM against the input (0..1)</extracomment>
+        <translation>SSIM %1</translation>
+    </message>
+    <message>
+        <source>quality value %1</source>
+        <extracomment>A figure of an output; %1 is the encoder&apos;s quality value a search chose (a CRF, say)</extracomment>
+        <translation>valeur de qualité %1</translation>
+    </message>
+    <message>
+        <source>video at %1 kb/s</source>
+        <extracomment>A figure of an output; %1 is the bitrate a size goal encoded its video at</extracomment>
+        <translation>vidéo à %1 kb/s</translation>
+    </message>
 </context>
 <context>
     <name>ProgressText</name>
@@ -1688,6 +1731,21 @@ Fichiers :
         <source>The output is %1, above the %2 asked for: it is made again at %3 kb/s.</source>
         <extracomment>A note in the job&apos;s log; %1 is the output&apos;s size (&quot;25.3 MB&quot;), %2 the size asked for, %3 a bitrate in kb/s</extracomment>
         <translation>La sortie fait %1, au-delà des %2 demandés : elle est refaite à %3 kb/s.</translation>
+    </message>
+    <message>
+        <source>The output decodes whole: %1 s long, %2 s were planned.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 and %2 are seconds</extracomment>
+        <translation>La sortie se décode en entier : elle dure %1 s, %2 s étaient prévues.</translation>
+    </message>
+    <message>
+        <source>The output decodes whole: %1 s long.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 is seconds</extracomment>
+        <translation>La sortie se décode en entier : elle dure %1 s.</translation>
+    </message>
+    <message>
+        <source>The whole output&apos;s SSIM against the input: %1.</source>
+        <extracomment>A note in the job&apos;s log once its output was measured against its input; %1 is an SSIM (0..1)</extracomment>
+        <translation>SSIM de la sortie entière par rapport à l&apos;entrée : %1.</translation>
     </message>
 </context>
 <context>
@@ -2309,6 +2367,11 @@ Les convertir avec elle ?</numerusform>
             <numerusform>%n fichiers en attente gardent leur objectif : leurs préréglages ne peuvent pas prendre celui-ci.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Check Each Output</source>
+        <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
+        <translation>Vérifier chaque sortie</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -2489,6 +2552,21 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
         <source>There is nothing to preview : the time to convert is empty.</source>
         <extracomment>Preview pressed for a file whose duration is unknown, or whose range starts past its end</extracomment>
         <translation>Il n&apos;y a rien à prévisualiser : le temps à convertir est vide.</translation>
+    </message>
+    <message>
+        <source>Checked: %1 s long</source>
+        <extracomment>Under a converted file&apos;s progress bar: its output was decoded whole; %1 is seconds</extracomment>
+        <translation>Vérifiée : %1 s</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>Under a converted file&apos;s progress bar: the whole output measured against the input; %1 is 0..1</extracomment>
+        <translation>SSIM %1</translation>
+    </message>
+    <message>
+        <source>quality value %1</source>
+        <extracomment>Under a converted file&apos;s progress bar, after its SSIM; %1 is the encoder&apos;s value a quality search chose</extracomment>
+        <translation>valeur de qualité %1</translation>
     </message>
 </context>
 <context>

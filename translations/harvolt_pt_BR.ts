@@ -558,6 +558,11 @@ Arquivos:
         <extracomment>--help: --estimate</extracomment>
         <translation>Não converter nada: codificar uma amostra de cada arquivo (10 s, a partir de --from ou em torno do meio) com a predefinição e mostrar o tamanho e o tempo de codificação previstos da saída inteira, e o SSIM da amostra em relação à entrada, uma linha por arquivo na saída padrão, e depois as somas. O código de saída é o de uma conversão, para as estimativas.</translation>
     </message>
+    <message>
+        <source>Decode each output whole once converted: one shorter than planned (by more than a frame), or one that does not decode, counts as failed.</source>
+        <extracomment>--help: --verify</extracomment>
+        <translation>Decodificar cada saída inteira depois de convertida: uma mais curta que o previsto (por mais de um quadro), ou uma que não decodifica, conta como falha.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -1505,6 +1510,44 @@ Arquivos:
         <extracomment>The summary line&apos;s start; its parts follow</extracomment>
         <translation>Concluído : </translation>
     </message>
+    <message>
+        <source>Outputs : %1 in all</source>
+        <extracomment>The line after the command line&apos;s summary; %1 is a size (&quot;45.6 MB&quot;)</extracomment>
+        <translation>Saídas : %1 no total</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n measured</source>
+        <extracomment>Follows &quot;Outputs : %1 in all&quot;: how many outputs were checked or measured</extracomment>
+        <translation>
+            <numerusform>, %n medida</numerusform>
+            <numerusform>, %n medidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, worst SSIM %1</source>
+        <extracomment>Follows &quot;Outputs : %1 in all, 3 measured&quot;; %1 is the lowest SSIM (0..1) of them</extracomment>
+        <translation>, pior SSIM %1</translation>
+    </message>
+    <message>
+        <source>%1 s decoded</source>
+        <extracomment>A figure of an output, after &quot;converted -&gt; PATH (&quot;; %1 is the length its check decoded</extracomment>
+        <translation>%1 s decodificados</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>A figure of an output; %1 is its SSIM against the input (0..1)</extracomment>
+        <translation>SSIM %1</translation>
+    </message>
+    <message>
+        <source>quality value %1</source>
+        <extracomment>A figure of an output; %1 is the encoder&apos;s quality value a search chose (a CRF, say)</extracomment>
+        <translation>valor de qualidade %1</translation>
+    </message>
+    <message>
+        <source>video at %1 kb/s</source>
+        <extracomment>A figure of an output; %1 is the bitrate a size goal encoded its video at</extracomment>
+        <translation>vídeo a %1 kb/s</translation>
+    </message>
 </context>
 <context>
     <name>ProgressText</name>
@@ -1684,6 +1727,21 @@ Arquivos:
         <source>The output is %1, above the %2 asked for: it is made again at %3 kb/s.</source>
         <extracomment>A note in the job&apos;s log; %1 is the output&apos;s size (&quot;25.3 MB&quot;), %2 the size asked for, %3 a bitrate in kb/s</extracomment>
         <translation>A saída tem %1, acima dos %2 pedidos: ela é feita de novo a %3 kb/s.</translation>
+    </message>
+    <message>
+        <source>The output decodes whole: %1 s long, %2 s were planned.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 and %2 are seconds</extracomment>
+        <translation>A saída decodifica inteira: tem %1 s, estavam previstos %2 s.</translation>
+    </message>
+    <message>
+        <source>The output decodes whole: %1 s long.</source>
+        <extracomment>A note in the job&apos;s log once its output was decoded whole; %1 is seconds</extracomment>
+        <translation>A saída decodifica inteira: tem %1 s.</translation>
+    </message>
+    <message>
+        <source>The whole output&apos;s SSIM against the input: %1.</source>
+        <extracomment>A note in the job&apos;s log once its output was measured against its input; %1 is an SSIM (0..1)</extracomment>
+        <translation>SSIM da saída inteira em relação à entrada: %1.</translation>
     </message>
 </context>
 <context>
@@ -2305,6 +2363,11 @@ Convertê-los com ele?</numerusform>
             <numerusform>%n arquivos em espera mantêm sua meta: suas predefinições não aceitam esta.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Check Each Output</source>
+        <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
+        <translation>Verificar cada saída</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -2485,6 +2548,21 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
         <source>There is nothing to preview : the time to convert is empty.</source>
         <extracomment>Preview pressed for a file whose duration is unknown, or whose range starts past its end</extracomment>
         <translation>Não há nada para prever: o tempo a converter está vazio.</translation>
+    </message>
+    <message>
+        <source>Checked: %1 s long</source>
+        <extracomment>Under a converted file&apos;s progress bar: its output was decoded whole; %1 is seconds</extracomment>
+        <translation>Verificada: %1 s</translation>
+    </message>
+    <message>
+        <source>SSIM %1</source>
+        <extracomment>Under a converted file&apos;s progress bar: the whole output measured against the input; %1 is 0..1</extracomment>
+        <translation>SSIM %1</translation>
+    </message>
+    <message>
+        <source>quality value %1</source>
+        <extracomment>Under a converted file&apos;s progress bar, after its SSIM; %1 is the encoder&apos;s value a quality search chose</extracomment>
+        <translation>valor de qualidade %1</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,7 @@ void TMain_Frm::buildQueueItems()
     WhenDone1 = Menu1->addMenu(tr("When the queue ends"));
     WhenDone1->setObjectName(QStringLiteral("WhenDone1"));
     buildWhenDoneMenu();
+    buildCheckOutputsItem();
 }
 
 void TMain_Frm::connectMenu()
@@ -704,6 +705,22 @@ void TMain_Frm::buildLowPriorityItem()
     connect(LowPriority1, &QAction::toggled, this, [this](bool on) {
         m_session.setLowPriority(on);
         Registry_Unit::WriteRegistryString(QStringLiteral("LowPriority"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+}
+
+void TMain_Frm::buildCheckOutputsItem()
+{
+    // Off unless the user turned it on: the check decodes every output once more.
+    const bool check = Registry_Unit::ReadRegistryString(QStringLiteral("CheckOutputs")) == QLatin1String("1");
+    m_session.setCheckOutputs(check);
+    //: Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails
+    CheckOutputs1 = Menu1->addAction(tr("Check Each Output"));
+    CheckOutputs1->setObjectName(QStringLiteral("CheckOutputs1"));
+    CheckOutputs1->setCheckable(true);
+    CheckOutputs1->setChecked(check);
+    connect(CheckOutputs1, &QAction::toggled, this, [this](bool on) {
+        m_session.setCheckOutputs(on);
+        Registry_Unit::WriteRegistryString(QStringLiteral("CheckOutputs"), on ? QStringLiteral("1") : QStringLiteral("0"));
     });
 }
 

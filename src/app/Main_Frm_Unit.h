@@ -130,6 +130,7 @@ private:
     void queueFinished(const JobTally &summary);
     void buildWhenDoneMenu();
     void buildLowPriorityItem();
+    void buildCheckOutputsItem();
     void updatePauseItems();
     // AddFile, true when it made a job.
     bool takeIn(const JobSource &source);
@@ -171,6 +172,7 @@ private:
     QAction *PauseAll1;
     QAction *ResumeAll1;
     QAction *LowPriority1;
+    QAction *CheckOutputs1;
     QAction *OnePreset1;
     QAction *OneGoal1;
     QMenu *Parallel1;

@@ -165,13 +165,15 @@ KeptJob SessionKeeper::Record(const ConversionJob *job)
 {
     // Made whole in place: a list of thousands is gathered on the window's thread.
     const KeptJob::State state = keptState(job);
+    const bool ended = state == KeptJob::State::Converted || state == KeptJob::State::Failed;
     return KeptJob{job->namePath(),
                    job->hasNamePath() ? File_Unit::LinkTarget(job->inputPath()) : QByteArray(),
                    job->sourceRoot(),
                    job->plan(),
                    state,
                    state == KeptJob::State::Failed ? job->failureReason() : QString(),
-                   job->outputFilename()};
+                   job->outputFilename(),
+                   ended ? job->outcome().measures : OutputMeasures()};
 }
 
 QList<KeptJob> SessionKeeper::snapshot() const

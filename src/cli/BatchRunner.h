@@ -38,6 +38,8 @@ public:
         // An output that exists counts as converted, unless the ledger shows it another input's,
         // or left unfinished by a killed run (then it is removed and converted again).
         bool skipExisting = false;
+        // Every output is decoded whole once converted; a short one, or one that does not decode, fails.
+        bool verify = false;
         // Each file's sample is encoded and measured instead of the file (SamplePreview): its
         // outcome is Converted with the predicted figures, and no output is made or noted.
         bool estimate = false;

@@ -37,11 +37,12 @@ const QString kTo = QStringLiteral("to");
 const QString kListPresets = QStringLiteral("list-presets");
 const QString kOutputDir = QStringLiteral("output-dir");
 const QString kSkipExisting = QStringLiteral("skip-existing");
+const QString kVerify = QStringLiteral("verify");
 const QString kEstimate = QStringLiteral("estimate");
 const QString kTargetSize = QStringLiteral("target-size");
 const QString kTargetQuality = QStringLiteral("target-quality");
 // The options that only --convert takes.
-const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting, kTargetSize, kTargetQuality, kEstimate};
+const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting, kTargetSize, kTargetQuality, kEstimate, kVerify};
 // Qt's own, besides those addHelpOption and addVersionOption give: the help that lists Qt's
 // options as well.
 const QString kHelpAll = QStringLiteral("help-all");
@@ -117,6 +118,10 @@ QList<QCommandLineOption> setUpParser(QCommandLineParser &parser)
                                      "middle) with the preset and print the whole output's predicted size and encoding "
                                      "time, and the sample's SSIM against the input, a line per file on standard output, "
                                      "then their sums. The exit status is a conversion's, for the estimates.")},
+        {kVerify,
+         //: --help: --verify
+         QCoreApplication::translate("CommandLine", "Decode each output whole once converted: one shorter than planned (by more than a "
+                                     "frame), or one that does not decode, counts as failed.")},
         //: --help: --list-presets
         {kListPresets, QCoreApplication::translate("CommandLine", "Print the title and command of every preset, one preset a line.")},
         //: --help: --presets FILE
@@ -373,6 +378,7 @@ BatchRunner::Settings batchSettings(const Options &options, const Tpreset &prese
     settings.skipExisting = options.skipExisting;
     settings.estimate = options.estimate;
     settings.goal = options.goal;
+    settings.verify = options.verify;
     return settings;
 }
 
@@ -507,6 +513,7 @@ void readValues(const QCommandLineParser &parser, Options &options)
     options.outputDir = parser.value(kOutputDir);
     options.skipExisting = parser.isSet(kSkipExisting);
     options.estimate = parser.isSet(kEstimate);
+    options.verify = parser.isSet(kVerify);
     options.files = parser.positionalArguments();
 }
 

@@ -89,6 +89,9 @@ void ProgressPrinter::jobEnded(ConversionJob *job, const JobOutcome &outcome)
     // An output on standard output has no path to tell.
     if (outcome.kind == JobOutcome::Kind::Converted && !outcome.outputPath.isEmpty())
         line += QStringLiteral(" -> ") + outcome.outputPath;
+    // What a check or a goal found of it; nothing when its size is all there is.
+    if (const QString figures = MeasuresText(outcome.measures); outcome.kind == JobOutcome::Kind::Converted && !figures.isEmpty())
+        line += QStringLiteral(" (") + figures + u')';
     emitLines({line});
 }
 
@@ -174,5 +177,8 @@ QString ProgressPrinter::SummaryText(const BatchRunner::Summary &summary)
 void ProgressPrinter::printSummary(const BatchRunner::Summary &summary)
 {
     m_live.clear();
-    emitLines({SummaryText(summary)});
+    QStringList lines{SummaryText(summary)};
+    if (const QString measures = TallyText(summary, TallyWording::Measures); !measures.isEmpty())
+        lines << measures;
+    emitLines(lines);
 }

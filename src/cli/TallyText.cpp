@@ -1,5 +1,7 @@
 #include "cli/TallyText.h"
 
+#include "core/File_Unit.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -66,7 +68,45 @@ QString notificationText(const JobTally &summary)
     return text;
 }
 
+QString measuresText(const JobTally &summary)
+{
+    if (summary.measured == 0)
+        return QString();
+    //: The line after the command line's summary; %1 is a size ("45.6 MB")
+    QString text = QCoreApplication::translate("ProgressPrinter", "Outputs : %1 in all").arg(File_Unit::BytesToReadableSize(summary.outputBytes));
+    //: Follows "Outputs : %1 in all": how many outputs were checked or measured
+    text += QCoreApplication::translate("ProgressPrinter", ", %n measured", nullptr, summary.measured);
+    if (summary.worstSsim)
+        //: Follows "Outputs : %1 in all, 3 measured"; %1 is the lowest SSIM (0..1) of them
+        text += QCoreApplication::translate("ProgressPrinter", ", worst SSIM %1").arg(*summary.worstSsim, 0, 'f', 4);
+    return text + u'.';
+}
+
 } // namespace
+
+QString MeasuresText(const JobOutcome::Measures &measures)
+{
+    JobOutcome::Measures sizeOnly;
+    sizeOnly.bytes = measures.bytes;
+    if (measures == sizeOnly)
+        return QString();
+    QStringList parts;
+    if (measures.bytes >= 0)
+        parts << File_Unit::BytesToReadableSize(measures.bytes);
+    if (measures.seconds >= 0)
+        //: A figure of an output, after "converted -> PATH ("; %1 is the length its check decoded
+        parts << QCoreApplication::translate("ProgressPrinter", "%1 s decoded").arg(measures.seconds, 0, 'f', 1);
+    if (measures.ssim)
+        //: A figure of an output; %1 is its SSIM against the input (0..1)
+        parts << QCoreApplication::translate("ProgressPrinter", "SSIM %1").arg(*measures.ssim, 0, 'f', 4);
+    if (measures.value)
+        //: A figure of an output; %1 is the encoder's quality value a search chose (a CRF, say)
+        parts << QCoreApplication::translate("ProgressPrinter", "quality value %1").arg(*measures.value);
+    if (measures.videoBitrate > 0)
+        //: A figure of an output; %1 is the bitrate a size goal encoded its video at
+        parts << QCoreApplication::translate("ProgressPrinter", "video at %1 kb/s").arg(measures.videoBitrate / 1000);
+    return parts.join(QStringLiteral(", "));
+}
 
 QString TallyText(const JobTally &tally, TallyWording wording)
 {
@@ -74,6 +114,7 @@ QString TallyText(const JobTally &tally, TallyWording wording)
     case TallyWording::Summary: return summaryText(tally);
     case TallyWording::Message: return messageText(tally);
     case TallyWording::Notification: return notificationText(tally);
+    case TallyWording::Measures: return measuresText(tally);
     }
     return QString();
 }

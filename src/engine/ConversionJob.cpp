@@ -858,6 +858,10 @@ void ConversionJob::conversionEnded(bool received)
     if (!m_noAnswer)
         m_overwriteRefused = run.lines.overwriteRefused;
     JobOutcome judged = JudgeEnd(run);
+    if (judged.failure == JobOutcome::Failure::Undecodable) {
+        judged.measures.bytes = File_Unit::FileSizeOf(m_outputFilename);
+        judged.measures.plannedSeconds = stepEnd().seconds;
+    }
     if (judged.kind != JobOutcome::Kind::Converted || m_conversion->closeRequested()) {
         finish(judged);
         return;
@@ -898,6 +902,7 @@ RunFacts ConversionJob::runFacts(bool received) const
     // A run that was stopped (aborted, closed, not answering) is the plan's last whatever follows.
     run.lastStep = m_stepIndex + 1 >= qsizetype(m_steps.size()) || m_stepIndex >= outputStep()
                    || m_conversion->closeRequested();
+    run.check = !m_steps.empty() && m_steps[size_t(m_stepIndex)].kind == JobStep::Kind::Check;
     run.outputIsFile = m_outputIsFile;
     run.outputExists = m_outputIsFile && QFileInfo::exists(m_outputFilename);
     run.lastLines = m_recent.lines();
@@ -922,6 +927,9 @@ StepEnd ConversionJob::stepEnd() const
     end.index = m_stepIndex;
     end.step = &m_steps[size_t(m_stepIndex)];
     end.lastLines = m_recent.lines();
+    end.lastProgressLine = m_recent.lastProgressLine();
+    // A whole input's length to the hundredth, where the probe told it.
+    end.seconds = !m_rangeRun && m_probe.exactDuration > 0 ? m_probe.exactDuration : m_outputDuration;
     end.outputBytes = m_outputIsFile && QFileInfo::exists(m_outputFilename) ? File_Unit::FileSizeOf(m_outputFilename) : -1;
     end.fileBytes = end.step->file.isEmpty() || !QFileInfo::exists(end.step->file) ? -1 : File_Unit::FileSizeOf(end.step->file);
     return end;
@@ -1094,7 +1102,10 @@ void ConversionJob::finish(const JobOutcome &judged)
         state = JobState::Waiting;
         break;
     case JobOutcome::Kind::Failed: {
-        m_failureReason = judged.reason;
+        // The check's findings have no words of ffmpeg's: its own say what was found.
+        const bool checked = judged.failure == JobOutcome::Failure::ShortOutput
+                             || judged.failure == JobOutcome::Failure::Undecodable;
+        m_failureReason = checked && judged.reason.isEmpty() ? failureText(judged) : judged.reason;
         // What a failed run leaves is unplayable, and would make a second try refused as existing;
         // a file this run did not make is never touched.
         const Removal removal = removeOwnOutput();
@@ -1107,7 +1118,11 @@ void ConversionJob::finish(const JobOutcome &judged)
         state = JobState::Failed;
         break;
     }
-    case JobOutcome::Kind::Converted: state = JobState::Terminated; break;
+    case JobOutcome::Kind::Converted:
+        if (m_outcome.measures.bytes < 0 && m_outputIsFile)
+            m_outcome.measures.bytes = File_Unit::FileSizeOf(m_outputFilename);
+        state = JobState::Terminated;
+        break;
     case JobOutcome::Kind::Aborted:
         // Half written: it must not pass for a finished conversion. Another's file is not told of.
         if (m_removeAborted) {

@@ -31,6 +31,9 @@ JobOutcome JudgeEnd(const RunFacts &run)
     // A first pass writes no media (libvpx's says so): only the output's run must have some.
     else if (run.lastStep && !run.lines.emptyOutput.isEmpty())
         failure = Failure::EmptyOutput;
+    // What the check's ffmpeg could not read is the output's fault, not the conversion's.
+    if (run.check && (failure == Failure::ExitCode || failure == Failure::EmptyOutput))
+        failure = Failure::Undecodable;
     if (failure == Failure::None) {
         outcome.kind = JobOutcome::Kind::Converted;
         return outcome;

@@ -20,6 +20,9 @@ struct RunFacts
     // No step of the job's plan comes after this run (its last, or the plan was stopped): the
     // output must be there now.
     bool lastStep = true;
+    // The run decoded the job's output to check it (JobStep::Kind::Check): when it fails, the
+    // output does not decode.
+    bool check = false;
     bool outputIsFile = false; // the command writes one plain file
     bool outputExists = false; // it is there now that the run has ended
     RunLinesVerdict lines;     // what ffmpeg's last lines say
@@ -31,6 +34,7 @@ struct RunFacts
 // How the run ended: Refused (BadInput, with the input's refusal) when its input did not answer;
 // Aborted; Failed, with how (JobOutcome::Failure) and ffmpeg's words for it (a line that says the
 // output is empty, else PickFailureReason: only lines that read as errors unless ffmpeg itself
-// exited non-zero); else Converted, which for a step that is not the last means the plan goes on.
+// exited non-zero; a check's run that exits non-zero or says its output is empty: Undecodable,
+// with the same words); else Converted, which for a step that is not the last means the plan goes on.
 // What is removed and told afterwards is the job's (ConversionJob::finish).
 JobOutcome JudgeEnd(const RunFacts &run);

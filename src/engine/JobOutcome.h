@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ffmpeg/OutputMeasures.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -38,18 +40,8 @@ struct JobOutcome
         OverSize,     // a size goal's output stayed above the size, also at the lower rate
         MeasureFailed // a quality goal's measure of a sample exited 0 but gave no figure
     };
-    // What was found of the output: the goal's and the check's figures. Unknown: -1, or none.
-    struct Measures
-    {
-        qint64 bytes = -1;                       // the output file's size
-        double plannedSeconds = -1;              // the length the run was to give
-        double seconds = -1;                     // the length the check decoded
-        std::optional<double> ssim = std::nullopt; // the whole output against the input
-        std::optional<double> value = std::nullopt; // the encoder's quality value a search chose
-        qint64 videoBitrate = 0;                 // bits per second a size goal encoded the video at
-        int attempts = 0;                        // a size goal's encodes (2: again at a lower rate)
-        bool operator==(const Measures &) const = default;
-    };
+    // What was found of the output: the goal's and the check's figures (kept with the session too).
+    using Measures = OutputMeasures;
 
     Kind kind = Kind::NotStarted;
     Cause cause = Cause::None;
@@ -85,9 +77,16 @@ struct JobTally
     int notStarted = 0;
     int outputsRemoved = 0;   // aborted runs' incomplete outputs deleted
     bool interrupted = false; // stopped before everything had its turn
+    // Of the outputs converted in this tally (not those found from an earlier run): their sizes
+    // added up (those known), how many have figures beyond their size (a check's, a goal's), and
+    // the worst SSIM measured. Totals only: nothing per file is kept.
+    qint64 outputBytes = 0;
+    int measured = 0;
+    std::optional<double> worstSsim = std::nullopt;
     QList<JobOutcome> failures; // the failed ones, in the order they came
 
     void add(const JobOutcome &outcome);
+    void addMeasures(const JobOutcome::Measures &measures);
     int ended() const { return converted + alreadyConverted + failed + skipped + aborted; }
     bool isEmpty() const { return ended() == 0; }
     bool allConverted() const { return failed + skipped + aborted + notStarted == 0; }

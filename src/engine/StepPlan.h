@@ -41,7 +41,11 @@ struct StepEnd
 {
     qsizetype index = 0;
     const JobStep *step = nullptr;
-    QStringList lastLines;   // its newest lines, oldest first
+    QStringList lastLines;   // its newest lines, oldest first (progress lines left out)
+    QString lastProgressLine; // its newest progress line ("frame= ... time=..."); empty: none
+    // The length the job's output is to have, as the job knows it now (to the hundredth where the
+    // probe told it); 0: unknown.
+    double seconds = 0;
     qint64 outputBytes = -1; // the job's output file's size now; -1: none there
     qint64 fileBytes = -1;   // the size of the step's own file (step->file); -1: none
 };
@@ -95,6 +99,14 @@ public:
     // each step's end.
     virtual std::optional<QualitySearch::Figures> searchFigures() const { return std::nullopt; }
 };
+
+// `plan`, followed by the check of the output once it has no step left, when `inputs` ask for one
+// (checkOutput) and the output is a file: decoded whole, its length set against the planned one
+// (a frame's tolerance); a short one fails the job (ShortOutput), one that does not decode too
+// (Undecodable, judged by JudgeEnd when the check's ffmpeg fails). With a goal of quality the same
+// run measures the whole output's SSIM against the input's range. Its figures go into the
+// measures, over the plan's.
+std::unique_ptr<StepPlan> WithOutputCheck(std::unique_ptr<StepPlan> plan, const StepPlanInputs &inputs);
 
 // The plan a job's goal and checks ask for: the command's one run unless a goal or a check
 // needs more.

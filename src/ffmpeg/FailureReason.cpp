@@ -102,6 +102,8 @@ void RecentLines::add(QStringView line)
 {
     if (keeps(line))
         push(line);
+    else if (!line.trimmed().isEmpty())
+        m_lastProgress = line.toString();
 }
 
 void RecentLines::addBatch(QStringView batch)
@@ -110,12 +112,18 @@ void RecentLines::addBatch(QStringView batch)
     // at once and nothing older than the last few kept lines is looked at at all.
     std::array<QStringView, kCapacity> found;
     int n = 0;
+    bool progressFound = false;
     qsizetype end = batch.size();
     while (end > 0 && n < kCapacity) {
         const qsizetype lf = batch.lastIndexOf(u'\n', end - 1);
         const QStringView line = batch.mid(lf + 1, end - lf - 1);
-        if (keeps(line))
+        if (keeps(line)) {
             found[n++] = line;
+        } else if (!progressFound && !line.trimmed().isEmpty()) {
+            // One copy per batch, of its newest progress line.
+            progressFound = true;
+            m_lastProgress = line.toString();
+        }
         end = lf < 0 ? 0 : lf;
     }
     for (int i = n - 1; i >= 0; --i)
@@ -134,6 +142,7 @@ QStringList RecentLines::lines() const
 void RecentLines::clear()
 {
     m_ring.fill(QString());
+    m_lastProgress.clear();
     m_next = 0;
     m_count = 0;
 }

@@ -20,6 +20,8 @@ public:
     void add(QStringView line);
     // Oldest first.
     QStringList lines() const;
+    // The newest progress line among those looked at ("frame= ... time=..."); empty: none.
+    const QString &lastProgressLine() const { return m_lastProgress; }
     void clear();
 
 private:
@@ -27,6 +29,7 @@ private:
     void push(QStringView line);
 
     std::array<QString, kCapacity> m_ring;
+    QString m_lastProgress;
     int m_next = 0;
     int m_count = 0;
 };

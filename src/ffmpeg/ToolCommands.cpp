@@ -45,6 +45,14 @@ QStringList FrameGrab(const QString &input, double seconds, int maxSide)
     return args;
 }
 
+QStringList DecodeWhole(const QString &output)
+{
+    return {FfmpegInTools(), QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+            QStringLiteral("error"), QStringLiteral("-stats"), QStringLiteral("-i"), output, QStringLiteral("-map"),
+            QStringLiteral("0:v?"), QStringLiteral("-map"), QStringLiteral("0:a?"), QStringLiteral("-f"),
+            QStringLiteral("null"), QStringLiteral("-")};
+}
+
 QStringList ListEncoders(const QString &program)
 {
     return {program.isEmpty() ? Ffmpeg() : program, QStringLiteral("-hide_banner"), QStringLiteral("-encoders")};

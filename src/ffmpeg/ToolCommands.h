@@ -26,6 +26,10 @@ QStringList Preview(const QString &input);
 // frame itself.
 QStringList FrameGrab(const QString &input, double seconds, int maxSide);
 
+// ffmpeg decoding `output` whole, its video and audio, into nothing: errors and its progress lines
+// only, the last of which tells the length decoded (OutputCheck::DecodedSeconds).
+QStringList DecodeWhole(const QString &output);
+
 // The encoders `program` (an executable already found; "ffmpeg" when none was) lists, without
 // the banner: the listing the encoder check reads (ParseEncoderList).
 QStringList ListEncoders(const QString &program);

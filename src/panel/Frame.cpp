@@ -807,6 +807,12 @@ void TFrame1::showFailure(const QString &reason)
     showFailureLine();
 }
 
+void TFrame1::showMeasures(const QString &text)
+{
+    m_measures = text;
+    showFailureLine();
+}
+
 void TFrame1::showSearch(const QString &line, const QString &steps)
 {
     m_search = line;

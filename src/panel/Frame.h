@@ -71,6 +71,10 @@ public:
     void setState(JobState state);
     // Why the conversion failed, under the progress bar; an empty text hides it.
     void showFailure(const QString &reason);
+    // What was found of a converted output (its check, its measure), on the same line when no
+    // failure or note takes it, and in the search's place once the run is over; an empty text
+    // hides it.
+    void showMeasures(const QString &text);
     // A quality search's line in the same place while no failure is shown, every try in its
     // tooltip; an empty line hides it.
     void showSearch(const QString &line, const QString &steps);
@@ -276,7 +280,10 @@ private:
     // The line under the progress bar: the failure, else what became of the chosen preset.
     const QString &failureLine() const
     {
-        return !m_failure.isEmpty() ? m_failure : !m_presetNote.isEmpty() ? m_presetNote : m_goalNote;
+        return !m_failure.isEmpty()       ? m_failure
+               : !m_presetNote.isEmpty() ? m_presetNote
+               : !m_goalNote.isEmpty()   ? m_goalNote
+                                         : m_measures;
     }
     void showGoalCaption();
     void showFailureLine();
@@ -289,6 +296,7 @@ private:
     QString m_goalNote;
     QString m_goalCaption;
     QString m_goalTip;
+    QString m_measures; // what was found of a converted output (the check's figures)
     // The choice of a panel not built yet, across a publish.
     std::optional<Tpreset> m_keptChoice;
     bool m_keptUnbuilt = false;

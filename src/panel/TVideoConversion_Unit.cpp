@@ -246,6 +246,8 @@ void TVideoConversion::connectJob(ConversionJob *job, QWidget *parent)
         m_frame->setConvertEnabled(false);
         if (m_job->state() == JobState::Failed)
             m_frame->showFailure(m_job->failureReason());
+        else if (m_job->state() == JobState::Terminated)
+            m_frame->showMeasures(measuresText(m_job->outcome().measures));
         emit stateChanged();
     });
     connect(job, &ConversionJob::searched, this, [this](const QualitySearch::Figures &figures) {
@@ -537,6 +539,7 @@ std::optional<ConversionJob::Request> TVideoConversion::restore(const KeptJob &k
         outcome.kind = kept.state == KeptJob::State::Converted ? JobOutcome::Kind::Converted : JobOutcome::Kind::Failed;
         outcome.reason = kept.reason;
         outcome.outputPath = kept.output;
+        outcome.measures = kept.measures;
         showEnded(outcome);
     }
     if (found < 0)
@@ -570,6 +573,23 @@ void TVideoConversion::showEnded(const JobOutcome &outcome)
     m_frame->setConvertEnabled(false);
     if (outcome.kind == JobOutcome::Kind::Failed)
         m_frame->showFailure(outcome.reason);
+    else
+        m_frame->showMeasures(measuresText(outcome.measures));
+}
+
+QString TVideoConversion::measuresText(const JobOutcome::Measures &measures)
+{
+    QStringList parts;
+    if (measures.seconds >= 0)
+        //: Under a converted file's progress bar: its output was decoded whole; %1 is seconds
+        parts << tr("Checked: %1 s long").arg(measures.seconds, 0, 'f', 1);
+    if (measures.ssim)
+        //: Under a converted file's progress bar: the whole output measured against the input; %1 is 0..1
+        parts << tr("SSIM %1").arg(*measures.ssim, 0, 'f', 4);
+    if (measures.value && !parts.isEmpty())
+        //: Under a converted file's progress bar, after its SSIM; %1 is the encoder's value a quality search chose
+        parts << tr("quality value %1").arg(*measures.value);
+    return parts.join(QStringLiteral(", "));
 }
 
 void TVideoConversion::Convert_BtnClick()

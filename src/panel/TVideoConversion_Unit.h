@@ -151,6 +151,8 @@ private:
     void connectMemo(ConversionJob *job);
     // A run of an earlier life that had ended.
     void showEnded(const JobOutcome &outcome);
+    // The panel's words for what was found of an output; empty when nothing was.
+    static QString measuresText(const JobOutcome::Measures &measures);
     // The buttons of the questions before an abort, in the user's language.
     static QString abortButton();
     static QString goOnButton();

@@ -83,6 +83,49 @@ JobGoal goalOf(const QJsonValue &value)
     return goal;
 }
 
+QJsonObject measuresObject(const OutputMeasures &m)
+{
+    QJsonObject o;
+    if (m.bytes >= 0)
+        o.insert(QLatin1String("bytes"), double(m.bytes));
+    if (m.plannedSeconds >= 0)
+        o.insert(QLatin1String("plannedSeconds"), m.plannedSeconds);
+    if (m.seconds >= 0)
+        o.insert(QLatin1String("seconds"), m.seconds);
+    if (m.ssim)
+        o.insert(QLatin1String("ssim"), *m.ssim);
+    if (m.value)
+        o.insert(QLatin1String("value"), *m.value);
+    if (m.videoBitrate > 0)
+        o.insert(QLatin1String("videoBitrate"), double(m.videoBitrate));
+    if (m.attempts > 0)
+        o.insert(QLatin1String("attempts"), m.attempts);
+    return o;
+}
+
+// What a figure of the wrong kind stands for is not known: it stays unknown.
+OutputMeasures measuresFrom(const QJsonObject &o)
+{
+    OutputMeasures m;
+    const auto number = [&o](const char *name) -> std::optional<double> {
+        const QJsonValue v = o.value(QLatin1String(name));
+        return v.isDouble() ? std::optional<double>(v.toDouble()) : std::nullopt;
+    };
+    if (const std::optional<double> v = number("bytes"); v && *v >= 0)
+        m.bytes = qint64(*v);
+    if (const std::optional<double> v = number("plannedSeconds"); v && *v >= 0)
+        m.plannedSeconds = *v;
+    if (const std::optional<double> v = number("seconds"); v && *v >= 0)
+        m.seconds = *v;
+    m.ssim = number("ssim");
+    m.value = number("value");
+    if (const std::optional<double> v = number("videoBitrate"); v && *v > 0)
+        m.videoBitrate = qint64(*v);
+    if (const std::optional<double> v = number("attempts"); v && *v > 0)
+        m.attempts = int(*v);
+    return m;
+}
+
 } // namespace
 
 QByteArray SessionFile::ToJson(const QList<KeptJob> &jobs)
@@ -110,6 +153,8 @@ QByteArray SessionFile::ToJson(const QList<KeptJob> &jobs)
         // Shown again, never acted on: which output is whose is the ledger's to say.
         if (!job.output.isEmpty())
             o.insert(QLatin1String("output"), job.output);
+        if (!job.measures.isEmpty())
+            o.insert(QLatin1String("measures"), measuresObject(job.measures));
         list.append(o);
     }
     QJsonObject root;
@@ -163,6 +208,8 @@ std::optional<QList<KeptJob>> SessionFile::FromJson(const QByteArray &json, QStr
         job.plan.goal = goalOf(o.value(QLatin1String("goal")));
         job.reason = o.value(QLatin1String("reason")).toString();
         job.output = o.value(QLatin1String("output")).toString();
+        // Older files have none.
+        job.measures = measuresFrom(o.value(QLatin1String("measures")).toObject());
         jobs.append(job);
     }
     return jobs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ffmpeg/JobPlan.h"
+#include "ffmpeg/OutputMeasures.h"
 
 #include <QByteArray>
 #include <QList>
@@ -20,6 +21,7 @@ struct KeptJob
     State state = State::Waiting;
     QString reason;       // why it failed
     QString output;       // the output's path, once a conversion has started (only shown)
+    OutputMeasures measures; // what was found of an ended run's output (its size, the check's figures)
 
     bool operator==(const KeptJob &) const = default;
 };

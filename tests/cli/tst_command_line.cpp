@@ -6,6 +6,8 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ProgressPrinter.h"
+#include "cli/TallyText.h"
+#include "core/File_Unit.h"
 #include "records/OutputLedger.h"
 
 #include <QDir>
@@ -140,6 +142,10 @@ private slots:
     void standardOutput();
     void ffmpegStartsPerFile_data();
     void ffmpegStartsPerFile();
+    void measuresText_data();
+    void measuresText();
+    void verify_data();
+    void verify();
     void estimate_data();
     void estimate();
     void goalsRefused_data();
@@ -240,6 +246,10 @@ void tst_command_line::parse_data()
     QTest::newRow("output folder with the list") << QStringList{p, S("--list-presets"), S("--output-dir"), S("x")}
                                                  << int(Mode::ListPresets)
                                                  << S("--output-dir goes with --convert, not --list-presets");
+    QTest::newRow("verify") << QStringList{p, S("--convert"), S("--preset=T"), S("--verify"), S("a")} << int(Mode::Convert)
+                            << QString();
+    QTest::newRow("verify without --convert") << QStringList{p, S("--verify"), S("a")} << int(Mode::Convert)
+                                              << S("--verify goes with --convert");
     QTest::newRow("output folder empty") << QStringList{p, S("--convert"), S("--preset=T"), S("--output-dir="), S("a")}
                                          << int(Mode::Convert) << S("--output-dir wants a folder");
     QTest::newRow("target size") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-size"), S("1.4G"), S("a")}
@@ -288,7 +298,10 @@ void tst_command_line::parse()
         QCOMPARE(options.files, QStringList({S("a"), S("b")}));
         QCOMPARE(options.outputDir, QString());
         QVERIFY(!options.skipExisting);
+        QVERIFY(!options.verify);
     }
+    if (QTest::currentDataTag() == QByteArray("verify"))
+        QVERIFY(options.verify);
     if (QTest::currentDataTag() == QByteArray("convert"))
         QCOMPARE(options.goal, JobGoal::asPreset());
     if (QTest::currentDataTag() == QByteArray("target size"))
@@ -1273,6 +1286,99 @@ void tst_command_line::ffmpegStartsPerFile()
     // Told from the conversion's own lines when there was no probe: the outputs are whole.
     for (int i = 0; i < files; ++i)
         QVERIFY(TestEnv::probeDuration(work(S("quick_s%1.mkv").arg(i))) > 0.4);
+}
+
+void tst_command_line::measuresText_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<double>("ssim"); // -1: none
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("tally"); // of three such outputs
+
+    QTest::newRow("size only") << qint64(2048) << -1.0 << -1.0 << QString() << QString();
+    QTest::newRow("checked") << qint64(1536000) << 30.04 << -1.0 << S("1.46 MB, 30.0 s decoded")
+                             << S("Outputs : 4.39 MB in all, 3 measured.");
+    QTest::newRow("measured") << qint64(1536000) << 12.0 << 0.98512 << S("1.46 MB, 12.0 s decoded, SSIM 0.9851")
+                              << S("Outputs : 4.39 MB in all, 3 measured, worst SSIM 0.9851.");
+}
+
+// One output's figures on its line, and the batch's after the summary: only when something
+// beyond the size was found.
+void tst_command_line::measuresText()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(double, seconds);
+    QFETCH(double, ssim);
+    QFETCH(QString, output);
+    QFETCH(QString, tally);
+    JobOutcome outcome;
+    outcome.kind = JobOutcome::Kind::Converted;
+    outcome.measures.bytes = bytes;
+    outcome.measures.seconds = seconds;
+    if (ssim >= 0)
+        outcome.measures.ssim = ssim;
+    QCOMPARE(MeasuresText(outcome.measures), output);
+    JobTally summary;
+    for (int i = 0; i < 3; ++i)
+        summary.add(outcome);
+    QCOMPARE(summary.outputBytes, 3 * bytes);
+    QCOMPARE(TallyText(summary, TallyWording::Measures), tally);
+    QCOMPARE(ProgressPrinter::SummaryText(summary), S("Done : 3 converted, 0 failed."));
+}
+
+void tst_command_line::verify_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<int>("measured");
+
+    QTest::newRow("whole") << QStringList{S("whole.mp4")} << 0 << S("Done : 1 converted, 0 failed.") << 1;
+    QTest::newRow("cut") << QStringList{S("cut.mp4")} << 1 << S("Done : 0 converted, 1 failed.") << 0;
+    QTest::newRow("both") << QStringList{S("whole.mp4"), S("cut.mp4")} << 1 << S("Done : 1 converted, 1 failed.") << 1;
+}
+
+// --verify: each output decoded whole; one cut short (its input cut with head -c, its conversion
+// exiting 0) fails its file, and the exit status says so. The outputs' figures are told.
+void tst_command_line::verify()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, exitCode);
+    QFETCH(QString, summary);
+    QFETCH(int, measured);
+    const QString whole = TestEnv::makeClip(work(S("whole.mp4")), 4, true, S("160x120"),
+                                            {S("-c:v"), S("libx264"), S("-preset"), S("ultrafast"), S("-c:a"), S("aac"),
+                                             S("-movflags"), S("+faststart")});
+    QVERIFY(!whole.isEmpty());
+    int rc = -1;
+    TestEnv::runTool(S("sh"), {S("-c"), S("head -c %1 \"$0\" > \"$1\"").arg(QFileInfo(whole).size() / 2), whole, work(S("cut.mp4"))}, &rc);
+    QCOMPARE(rc, 0);
+    // Without --verify the cut one passes for converted.
+    if (files.size() == 1 && files.first() == S("cut.mp4")) {
+        const Result unchecked = run(convertArgs(kQuick, files));
+        QVERIFY2(unchecked.exitCode == 0, qPrintable(unchecked.err));
+        QVERIFY(QFile::remove(work(S("quick_cut.mkv"))));
+    }
+    const Result r = run(convertArgs(kQuick, QStringList{S("--verify")} + files));
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.err));
+    const QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty(), qPrintable(r.err));
+    if (measured > 0) {
+        const qint64 bytes = QFileInfo(work(S("quick_whole.mkv"))).size();
+        QVERIFY2(r.err.contains(S(" : converted -> %1 (%2, 4.0 s decoded)\n").arg(work(S("quick_whole.mkv")),
+                                                                                  File_Unit::BytesToReadableSize(bytes))),
+                 qPrintable(r.err));
+        QCOMPARE(lines.at(lines.size() - 2), summary);
+        QCOMPARE(lines.last(), S("Outputs : %1 in all, 1 measured.").arg(File_Unit::BytesToReadableSize(bytes)));
+    } else {
+        QCOMPARE(lines.last(), summary);
+    }
+    if (files.contains(S("cut.mp4"))) {
+        QVERIFY2(r.err.contains(QRegularExpression(S("cut.mp4 : Conversion failed \\(the output is [0-9.]+ s long, 4.0 s were planned\\)"))),
+                 qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(work(S("quick_cut.mkv"))));
+    }
 }
 
 void tst_command_line::estimate_data()

@@ -102,6 +102,13 @@ private slots:
         row("exit 0, no output file and said it is empty",
             with(exited(0, {kEmpty}), [](RunFacts &r) { r.outputExists = false; }), Kind::Failed, Cause::None,
             Failure::NoOutputFile, 0, kEmpty);
+        row("the check decoded it", with(exited(0), [](RunFacts &r) { r.check = true; }), Kind::Converted, Cause::None,
+            Failure::None, 0, {});
+        row("the check could not read it",
+            with(exited(1, {QStringLiteral("/m/o.mkv: Invalid data found when processing input")}), [](RunFacts &r) { r.check = true; }),
+            Kind::Failed, Cause::None, Failure::Undecodable, 0, QStringLiteral("/m/o.mkv: Invalid data found when processing input"));
+        row("the check decoded nothing", with(exited(0, {kEmpty}), [](RunFacts &r) { r.check = true; }), Kind::Failed,
+            Cause::None, Failure::Undecodable, 0, kEmpty);
         row("exit 1, said its output is empty", exited(1, {unknown, kEmpty}), Kind::Failed, Cause::None, Failure::ExitCode, 1, kEmpty);
         row("crashed, nothing reads as an error", ended(Exit::Crashed, {QStringLiteral("Input #0"), QStringLiteral("Press [q] to stop")}),
             Kind::Failed, Cause::None, Failure::Crashed, 0, {});

@@ -17,6 +17,7 @@ struct TestJobContext final : JobContext
     QString busyOutput; // an output identity another job is writing
     const EncoderCatalog *catalog = nullptr; // none: commands are not checked for their encoders
     bool probes = true;                      // false: jobs take what they need from their conversion
+    bool checks = false;                     // every output is decoded whole once written
     ProbeQueue &probeQueue() override { return queue; }
     const EncoderCatalog *encoderCatalog() const override { return catalog; }
     bool outputInUse(const QString &identity, const ConversionJob *) const override
@@ -25,6 +26,7 @@ struct TestJobContext final : JobContext
     }
     quint64 totalMemory() const override { return 0; }
     bool probeFirst() const override { return probes; }
+    bool checkOutputs() const override { return checks; }
 };
 
 // The cause a start was refused for; nothing when it was not refused (it started, or was counted
