@@ -299,7 +299,12 @@ void TDOSThread::drain()
         m_received = true;
         // A zero byte ends the chunk's text; the decoder still sees every byte before it.
         const char *nul = static_cast<const char *>(std::memchr(data, 0, size_t(size)));
-        const QString text = m_decoder.decode(QByteArrayView(data, nul ? nul - data : size));
+        const QByteArrayView bytes(data, nul ? nul - data : size);
+        // Decoded into the room the last chunk had, unless someone kept that text.
+        m_text.resize(m_decoder.requiredSpace(bytes.size()));
+        QChar *const end = m_decoder.appendToBuffer(m_text.data(), bytes);
+        m_text.resize(end - m_text.constData());
+        const QString text = m_text; // shared for the call: the owner may let the runner go
         m_pendingAt += size;
         if (Callback) {
             TProcedureStr callback = Callback; // the owner may release us from inside
@@ -328,6 +333,7 @@ void TDOSThread::finishRun(EndKind kind, int exitCode)
     m_endKind = kind;
     m_exitCode = exitCode;
     closeOutputFile();
+    m_text = QString(); // an idle runner keeps no room for chunks
     // The child is gone: its process object and buffers are not kept for as long as the owner
     // keeps the runner (a panel keeps its probe's for its life).
     if (m_process && m_process->state() == QProcess::NotRunning) {

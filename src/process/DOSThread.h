@@ -108,6 +108,7 @@ private:
     QProcess *m_process = nullptr;
     QStringDecoder m_decoder{QStringDecoder::Utf8};
     QByteArray m_pending;
+    QString m_text; // the chunk being delivered
     qsizetype m_pendingAt = 0; // where the next chunk starts in m_pending
     int m_outputFd = -1;       // the file in memory the child writes to (OutputAtEnd)
     State m_state = State::Created;
