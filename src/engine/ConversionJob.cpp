@@ -175,6 +175,8 @@ void ConversionJob::startProbe()
     m_probeRunner->OnEnd = [this](bool received) { InfoOnEnd(received); };
     m_probeRunner->Arguments = ToolCommands::Probe(m_inputPath);
     m_probeRunner->LowPriority = m_context->lowPriority();
+    // Read whole at its end: a probe's few lines wake nothing while ffmpeg writes them.
+    m_probeRunner->OutputAtEnd = true;
     m_probeRunner->Resume();
 }
 
