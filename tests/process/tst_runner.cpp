@@ -601,7 +601,8 @@ void tst_runner::outputAtEndClosedWhileRunning()
     t.OutputAtEnd = true;
     t.Arguments = {S("sh"), S("-c"), S("printf started; : > \"$1\"; exec sleep 60"), S("sh"), work.filePath(S("wrote"))};
     rec.resume(t);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(work.filePath(S("wrote"))), kWait);
+    // The child may write before the runner has heard that it started.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(work.filePath(S("wrote"))) && t.ProcessId() != 0, kWait);
     const quint32 pid = t.ProcessId();
     QVERIFY(pid != 0);
     rec.close(t);
