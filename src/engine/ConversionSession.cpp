@@ -311,11 +311,50 @@ void ConversionSession::abortAll(int ms)
     }
 }
 
+bool ConversionSession::outputAhead(ConversionJob *job, const QString &output, const QString &identity)
+{
+    outputNotStarting(job);
+    m_ahead.insert(job, {m_ledger.beginAhead(output, inputOf(job)), output, identity});
+    m_aheadOf.insert(identity, job);
+    return true;
+}
+
+void ConversionSession::outputNotStarting(ConversionJob *job)
+{
+    const auto ahead = m_ahead.constFind(job);
+    if (ahead == m_ahead.cend())
+        return;
+    const AheadEntry dropped = *ahead;
+    m_ahead.erase(ahead);
+    if (m_aheadOf.value(dropped.identity) == job)
+        m_aheadOf.remove(dropped.identity);
+    m_ledger.dropAhead(dropped.ticket);
+}
+
+void ConversionSession::releaseAhead(const QString &outputIdentity, const ConversionJob *asker)
+{
+    ConversionJob *holder = m_aheadOf.value(outputIdentity);
+    if (holder && holder != asker)
+        holder->dropPreparation();
+}
+
 QString ConversionSession::outputStarting(ConversionJob *job)
 {
     QString error;
-    if (const std::optional<OutputLedger::Entry> entry =
-            m_ledger.begin(job->outputFilename(), inputOf(job), &error))
+    std::optional<OutputLedger::Entry> entry;
+    const auto ahead = m_ahead.constFind(job);
+    if (ahead != m_ahead.cend() && ahead->output == job->outputFilename()) {
+        // Written while the runs before it went on: on the disk by now, or nearly.
+        const AheadEntry taken = *ahead;
+        m_ahead.erase(ahead);
+        if (m_aheadOf.value(taken.identity) == job)
+            m_aheadOf.remove(taken.identity);
+        entry = m_ledger.takeAhead(taken.ticket, &error);
+    } else {
+        outputNotStarting(job);
+        entry = m_ledger.begin(job->outputFilename(), inputOf(job), &error);
+    }
+    if (entry)
         m_ledgered.insert(job, *entry);
     else if (!std::exchange(m_ledgerFailureTold, true))
         emit ledgerFailed(error);

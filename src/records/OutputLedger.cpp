@@ -14,6 +14,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSysInfo>
+#include <QThreadPool>
+
+#include <condition_variable>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -80,6 +84,18 @@ QString OutputLedger::DefaultFolder()
     return SessionFile::Folder() + QStringLiteral("/ledger");
 }
 
+// One entry written on the ledger's thread: what the write came to, once it is over.
+struct OutputLedger::AheadWrite
+{
+    std::mutex mutex;
+    std::condition_variable over;
+    bool done = false;
+    bool ok = false;
+    QString error;
+    Entry entry;
+    QStringList covered; // the finished entries its sync brings to the disk too
+};
+
 OutputLedger::OutputLedger(const QString &folder)
     : m_folder(folder)
 {
@@ -87,7 +103,13 @@ OutputLedger::OutputLedger(const QString &folder)
 
 // A sync here would make every run's end wait for the disk, for a note that a power cut could
 // only turn into a second conversion of an output that ffmpeg never synced either.
-OutputLedger::~OutputLedger() = default;
+OutputLedger::~OutputLedger()
+{
+    while (!m_ahead.empty())
+        dropAhead(m_ahead.begin()->first);
+    if (m_writer)
+        m_writer->waitForDone();
+}
 
 void OutputLedger::flush()
 {
@@ -210,6 +232,70 @@ std::optional<OutputLedger::Entry> OutputLedger::begin(const QString &output, co
     // written before it too: one wait for the disk, not one each.
     m_unsynced.clear();
     return entry;
+}
+
+OutputLedger::Ahead OutputLedger::beginAhead(const QString &output, const Input &input)
+{
+    if (!m_writer) {
+        m_writer = std::make_unique<QThreadPool>();
+        // One at a time, in order: an entry is never written over by an older one.
+        m_writer->setMaxThreadCount(1);
+    }
+    auto write = std::make_shared<AheadWrite>();
+    write->entry.output = output;
+    write->entry.input = input;
+    write->entry.writer = Self();
+    // The finished entries written so far reach the disk with this one's sync.
+    write->covered = m_unsynced;
+    const Ahead ahead = ++m_lastAhead;
+    m_ahead.emplace(ahead, write);
+    m_writer->start([this, write] {
+        Entry entry = write->entry;
+        entry.begun = fileSystemNow();
+        QString error;
+        const bool ok = put(entry, &error);
+        const std::lock_guard<std::mutex> lock(write->mutex);
+        write->entry = entry;
+        write->ok = ok;
+        write->error = error;
+        write->done = true;
+        write->over.notify_all();
+    });
+    return ahead;
+}
+
+std::shared_ptr<OutputLedger::AheadWrite> OutputLedger::finishAhead(Ahead ahead)
+{
+    const auto it = m_ahead.find(ahead);
+    if (it == m_ahead.end())
+        return nullptr;
+    std::shared_ptr<AheadWrite> write = it->second;
+    m_ahead.erase(it);
+    std::unique_lock<std::mutex> lock(write->mutex);
+    write->over.wait(lock, [&write] { return write->done; });
+    return write;
+}
+
+std::optional<OutputLedger::Entry> OutputLedger::takeAhead(Ahead ahead, QString *error)
+{
+    const std::shared_ptr<AheadWrite> write = finishAhead(ahead);
+    if (!write)
+        return std::nullopt;
+    if (!write->ok) {
+        *error = write->error;
+        return std::nullopt;
+    }
+    for (const QString &path : std::as_const(write->covered))
+        m_unsynced.removeOne(path);
+    return write->entry;
+}
+
+void OutputLedger::dropAhead(Ahead ahead)
+{
+    const std::shared_ptr<AheadWrite> write = finishAhead(ahead);
+    // Nothing ran: the entry would only tell of a run that never was.
+    if (write && write->ok)
+        forget(write->entry.output);
 }
 
 bool OutputLedger::seen(Entry &entry, const FileId &file, QString *error)

@@ -8,7 +8,11 @@
 
 #include <QStringList>
 
+#include <map>
+#include <memory>
 #include <optional>
+
+class QThreadPool;
 
 // Which output is whose: the one record, shared by every front end and every instance of the
 // program on the machine, that tells whether this program's run made an output, from which
@@ -58,7 +62,7 @@ public:
     static QString DefaultFolder();
     explicit OutputLedger(const QString &folder = DefaultFolder());
     // Waits for no disk: the finished entries not synced yet reach it as the system writes them
-    // back (see end()).
+    // back (see end()). An entry written ahead that no run took goes.
     ~OutputLedger();
     OutputLedger(const OutputLedger &) = delete;
     OutputLedger &operator=(const OutputLedger &) = delete;
@@ -67,6 +71,14 @@ public:
     // Notes that this process starts writing `output` (an absolute, resolved path) from `input`;
     // the entry is on disk when it comes back, and is what the run hands seen() and end().
     std::optional<Entry> begin(const QString &output, const Input &input, QString *error);
+    // begin(), on the ledger's own thread, for a run whose turn is near: its wait for the disk
+    // passes while other runs go on. takeAhead() hands the entry over once it is on disk (waiting
+    // for that, should it not be yet), as begin() returns it; dropAhead() takes it away again
+    // when the run is not started after all. Each ticket is taken or dropped once.
+    using Ahead = quint64;
+    Ahead beginAhead(const QString &output, const Input &input);
+    std::optional<Entry> takeAhead(Ahead ahead, QString *error);
+    void dropAhead(Ahead ahead);
     // Adds the file ffmpeg made to the entry.
     bool seen(Entry &entry, const FileId &file, QString *error);
     // The run has ended. Converted: the entry says so when it returns, whole; it reaches the disk
@@ -103,6 +115,13 @@ private:
     QString pathFor(const QString &output) const;
     static std::optional<Entry> read(const QString &entryPath);
 
+    struct AheadWrite;
+    // Waits for the entry's write to be over; the write goes from the list of those under way.
+    std::shared_ptr<AheadWrite> finishAhead(Ahead ahead);
+
     QString m_folder;
     QStringList m_unsynced; // finished entries written since the last sync
+    std::unique_ptr<QThreadPool> m_writer; // made at the first entry written ahead
+    std::map<Ahead, std::shared_ptr<AheadWrite>> m_ahead;
+    Ahead m_lastAhead = 0;
 };
