@@ -277,9 +277,7 @@ bool ConversionJob::prepare(const Request &request)
     const QString output = OutputTarget::Resolve(workDir, cmd.args.constLast());
     if (!QFileInfo(QFileInfo(output).absolutePath()).isDir())
         return false;
-    const EncoderCatalog *catalog = m_context->encoderCatalog();
-    if (catalog && !catalog->missingEncoder(cmd.args).isEmpty())
-        return false;
+    // A missing encoder is left for the start to find: its check costs as much again.
     const QString identity = OutputTarget::Identity(output);
     if (m_context->outputClaimedBy(identity, this) || m_context->outputInUse(identity, this))
         return false;

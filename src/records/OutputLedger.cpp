@@ -167,6 +167,26 @@ bool OutputLedger::Running(const Writer &writer)
 
 bool OutputLedger::put(const Entry &entry, QString *error, OwnFile::Sync sync)
 {
+    return write(entry, error, sync, false);
+}
+
+void OutputLedger::removeLater(const QString &path)
+{
+    startWriter();
+    m_writer->start([path] { QFile::remove(path); });
+}
+
+void OutputLedger::startWriter()
+{
+    if (m_writer)
+        return;
+    m_writer = std::make_unique<QThreadPool>();
+    // One at a time, in order: an entry is never written over by an older one.
+    m_writer->setMaxThreadCount(1);
+}
+
+bool OutputLedger::write(const Entry &entry, QString *error, OwnFile::Sync sync, bool swap)
+{
     if (!QDir().mkpath(m_folder)) {
         //: Why an output being written could not be noted; %1 is a folder
         *error = QCoreApplication::translate("OutputJournal", "cannot make the folder %1").arg(m_folder);
@@ -188,8 +208,13 @@ bool OutputLedger::put(const Entry &entry, QString *error, OwnFile::Sync sync)
     if (entry.file)
         json.insert(QStringLiteral("file"), fileJson(*entry.file));
     // On the disk before anything ffmpeg writes can be, and before anything that trusts it.
+    // The entry it replaces goes on the ledger's thread: freeing a file makes the file system wait.
+    QString replaced;
     const SafeSave::Result saved = OwnFile::write(pathFor(entry.output), QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n',
-                                                  sync);
+                                                  sync, QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+                                                  swap ? &replaced : nullptr);
+    if (!replaced.isEmpty())
+        removeLater(replaced);
     if (!saved.ok())
         *error = saved.reason;
     return saved.ok();
@@ -236,30 +261,26 @@ std::optional<OutputLedger::Entry> OutputLedger::begin(const QString &output, co
 
 OutputLedger::Ahead OutputLedger::beginAhead(const QString &output, const Input &input)
 {
-    if (!m_writer) {
-        m_writer = std::make_unique<QThreadPool>();
-        // One at a time, in order: an entry is never written over by an older one.
-        m_writer->setMaxThreadCount(1);
-    }
-    auto write = std::make_shared<AheadWrite>();
-    write->entry.output = output;
-    write->entry.input = input;
-    write->entry.writer = Self();
+    startWriter();
+    auto pending = std::make_shared<AheadWrite>();
+    pending->entry.output = output;
+    pending->entry.input = input;
+    pending->entry.writer = Self();
     // The finished entries written so far reach the disk with this one's sync.
-    write->covered = m_unsynced;
+    pending->covered = m_unsynced;
     const Ahead ahead = ++m_lastAhead;
-    m_ahead.emplace(ahead, write);
-    m_writer->start([this, write] {
-        Entry entry = write->entry;
+    m_ahead.emplace(ahead, pending);
+    m_writer->start([this, pending] {
+        Entry entry = pending->entry;
         entry.begun = fileSystemNow();
         QString error;
         const bool ok = put(entry, &error);
-        const std::lock_guard<std::mutex> lock(write->mutex);
-        write->entry = entry;
-        write->ok = ok;
-        write->error = error;
-        write->done = true;
-        write->over.notify_all();
+        const std::lock_guard<std::mutex> lock(pending->mutex);
+        pending->entry = entry;
+        pending->ok = ok;
+        pending->error = error;
+        pending->done = true;
+        pending->over.notify_all();
     });
     return ahead;
 }
@@ -302,7 +323,7 @@ bool OutputLedger::seen(Entry &entry, const FileId &file, QString *error)
 {
     entry.file = file;
     // Not synced: should a power cut lose it, the file's birth after the entry still tells.
-    return put(entry, error, OwnFile::Sync::No);
+    return write(entry, error, OwnFile::Sync::No, true);
 }
 
 bool OutputLedger::end(Entry &entry, bool converted, QString *error)
@@ -312,7 +333,7 @@ bool OutputLedger::end(Entry &entry, bool converted, QString *error)
         entry.stage = Stage::Finished;
         entry.file = now;
         QString ignored;
-        if (!put(entry, error ? error : &ignored, OwnFile::Sync::No))
+        if (!write(entry, error ? error : &ignored, OwnFile::Sync::No, true))
             return false;
         if (!m_unsynced.contains(pathFor(entry.output)))
             m_unsynced.append(pathFor(entry.output));

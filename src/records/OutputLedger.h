@@ -115,6 +115,11 @@ private:
     QString pathFor(const QString &output) const;
     static std::optional<Entry> read(const QString &entryPath);
 
+    // put(); `swap`: the entry replaced is removed on the ledger's thread (OwnFile::write's
+    // `replaced`).
+    bool write(const Entry &entry, QString *error, OwnFile::Sync sync, bool swap);
+    void startWriter();
+    void removeLater(const QString &path);
     struct AheadWrite;
     // Waits for the entry's write to be over; the write goes from the list of those under way.
     std::shared_ptr<AheadWrite> finishAhead(Ahead ahead);
