@@ -314,7 +314,11 @@ void ConversionSession::abortAll(int ms)
 bool ConversionSession::outputAhead(ConversionJob *job, const QString &output, const QString &identity)
 {
     outputNotStarting(job);
-    m_ahead.insert(job, {m_ledger.beginAhead(output, inputOf(job)), output, identity});
+    // The wait for the disk comes while the runs before it go on, not between one's end and the
+    // next one's start.
+    AheadEntry ahead{std::nullopt, QString(), output, identity};
+    ahead.entry = m_ledger.begin(output, inputOf(job), &ahead.error);
+    m_ahead.insert(job, ahead);
     m_aheadOf.insert(identity, job);
     return true;
 }
@@ -328,7 +332,9 @@ void ConversionSession::outputNotStarting(ConversionJob *job)
     m_ahead.erase(ahead);
     if (m_aheadOf.value(dropped.identity) == job)
         m_aheadOf.remove(dropped.identity);
-    m_ledger.dropAhead(dropped.ticket);
+    // Nothing ran: the entry would only tell of a run that never was.
+    if (dropped.entry)
+        m_ledger.forget(dropped.output);
 }
 
 void ConversionSession::releaseAhead(const QString &outputIdentity, const ConversionJob *asker)
@@ -344,12 +350,13 @@ QString ConversionSession::outputStarting(ConversionJob *job)
     std::optional<OutputLedger::Entry> entry;
     const auto ahead = m_ahead.constFind(job);
     if (ahead != m_ahead.cend() && ahead->output == job->outputFilename()) {
-        // Written while the runs before it went on: on the disk by now, or nearly.
+        // On the disk already: written while the runs before it went on.
         const AheadEntry taken = *ahead;
         m_ahead.erase(ahead);
         if (m_aheadOf.value(taken.identity) == job)
             m_aheadOf.remove(taken.identity);
-        entry = m_ledger.takeAhead(taken.ticket, &error);
+        entry = taken.entry;
+        error = taken.error;
     } else {
         outputNotStarting(job);
         entry = m_ledger.begin(job->outputFilename(), inputOf(job), &error);

@@ -222,7 +222,8 @@ private:
     // and those jobs by their outputs' identities.
     struct AheadEntry
     {
-        OutputLedger::Ahead ticket = 0;
+        std::optional<OutputLedger::Entry> entry; // nothing: it could not be written
+        QString error;
         QString output;
         QString identity;
     };

@@ -14,10 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSysInfo>
-#include <QThreadPool>
-
-#include <condition_variable>
-#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,18 +80,6 @@ QString OutputLedger::DefaultFolder()
     return SessionFile::Folder() + QStringLiteral("/ledger");
 }
 
-// One entry written on the ledger's thread: what the write came to, once it is over.
-struct OutputLedger::AheadWrite
-{
-    std::mutex mutex;
-    std::condition_variable over;
-    bool done = false;
-    bool ok = false;
-    QString error;
-    Entry entry;
-    QStringList covered; // the finished entries its sync brings to the disk too
-};
-
 OutputLedger::OutputLedger(const QString &folder)
     : m_folder(folder)
 {
@@ -105,10 +89,13 @@ OutputLedger::OutputLedger(const QString &folder)
 // only turn into a second conversion of an output that ffmpeg never synced either.
 OutputLedger::~OutputLedger()
 {
-    while (!m_ahead.empty())
-        dropAhead(m_ahead.begin()->first);
-    if (m_writer)
-        m_writer->waitForDone();
+    sweep();
+}
+
+void OutputLedger::sweep()
+{
+    for (const QString &path : std::exchange(m_replaced, {}))
+        QFile::remove(path);
 }
 
 void OutputLedger::flush()
@@ -170,21 +157,6 @@ bool OutputLedger::put(const Entry &entry, QString *error, OwnFile::Sync sync)
     return write(entry, error, sync, false);
 }
 
-void OutputLedger::removeLater(const QString &path)
-{
-    startWriter();
-    m_writer->start([path] { QFile::remove(path); });
-}
-
-void OutputLedger::startWriter()
-{
-    if (m_writer)
-        return;
-    m_writer = std::make_unique<QThreadPool>();
-    // One at a time, in order: an entry is never written over by an older one.
-    m_writer->setMaxThreadCount(1);
-}
-
 bool OutputLedger::write(const Entry &entry, QString *error, OwnFile::Sync sync, bool swap)
 {
     if (!QDir().mkpath(m_folder)) {
@@ -208,13 +180,12 @@ bool OutputLedger::write(const Entry &entry, QString *error, OwnFile::Sync sync,
     if (entry.file)
         json.insert(QStringLiteral("file"), fileJson(*entry.file));
     // On the disk before anything ffmpeg writes can be, and before anything that trusts it.
-    // The entry it replaces goes on the ledger's thread: freeing a file makes the file system wait.
     QString replaced;
     const SafeSave::Result saved = OwnFile::write(pathFor(entry.output), QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n',
                                                   sync, QFileDevice::ReadOwner | QFileDevice::WriteOwner,
                                                   swap ? &replaced : nullptr);
     if (!replaced.isEmpty())
-        removeLater(replaced);
+        m_replaced.append(replaced);
     if (!saved.ok())
         *error = saved.reason;
     return saved.ok();
@@ -256,67 +227,8 @@ std::optional<OutputLedger::Entry> OutputLedger::begin(const QString &output, co
     // The journal's commit that brought this entry to the disk brought the finished entries
     // written before it too: one wait for the disk, not one each.
     m_unsynced.clear();
+    sweep();
     return entry;
-}
-
-OutputLedger::Ahead OutputLedger::beginAhead(const QString &output, const Input &input)
-{
-    startWriter();
-    auto pending = std::make_shared<AheadWrite>();
-    pending->entry.output = output;
-    pending->entry.input = input;
-    pending->entry.writer = Self();
-    // The finished entries written so far reach the disk with this one's sync.
-    pending->covered = m_unsynced;
-    const Ahead ahead = ++m_lastAhead;
-    m_ahead.emplace(ahead, pending);
-    m_writer->start([this, pending] {
-        Entry entry = pending->entry;
-        entry.begun = fileSystemNow();
-        QString error;
-        const bool ok = put(entry, &error);
-        const std::lock_guard<std::mutex> lock(pending->mutex);
-        pending->entry = entry;
-        pending->ok = ok;
-        pending->error = error;
-        pending->done = true;
-        pending->over.notify_all();
-    });
-    return ahead;
-}
-
-std::shared_ptr<OutputLedger::AheadWrite> OutputLedger::finishAhead(Ahead ahead)
-{
-    const auto it = m_ahead.find(ahead);
-    if (it == m_ahead.end())
-        return nullptr;
-    std::shared_ptr<AheadWrite> write = it->second;
-    m_ahead.erase(it);
-    std::unique_lock<std::mutex> lock(write->mutex);
-    write->over.wait(lock, [&write] { return write->done; });
-    return write;
-}
-
-std::optional<OutputLedger::Entry> OutputLedger::takeAhead(Ahead ahead, QString *error)
-{
-    const std::shared_ptr<AheadWrite> write = finishAhead(ahead);
-    if (!write)
-        return std::nullopt;
-    if (!write->ok) {
-        *error = write->error;
-        return std::nullopt;
-    }
-    for (const QString &path : std::as_const(write->covered))
-        m_unsynced.removeOne(path);
-    return write->entry;
-}
-
-void OutputLedger::dropAhead(Ahead ahead)
-{
-    const std::shared_ptr<AheadWrite> write = finishAhead(ahead);
-    // Nothing ran: the entry would only tell of a run that never was.
-    if (write && write->ok)
-        forget(write->entry.output);
 }
 
 bool OutputLedger::seen(Entry &entry, const FileId &file, QString *error)

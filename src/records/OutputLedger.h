@@ -8,11 +8,7 @@
 
 #include <QStringList>
 
-#include <map>
-#include <memory>
 #include <optional>
-
-class QThreadPool;
 
 // Which output is whose: the one record, shared by every front end and every instance of the
 // program on the machine, that tells whether this program's run made an output, from which
@@ -62,7 +58,7 @@ public:
     static QString DefaultFolder();
     explicit OutputLedger(const QString &folder = DefaultFolder());
     // Waits for no disk: the finished entries not synced yet reach it as the system writes them
-    // back (see end()). An entry written ahead that no run took goes.
+    // back (see end()). The entries replaced and not yet freed go (sweep()).
     ~OutputLedger();
     OutputLedger(const OutputLedger &) = delete;
     OutputLedger &operator=(const OutputLedger &) = delete;
@@ -71,14 +67,6 @@ public:
     // Notes that this process starts writing `output` (an absolute, resolved path) from `input`;
     // the entry is on disk when it comes back, and is what the run hands seen() and end().
     std::optional<Entry> begin(const QString &output, const Input &input, QString *error);
-    // begin(), on the ledger's own thread, for a run whose turn is near: its wait for the disk
-    // passes while other runs go on. takeAhead() hands the entry over once it is on disk (waiting
-    // for that, should it not be yet), as begin() returns it; dropAhead() takes it away again
-    // when the run is not started after all. Each ticket is taken or dropped once.
-    using Ahead = quint64;
-    Ahead beginAhead(const QString &output, const Input &input);
-    std::optional<Entry> takeAhead(Ahead ahead, QString *error);
-    void dropAhead(Ahead ahead);
     // Adds the file ffmpeg made to the entry.
     bool seen(Entry &entry, const FileId &file, QString *error);
     // The run has ended. Converted: the entry says so when it returns, whole; it reaches the disk
@@ -92,6 +80,10 @@ public:
     bool end(Entry &entry, bool converted, QString *error = nullptr);
     // Brings the finished entries not synced yet to the disk.
     void flush();
+    // Frees the entries that seen() and end() replaced: they are swapped out in one step and left
+    // aside (OwnFile::write's `replaced`), since freeing a file makes the file system wait, for
+    // whoever holds the ledger to free at a time when nothing waits for it (begin() does too).
+    void sweep();
     // Writes the entry as it is (whoever it names as the writer).
     bool put(const Entry &entry, QString *error, OwnFile::Sync sync = OwnFile::Sync::Yes);
     std::optional<Entry> entry(const QString &output) const;
@@ -115,18 +107,10 @@ private:
     QString pathFor(const QString &output) const;
     static std::optional<Entry> read(const QString &entryPath);
 
-    // put(); `swap`: the entry replaced is removed on the ledger's thread (OwnFile::write's
-    // `replaced`).
+    // put(); `swap`: the entry replaced is left aside for sweep().
     bool write(const Entry &entry, QString *error, OwnFile::Sync sync, bool swap);
-    void startWriter();
-    void removeLater(const QString &path);
-    struct AheadWrite;
-    // Waits for the entry's write to be over; the write goes from the list of those under way.
-    std::shared_ptr<AheadWrite> finishAhead(Ahead ahead);
 
     QString m_folder;
     QStringList m_unsynced; // finished entries written since the last sync
-    std::unique_ptr<QThreadPool> m_writer; // made at the first entry written ahead
-    std::map<Ahead, std::shared_ptr<AheadWrite>> m_ahead;
-    Ahead m_lastAhead = 0;
+    QStringList m_replaced; // entries swapped out, not freed yet
 };
