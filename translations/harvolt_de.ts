@@ -42,6 +42,61 @@
         <source>Output file left in place, maybe unfinished : a run that was cut off had begun writing it ; delete it to convert the file again</source>
         <translation>Ausgabedatei belassen, eventuell unfertig : ein abgebrochener Lauf hatte begonnen, sie zu schreiben ; löschen Sie sie, um die Datei erneut zu konvertieren</translation>
     </message>
+    <message>
+        <source>The duration is unknown, so the goal cannot be planned</source>
+        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
+        <translation>Die Dauer ist unbekannt, daher lässt sich das Ziel nicht planen</translation>
+    </message>
+    <message>
+        <source>The file has no video, and a quality goal measures pictures</source>
+        <extracomment>A file given --target-quality that has no video</extracomment>
+        <translation>Die Datei hat kein Video, und ein Qualitätsziel misst Bilder</translation>
+    </message>
+    <message>
+        <source>The preset has no command</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Die Voreinstellung hat keinen Befehl</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device)</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Die Ausgabe der Voreinstellung ist keine gewöhnliche Datei (Standardausgabe, ein Muster, ein Gerät)</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Die Voreinstellung kopiert die Datenströme unverändert: nur ein Encoder kann ein Ziel bekommen</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Die Voreinstellung nennt keinen Encoder, dessen Bitrate oder Qualität das Programm einstellen kann</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>Das Programm kann Bitrate oder Qualität des Encoders &apos;%1&apos; der Voreinstellung nicht einstellen</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search</source>
+        <extracomment>Why --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>Der Encoder &apos;%1&apos; der Voreinstellung hat keinen Qualitätswert, den das Programm suchen kann</translation>
+    </message>
+    <message>
+        <source>The preset makes audio only, and a quality goal measures pictures</source>
+        <extracomment>Why --target-quality cannot be had with the preset</extracomment>
+        <translation>Die Voreinstellung erzeugt nur Audio, und ein Qualitätsziel misst Bilder</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size</source>
+        <extracomment>Why --target-size cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>Der Audio-Encoder &apos;%1&apos; der Voreinstellung ist verlustfrei: keine Bitrate bestimmt seine Größe</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Die Voreinstellung schreibt weder Video noch Audio</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -453,6 +508,47 @@ Dateien:
        von der dieser Eingabe
 </translation>
     </message>
+    <message>
+        <source>Make each output at most SIZE, audio and container included, by the video&apos;s rate in two passes: 700M, 1.4G, 25MB (k, M, G are powers of 1000; KiB, MiB, GiB of 1024). An audio-only preset gets it as its audio&apos;s rate.</source>
+        <extracomment>--help: --target-size SIZE; keep the examples of sizes as they are</extracomment>
+        <translation>Jede Ausgabe höchstens SIZE groß machen, Audio und Container eingeschlossen, über die Bitrate des Videos in zwei Durchgängen: 700M, 1.4G, 25MB (k, M, G sind Potenzen von 1000; KiB, MiB, GiB von 1024). Eine reine Audio-Voreinstellung bekommt es als Bitrate ihres Audios.</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <extracomment>--help: the value of --target-size, named in its description</extracomment>
+        <translation>SIZE</translation>
+    </message>
+    <message>
+        <source>Make each output at least this good, at the least size: the encoder&apos;s quality value is searched on samples of the file until the worst one reaches an SSIM (above 0, at most 1) or a LEVEL: visually-lossless (0.99), high (0.98), good (0.96).</source>
+        <extracomment>--help: --target-quality SSIM|LEVEL; keep the level names and numbers as they are</extracomment>
+        <translation>Jede Ausgabe mindestens so gut machen, bei kleinster Größe: der Qualitätswert des Encoders wird an Proben der Datei gesucht, bis die schlechteste eine SSIM (über 0, höchstens 1) oder eine Stufe LEVEL erreicht: visually-lossless (0.99), high (0.98), good (0.96).</translation>
+    </message>
+    <message>
+        <source>SSIM|LEVEL</source>
+        <extracomment>--help: the value of --target-quality, named in its description</extracomment>
+        <translation>SSIM|LEVEL</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: the preset &quot;%1&quot; cannot take %2: %3
+</source>
+        <extracomment>%1 is the preset&apos;s title, %2 the option (--target-size or --target-quality), %3 why</extracomment>
+        <translation>harvolt-video-converter: die Voreinstellung „%1“ kann %2 nicht nehmen: %3
+</translation>
+    </message>
+    <message>
+        <source>--target-size and --target-quality cannot go together</source>
+        <translation>--target-size und --target-quality gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>--target-size wants a size such as 700M, 1.4G or 25MB, not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the examples as they are</extracomment>
+        <translation>--target-size erwartet eine Größe wie 700M, 1.4G oder 25MB, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--target-quality wants an SSIM above 0 and at most 1 (0.98) or a level (visually-lossless, high, good), not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the level names and numbers as they are</extracomment>
+        <translation>--target-quality erwartet eine SSIM über 0 und höchstens 1 (0.98) oder eine Stufe (visually-lossless, high, good), nicht „%1“</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -581,6 +677,76 @@ Dateien:
         <source>The output %1 was made from another file, %2 : this file would overwrite it.</source>
         <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
         <translation>Die Ausgabe %1 wurde aus einer anderen Datei erzeugt, %2 : diese Datei würde sie überschreiben.</translation>
+    </message>
+    <message>
+        <source>the output is %1 s long, %2 s were planned</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
+        <translation>die Ausgabe ist %1 s lang, geplant waren %2 s</translation>
+    </message>
+    <message>
+        <source>the output does not decode</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>die Ausgabe lässt sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>the output is %1, above the size asked for</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
+        <translation>die Ausgabe ist %1 groß, über der gewünschten Größe</translation>
+    </message>
+    <message>
+        <source>The length of this file is not known, and a size can only be kept to over a known length.</source>
+        <extracomment>A size goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>Die Länge dieser Datei ist unbekannt, und eine Größe lässt sich nur über eine bekannte Länge einhalten.</translation>
+    </message>
+    <message>
+        <source>The size asked for, %1, is too small for %2 s of this file: it takes at least %3.</source>
+        <extracomment>A size goal&apos;s start refused; %1 is the size asked for (&quot;25.0 MB&quot;), %2 the length in seconds, %3 the least size</extracomment>
+        <translation>Die gewünschte Größe, %1, ist zu klein für %2 s dieser Datei: sie braucht mindestens %3.</translation>
+    </message>
+    <message>
+        <source>There is no command to give a goal to.</source>
+        <extracomment>Why a job&apos;s goal cannot be had</extracomment>
+        <translation>Es gibt keinen Befehl, dem ein Ziel gegeben werden könnte.</translation>
+    </message>
+    <message>
+        <source>A goal needs an output file of its own, and this command writes to standard output, a pattern of files or a stream.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the command ends in &quot;-&quot;, a pattern such as &quot;%03d.png&quot;, or a protocol</extracomment>
+        <translation>Ein Ziel braucht eine eigene Ausgabedatei, und dieser Befehl schreibt in die Standardausgabe, in ein Dateimuster oder in einen Stream.</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: nothing is encoded that a goal could set.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the preset has &quot;-c copy&quot;</extracomment>
+        <translation>Die Voreinstellung kopiert die Streams unverändert: Es wird nichts kodiert, das ein Ziel einstellen könnte.</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder, and the program does not know which one its output format uses.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: no -c:v, and a container whose usual encoder is unknown</extracomment>
+        <translation>Die Voreinstellung nennt keinen Encoder, und das Programm weiß nicht, welchen ihr Ausgabeformat verwendet.</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or the quality of the encoder &apos;%1&apos;.</source>
+        <extracomment>Why a job&apos;s goal cannot be had; %1 is an encoder&apos;s name</extracomment>
+        <translation>Das Programm weiß nicht, wie es die Bitrate oder die Qualität des Encoders „%1“ einstellt.</translation>
+    </message>
+    <message>
+        <source>The encoder &apos;%1&apos; has no quality setting the program can search.</source>
+        <extracomment>Why a quality goal cannot be had; %1 is an encoder&apos;s name</extracomment>
+        <translation>Der Encoder „%1“ hat keine Qualitätseinstellung, die das Programm durchsuchen kann.</translation>
+    </message>
+    <message>
+        <source>A quality goal measures the picture, and this output has sound only.</source>
+        <extracomment>Why a quality goal cannot be had</extracomment>
+        <translation>Ein Qualitätsziel misst das Bild, und diese Ausgabe hat nur Ton.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
+        <extracomment>Why a size goal cannot be had; %1 is an audio encoder&apos;s name (&quot;flac&quot;)</extracomment>
+        <translation>Der Audio-Encoder „%1“ ist verlustfrei: Keine Bitrate bestimmt seine Größe.</translation>
+    </message>
+    <message>
+        <source>This command writes neither video nor audio.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
+        <translation>Dieser Befehl schreibt weder Video noch Audio.</translation>
     </message>
 </context>
 <context>
@@ -752,6 +918,154 @@ Dateien:
         <source>%1 bytes</source>
         <extracomment>A size under a KB; %1 is the number, empty for none</extracomment>
         <translation>%1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>GoalChoice</name>
+    <message>
+        <source>Visually lossless</source>
+        <extracomment>A quality goal&apos;s level: no difference to be seen</extracomment>
+        <translation>Visuell verlustfrei</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>%1 (SSIM %2)</source>
+        <extracomment>A quality level in the goal dialog: %1 is its name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>%1 (SSIM %2)</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1000³ bytes); %1 is the number</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1000² bytes); %1 is the number</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes); %1 is the number</extracomment>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <extracomment>On a file&apos;s panel: its output is to be at most this size; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>SSIM ≥ %1</source>
+        <extracomment>On a file&apos;s panel: its output&apos;s SSIM is to be at least this; %1 is a number (0.98)</extracomment>
+        <translation>SSIM ≥ %1</translation>
+    </message>
+    <message>
+        <source>Goal: an output of at most %1, audio and container included</source>
+        <extracomment>A file&apos;s goal; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>Ziel: eine Ausgabe von höchstens %1, Audio und Container eingeschlossen</translation>
+    </message>
+    <message>
+        <source>Goal: quality &quot;%1&quot;, an SSIM of %2 or more</source>
+        <extracomment>A file&apos;s goal; %1 is a level&apos;s name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>Ziel: Qualität „%1“, eine SSIM von %2 oder mehr</translation>
+    </message>
+    <message>
+        <source>Goal: an SSIM of %1 or more</source>
+        <extracomment>A file&apos;s goal; %1 is an SSIM (0.98)</extracomment>
+        <translation>Ziel: eine SSIM von %1 oder mehr</translation>
+    </message>
+    <message>
+        <source>Goal: as the preset says</source>
+        <extracomment>A file without a goal: its preset&apos;s command runs as it is</extracomment>
+        <translation>Ziel: wie die Voreinstellung es sagt</translation>
+    </message>
+    <message>
+        <source>The preset has no command.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Die Voreinstellung hat keinen Befehl.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device).</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Die Ausgabe der Voreinstellung ist keine gewöhnliche Datei (Standardausgabe, ein Muster, ein Gerät).</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Die Voreinstellung kopiert die Datenströme unverändert: nur ein Encoder kann ein Ziel bekommen.</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Die Voreinstellung nennt keinen Encoder, dessen Bitrate oder Qualität das Programm einstellen kann.</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>Das Programm kann Bitrate oder Qualität des Encoders &apos;%1&apos; der Voreinstellung nicht einstellen.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>Der Encoder &apos;%1&apos; der Voreinstellung hat keinen Qualitätswert, den das Programm suchen kann.</translation>
+    </message>
+    <message>
+        <source>The output has no video: a quality goal measures pictures.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality</extracomment>
+        <translation>Die Ausgabe hat kein Video: ein Qualitätsziel misst Bilder.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>Der Audio-Encoder &apos;%1&apos; der Voreinstellung ist verlustfrei: keine Bitrate bestimmt seine Größe.</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Die Voreinstellung schreibt weder Video noch Audio.</translation>
+    </message>
+    <message>
+        <source>As the preset says</source>
+        <extracomment>The goal dialog&apos;s first choice: the preset&apos;s command runs unchanged</extracomment>
+        <translation>Wie die Voreinstellung es sagt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>The goal dialog&apos;s choice of an output size not to be passed</extracomment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>at most, such as 25 MB or 1.4 GB</source>
+        <extracomment>Beside the goal dialog&apos;s size: what may be typed</extracomment>
+        <translation>höchstens, etwa 25 MB oder 1.4 GB</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <extracomment>The goal dialog&apos;s choice of a least quality, measured as SSIM</extracomment>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>a level, or an SSIM such as 0.97</source>
+        <extracomment>Beside the goal dialog&apos;s quality: what may be typed</extracomment>
+        <translation>eine Stufe oder eine SSIM wie 0.97</translation>
+    </message>
+    <message>
+        <source>Not a size: type a number and a unit, such as 25 MB or 4.7 GB.</source>
+        <extracomment>Under the goal dialog&apos;s size while what is typed is no size</extracomment>
+        <translation>Keine Größe: eine Zahl und eine Einheit eingeben, etwa 25 MB oder 4.7 GB.</translation>
+    </message>
+    <message>
+        <source>Not a quality: pick a level, or type an SSIM above 0 and at most 1, such as 0.97.</source>
+        <extracomment>Under the goal dialog&apos;s quality while what is typed is neither a level nor an SSIM</extracomment>
+        <translation>Keine Qualität: eine Stufe wählen oder eine SSIM über 0 und höchstens 1 eingeben, etwa 0.97.</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1472,19 @@ Dateien:
     </message>
 </context>
 <context>
+    <name>StepPlan</name>
+    <message>
+        <source>The encoder %1 has no two passes in this ffmpeg: it was run once at the bitrate.</source>
+        <extracomment>A note in the job&apos;s log: a size goal with an encoder such as libsvtav1; %1 is its name</extracomment>
+        <translation>Der Encoder %1 hat in diesem ffmpeg keine zwei Durchgänge: Er lief einmal mit der Bitrate.</translation>
+    </message>
+    <message>
+        <source>The output is %1, above the %2 asked for: it is made again at %3 kb/s.</source>
+        <extracomment>A note in the job&apos;s log; %1 is the output&apos;s size (&quot;25.3 MB&quot;), %2 the size asked for, %3 a bitrate in kb/s</extracomment>
+        <translation>Die Ausgabe ist %1 groß, über den gewünschten %2: Sie wird mit %3 kb/s neu erstellt.</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>About</source>
@@ -1378,6 +1705,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Paused : %1</source>
         <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
         <translation>Angehalten : %1</translation>
+    </message>
+    <message>
+        <source>Goal...</source>
+        <extracomment>A file&apos;s button beside its preset list: opens the choice of a size or quality the output is to have</extracomment>
+        <translation>Ziel...</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +2077,27 @@ Mit diesem Befehl konvertieren?</numerusform>
         <extracomment>The window&apos;s title while Pause All holds the queue; %1 is the queue&apos;s progress</extracomment>
         <translation>Angehalten : %1</translation>
     </message>
+    <message>
+        <source>Use One Goal For All...</source>
+        <extracomment>Menu item: gives every waiting file the same goal (a size or a quality for its output)</extracomment>
+        <translation>Ein Ziel für alle...</translation>
+    </message>
+    <message>
+        <source>Use One Goal For All</source>
+        <extracomment>The title of the dialog that Use One Goal For All... opens</extracomment>
+        <translation>Ein Ziel für alle</translation>
+    </message>
+    <message>
+        <source>Goal for every waiting file :</source>
+        <translation>Ziel für jede wartende Datei :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting files keep their goal: their presets cannot take this one.</source>
+        <translation>
+            <numerusform>%n wartende Datei behält ihr Ziel: ihre Voreinstellung kann dieses nicht nehmen.</numerusform>
+            <numerusform>%n wartende Dateien behalten ihr Ziel: ihre Voreinstellungen können dieses nicht nehmen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1890,6 +2243,21 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
         <comment>abort question</comment>
         <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
         <translation>Weiter konvertieren</translation>
+    </message>
+    <message>
+        <source>The goal %1 does not apply to this preset and was dropped: %2</source>
+        <extracomment>Under a waiting file&apos;s progress bar once its preset cannot take its goal: %1 is the goal (&quot;≤ 25 MB&quot;), %2 why not, in a sentence</extracomment>
+        <translation>Das Ziel %1 passt nicht zu dieser Voreinstellung und wurde verworfen: %2</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <extracomment>The title of a file&apos;s goal dialog</extracomment>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>What the output of %1 is to be:</source>
+        <extracomment>Over the choices of a file&apos;s goal dialog; %1 is the file&apos;s name</extracomment>
+        <translation>Wie die Ausgabe von %1 sein soll:</translation>
     </message>
 </context>
 <context>

@@ -166,5 +166,12 @@ Convert them with it?</numerusform>
 %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n waiting files keep their goal: their presets cannot take this one.</source>
+        <translation>
+            <numerusform>%n waiting file keeps its goal: its preset cannot take this one.</numerusform>
+            <numerusform>%n waiting files keep their goal: their presets cannot take this one.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -42,6 +42,61 @@
         <source>Output file left in place, maybe unfinished : a run that was cut off had begun writing it ; delete it to convert the file again</source>
         <translation>Se conserva el archivo de salida, quizá sin terminar : una ejecución interrumpida había empezado a escribirlo; elimínelo para volver a convertir el archivo</translation>
     </message>
+    <message>
+        <source>The duration is unknown, so the goal cannot be planned</source>
+        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
+        <translation>La duración es desconocida, así que el objetivo no se puede planificar</translation>
+    </message>
+    <message>
+        <source>The file has no video, and a quality goal measures pictures</source>
+        <extracomment>A file given --target-quality that has no video</extracomment>
+        <translation>El archivo no tiene vídeo, y un objetivo de calidad mide imágenes</translation>
+    </message>
+    <message>
+        <source>The preset has no command</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>El perfil no tiene comando</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device)</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>La salida del perfil no es un archivo normal (salida estándar, un patrón, un dispositivo)</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>El perfil copia los flujos tal cual: solo a un codificador se le puede dar un objetivo</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>El perfil no nombra ningún codificador cuya tasa o calidad sepa ajustar el programa</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>El programa no sabe ajustar la tasa o la calidad del codificador &apos;%1&apos; del perfil</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search</source>
+        <extracomment>Why --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>El codificador &apos;%1&apos; del perfil no tiene un valor de calidad que el programa pueda buscar</translation>
+    </message>
+    <message>
+        <source>The preset makes audio only, and a quality goal measures pictures</source>
+        <extracomment>Why --target-quality cannot be had with the preset</extracomment>
+        <translation>El perfil solo produce audio, y un objetivo de calidad mide imágenes</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size</source>
+        <extracomment>Why --target-size cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>El codificador de audio &apos;%1&apos; del perfil es sin pérdida: ninguna tasa fija su tamaño</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>El perfil no escribe ni vídeo ni audio</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -449,6 +504,47 @@ Archivos:
        esta entrada
 </translation>
     </message>
+    <message>
+        <source>Make each output at most SIZE, audio and container included, by the video&apos;s rate in two passes: 700M, 1.4G, 25MB (k, M, G are powers of 1000; KiB, MiB, GiB of 1024). An audio-only preset gets it as its audio&apos;s rate.</source>
+        <extracomment>--help: --target-size SIZE; keep the examples of sizes as they are</extracomment>
+        <translation>Hacer cada salida de SIZE como máximo, audio y contenedor incluidos, mediante la tasa del vídeo en dos pasadas: 700M, 1.4G, 25MB (k, M, G son potencias de 1000; KiB, MiB, GiB de 1024). Un perfil solo de audio lo recibe como tasa de su audio.</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <extracomment>--help: the value of --target-size, named in its description</extracomment>
+        <translation>SIZE</translation>
+    </message>
+    <message>
+        <source>Make each output at least this good, at the least size: the encoder&apos;s quality value is searched on samples of the file until the worst one reaches an SSIM (above 0, at most 1) or a LEVEL: visually-lossless (0.99), high (0.98), good (0.96).</source>
+        <extracomment>--help: --target-quality SSIM|LEVEL; keep the level names and numbers as they are</extracomment>
+        <translation>Hacer cada salida al menos así de buena, con el menor tamaño: el valor de calidad del codificador se busca en muestras del archivo hasta que la peor alcance un SSIM (mayor que 0, como máximo 1) o un nivel LEVEL: visually-lossless (0.99), high (0.98), good (0.96).</translation>
+    </message>
+    <message>
+        <source>SSIM|LEVEL</source>
+        <extracomment>--help: the value of --target-quality, named in its description</extracomment>
+        <translation>SSIM|LEVEL</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: the preset &quot;%1&quot; cannot take %2: %3
+</source>
+        <extracomment>%1 is the preset&apos;s title, %2 the option (--target-size or --target-quality), %3 why</extracomment>
+        <translation>harvolt-video-converter: el perfil «%1» no admite %2: %3
+</translation>
+    </message>
+    <message>
+        <source>--target-size and --target-quality cannot go together</source>
+        <translation>--target-size y --target-quality no pueden ir juntos</translation>
+    </message>
+    <message>
+        <source>--target-size wants a size such as 700M, 1.4G or 25MB, not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the examples as they are</extracomment>
+        <translation>--target-size espera un tamaño como 700M, 1.4G o 25MB, no «%1»</translation>
+    </message>
+    <message>
+        <source>--target-quality wants an SSIM above 0 and at most 1 (0.98) or a level (visually-lossless, high, good), not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the level names and numbers as they are</extracomment>
+        <translation>--target-quality espera un SSIM mayor que 0 y como máximo 1 (0.98) o un nivel (visually-lossless, high, good), no «%1»</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -577,6 +673,76 @@ Archivos:
         <source>The output %1 was made from another file, %2 : this file would overwrite it.</source>
         <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
         <translation>La salida %1 se hizo a partir de otro archivo, %2 : este archivo la sobrescribiría.</translation>
+    </message>
+    <message>
+        <source>the output is %1 s long, %2 s were planned</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
+        <translation>la salida dura %1 s, se planearon %2 s</translation>
+    </message>
+    <message>
+        <source>the output does not decode</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>la salida no se puede decodificar</translation>
+    </message>
+    <message>
+        <source>the output is %1, above the size asked for</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
+        <translation>la salida ocupa %1, más que el tamaño pedido</translation>
+    </message>
+    <message>
+        <source>The length of this file is not known, and a size can only be kept to over a known length.</source>
+        <extracomment>A size goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>La duración de este archivo no se conoce, y un tamaño solo puede respetarse sobre una duración conocida.</translation>
+    </message>
+    <message>
+        <source>The size asked for, %1, is too small for %2 s of this file: it takes at least %3.</source>
+        <extracomment>A size goal&apos;s start refused; %1 is the size asked for (&quot;25.0 MB&quot;), %2 the length in seconds, %3 the least size</extracomment>
+        <translation>El tamaño pedido, %1, es demasiado pequeño para %2 s de este archivo: necesita al menos %3.</translation>
+    </message>
+    <message>
+        <source>There is no command to give a goal to.</source>
+        <extracomment>Why a job&apos;s goal cannot be had</extracomment>
+        <translation>No hay ningún comando al que dar un objetivo.</translation>
+    </message>
+    <message>
+        <source>A goal needs an output file of its own, and this command writes to standard output, a pattern of files or a stream.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the command ends in &quot;-&quot;, a pattern such as &quot;%03d.png&quot;, or a protocol</extracomment>
+        <translation>Un objetivo necesita un archivo de salida propio, y este comando escribe en la salida estándar, en un patrón de archivos o en un flujo.</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: nothing is encoded that a goal could set.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the preset has &quot;-c copy&quot;</extracomment>
+        <translation>El perfil copia las pistas tal como están: no se codifica nada que un objetivo pueda ajustar.</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder, and the program does not know which one its output format uses.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: no -c:v, and a container whose usual encoder is unknown</extracomment>
+        <translation>El perfil no nombra ningún codificador, y el programa no sabe cuál usa su formato de salida.</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or the quality of the encoder &apos;%1&apos;.</source>
+        <extracomment>Why a job&apos;s goal cannot be had; %1 is an encoder&apos;s name</extracomment>
+        <translation>El programa no sabe ajustar la tasa de bits ni la calidad del codificador &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The encoder &apos;%1&apos; has no quality setting the program can search.</source>
+        <extracomment>Why a quality goal cannot be had; %1 is an encoder&apos;s name</extracomment>
+        <translation>El codificador &apos;%1&apos; no tiene ningún ajuste de calidad que el programa pueda buscar.</translation>
+    </message>
+    <message>
+        <source>A quality goal measures the picture, and this output has sound only.</source>
+        <extracomment>Why a quality goal cannot be had</extracomment>
+        <translation>Un objetivo de calidad mide la imagen, y esta salida solo tiene sonido.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
+        <extracomment>Why a size goal cannot be had; %1 is an audio encoder&apos;s name (&quot;flac&quot;)</extracomment>
+        <translation>El codificador de audio &apos;%1&apos; es sin pérdida: ninguna tasa de bits fija su tamaño.</translation>
+    </message>
+    <message>
+        <source>This command writes neither video nor audio.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
+        <translation>Este comando no escribe ni vídeo ni audio.</translation>
     </message>
 </context>
 <context>
@@ -748,6 +914,154 @@ Archivos:
         <source>%1 bytes</source>
         <extracomment>A size under a KB; %1 is the number, empty for none</extracomment>
         <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>GoalChoice</name>
+    <message>
+        <source>Visually lossless</source>
+        <extracomment>A quality goal&apos;s level: no difference to be seen</extracomment>
+        <translation>Visualmente sin pérdida</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>%1 (SSIM %2)</source>
+        <extracomment>A quality level in the goal dialog: %1 is its name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>%1 (SSIM %2)</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1000³ bytes); %1 is the number</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1000² bytes); %1 is the number</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes); %1 is the number</extracomment>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <extracomment>On a file&apos;s panel: its output is to be at most this size; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>SSIM ≥ %1</source>
+        <extracomment>On a file&apos;s panel: its output&apos;s SSIM is to be at least this; %1 is a number (0.98)</extracomment>
+        <translation>SSIM ≥ %1</translation>
+    </message>
+    <message>
+        <source>Goal: an output of at most %1, audio and container included</source>
+        <extracomment>A file&apos;s goal; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>Objetivo: una salida de %1 como máximo, audio y contenedor incluidos</translation>
+    </message>
+    <message>
+        <source>Goal: quality &quot;%1&quot;, an SSIM of %2 or more</source>
+        <extracomment>A file&apos;s goal; %1 is a level&apos;s name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>Objetivo: calidad «%1», un SSIM de %2 o más</translation>
+    </message>
+    <message>
+        <source>Goal: an SSIM of %1 or more</source>
+        <extracomment>A file&apos;s goal; %1 is an SSIM (0.98)</extracomment>
+        <translation>Objetivo: un SSIM de %1 o más</translation>
+    </message>
+    <message>
+        <source>Goal: as the preset says</source>
+        <extracomment>A file without a goal: its preset&apos;s command runs as it is</extracomment>
+        <translation>Objetivo: lo que diga el perfil</translation>
+    </message>
+    <message>
+        <source>The preset has no command.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>El perfil no tiene comando.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device).</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>La salida del perfil no es un archivo normal (salida estándar, un patrón, un dispositivo).</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>El perfil copia los flujos tal cual: solo a un codificador se le puede dar un objetivo.</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>El perfil no nombra ningún codificador cuya tasa o calidad sepa ajustar el programa.</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>El programa no sabe ajustar la tasa o la calidad del codificador &apos;%1&apos; del perfil.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>El codificador &apos;%1&apos; del perfil no tiene un valor de calidad que el programa pueda buscar.</translation>
+    </message>
+    <message>
+        <source>The output has no video: a quality goal measures pictures.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality</extracomment>
+        <translation>La salida no tiene vídeo: un objetivo de calidad mide imágenes.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>El codificador de audio &apos;%1&apos; del perfil es sin pérdida: ninguna tasa fija su tamaño.</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>El perfil no escribe ni vídeo ni audio.</translation>
+    </message>
+    <message>
+        <source>As the preset says</source>
+        <extracomment>The goal dialog&apos;s first choice: the preset&apos;s command runs unchanged</extracomment>
+        <translation>Lo que diga el perfil</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>The goal dialog&apos;s choice of an output size not to be passed</extracomment>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>at most, such as 25 MB or 1.4 GB</source>
+        <extracomment>Beside the goal dialog&apos;s size: what may be typed</extracomment>
+        <translation>como máximo, por ejemplo 25 MB o 1.4 GB</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <extracomment>The goal dialog&apos;s choice of a least quality, measured as SSIM</extracomment>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>a level, or an SSIM such as 0.97</source>
+        <extracomment>Beside the goal dialog&apos;s quality: what may be typed</extracomment>
+        <translation>un nivel, o un SSIM como 0.97</translation>
+    </message>
+    <message>
+        <source>Not a size: type a number and a unit, such as 25 MB or 4.7 GB.</source>
+        <extracomment>Under the goal dialog&apos;s size while what is typed is no size</extracomment>
+        <translation>No es un tamaño: escriba un número y una unidad, por ejemplo 25 MB o 4.7 GB.</translation>
+    </message>
+    <message>
+        <source>Not a quality: pick a level, or type an SSIM above 0 and at most 1, such as 0.97.</source>
+        <extracomment>Under the goal dialog&apos;s quality while what is typed is neither a level nor an SSIM</extracomment>
+        <translation>No es una calidad: elija un nivel, o escriba un SSIM mayor que 0 y como máximo 1, por ejemplo 0.97.</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1468,19 @@ Archivos:
     </message>
 </context>
 <context>
+    <name>StepPlan</name>
+    <message>
+        <source>The encoder %1 has no two passes in this ffmpeg: it was run once at the bitrate.</source>
+        <extracomment>A note in the job&apos;s log: a size goal with an encoder such as libsvtav1; %1 is its name</extracomment>
+        <translation>El codificador %1 no tiene dos pasadas en este ffmpeg: se ejecutó una vez a la tasa de bits.</translation>
+    </message>
+    <message>
+        <source>The output is %1, above the %2 asked for: it is made again at %3 kb/s.</source>
+        <extracomment>A note in the job&apos;s log; %1 is the output&apos;s size (&quot;25.3 MB&quot;), %2 the size asked for, %3 a bitrate in kb/s</extracomment>
+        <translation>La salida ocupa %1, más de los %2 pedidos: se vuelve a hacer a %3 kb/s.</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>About</source>
@@ -1374,6 +1701,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Paused : %1</source>
         <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
         <translation>En pausa : %1</translation>
+    </message>
+    <message>
+        <source>Goal...</source>
+        <extracomment>A file&apos;s button beside its preset list: opens the choice of a size or quality the output is to have</extracomment>
+        <translation>Objetivo...</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +2073,27 @@ Convert them with it?</source>
         <extracomment>The window&apos;s title while Pause All holds the queue; %1 is the queue&apos;s progress</extracomment>
         <translation>En pausa : %1</translation>
     </message>
+    <message>
+        <source>Use One Goal For All...</source>
+        <extracomment>Menu item: gives every waiting file the same goal (a size or a quality for its output)</extracomment>
+        <translation>Un objetivo para todos...</translation>
+    </message>
+    <message>
+        <source>Use One Goal For All</source>
+        <extracomment>The title of the dialog that Use One Goal For All... opens</extracomment>
+        <translation>Un objetivo para todos</translation>
+    </message>
+    <message>
+        <source>Goal for every waiting file :</source>
+        <translation>Objetivo para cada archivo en espera :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting files keep their goal: their presets cannot take this one.</source>
+        <translation>
+            <numerusform>%n archivo en espera conserva su objetivo: su perfil no admite este.</numerusform>
+            <numerusform>%n archivos en espera conservan su objetivo: sus perfiles no admiten este.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1886,6 +2239,21 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
         <comment>abort question</comment>
         <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
         <translation>Seguir convirtiendo</translation>
+    </message>
+    <message>
+        <source>The goal %1 does not apply to this preset and was dropped: %2</source>
+        <extracomment>Under a waiting file&apos;s progress bar once its preset cannot take its goal: %1 is the goal (&quot;≤ 25 MB&quot;), %2 why not, in a sentence</extracomment>
+        <translation>El objetivo %1 no se aplica a este perfil y se ha descartado: %2</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <extracomment>The title of a file&apos;s goal dialog</extracomment>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>What the output of %1 is to be:</source>
+        <extracomment>Over the choices of a file&apos;s goal dialog; %1 is the file&apos;s name</extracomment>
+        <translation>Cómo debe ser la salida de %1:</translation>
     </message>
 </context>
 <context>

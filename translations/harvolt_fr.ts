@@ -42,6 +42,61 @@
         <source>Output file left in place, maybe unfinished : a run that was cut off had begun writing it ; delete it to convert the file again</source>
         <translation>Fichier de sortie laissé en place, peut-être inachevé : une exécution interrompue avait commencé à l&apos;écrire ; supprimez-le pour convertir à nouveau le fichier</translation>
     </message>
+    <message>
+        <source>The duration is unknown, so the goal cannot be planned</source>
+        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
+        <translation>La durée est inconnue, l&apos;objectif ne peut donc pas être planifié</translation>
+    </message>
+    <message>
+        <source>The file has no video, and a quality goal measures pictures</source>
+        <extracomment>A file given --target-quality that has no video</extracomment>
+        <translation>Le fichier n&apos;a pas de vidéo, et un objectif de qualité mesure des images</translation>
+    </message>
+    <message>
+        <source>The preset has no command</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Le préréglage n&apos;a pas de commande</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device)</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>La sortie du préréglage n&apos;est pas un fichier ordinaire (sortie standard, motif, périphérique)</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Le préréglage copie les flux tels quels : seul un encodeur peut recevoir un objectif</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Le préréglage ne nomme aucun encodeur dont le programme sait régler le débit ou la qualité</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>Le programme ne sait pas régler le débit ou la qualité de l&apos;encodeur &apos;%1&apos; du préréglage</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search</source>
+        <extracomment>Why --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>L&apos;encodeur &apos;%1&apos; du préréglage n&apos;a pas de valeur de qualité que le programme puisse chercher</translation>
+    </message>
+    <message>
+        <source>The preset makes audio only, and a quality goal measures pictures</source>
+        <extracomment>Why --target-quality cannot be had with the preset</extracomment>
+        <translation>Le préréglage ne produit que de l&apos;audio, et un objectif de qualité mesure des images</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size</source>
+        <extracomment>Why --target-size cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>L&apos;encodeur audio &apos;%1&apos; du préréglage est sans perte : aucun débit n&apos;en fixe la taille</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>Le préréglage n&apos;écrit ni vidéo ni audio</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -451,6 +506,47 @@ Fichiers :
        entrée de celle de cette entrée
 </translation>
     </message>
+    <message>
+        <source>Make each output at most SIZE, audio and container included, by the video&apos;s rate in two passes: 700M, 1.4G, 25MB (k, M, G are powers of 1000; KiB, MiB, GiB of 1024). An audio-only preset gets it as its audio&apos;s rate.</source>
+        <extracomment>--help: --target-size SIZE; keep the examples of sizes as they are</extracomment>
+        <translation>Rendre chaque sortie d&apos;au plus SIZE, audio et conteneur compris, par le débit de la vidéo en deux passes : 700M, 1.4G, 25MB (k, M, G sont des puissances de 1000 ; KiB, MiB, GiB de 1024). Un préréglage audio seul le reçoit comme débit de son audio.</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <extracomment>--help: the value of --target-size, named in its description</extracomment>
+        <translation>SIZE</translation>
+    </message>
+    <message>
+        <source>Make each output at least this good, at the least size: the encoder&apos;s quality value is searched on samples of the file until the worst one reaches an SSIM (above 0, at most 1) or a LEVEL: visually-lossless (0.99), high (0.98), good (0.96).</source>
+        <extracomment>--help: --target-quality SSIM|LEVEL; keep the level names and numbers as they are</extracomment>
+        <translation>Rendre chaque sortie au moins aussi bonne, à la plus petite taille : la valeur de qualité de l&apos;encodeur est cherchée sur des échantillons du fichier jusqu&apos;à ce que le pire atteigne un SSIM (au-dessus de 0, au plus 1) ou un niveau LEVEL : visually-lossless (0.99), high (0.98), good (0.96).</translation>
+    </message>
+    <message>
+        <source>SSIM|LEVEL</source>
+        <extracomment>--help: the value of --target-quality, named in its description</extracomment>
+        <translation>SSIM|LEVEL</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: the preset &quot;%1&quot; cannot take %2: %3
+</source>
+        <extracomment>%1 is the preset&apos;s title, %2 the option (--target-size or --target-quality), %3 why</extracomment>
+        <translation>harvolt-video-converter : le préréglage « %1 » ne peut pas prendre %2 : %3
+</translation>
+    </message>
+    <message>
+        <source>--target-size and --target-quality cannot go together</source>
+        <translation>--target-size et --target-quality ne peuvent pas aller ensemble</translation>
+    </message>
+    <message>
+        <source>--target-size wants a size such as 700M, 1.4G or 25MB, not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the examples as they are</extracomment>
+        <translation>--target-size attend une taille telle que 700M, 1.4G ou 25MB, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--target-quality wants an SSIM above 0 and at most 1 (0.98) or a level (visually-lossless, high, good), not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the level names and numbers as they are</extracomment>
+        <translation>--target-quality attend un SSIM au-dessus de 0 et au plus 1 (0.98) ou un niveau (visually-lossless, high, good), pas « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -579,6 +675,76 @@ Fichiers :
         <source>The output %1 was made from another file, %2 : this file would overwrite it.</source>
         <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
         <translation>La sortie %1 a été faite à partir d&apos;un autre fichier, %2 : ce fichier l&apos;écraserait.</translation>
+    </message>
+    <message>
+        <source>the output is %1 s long, %2 s were planned</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
+        <translation>la sortie dure %1 s, %2 s étaient prévues</translation>
+    </message>
+    <message>
+        <source>the output does not decode</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>la sortie ne se décode pas</translation>
+    </message>
+    <message>
+        <source>the output is %1, above the size asked for</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
+        <translation>la sortie fait %1, au-delà de la taille demandée</translation>
+    </message>
+    <message>
+        <source>The length of this file is not known, and a size can only be kept to over a known length.</source>
+        <extracomment>A size goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>La durée de ce fichier est inconnue, et une taille ne peut être tenue que sur une durée connue.</translation>
+    </message>
+    <message>
+        <source>The size asked for, %1, is too small for %2 s of this file: it takes at least %3.</source>
+        <extracomment>A size goal&apos;s start refused; %1 is the size asked for (&quot;25.0 MB&quot;), %2 the length in seconds, %3 the least size</extracomment>
+        <translation>La taille demandée, %1, est trop petite pour %2 s de ce fichier : il faut au moins %3.</translation>
+    </message>
+    <message>
+        <source>There is no command to give a goal to.</source>
+        <extracomment>Why a job&apos;s goal cannot be had</extracomment>
+        <translation>Il n&apos;y a aucune commande à laquelle donner un objectif.</translation>
+    </message>
+    <message>
+        <source>A goal needs an output file of its own, and this command writes to standard output, a pattern of files or a stream.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the command ends in &quot;-&quot;, a pattern such as &quot;%03d.png&quot;, or a protocol</extracomment>
+        <translation>Un objectif demande un fichier de sortie à lui, et cette commande écrit sur la sortie standard, dans un motif de fichiers ou dans un flux.</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: nothing is encoded that a goal could set.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the preset has &quot;-c copy&quot;</extracomment>
+        <translation>Le préréglage copie les flux tels quels : rien n&apos;est encodé qu&apos;un objectif pourrait régler.</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder, and the program does not know which one its output format uses.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: no -c:v, and a container whose usual encoder is unknown</extracomment>
+        <translation>Le préréglage ne nomme aucun encodeur, et le programme ne sait pas lequel son format de sortie utilise.</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or the quality of the encoder &apos;%1&apos;.</source>
+        <extracomment>Why a job&apos;s goal cannot be had; %1 is an encoder&apos;s name</extracomment>
+        <translation>Le programme ne sait pas régler le débit ni la qualité de l&apos;encodeur « %1 ».</translation>
+    </message>
+    <message>
+        <source>The encoder &apos;%1&apos; has no quality setting the program can search.</source>
+        <extracomment>Why a quality goal cannot be had; %1 is an encoder&apos;s name</extracomment>
+        <translation>L&apos;encodeur « %1 » n&apos;a aucun réglage de qualité que le programme sache chercher.</translation>
+    </message>
+    <message>
+        <source>A quality goal measures the picture, and this output has sound only.</source>
+        <extracomment>Why a quality goal cannot be had</extracomment>
+        <translation>Un objectif de qualité mesure l&apos;image, et cette sortie n&apos;a que du son.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
+        <extracomment>Why a size goal cannot be had; %1 is an audio encoder&apos;s name (&quot;flac&quot;)</extracomment>
+        <translation>L&apos;encodeur audio « %1 » est sans perte : aucun débit ne fixe sa taille.</translation>
+    </message>
+    <message>
+        <source>This command writes neither video nor audio.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
+        <translation>Cette commande n&apos;écrit ni vidéo ni audio.</translation>
     </message>
 </context>
 <context>
@@ -750,6 +916,154 @@ Fichiers :
         <source>%1 bytes</source>
         <extracomment>A size under a KB; %1 is the number, empty for none</extracomment>
         <translation>%1 octets</translation>
+    </message>
+</context>
+<context>
+    <name>GoalChoice</name>
+    <message>
+        <source>Visually lossless</source>
+        <extracomment>A quality goal&apos;s level: no difference to be seen</extracomment>
+        <translation>Visuellement sans perte</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>%1 (SSIM %2)</source>
+        <extracomment>A quality level in the goal dialog: %1 is its name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>%1 (SSIM %2)</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1000³ bytes); %1 is the number</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1000² bytes); %1 is the number</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes); %1 is the number</extracomment>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <extracomment>On a file&apos;s panel: its output is to be at most this size; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>SSIM ≥ %1</source>
+        <extracomment>On a file&apos;s panel: its output&apos;s SSIM is to be at least this; %1 is a number (0.98)</extracomment>
+        <translation>SSIM ≥ %1</translation>
+    </message>
+    <message>
+        <source>Goal: an output of at most %1, audio and container included</source>
+        <extracomment>A file&apos;s goal; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>Objectif : une sortie d&apos;au plus %1, audio et conteneur compris</translation>
+    </message>
+    <message>
+        <source>Goal: quality &quot;%1&quot;, an SSIM of %2 or more</source>
+        <extracomment>A file&apos;s goal; %1 is a level&apos;s name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>Objectif : qualité « %1 », un SSIM de %2 ou plus</translation>
+    </message>
+    <message>
+        <source>Goal: an SSIM of %1 or more</source>
+        <extracomment>A file&apos;s goal; %1 is an SSIM (0.98)</extracomment>
+        <translation>Objectif : un SSIM de %1 ou plus</translation>
+    </message>
+    <message>
+        <source>Goal: as the preset says</source>
+        <extracomment>A file without a goal: its preset&apos;s command runs as it is</extracomment>
+        <translation>Objectif : comme le dit le préréglage</translation>
+    </message>
+    <message>
+        <source>The preset has no command.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Le préréglage n&apos;a pas de commande.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device).</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>La sortie du préréglage n&apos;est pas un fichier ordinaire (sortie standard, motif, périphérique).</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Le préréglage copie les flux tels quels : seul un encodeur peut recevoir un objectif.</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Le préréglage ne nomme aucun encodeur dont le programme sait régler le débit ou la qualité.</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>Le programme ne sait pas régler le débit ou la qualité de l&apos;encodeur &apos;%1&apos; du préréglage.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>L&apos;encodeur &apos;%1&apos; du préréglage n&apos;a pas de valeur de qualité que le programme puisse chercher.</translation>
+    </message>
+    <message>
+        <source>The output has no video: a quality goal measures pictures.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality</extracomment>
+        <translation>La sortie n&apos;a pas de vidéo : un objectif de qualité mesure des images.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>L&apos;encodeur audio &apos;%1&apos; du préréglage est sans perte : aucun débit n&apos;en fixe la taille.</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>Le préréglage n&apos;écrit ni vidéo ni audio.</translation>
+    </message>
+    <message>
+        <source>As the preset says</source>
+        <extracomment>The goal dialog&apos;s first choice: the preset&apos;s command runs unchanged</extracomment>
+        <translation>Comme le dit le préréglage</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>The goal dialog&apos;s choice of an output size not to be passed</extracomment>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>at most, such as 25 MB or 1.4 GB</source>
+        <extracomment>Beside the goal dialog&apos;s size: what may be typed</extracomment>
+        <translation>au plus, par exemple 25 MB ou 1.4 GB</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <extracomment>The goal dialog&apos;s choice of a least quality, measured as SSIM</extracomment>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>a level, or an SSIM such as 0.97</source>
+        <extracomment>Beside the goal dialog&apos;s quality: what may be typed</extracomment>
+        <translation>un niveau, ou un SSIM tel que 0.97</translation>
+    </message>
+    <message>
+        <source>Not a size: type a number and a unit, such as 25 MB or 4.7 GB.</source>
+        <extracomment>Under the goal dialog&apos;s size while what is typed is no size</extracomment>
+        <translation>Pas une taille : tapez un nombre et une unité, par exemple 25 MB ou 4.7 GB.</translation>
+    </message>
+    <message>
+        <source>Not a quality: pick a level, or type an SSIM above 0 and at most 1, such as 0.97.</source>
+        <extracomment>Under the goal dialog&apos;s quality while what is typed is neither a level nor an SSIM</extracomment>
+        <translation>Pas une qualité : choisissez un niveau, ou tapez un SSIM au-dessus de 0 et au plus 1, par exemple 0.97.</translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1470,19 @@ Fichiers :
     </message>
 </context>
 <context>
+    <name>StepPlan</name>
+    <message>
+        <source>The encoder %1 has no two passes in this ffmpeg: it was run once at the bitrate.</source>
+        <extracomment>A note in the job&apos;s log: a size goal with an encoder such as libsvtav1; %1 is its name</extracomment>
+        <translation>L&apos;encodeur %1 n&apos;a pas de deux passes dans ce ffmpeg : il a tourné une fois au débit.</translation>
+    </message>
+    <message>
+        <source>The output is %1, above the %2 asked for: it is made again at %3 kb/s.</source>
+        <extracomment>A note in the job&apos;s log; %1 is the output&apos;s size (&quot;25.3 MB&quot;), %2 the size asked for, %3 a bitrate in kb/s</extracomment>
+        <translation>La sortie fait %1, au-delà des %2 demandés : elle est refaite à %3 kb/s.</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>About</source>
@@ -1376,6 +1703,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Paused : %1</source>
         <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
         <translation>En pause : %1</translation>
+    </message>
+    <message>
+        <source>Goal...</source>
+        <extracomment>A file&apos;s button beside its preset list: opens the choice of a size or quality the output is to have</extracomment>
+        <translation>Objectif...</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +2075,27 @@ Les convertir avec elle ?</numerusform>
         <extracomment>The window&apos;s title while Pause All holds the queue; %1 is the queue&apos;s progress</extracomment>
         <translation>En pause : %1</translation>
     </message>
+    <message>
+        <source>Use One Goal For All...</source>
+        <extracomment>Menu item: gives every waiting file the same goal (a size or a quality for its output)</extracomment>
+        <translation>Un objectif pour tous...</translation>
+    </message>
+    <message>
+        <source>Use One Goal For All</source>
+        <extracomment>The title of the dialog that Use One Goal For All... opens</extracomment>
+        <translation>Un objectif pour tous</translation>
+    </message>
+    <message>
+        <source>Goal for every waiting file :</source>
+        <translation>Objectif pour chaque fichier en attente :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting files keep their goal: their presets cannot take this one.</source>
+        <translation>
+            <numerusform>%n fichier en attente garde son objectif : son préréglage ne peut pas prendre celui-ci.</numerusform>
+            <numerusform>%n fichiers en attente gardent leur objectif : leurs préréglages ne peuvent pas prendre celui-ci.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1888,6 +2241,21 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
         <comment>abort question</comment>
         <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
         <translation>Continuer la conversion</translation>
+    </message>
+    <message>
+        <source>The goal %1 does not apply to this preset and was dropped: %2</source>
+        <extracomment>Under a waiting file&apos;s progress bar once its preset cannot take its goal: %1 is the goal (&quot;≤ 25 MB&quot;), %2 why not, in a sentence</extracomment>
+        <translation>L&apos;objectif %1 ne s&apos;applique pas à ce préréglage et a été abandonné : %2</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <extracomment>The title of a file&apos;s goal dialog</extracomment>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>What the output of %1 is to be:</source>
+        <extracomment>Over the choices of a file&apos;s goal dialog; %1 is the file&apos;s name</extracomment>
+        <translation>Ce que doit être la sortie de %1 :</translation>
     </message>
 </context>
 <context>

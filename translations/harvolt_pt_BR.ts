@@ -42,6 +42,61 @@
         <source>Output file left in place, maybe unfinished : a run that was cut off had begun writing it ; delete it to convert the file again</source>
         <translation>Arquivo de saída mantido, talvez incompleto : uma execução interrompida tinha começado a gravá-lo ; exclua-o para converter o arquivo de novo</translation>
     </message>
+    <message>
+        <source>The duration is unknown, so the goal cannot be planned</source>
+        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
+        <translation>A duração é desconhecida, então a meta não pode ser planejada</translation>
+    </message>
+    <message>
+        <source>The file has no video, and a quality goal measures pictures</source>
+        <extracomment>A file given --target-quality that has no video</extracomment>
+        <translation>O arquivo não tem vídeo, e uma meta de qualidade mede imagens</translation>
+    </message>
+    <message>
+        <source>The preset has no command</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>A predefinição não tem comando</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device)</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>A saída da predefinição não é um arquivo comum (saída padrão, um padrão, um dispositivo)</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>A predefinição copia os fluxos como estão: só um codificador pode receber uma meta</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>A predefinição não nomeia nenhum codificador cuja taxa ou qualidade o programa saiba ajustar</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>O programa não sabe ajustar a taxa ou a qualidade do codificador &apos;%1&apos; da predefinição</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search</source>
+        <extracomment>Why --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>O codificador &apos;%1&apos; da predefinição não tem um valor de qualidade que o programa possa buscar</translation>
+    </message>
+    <message>
+        <source>The preset makes audio only, and a quality goal measures pictures</source>
+        <extracomment>Why --target-quality cannot be had with the preset</extracomment>
+        <translation>A predefinição só produz áudio, e uma meta de qualidade mede imagens</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size</source>
+        <extracomment>Why --target-size cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
+        <translation>O codificador de áudio &apos;%1&apos; da predefinição é sem perdas: nenhuma taxa define seu tamanho</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio</source>
+        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
+        <translation>A predefinição não grava nem vídeo nem áudio</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -447,6 +502,47 @@ Arquivos:
        desta entrada
 </translation>
     </message>
+    <message>
+        <source>Make each output at most SIZE, audio and container included, by the video&apos;s rate in two passes: 700M, 1.4G, 25MB (k, M, G are powers of 1000; KiB, MiB, GiB of 1024). An audio-only preset gets it as its audio&apos;s rate.</source>
+        <extracomment>--help: --target-size SIZE; keep the examples of sizes as they are</extracomment>
+        <translation>Fazer cada saída ter no máximo SIZE, áudio e contêiner incluídos, pela taxa do vídeo em duas passagens: 700M, 1.4G, 25MB (k, M, G são potências de 1000; KiB, MiB, GiB de 1024). Uma predefinição só de áudio o recebe como taxa do seu áudio.</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <extracomment>--help: the value of --target-size, named in its description</extracomment>
+        <translation>SIZE</translation>
+    </message>
+    <message>
+        <source>Make each output at least this good, at the least size: the encoder&apos;s quality value is searched on samples of the file until the worst one reaches an SSIM (above 0, at most 1) or a LEVEL: visually-lossless (0.99), high (0.98), good (0.96).</source>
+        <extracomment>--help: --target-quality SSIM|LEVEL; keep the level names and numbers as they are</extracomment>
+        <translation>Fazer cada saída no mínimo tão boa, com o menor tamanho: o valor de qualidade do codificador é buscado em amostras do arquivo até que a pior alcance um SSIM (acima de 0, no máximo 1) ou um nível LEVEL: visually-lossless (0.99), high (0.98), good (0.96).</translation>
+    </message>
+    <message>
+        <source>SSIM|LEVEL</source>
+        <extracomment>--help: the value of --target-quality, named in its description</extracomment>
+        <translation>SSIM|LEVEL</translation>
+    </message>
+    <message>
+        <source>harvolt-video-converter: the preset &quot;%1&quot; cannot take %2: %3
+</source>
+        <extracomment>%1 is the preset&apos;s title, %2 the option (--target-size or --target-quality), %3 why</extracomment>
+        <translation>harvolt-video-converter: a predefinição &quot;%1&quot; não aceita %2: %3
+</translation>
+    </message>
+    <message>
+        <source>--target-size and --target-quality cannot go together</source>
+        <translation>--target-size e --target-quality não podem ir juntos</translation>
+    </message>
+    <message>
+        <source>--target-size wants a size such as 700M, 1.4G or 25MB, not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the examples as they are</extracomment>
+        <translation>--target-size espera um tamanho como 700M, 1.4G ou 25MB, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--target-quality wants an SSIM above 0 and at most 1 (0.98) or a level (visually-lossless, high, good), not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep the level names and numbers as they are</extracomment>
+        <translation>--target-quality espera um SSIM acima de 0 e no máximo 1 (0.98) ou um nível (visually-lossless, high, good), não &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -575,6 +671,76 @@ Arquivos:
         <source>The output %1 was made from another file, %2 : this file would overwrite it.</source>
         <extracomment>%1 is an output file&apos;s path, %2 the other input file&apos;s path</extracomment>
         <translation>A saída %1 foi feita a partir de outro arquivo, %2 : este arquivo a sobrescreveria.</translation>
+    </message>
+    <message>
+        <source>the output is %1 s long, %2 s were planned</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: what the check of the output decoded</extracomment>
+        <translation>a saída tem %1 s, estavam planejados %2 s</translation>
+    </message>
+    <message>
+        <source>the output does not decode</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;</extracomment>
+        <translation>a saída não pode ser decodificada</translation>
+    </message>
+    <message>
+        <source>the output is %1, above the size asked for</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
+        <translation>a saída tem %1, acima do tamanho pedido</translation>
+    </message>
+    <message>
+        <source>The length of this file is not known, and a size can only be kept to over a known length.</source>
+        <extracomment>A size goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>A duração deste arquivo não é conhecida, e um tamanho só pode ser respeitado sobre uma duração conhecida.</translation>
+    </message>
+    <message>
+        <source>The size asked for, %1, is too small for %2 s of this file: it takes at least %3.</source>
+        <extracomment>A size goal&apos;s start refused; %1 is the size asked for (&quot;25.0 MB&quot;), %2 the length in seconds, %3 the least size</extracomment>
+        <translation>O tamanho pedido, %1, é pequeno demais para %2 s deste arquivo: são necessários pelo menos %3.</translation>
+    </message>
+    <message>
+        <source>There is no command to give a goal to.</source>
+        <extracomment>Why a job&apos;s goal cannot be had</extracomment>
+        <translation>Não há comando ao qual dar um objetivo.</translation>
+    </message>
+    <message>
+        <source>A goal needs an output file of its own, and this command writes to standard output, a pattern of files or a stream.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the command ends in &quot;-&quot;, a pattern such as &quot;%03d.png&quot;, or a protocol</extracomment>
+        <translation>Um objetivo precisa de um arquivo de saída próprio, e este comando escreve na saída padrão, em um padrão de arquivos ou em um fluxo.</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: nothing is encoded that a goal could set.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the preset has &quot;-c copy&quot;</extracomment>
+        <translation>A predefinição copia as trilhas como estão: nada é codificado que um objetivo possa ajustar.</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder, and the program does not know which one its output format uses.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: no -c:v, and a container whose usual encoder is unknown</extracomment>
+        <translation>A predefinição não nomeia nenhum codificador, e o programa não sabe qual o seu formato de saída usa.</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or the quality of the encoder &apos;%1&apos;.</source>
+        <extracomment>Why a job&apos;s goal cannot be had; %1 is an encoder&apos;s name</extracomment>
+        <translation>O programa não sabe ajustar a taxa de bits nem a qualidade do codificador &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The encoder &apos;%1&apos; has no quality setting the program can search.</source>
+        <extracomment>Why a quality goal cannot be had; %1 is an encoder&apos;s name</extracomment>
+        <translation>O codificador &apos;%1&apos; não tem ajuste de qualidade que o programa possa buscar.</translation>
+    </message>
+    <message>
+        <source>A quality goal measures the picture, and this output has sound only.</source>
+        <extracomment>Why a quality goal cannot be had</extracomment>
+        <translation>Um objetivo de qualidade mede a imagem, e esta saída tem apenas som.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
+        <extracomment>Why a size goal cannot be had; %1 is an audio encoder&apos;s name (&quot;flac&quot;)</extracomment>
+        <translation>O codificador de áudio &apos;%1&apos; é sem perdas: nenhuma taxa de bits define o seu tamanho.</translation>
+    </message>
+    <message>
+        <source>This command writes neither video nor audio.</source>
+        <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
+        <translation>Este comando não escreve nem vídeo nem áudio.</translation>
     </message>
 </context>
 <context>
@@ -746,6 +912,154 @@ Arquivos:
         <source>%1 bytes</source>
         <extracomment>A size under a KB; %1 is the number, empty for none</extracomment>
         <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>GoalChoice</name>
+    <message>
+        <source>Visually lossless</source>
+        <extracomment>A quality goal&apos;s level: no difference to be seen</extracomment>
+        <translation>Visualmente sem perdas</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>A quality goal&apos;s level</extracomment>
+        <translation>Boa</translation>
+    </message>
+    <message>
+        <source>%1 (SSIM %2)</source>
+        <extracomment>A quality level in the goal dialog: %1 is its name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>%1 (SSIM %2)</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes (1000³ bytes); %1 is the number</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes (1000² bytes); %1 is the number</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <extracomment>A size in kilobytes (1000 bytes); %1 is the number</extracomment>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <extracomment>On a file&apos;s panel: its output is to be at most this size; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>SSIM ≥ %1</source>
+        <extracomment>On a file&apos;s panel: its output&apos;s SSIM is to be at least this; %1 is a number (0.98)</extracomment>
+        <translation>SSIM ≥ %1</translation>
+    </message>
+    <message>
+        <source>Goal: an output of at most %1, audio and container included</source>
+        <extracomment>A file&apos;s goal; %1 is a size (&quot;25 MB&quot;)</extracomment>
+        <translation>Meta: uma saída de no máximo %1, áudio e contêiner incluídos</translation>
+    </message>
+    <message>
+        <source>Goal: quality &quot;%1&quot;, an SSIM of %2 or more</source>
+        <extracomment>A file&apos;s goal; %1 is a level&apos;s name (&quot;High&quot;), %2 its SSIM (0.98)</extracomment>
+        <translation>Meta: qualidade &quot;%1&quot;, um SSIM de %2 ou mais</translation>
+    </message>
+    <message>
+        <source>Goal: an SSIM of %1 or more</source>
+        <extracomment>A file&apos;s goal; %1 is an SSIM (0.98)</extracomment>
+        <translation>Meta: um SSIM de %1 ou mais</translation>
+    </message>
+    <message>
+        <source>Goal: as the preset says</source>
+        <extracomment>A file without a goal: its preset&apos;s command runs as it is</extracomment>
+        <translation>Meta: como a predefinição diz</translation>
+    </message>
+    <message>
+        <source>The preset has no command.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>A predefinição não tem comando.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device).</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>A saída da predefinição não é um arquivo comum (saída padrão, um padrão, um dispositivo).</translation>
+    </message>
+    <message>
+        <source>The preset copies the streams as they are: only an encoder can be given a goal.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>A predefinição copia os fluxos como estão: só um codificador pode receber uma meta.</translation>
+    </message>
+    <message>
+        <source>The preset names no encoder whose rate or quality the program knows how to set.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>A predefinição não nomeia nenhum codificador cuja taxa ou qualidade o programa saiba ajustar.</translation>
+    </message>
+    <message>
+        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>O programa não sabe ajustar a taxa ou a qualidade do codificador &apos;%1&apos; da predefinição.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>O codificador &apos;%1&apos; da predefinição não tem um valor de qualidade que o programa possa buscar.</translation>
+    </message>
+    <message>
+        <source>The output has no video: a quality goal measures pictures.</source>
+        <extracomment>Why a file&apos;s goal cannot be a quality</extracomment>
+        <translation>A saída não tem vídeo: uma meta de qualidade mede imagens.</translation>
+    </message>
+    <message>
+        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
+        <translation>O codificador de áudio &apos;%1&apos; da predefinição é sem perdas: nenhuma taxa define seu tamanho.</translation>
+    </message>
+    <message>
+        <source>The preset writes neither video nor audio.</source>
+        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
+        <translation>A predefinição não grava nem vídeo nem áudio.</translation>
+    </message>
+    <message>
+        <source>As the preset says</source>
+        <extracomment>The goal dialog&apos;s first choice: the preset&apos;s command runs unchanged</extracomment>
+        <translation>Como a predefinição diz</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>The goal dialog&apos;s choice of an output size not to be passed</extracomment>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>at most, such as 25 MB or 1.4 GB</source>
+        <extracomment>Beside the goal dialog&apos;s size: what may be typed</extracomment>
+        <translation>no máximo, por exemplo 25 MB ou 1.4 GB</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <extracomment>The goal dialog&apos;s choice of a least quality, measured as SSIM</extracomment>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>a level, or an SSIM such as 0.97</source>
+        <extracomment>Beside the goal dialog&apos;s quality: what may be typed</extracomment>
+        <translation>um nível, ou um SSIM como 0.97</translation>
+    </message>
+    <message>
+        <source>Not a size: type a number and a unit, such as 25 MB or 4.7 GB.</source>
+        <extracomment>Under the goal dialog&apos;s size while what is typed is no size</extracomment>
+        <translation>Não é um tamanho: digite um número e uma unidade, por exemplo 25 MB ou 4.7 GB.</translation>
+    </message>
+    <message>
+        <source>Not a quality: pick a level, or type an SSIM above 0 and at most 1, such as 0.97.</source>
+        <extracomment>Under the goal dialog&apos;s quality while what is typed is neither a level nor an SSIM</extracomment>
+        <translation>Não é uma qualidade: escolha um nível, ou digite um SSIM acima de 0 e no máximo 1, por exemplo 0.97.</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1466,19 @@ Arquivos:
     </message>
 </context>
 <context>
+    <name>StepPlan</name>
+    <message>
+        <source>The encoder %1 has no two passes in this ffmpeg: it was run once at the bitrate.</source>
+        <extracomment>A note in the job&apos;s log: a size goal with an encoder such as libsvtav1; %1 is its name</extracomment>
+        <translation>O codificador %1 não tem duas passagens neste ffmpeg: ele foi executado uma vez na taxa de bits.</translation>
+    </message>
+    <message>
+        <source>The output is %1, above the %2 asked for: it is made again at %3 kb/s.</source>
+        <extracomment>A note in the job&apos;s log; %1 is the output&apos;s size (&quot;25.3 MB&quot;), %2 the size asked for, %3 a bitrate in kb/s</extracomment>
+        <translation>A saída tem %1, acima dos %2 pedidos: ela é feita de novo a %3 kb/s.</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>About</source>
@@ -1372,6 +1699,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Paused : %1</source>
         <extracomment>Above a paused conversion&apos;s progress bar; %1 is the progress as it stood</extracomment>
         <translation>Pausado : %1</translation>
+    </message>
+    <message>
+        <source>Goal...</source>
+        <extracomment>A file&apos;s button beside its preset list: opens the choice of a size or quality the output is to have</extracomment>
+        <translation>Meta...</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +2071,27 @@ Convertê-los com ele?</numerusform>
         <extracomment>The window&apos;s title while Pause All holds the queue; %1 is the queue&apos;s progress</extracomment>
         <translation>Pausado : %1</translation>
     </message>
+    <message>
+        <source>Use One Goal For All...</source>
+        <extracomment>Menu item: gives every waiting file the same goal (a size or a quality for its output)</extracomment>
+        <translation>Uma meta para todos...</translation>
+    </message>
+    <message>
+        <source>Use One Goal For All</source>
+        <extracomment>The title of the dialog that Use One Goal For All... opens</extracomment>
+        <translation>Uma meta para todos</translation>
+    </message>
+    <message>
+        <source>Goal for every waiting file :</source>
+        <translation>Meta para cada arquivo em espera :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting files keep their goal: their presets cannot take this one.</source>
+        <translation>
+            <numerusform>%n arquivo em espera mantém sua meta: sua predefinição não aceita esta.</numerusform>
+            <numerusform>%n arquivos em espera mantêm sua meta: suas predefinições não aceitam esta.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -1884,6 +2237,21 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
         <comment>abort question</comment>
         <extracomment>The button of &quot;Do you really want to abort ?&quot; that lets the conversion go on</extracomment>
         <translation>Continuar convertendo</translation>
+    </message>
+    <message>
+        <source>The goal %1 does not apply to this preset and was dropped: %2</source>
+        <extracomment>Under a waiting file&apos;s progress bar once its preset cannot take its goal: %1 is the goal (&quot;≤ 25 MB&quot;), %2 why not, in a sentence</extracomment>
+        <translation>A meta %1 não se aplica a esta predefinição e foi descartada: %2</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <extracomment>The title of a file&apos;s goal dialog</extracomment>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>What the output of %1 is to be:</source>
+        <extracomment>Over the choices of a file&apos;s goal dialog; %1 is the file&apos;s name</extracomment>
+        <translation>Como deve ser a saída de %1:</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "app/Main_Frm_Unit.h"
 
+#include "panel/GoalChoice.h"
+
 #include "app/About_Frm.h"
 #include "app/Encoders_Unit.h"
 #include "panel/Frame.h"
@@ -161,6 +163,9 @@ void TMain_Frm::buildQueueItems()
     //: Menu item: gives every waiting file the same preset
     OnePreset1 = Menu1->addAction(tr("Use One Preset For All..."));
     OnePreset1->setObjectName(QStringLiteral("OnePreset1"));
+    //: Menu item: gives every waiting file the same goal (a size or a quality for its output)
+    OneGoal1 = Menu1->addAction(tr("Use One Goal For All..."));
+    OneGoal1->setObjectName(QStringLiteral("OneGoal1"));
     //: Submenu: how many ffmpeg conversions run at the same time (1, 2, 4, 8...)
     Parallel1 = Menu1->addMenu(tr("Conversions At Once"));
     Parallel1->setObjectName(QStringLiteral("Parallel1"));
@@ -182,6 +187,7 @@ void TMain_Frm::connectMenu()
     connect(ConvertAll1, &QAction::triggered, this, guard(this, [this] { ConvertAll1Click(); }));
     connect(StopQueue1, &QAction::triggered, this, guard(this, [this] { conversionQueue().stop(); }));
     connect(OnePreset1, &QAction::triggered, this, guard(this, [this] { OnePreset1Click(); }));
+    connect(OneGoal1, &QAction::triggered, this, guard(this, [this] { OneGoal1Click(); }));
     connect(OutputFolder1, &QAction::triggered, this, guard(this, [this] { OutputFolder1Click(); }));
     applyOutputPlace();
     followQueueAndSession();
@@ -798,6 +804,45 @@ void TMain_Frm::OnePreset1Click()
         if (job->job()->state() == JobState::Waiting)
             job->selectPreset(chosen);
     }
+}
+
+void TMain_Frm::OneGoal1Click()
+{
+    QList<TVideoConversion *> waiting;
+    for (int i = 0; i < VideoConversions.Count(); ++i) {
+        TVideoConversion *job = VideoConversions.Items(i);
+        if (job->job()->state() == JobState::Waiting)
+            waiting << job;
+    }
+    // A kind is offered while one waiting file at least can take it.
+    auto fitFor = [&waiting](JobGoal::Kind kind) {
+        GoalFit first;
+        for (const TVideoConversion *job : std::as_const(waiting)) {
+            const GoalFit fit = job->goalFit(kind);
+            if (fit.available())
+                return fit;
+            if (first.available())
+                first = fit;
+        }
+        return first;
+    };
+    QPointer<TMain_Frm> self(this);
+    const std::optional<JobGoal> chosen =
+        GoalChoice::ask(dialogs(), this,
+                        //: The title of the dialog that Use One Goal For All... opens
+                        tr("Use One Goal For All"), tr("Goal for every waiting file :"), JobGoal::asPreset(),
+                        fitFor(JobGoal::Kind::Size), fitFor(JobGoal::Kind::Quality));
+    if (!self || !chosen)
+        return;
+    int unfit = 0;
+    for (int i = 0; i < VideoConversions.Count(); ++i) {
+        TVideoConversion *job = VideoConversions.Items(i);
+        if (job->job()->state() == JobState::Waiting && !job->setGoal(*chosen))
+            ++unfit;
+    }
+    if (unfit > 0)
+        dialogs().message(this, tr("%n waiting files keep their goal: their presets cannot take this one.", nullptr, unfit),
+                          IDialogs::Icon::Warning);
 }
 
 void TMain_Frm::queueFinished(const JobTally &summary)

@@ -51,6 +51,8 @@ public:
     void ConvertAll1Click();
     // Gives every waiting job the same preset.
     void OnePreset1Click();
+    // Gives every waiting file the goal chosen, those whose preset can take it.
+    void OneGoal1Click();
     ConversionQueue &conversionQueue() { return m_session.queue(); }
     DesktopLink &desktopLink() { return m_desktop; }
     // Where outputs go: beside each input, or a chosen folder (keeping Add Folder's subfolders
@@ -170,6 +172,7 @@ private:
     QAction *ResumeAll1;
     QAction *LowPriority1;
     QAction *OnePreset1;
+    QAction *OneGoal1;
     QMenu *Parallel1;
     QAction *OutputFolder1;
 

@@ -7,10 +7,12 @@ BatchInputs::BatchInputs(const QList<JobSource> &sources)
         append(source);
 }
 
-void BatchInputs::reserve(qsizetype count)
+void BatchInputs::reserve(qsizetype count, qsizetype nameBytes)
 {
     if (count > 0)
         m_entries.reserve(m_entries.size() + size_t(count));
+    if (nameBytes > 0)
+        m_names.reserve(m_names.size() + nameBytes);
 }
 
 quint32 BatchInputs::indexIn(QStringList &list, QHash<QString, quint32> &indices, const QString &text)

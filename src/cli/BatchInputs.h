@@ -20,7 +20,8 @@ public:
     BatchInputs(const QList<JobSource> &sources);
 
     void append(const JobSource &source);
-    void reserve(qsizetype count);
+    // Room for `count` files more, whose names take about `nameBytes` bytes.
+    void reserve(qsizetype count, qsizetype nameBytes = 0);
     qsizetype size() const { return qsizetype(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }
     // The file as it was given.

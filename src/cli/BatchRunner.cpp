@@ -6,14 +6,16 @@
 #include <utility>
 
 BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
-    : QObject(parent), m_settings(settings)
+    : QObject(parent), m_settings(settings), m_goalFit(FitGoal(settings.presetCommand, settings.goal.kind))
 {
     m_session.runs().setShare(RunBudget::Kind::Conversion, settings.maxRunning);
     // A probe is a second ffmpeg start per file, as costly as converting a short one: it runs
-    // only where a range must be checked against the file's length, and then within the same
-    // bound as the conversions, so that no more than maxRunning ffmpeg ever run at once.
-    m_session.setProbeFirst(settings.hasRange());
-    if (settings.hasRange()) {
+    // only where a range must be checked against the file's length, or a goal planned from it
+    // (not one the preset cannot take: those files are refused unprobed), and then within the
+    // same bound as the conversions, so that no more than maxRunning ffmpeg ever run at once.
+    const bool probes = settings.hasRange() || (settings.goal.isOn() && m_goalFit.available());
+    m_session.setProbeFirst(probes);
+    if (probes) {
         m_session.runs().setProbesShareConversions(true);
         // A slow probe keeps its place until it is given up as not answering.
         m_session.probeQueue().setSlowAfterMs(m_session.probeQueue().noAnswerAfterMs());
@@ -132,8 +134,19 @@ void BatchRunner::enqueueReady()
             m_session.endTurn(file.job, refused);
             continue;
         }
+        if (m_settings.goal.isOn()) {
+            const QString why = m_goalFit.available() ? goalRefusal(file.job->probe()) : goalRefusalText(m_goalFit);
+            if (!why.isEmpty()) {
+                refused.cause = JobOutcome::Cause::GoalUnavailable;
+                refused.reason = why;
+                file.job->note(why);
+                m_session.endTurn(file.job, refused);
+                continue;
+            }
+        }
         ConversionJob::Request request;
         request.presetCommand = m_settings.presetCommand;
+        request.goal = m_settings.goal;
         if (m_settings.hasRange()) {
             const RangeTime begin = m_settings.from.text.isEmpty() ? RangeTime{QStringLiteral("00:00:00"), 0} : m_settings.from;
             const ProbeInfo &probe = file.job->probe();
@@ -158,6 +171,54 @@ void BatchRunner::enqueueReady()
     if (!ready.isEmpty())
         m_session.queue().enqueue(ready);
     finishIfDone();
+}
+
+QString BatchRunner::goalRefusal(const ProbeInfo &probe) const
+{
+    if (!(probe.FInputDuration > 0 || probe.exactDuration > 0))
+        //: A file given --target-size or --target-quality whose probe found no duration
+        return tr("The duration is unknown, so the goal cannot be planned");
+    const bool video = !probe.FReadableVideoCodec.isEmpty() && probe.FReadableVideoCodec != QLatin1String("?") && !IsCoverArt(probe);
+    if (m_settings.goal.kind == JobGoal::Kind::Quality && !video)
+        //: A file given --target-quality that has no video
+        return tr("The file has no video, and a quality goal measures pictures");
+    return QString();
+}
+
+QString BatchRunner::goalRefusalText(const GoalFit &fit)
+{
+    using Reason = GoalFit::Reason;
+    switch (fit.reason) {
+    case Reason::NoCommand:
+        //: Why --target-size or --target-quality cannot be had with the preset
+        return tr("The preset has no command");
+    case Reason::NoPlainOutput:
+        //: Why --target-size or --target-quality cannot be had with the preset
+        return tr("The preset's output is no plain file (standard output, a pattern, a device)");
+    case Reason::StreamCopy:
+        //: Why --target-size or --target-quality cannot be had with the preset
+        return tr("The preset copies the streams as they are: only an encoder can be given a goal");
+    case Reason::UnknownEncoder:
+        if (fit.encoder.isEmpty())
+            //: Why --target-size or --target-quality cannot be had with the preset
+            return tr("The preset names no encoder whose rate or quality the program knows how to set");
+        //: Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder's name
+        return tr("The program does not know how to set the rate or quality of the preset's encoder '%1'").arg(fit.encoder);
+    case Reason::NoQualityKnob:
+        //: Why --target-quality cannot be had with the preset; %1 is an encoder's name
+        return tr("The preset's encoder '%1' has no quality value the program can search").arg(fit.encoder);
+    case Reason::AudioOnly:
+        //: Why --target-quality cannot be had with the preset
+        return tr("The preset makes audio only, and a quality goal measures pictures");
+    case Reason::LosslessAudio:
+        //: Why --target-size cannot be had with the preset; %1 is an encoder's name
+        return tr("The preset's audio encoder '%1' is lossless: no bitrate sets its size").arg(fit.encoder);
+    case Reason::NoStreams:
+        //: Why --target-size or --target-quality cannot be had with the preset
+        return tr("The preset writes neither video nor audio");
+    case Reason::None: break;
+    }
+    return QString();
 }
 
 void BatchRunner::settle(ConversionJob *job, const JobOutcome &given)

@@ -3,6 +3,8 @@
 #include "cli/BatchInputs.h"
 #include "engine/ConversionSession.h"
 #include "core/TimeRange.h"
+#include "ffmpeg/GoalFit.h"
+#include "ffmpeg/JobGoal.h"
 
 #include <QHash>
 #include <QObject>
@@ -34,6 +36,8 @@ public:
         // An output that exists counts as converted, unless the ledger shows it another input's,
         // or left unfinished by a killed run (then it is removed and converted again).
         bool skipExisting = false;
+        // Every file's; a goal needs each file's length, so the files are probed first.
+        JobGoal goal = JobGoal();
         bool hasRange() const { return !from.text.isEmpty() || !to.text.isEmpty(); }
     };
     using Summary = JobTally;
@@ -60,6 +64,10 @@ public:
     int indexOf(const ConversionJob *job) const;
     // The files with a job that has not ended, at most, for `maxRunning` at once.
     static int ahead(int maxRunning) { return qMax(8, 4 * maxRunning); }
+    // Whether the settings' preset can take their goal (it always can without one).
+    GoalFit goalFit() const { return m_goalFit; }
+    // Why a preset cannot take a goal, in a sentence.
+    static QString goalRefusalText(const GoalFit &fit);
 
 signals:
     void finished(const BatchRunner::Summary &summary);
@@ -81,7 +89,11 @@ private:
     void retireEnded();
     void finishIfDone();
 
+    // Why a probed file cannot be given the goal; empty when it can.
+    QString goalRefusal(const ProbeInfo &probe) const;
+
     Settings m_settings;
+    GoalFit m_goalFit;
     ConversionSession m_session;
     BatchInputs m_inputs;
     std::map<int, File> m_files; // the files with a job now, by index

@@ -35,8 +35,10 @@ const QString kTo = QStringLiteral("to");
 const QString kListPresets = QStringLiteral("list-presets");
 const QString kOutputDir = QStringLiteral("output-dir");
 const QString kSkipExisting = QStringLiteral("skip-existing");
+const QString kTargetSize = QStringLiteral("target-size");
+const QString kTargetQuality = QStringLiteral("target-quality");
 // The options that only --convert takes.
-const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting};
+const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting, kTargetSize, kTargetQuality};
 // Qt's own, besides those addHelpOption and addVersionOption give: the help that lists Qt's
 // options as well.
 const QString kHelpAll = QStringLiteral("help-all");
@@ -91,6 +93,21 @@ QList<QCommandLineOption> setUpParser(QCommandLineParser &parser)
                                      "command run again finishes a batch that was stopped. An output that a killed run "
                                      "(SIGKILL, a power cut) left unfinished is deleted and converted again; one made from "
                                      "another input is never counted.")},
+        {kTargetSize,
+         //: --help: --target-size SIZE; keep the examples of sizes as they are
+         QCoreApplication::translate("CommandLine", "Make each output at most SIZE, audio and container included, by the "
+                                     "video's rate in two passes: 700M, 1.4G, 25MB (k, M, G are powers of 1000; KiB, "
+                                     "MiB, GiB of 1024). An audio-only preset gets it as its audio's rate."),
+         //: --help: the value of --target-size, named in its description
+         QCoreApplication::translate("CommandLine", "SIZE")},
+        {kTargetQuality,
+         //: --help: --target-quality SSIM|LEVEL; keep the level names and numbers as they are
+         QCoreApplication::translate("CommandLine", "Make each output at least this good, at the least size: the encoder's "
+                                     "quality value is searched on samples of the file until the worst one reaches an "
+                                     "SSIM (above 0, at most 1) or a LEVEL: visually-lossless (0.99), high (0.98), "
+                                     "good (0.96)."),
+         //: --help: the value of --target-quality, named in its description
+         QCoreApplication::translate("CommandLine", "SSIM|LEVEL")},
         //: --help: --list-presets
         {kListPresets, QCoreApplication::translate("CommandLine", "Print the title and command of every preset, one preset a line.")},
         //: --help: --presets FILE
@@ -287,16 +304,16 @@ QString loadPresets(PresetStore &store, const Options &options)
 }
 
 // What a folder given as an argument was found to hold.
-QString folderLine(const QString &given, const MediaScan::Result &found)
+QString folderLine(const QString &given, const MediaScan::Listing &found)
 {
     // "FOLDER : 3 video or audio files, 1 other file left out"
     QString line = given + QStringLiteral(" : ");
-    if (found.media.isEmpty())
+    if (found.isEmpty())
         //: What a folder given on the command line holds, after its name and " : "
         line += QCoreApplication::translate("CommandLine", "no video or audio file");
     else
         //: What a folder given on the command line holds, after its name and " : "
-        line += QCoreApplication::translate("CommandLine", "%n video or audio files", nullptr, int(found.media.size()));
+        line += QCoreApplication::translate("CommandLine", "%n video or audio files", nullptr, int(found.size()));
     if (found.notMedia > 0)
         //: Follows "%n video or audio files" (or "no video or audio file")
         line += QCoreApplication::translate("CommandLine", ", %n other files left out", nullptr, found.notMedia);
@@ -345,6 +362,7 @@ BatchRunner::Settings batchSettings(const Options &options, const Tpreset &prese
     settings.to = options.to;
     settings.maxRunning = options.jobs > 0 ? options.jobs : ConversionQueue::defaultMaxRunning();
     settings.skipExisting = options.skipExisting;
+    settings.goal = options.goal;
     return settings;
 }
 
@@ -367,16 +385,17 @@ void addFolder(const QString &file, const QString &path, const QString &outputFo
 {
     const QString folder = QDir::cleanPath(path);
     // Its outputs are not inputs: a second run would convert them again.
-    const MediaScan::Result found = MediaScan::scanFolder(
+    const MediaScan::Listing found = MediaScan::listFolderMedia(
         folder, outputFolder.isEmpty() ? QStringList() : QStringList{outputFolder});
-    files.reserve(found.media.size());
-    for (qsizetype i = 0; i < found.media.size(); ++i) {
-        const QByteArray &raw = found.rawMedia.at(i);
-        const QString alias = makeAlias(aliases, raw, found.media.at(i));
-        files.append({alias.isEmpty() ? found.media.at(i) : alias, alias.isEmpty() ? QByteArray() : raw, folder});
+    files.reserve(found.size(), found.nameBytes());
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const QString media = found.path(i);
+        const QByteArray raw = found.rawName(i);
+        const QString alias = makeAlias(aliases, raw, media);
+        files.append({alias.isEmpty() ? media : alias, alias.isEmpty() ? QByteArray() : raw, folder});
     }
     print(stderr, folderLine(file, found));
-    folderWithout = folderWithout || found.media.isEmpty() || found.unreadableFolders > 0;
+    folderWithout = folderWithout || found.isEmpty() || found.unreadableFolders > 0;
 }
 
 void addFile(const QString &file, const QString &path, QHash<QString, QList<QByteArray>> &rawNames,
@@ -428,6 +447,13 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
         tellSameTitle(options, titled, presets.size());
 
     BatchRunner::Settings settings = batchSettings(options, *preset);
+    // The preset's fault, told once; each file is then counted as failed with the reason.
+    if (const GoalFit fit = FitGoal(preset->Command, options.goal.kind); !fit.available())
+        //: %1 is the preset's title, %2 the option (--target-size or --target-quality), %3 why
+        print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: the preset \"%1\" cannot take %2: %3\n")
+                          .arg(preset->Title,
+                               options.goal.kind == JobGoal::Kind::Size ? QStringLiteral("--target-size") : QStringLiteral("--target-quality"),
+                               BatchRunner::goalRefusalText(fit)));
     if (!options.outputDir.isEmpty()) {
         const QFileInfo dir(options.outputDir);
         settings.outputFolder = QDir::cleanPath(dir.absoluteFilePath());
@@ -501,6 +527,39 @@ bool readJobs(const QCommandLineParser &parser, Options &options)
     return true;
 }
 
+// False, with options.error set, when --target-size or --target-quality is no goal, or both are given.
+bool readGoal(const QCommandLineParser &parser, Options &options)
+{
+    const bool size = parser.isSet(kTargetSize);
+    const bool quality = parser.isSet(kTargetQuality);
+    if (size && quality) {
+        options.error = QCoreApplication::translate("CommandLine", "--target-size and --target-quality cannot go together");
+        return false;
+    }
+    if (size) {
+        const std::optional<qint64> bytes = JobGoal::readSize(parser.value(kTargetSize));
+        if (!bytes) {
+            //: %1 is what was given; keep the examples as they are
+            options.error = QCoreApplication::translate("CommandLine", "--target-size wants a size such as 700M, 1.4G or 25MB, not \"%1\"")
+                                .arg(parser.value(kTargetSize));
+            return false;
+        }
+        options.goal = JobGoal::size(*bytes);
+    }
+    if (quality) {
+        const std::optional<JobGoal> goal = JobGoal::readQuality(parser.value(kTargetQuality));
+        if (!goal) {
+            //: %1 is what was given; keep the level names and numbers as they are
+            options.error = QCoreApplication::translate("CommandLine", "--target-quality wants an SSIM above 0 and at most 1 (0.98) "
+                                                                      "or a level (visually-lossless, high, good), not \"%1\"")
+                                .arg(parser.value(kTargetQuality));
+            return false;
+        }
+        options.goal = *goal;
+    }
+    return true;
+}
+
 // False, with options.error set, when --from or --to is no time.
 bool readTimes(const QCommandLineParser &parser, Options &options)
 {
@@ -532,6 +591,8 @@ void checkConvert(const QCommandLineParser &parser, Options &options)
     if (parser.isSet(kJobs) && !readJobs(parser, options))
         return;
     if (!readTimes(parser, options))
+        return;
+    if (!readGoal(parser, options))
         return;
     if (!options.from.text.isEmpty() && !options.to.text.isEmpty() && options.to.seconds <= options.from.seconds) {
         //: %1 and %2 are times (hh:mm:ss)

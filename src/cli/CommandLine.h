@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TimeRange.h"
+#include "ffmpeg/JobGoal.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,7 @@ struct Options
     RangeTime to;
     QString outputDir;  // empty: outputs beside each input
     bool skipExisting = false;
+    JobGoal goal;      // --target-size or --target-quality; as the preset says without either
     QStringList files; // files and folders, as given
 };
 

@@ -8,6 +8,7 @@
 #include <QMimeDatabase>
 #include <QMimeType>
 #include <QScopeGuard>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -119,32 +120,45 @@ bool isMediaExtension(const QString &fileName)
 
 namespace {
 
-// The positions of `relativePaths` in natural order.
-std::vector<qsizetype> naturalOrder(const QStringList &relativePaths)
+// Natural order of two relative paths, folder by folder, worked out as they are compared.
+bool naturallyBefore(const QCollator &collator, QStringView x, QStringView y)
+{
+    qsizetype xBegin = 0;
+    qsizetype yBegin = 0;
+    for (;;) {
+        qsizetype xEnd = x.indexOf(u'/', xBegin);
+        qsizetype yEnd = y.indexOf(u'/', yBegin);
+        const bool xLast = xEnd < 0;
+        const bool yLast = yEnd < 0;
+        if (xLast)
+            xEnd = x.size();
+        if (yLast)
+            yEnd = y.size();
+        if (const int c = collator.compare(x.sliced(xBegin, xEnd - xBegin), y.sliced(yBegin, yEnd - yBegin)))
+            return c < 0;
+        if (xLast || yLast) {
+            // The one with fewer parts first.
+            if (xLast != yLast)
+                return xLast;
+            break;
+        }
+        xBegin = xEnd + 1;
+        yBegin = yEnd + 1;
+    }
+    // Names the collator holds equal ("A" and "a", "02" and "2") still get one fixed order.
+    return x < y;
+}
+
+// The positions 0 .. count - 1 in natural order of text(position).
+template<typename Text>
+std::vector<quint32> naturalOrder(qsizetype count, Text text)
 {
     const QCollator collator = naturalCollator();
-    std::vector<QStringList> parts;
-    parts.reserve(size_t(relativePaths.size()));
-    for (const QString &path : relativePaths)
-        parts.push_back(path.split(u'/'));
-
-    auto less = [&](qsizetype a, qsizetype b) {
-        const QStringList &x = parts[size_t(a)];
-        const QStringList &y = parts[size_t(b)];
-        const qsizetype common = std::min(x.size(), y.size());
-        for (qsizetype i = 0; i < common; ++i) {
-            if (const int c = collator.compare(x.at(i), y.at(i)))
-                return c < 0;
-        }
-        if (x.size() != y.size())
-            return x.size() < y.size();
-        // Names the collator holds equal ("A" and "a", "02" and "2") still get one fixed order.
-        return relativePaths.at(a) < relativePaths.at(b);
-    };
-    std::vector<qsizetype> order(size_t(relativePaths.size()));
-    std::iota(order.begin(), order.end(), 0);
+    std::vector<quint32> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), quint32(0));
     // Stable: two names that are not UTF-8 may read alike as text.
-    std::stable_sort(order.begin(), order.end(), less);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](quint32 a, quint32 b) { return naturallyBefore(collator, text(a), text(b)); });
     return order;
 }
 
@@ -154,7 +168,7 @@ void sortNaturally(QStringList &relativePaths)
 {
     QStringList sorted;
     sorted.reserve(relativePaths.size());
-    for (qsizetype i : naturalOrder(relativePaths))
+    for (quint32 i : naturalOrder(relativePaths.size(), [&](quint32 i) { return QStringView(relativePaths.at(i)); }))
         sorted.append(relativePaths.at(i));
     relativePaths = std::move(sorted);
 }
@@ -199,15 +213,16 @@ std::set<FolderId> leftOutFolders(const QByteArray &rootBytes, const QStringList
     return walked;
 }
 
+// Found files, each one's path below the folder walked as bytes, one after the other.
 struct Found
 {
-    QString relative;
-    QByteArray raw; // empty when the text names the file
+    QByteArray names;
+    std::vector<qint64> ends;
 };
 
 // One folder's entries: its subfolders go to `pending`, its video and audio files to `found`.
-void listFolder(DIR *listing, const QByteArray &dir, const QString &prefix, QMimeDatabase &mimeTypes,
-                QList<QByteArray> &pending, std::vector<Found> &found, int &notMedia)
+void listFolder(DIR *listing, const QByteArray &dir, qsizetype prefixSize, QMimeDatabase &mimeTypes,
+                QList<QByteArray> &pending, Found &found, int &notMedia)
 {
     const int dirFd = ::dirfd(listing);
     while (const dirent *entry = ::readdir(listing)) {
@@ -233,40 +248,46 @@ void listFolder(DIR *listing, const QByteArray &dir, const QString &prefix, QMim
         if (!S_ISREG(st.st_mode))
             continue;
         const QString text = QFile::decodeName(path);
-        if (isMediaFile(mimeTypes, path, text))
-            found.push_back({text.mid(prefix.size()), needsBytes(path) ? path : QByteArray()});
-        else
+        if (isMediaFile(mimeTypes, path, text)) {
+            found.names.append(QByteArrayView(path).sliced(prefixSize));
+            found.ends.push_back(found.names.size());
+        } else
             ++notMedia;
-    }
-}
-
-void takeInNaturalOrder(const std::vector<Found> &found, const QString &prefix, Result &result)
-{
-    QStringList relative;
-    relative.reserve(qsizetype(found.size()));
-    for (const Found &f : found)
-        relative.append(f.relative);
-    result.media.reserve(relative.size());
-    result.rawMedia.reserve(relative.size());
-    for (qsizetype i : naturalOrder(relative)) {
-        result.media.append(prefix + found[size_t(i)].relative);
-        result.rawMedia.append(found[size_t(i)].raw);
     }
 }
 
 } // namespace
 
-Result scanFolder(const QString &folder, const QStringList &leftOut)
+QByteArrayView Listing::relative(qsizetype found) const
 {
-    Result result;
+    const qint64 begin = found > 0 ? m_ends[size_t(found) - 1] : 0;
+    return QByteArrayView(m_names).sliced(begin, m_ends[size_t(found)] - begin);
+}
+
+QString Listing::path(qsizetype index) const
+{
+    return m_prefix + QFile::decodeName(relative(m_order[size_t(index)]).toByteArray());
+}
+
+QByteArray Listing::rawName(qsizetype index) const
+{
+    QByteArray path = m_prefixBytes;
+    path.append(relative(m_order[size_t(index)]));
+    return needsBytes(path) ? path : QByteArray();
+}
+
+Listing listFolderMedia(const QString &folder, const QStringList &leftOut)
+{
+    Listing result;
     const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    const QString prefix = root.endsWith(u'/') ? root : root + u'/';
+    result.m_prefix = root.endsWith(u'/') ? root : root + u'/';
+    result.m_prefixBytes = QFile::encodeName(result.m_prefix);
     const QByteArray rootBytes = QFile::encodeName(root);
 
     QMimeDatabase mimeTypes;
     std::set<FolderId> walked = leftOutFolders(rootBytes, leftOut);
     QList<QByteArray> pending{rootBytes};
-    std::vector<Found> found;
+    Found found;
     while (!pending.isEmpty()) {
         const QByteArray dir = pending.takeLast();
         FolderId id;
@@ -281,10 +302,46 @@ Result scanFolder(const QString &folder, const QStringList &leftOut)
         const auto close = qScopeGuard([listing] { ::closedir(listing); });
         if (!walked.insert(id).second)
             continue;
-        listFolder(listing, dir, prefix, mimeTypes, pending, found, result.notMedia);
+        listFolder(listing, dir, result.m_prefixBytes.size(), mimeTypes, pending, found, result.notMedia);
     }
 
-    takeInNaturalOrder(found, prefix, result);
+    found.names.squeeze();
+    found.ends.shrink_to_fit();
+    result.m_names = std::move(found.names);
+    result.m_ends = std::move(found.ends);
+    // Each name is read as text only while it is compared.
+    QString x, y;
+    bool second = false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    result.m_order = naturalOrder(qsizetype(result.m_ends.size()), [&](quint32 i) -> QStringView {
+        QString &text = second ? y : x;
+        second = !second;
+        const QByteArrayView bytes = result.relative(i);
+        // Decoded into the text's own room: no allocation per comparison. Most names are ASCII;
+        // UTF-8 never takes more UTF-16 units than bytes.
+        if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; })) {
+            text = QLatin1StringView(bytes.data(), bytes.size());
+        } else {
+            text.resize(bytes.size());
+            text.truncate(utf8.appendToBuffer(text.data(), bytes) - text.constData());
+        }
+        return text;
+    });
+    return result;
+}
+
+Result scanFolder(const QString &folder, const QStringList &leftOut)
+{
+    const Listing listing = listFolderMedia(folder, leftOut);
+    Result result;
+    result.media.reserve(listing.size());
+    result.rawMedia.reserve(listing.size());
+    for (qsizetype i = 0; i < listing.size(); ++i) {
+        result.media.append(listing.path(i));
+        result.rawMedia.append(listing.rawName(i));
+    }
+    result.notMedia = listing.notMedia;
+    result.unreadableFolders = listing.unreadableFolders;
     return result;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QMimeType;
 
 // Finding the video and audio files below a folder.
@@ -20,12 +22,41 @@ struct Result
     int unreadableFolders = 0;  // folders that could not be listed, the chosen one included
 };
 
+// What a walk found, in little more than the bytes of the names: each file's path below the
+// folder walked, one after the other, and its place in natural order.
+class Listing
+{
+public:
+    qsizetype size() const { return qsizetype(m_order.size()); }
+    bool isEmpty() const { return m_order.empty(); }
+    // The `index`th file in natural order: its absolute path, and as in Result::rawMedia.
+    QString path(qsizetype index) const;
+    QByteArray rawName(qsizetype index) const;
+    // The bytes of all the paths below the folder walked, one after the other.
+    qsizetype nameBytes() const { return m_names.size(); }
+
+    int notMedia = 0;           // files of another type
+    int unreadableFolders = 0;  // folders that could not be listed, the chosen one included
+
+private:
+    friend Listing listFolderMedia(const QString &folder, const QStringList &leftOut);
+    QByteArrayView relative(qsizetype found) const;
+
+    QString m_prefix;          // the folder walked, with its last '/'
+    QByteArray m_prefixBytes;  // the same as bytes
+    QByteArray m_names;        // each file's path below the folder, as bytes
+    std::vector<qint64> m_ends; // where each one ends in m_names, in the order found
+    std::vector<quint32> m_order; // positions in m_ends, in natural order
+};
+
 // Every video or audio file below `folder`, at any depth, whatever bytes its name or its folders'
 // names hold. Hidden files and folders are left out, and so are folders reached through a
 // symbolic link; links to files count as files. The folders `leftOut` (told by device and inode,
 // however they are named) are not walked when below `folder`: a batch's output folder inside the
 // folder it converts, whose outputs a second run would convert again.
 Result scanFolder(const QString &folder, const QStringList &leftOut = {});
+// The same walk, kept compact: a batch of a great many files costs little more than their names.
+Listing listFolderMedia(const QString &folder, const QStringList &leftOut = {});
 
 // True for a video or audio type, a type derived from one, or a container that the type
 // database does not file under either (Matroska, Ogg, ASF, RealMedia, MXF) when found by content.

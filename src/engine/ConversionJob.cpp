@@ -5,6 +5,7 @@
 #include "ffmpeg/OutputTarget.h"
 #include "ffmpeg/PlayStatus.h"
 #include "ffmpeg/RunLines.h"
+#include "ffmpeg/SizeTarget.h"
 #include "ffmpeg/ToolCommands.h"
 #include "core/File_Unit.h"
 #include "core/String_Unit.h"
@@ -314,6 +315,8 @@ std::optional<JobOutcome> ConversionJob::startChecked(const Request &request)
     const bool toStandardOutput = !cmd.args.isEmpty() && OutputTarget::IsStandardOutput(cmd.args.constLast());
     if (std::optional<JobOutcome> refused = refuseCommand(toStandardOutput))
         return refused;
+    if (std::optional<JobOutcome> refused = refuseGoal(request, cmd))
+        return refused;
     if (std::optional<JobOutcome> refused = claimOutput())
         return refused;
     m_outputSeen.reset();
@@ -367,6 +370,71 @@ std::optional<JobOutcome> ConversionJob::refuseCommand(bool toStandardOutput)
     return std::nullopt;
 }
 
+std::optional<JobOutcome> ConversionJob::refuseGoal(const Request &request, const ConversionCommand &cmd)
+{
+    if (!request.goal.isOn())
+        return std::nullopt;
+    const RateControl::GoalSupport support = RateControl::SupportFor(cmd.args, request.goal.kind, SizeTarget::InputHasVideo(m_probe));
+    m_startRefusal = goalUnavailableText(support);
+    if (!m_startRefusal.isEmpty())
+        return refuse(JobOutcome::Cause::GoalUnavailable);
+    if (request.goal.kind != JobGoal::Kind::Size)
+        return std::nullopt;
+    const SizeTarget::Budget budget = SizeTarget::Plan({cmd.args, request.goal.sizeBytes, m_outputDuration, m_probe});
+    switch (budget.refusal) {
+    case SizeTarget::Budget::Refusal::NoLength:
+        //: A size goal's start refused: the probe found no length
+        m_startRefusal = tr("The length of this file is not known, and a size can only be kept to over a known length.");
+        return refuse(JobOutcome::Cause::GoalUnavailable);
+    case SizeTarget::Budget::Refusal::TooSmall:
+        //: A size goal's start refused; %1 is the size asked for ("25.0 MB"), %2 the length in seconds, %3 the least size
+        m_startRefusal = tr("The size asked for, %1, is too small for %2 s of this file: it takes at least %3.")
+                             .arg(File_Unit::BytesToReadableSize(request.goal.sizeBytes))
+                             .arg(m_outputDuration, 0, 'f', 1)
+                             .arg(File_Unit::BytesToReadableSize(budget.leastBytes));
+        return refuse(JobOutcome::Cause::SizeTooSmall);
+    case SizeTarget::Budget::Refusal::None: break;
+    }
+    return std::nullopt;
+}
+
+QString ConversionJob::goalUnavailableText(const RateControl::GoalSupport &support)
+{
+    using Reason = RateControl::GoalSupport::Reason;
+    switch (support.reason) {
+    case Reason::None: return QString();
+    case Reason::NoCommand:
+        //: Why a job's goal cannot be had
+        return tr("There is no command to give a goal to.");
+    case Reason::NoPlainOutput:
+        //: Why a job's goal cannot be had: the command ends in "-", a pattern such as "%03d.png", or a protocol
+        return tr("A goal needs an output file of its own, and this command writes to standard output, a pattern of files "
+                  "or a stream.");
+    case Reason::StreamCopy:
+        //: Why a job's goal cannot be had: the preset has "-c copy"
+        return tr("The preset copies the streams as they are: nothing is encoded that a goal could set.");
+    case Reason::UnknownEncoder:
+        if (support.encoder.isEmpty())
+            //: Why a job's goal cannot be had: no -c:v, and a container whose usual encoder is unknown
+            return tr("The preset names no encoder, and the program does not know which one its output format uses.");
+        //: Why a job's goal cannot be had; %1 is an encoder's name
+        return tr("The program does not know how to set the rate or the quality of the encoder '%1'.").arg(support.encoder);
+    case Reason::NoQualityKnob:
+        //: Why a quality goal cannot be had; %1 is an encoder's name
+        return tr("The encoder '%1' has no quality setting the program can search.").arg(support.encoder);
+    case Reason::AudioOnly:
+        //: Why a quality goal cannot be had
+        return tr("A quality goal measures the picture, and this output has sound only.");
+    case Reason::LosslessAudio:
+        //: Why a size goal cannot be had; %1 is an audio encoder's name ("flac")
+        return tr("The audio encoder '%1' is lossless: no bitrate sets its size.").arg(support.encoder);
+    case Reason::NoStreams:
+        //: Why a job's goal cannot be had: the command has both -vn and -an
+        return tr("This command writes neither video nor audio.");
+    }
+    return QString();
+}
+
 std::optional<JobOutcome> ConversionJob::claimOutput()
 {
     // Another input's output is refused whatever becomes of it: two files never share one.
@@ -416,9 +484,23 @@ void ConversionJob::beginRun(const Request &request, const ConversionCommand &cm
 {
     m_refusal = JobOutcome();
     m_outcome = JobOutcome();
-    m_steps = m_planner ? m_planner(cmd) : std::vector<JobStep>();
+    m_stepPlan.reset();
+    if (m_planner) {
+        m_steps = m_planner(cmd);
+    } else {
+        StepPlanInputs inputs;
+        inputs.command = cmd;
+        inputs.plan = request;
+        inputs.probe = m_probe;
+        inputs.inputPath = m_inputPath;
+        inputs.outputPath = m_outputIsFile ? m_outputFilename : QString();
+        inputs.seconds = m_outputDuration;
+        inputs.checkOutput = m_context->checkOutputs();
+        m_stepPlan = m_planMaker ? m_planMaker(inputs) : MakeStepPlan(inputs);
+        m_steps = m_stepPlan ? m_stepPlan->steps() : std::vector<JobStep>();
+    }
     if (m_steps.empty())
-        m_steps = {JobStep{JobStep::Kind::Conversion, m_arguments, 1}};
+        m_steps = {JobStep{JobStep::Kind::Conversion, m_arguments, 1, true}};
     m_stepIndex = 0;
     m_toStandardOutput = toStandardOutput;
     note(String_Unit::JoinCommand(m_steps.front().arguments) + QLatin1Char('\n'));
@@ -461,7 +543,7 @@ void ConversionJob::startStep(qsizetype index)
     m_conversion->Command = String_Unit::JoinCommand(step.arguments);
     m_conversion->LowPriority = m_context->lowPriority();
     // Only the run that writes the output has any to pass on.
-    m_conversion->ForwardStandardOutput = m_toStandardOutput && index + 1 == qsizetype(m_steps.size());
+    m_conversion->ForwardStandardOutput = m_toStandardOutput && index == outputStep();
     m_conversion->Resume();
 }
 
@@ -815,8 +897,22 @@ void ConversionJob::conversionEnded(bool received)
     const RunFacts run = runFacts(received);
     if (!m_noAnswer)
         m_overwriteRefused = run.lines.overwriteRefused;
-    const JobOutcome judged = JudgeEnd(run);
-    if (judged.kind != JobOutcome::Kind::Converted || run.lastStep) {
+    JobOutcome judged = JudgeEnd(run);
+    if (judged.kind != JobOutcome::Kind::Converted || m_conversion->closeRequested()) {
+        finish(judged);
+        return;
+    }
+    QPointer<ConversionJob> self(this);
+    if (std::optional<JobOutcome> failed = heedPlan()) {
+        if (self)
+            finish(*failed);
+        return;
+    }
+    if (!self)
+        return;
+    if (m_stepIndex + 1 >= qsizetype(m_steps.size())) {
+        if (m_stepPlan)
+            m_stepPlan->addMeasures(judged);
         finish(judged);
         return;
     }
@@ -840,7 +936,8 @@ RunFacts ConversionJob::runFacts(bool received) const
     run.noAnswer = m_noAnswer;
     run.inputRefusal = m_inputRefusal;
     // A run that was stopped (aborted, closed, not answering) is the plan's last whatever follows.
-    run.lastStep = m_stepIndex + 1 >= qsizetype(m_steps.size()) || m_conversion->closeRequested();
+    run.lastStep = m_stepIndex + 1 >= qsizetype(m_steps.size()) || m_stepIndex >= outputStep()
+                   || m_conversion->closeRequested();
     run.outputIsFile = m_outputIsFile;
     run.outputExists = m_outputIsFile && QFileInfo::exists(m_outputFilename);
     run.lastLines = m_recent.lines();
@@ -848,6 +945,50 @@ RunFacts ConversionJob::runFacts(bool received) const
     run.inputPath = m_inputPath;
     run.outputPath = m_outputFilename;
     return run;
+}
+
+qsizetype ConversionJob::outputStep() const
+{
+    for (qsizetype i = 0; i < qsizetype(m_steps.size()); ++i) {
+        if (m_steps[size_t(i)].writesOutput)
+            return i;
+    }
+    return qsizetype(m_steps.size()) - 1;
+}
+
+StepEnd ConversionJob::stepEnd() const
+{
+    StepEnd end;
+    end.index = m_stepIndex;
+    end.step = &m_steps[size_t(m_stepIndex)];
+    end.lastLines = m_recent.lines();
+    end.outputBytes = m_outputIsFile && QFileInfo::exists(m_outputFilename) ? File_Unit::FileSizeOf(m_outputFilename) : -1;
+    end.fileBytes = end.step->file.isEmpty() || !QFileInfo::exists(end.step->file) ? -1 : File_Unit::FileSizeOf(end.step->file);
+    return end;
+}
+
+std::optional<JobOutcome> ConversionJob::heedPlan()
+{
+    if (!m_stepPlan)
+        return std::nullopt;
+    StepVerdict verdict = m_stepPlan->stepEnded(stepEnd());
+    if (verdict.replaceRest) {
+        m_steps.resize(size_t(m_stepIndex + 1));
+        m_steps.insert(m_steps.end(), verdict.rest.begin(), verdict.rest.end());
+    }
+    std::vector<std::function<void()>> notes;
+    for (const QString &text : std::as_const(verdict.notes))
+        notes.push_back([this, text] { note(text); });
+    if (!inTurn(notes))
+        return std::nullopt;
+    if (verdict.failed) {
+        JobOutcome failed = *verdict.failed;
+        failed.kind = JobOutcome::Kind::Failed;
+        failed.inputPath = m_inputPath;
+        failed.outputPath = m_outputFilename;
+        return failed;
+    }
+    return std::nullopt;
 }
 
 QString ConversionJob::failureText(const JobOutcome &outcome)
@@ -868,6 +1009,17 @@ QString ConversionJob::failureText(const JobOutcome &outcome)
     case JobOutcome::Failure::EmptyOutput:
         //: Why a conversion failed, in "Conversion failed (%1)"
         return tr("exit code 0, but the output is empty");
+    case JobOutcome::Failure::ShortOutput:
+        //: Why a conversion failed, in "Conversion failed (%1)": what the check of the output decoded
+        return tr("the output is %1 s long, %2 s were planned")
+            .arg(outcome.measures.seconds, 0, 'f', 1)
+            .arg(outcome.measures.plannedSeconds, 0, 'f', 1);
+    case JobOutcome::Failure::Undecodable:
+        //: Why a conversion failed, in "Conversion failed (%1)"
+        return tr("the output does not decode");
+    case JobOutcome::Failure::OverSize:
+        //: Why a conversion failed, in "Conversion failed (%1)": a size goal was missed twice
+        return tr("the output is %1, above the size asked for").arg(File_Unit::BytesToReadableSize(outcome.measures.bytes));
     case JobOutcome::Failure::None: break;
     }
     return QString();
@@ -877,6 +1029,8 @@ void ConversionJob::finish(const JobOutcome &judged)
 {
     m_updateTimer->stop();
     m_outcome = judged;
+    // Its files (pass logs, samples) go with it: the run is over.
+    m_stepPlan.reset();
     // What the end tells, in order: any of it may be heard by a handler that deletes the job.
     std::vector<std::function<void()>> tells;
     const auto tellNote = [this, &tells](const QString &text) {
@@ -958,7 +1112,8 @@ void ConversionJob::tick()
     // Only the running step's lines tell how far it is.
     in.lastLine = m_output.lineCount() > m_stepFirstLine ? m_output.lastLine() : QString();
     std::tie(in.stepFrom, in.stepShare) = stepShare(m_stepIndex);
-    in.outputDuration = m_outputDuration;
+    const double stepSeconds = m_steps.empty() ? 0 : m_steps[size_t(m_stepIndex)].seconds;
+    in.outputDuration = stepSeconds > 0 ? stepSeconds : m_outputDuration;
     in.readableOutputDuration = m_readableOutputDuration;
     in.outputFileSize = File_Unit::FileSizeOf(m_outputFilename);
     in.inputFileSize = m_inputFileSize;

@@ -9,10 +9,12 @@
 #include "engine/OutputLock.h"
 #include "engine/OutputLines.h"
 #include "engine/OutputSpool.h"
+#include "engine/StepPlan.h"
 #include "ffmpeg/OutputTarget.h"
 #include "ffmpeg/ProbeParser.h"
 #include "engine/ProbeQueue.h"
 #include "ffmpeg/ProgressTick.h"
+#include "ffmpeg/RateControl.h"
 #include "core/File_Unit.h"
 #include "core/SafeSave.h"
 #include "process/DOSThread.h"
@@ -37,19 +39,6 @@ enum class JobWarning {
     InputRefused, // the input is no file, or did not answer
     ProbeFailed,  // the probe printed nothing, or said the file is not there
     NoOutput      // the conversion printed nothing
-};
-
-// One ffmpeg run of a job's plan. A job runs its steps in order, one at a time, under one
-// progress, one pause and one abort, and its outcome is judged once: after the last step, or at
-// the first that fails.
-struct JobStep
-{
-    enum class Kind {
-        Conversion // a run of ffmpeg over the input; the plan's last one writes the job's output
-    };
-    Kind kind = Kind::Conversion;
-    QStringList arguments; // the program first
-    double weight = 1;     // its share of the job's progress, against the other steps' weights
 };
 
 // What a job needs from whoever holds it: the session, or a test.
@@ -119,6 +108,8 @@ public:
     // lines its own ffmpeg prints before it encodes. For a batch that needs no range check, where
     // a second ffmpeg start per file would cost as much as converting a short one.
     virtual bool probeFirst() const { return true; }
+    // Every output is decoded whole once written, and its length compared with the planned one.
+    virtual bool checkOutputs() const { return false; }
 };
 
 // One input file: its probe, its conversion, its previews and its progress. Holds no widget:
@@ -137,10 +128,14 @@ public:
     // the command names, which is what the start checked, locked and noted, and what the end
     // looks for. Made at the start, after the checks.
     using StepPlanner = std::function<std::vector<JobStep>(const ConversionCommand &command)>;
+    // How a start's plan is made from what the job knows then (MakeStepPlan unless set).
+    using PlanMaker = std::function<std::unique_ptr<StepPlan>(const StepPlanInputs &inputs)>;
 
     // What the job is to be converted with, as chosen so far (the start's request once started).
     void setPlan(const Request &plan);
     const Request &plan() const { return m_plan; }
+    // Why a goal cannot be had with a command (RateControl::SupportFor), in a sentence; empty when it can.
+    static QString goalUnavailableText(const RateControl::GoalSupport &support);
     // A run that ended in an earlier life of the program: the state (Terminated or Failed), the
     // output and the reason come back, and nothing runs.
     void restoreEnded(const JobOutcome &outcome);
@@ -166,9 +161,11 @@ public:
     bool prepared() const { return m_ahead.has_value(); }
     // Lets go of what prepare() took: the job's start is not near any more.
     void dropPreparation();
-    // How the next starts plan their runs; none: the command's one conversion.
+    // How the next starts plan their runs: fixed steps, or a plan that follows each step's end;
+    // none: the plan the goal and the checks ask for (MakeStepPlan).
     void setStepPlanner(StepPlanner planner) { m_planner = std::move(planner); }
-    // The started run's plan, and the step running (or the one that ended it).
+    void setPlanMaker(PlanMaker maker) { m_planMaker = std::move(maker); }
+    // The started run's steps as known so far, and the step running (or the one that ended it).
     const std::vector<JobStep> &steps() const { return m_steps; }
     qsizetype stepIndex() const { return m_stepIndex; }
     // The output file `request` would write now (resolved), without starting anything; empty
@@ -298,6 +295,12 @@ private:
     // A step's run has ended: its facts are judged, and the plan goes on or the job ends.
     void conversionEnded(bool received);
     RunFacts runFacts(bool received) const;
+    // The plan's step that writes the output: the one that says so, else the last.
+    qsizetype outputStep() const;
+    StepEnd stepEnd() const;
+    // The plan's verdict on a step that exited well: its notes told, its steps taken in; the
+    // failure it makes, if any.
+    std::optional<JobOutcome> heedPlan();
     // Runs the plan's step `index`: the first in the runner the job was made with, each later
     // one in a runner of its own.
     void startStep(qsizetype index);
@@ -337,6 +340,8 @@ private:
     // The start's checks, in turn, each the refusal it makes; nothing: go on.
     std::optional<JobOutcome> refuseInput(const Request &request);
     std::optional<JobOutcome> refuseCommand(bool toStandardOutput);
+    // A goal the command cannot be given, or a size too small for the length.
+    std::optional<JobOutcome> refuseGoal(const Request &request, const ConversionCommand &cmd);
     // The output is nobody else's: the lock is taken and an existing file answered for.
     std::optional<JobOutcome> claimOutput();
     // The command built for the start, kept: its arguments, its text, its output and its length.
@@ -407,6 +412,8 @@ private:
     ProgressState m_progress;
 
     StepPlanner m_planner;
+    PlanMaker m_planMaker;
+    std::unique_ptr<StepPlan> m_stepPlan; // the running plan's; gone with its run
     std::vector<JobStep> m_steps;
     qsizetype m_stepIndex = 0;
     qint64 m_stepFirstLine = 0; // the output's lines before the running step's

@@ -114,6 +114,9 @@ public:
     // default), or take what they need from their conversion's first lines
     // (JobContext::probeFirst).
     void setProbeFirst(bool first) { m_probeFirst = first; }
+    // Jobs started from now on decode their output whole once written and compare its length
+    // with the planned one (Check Each Output, --verify).
+    void setCheckOutputs(bool check) { m_checkOutputs = check; }
 
     // Stops everything at once (the program is closing): nothing queued starts, running
     // conversions are killed; nothing ends as if finished.
@@ -153,6 +156,7 @@ public:
     bool lowPriority() const override { return m_lowPriority; }
     bool passesStandardOutput() const override { return m_passesStandardOutput; }
     bool probeFirst() const override { return m_probeFirst; }
+    bool checkOutputs() const override { return m_checkOutputs; }
 
 signals:
     void jobAdded(ConversionJob *job);
@@ -245,4 +249,5 @@ private:
     bool m_passesStandardOutput = false;
     bool m_lowPriority = false;
     bool m_probeFirst = true;
+    bool m_checkOutputs = false;
 };

@@ -28,7 +28,8 @@ JobOutcome JudgeEnd(const RunFacts &run)
         failure = Failure::ExitCode;
     else if (run.lastStep && run.outputIsFile && !run.outputExists)
         failure = Failure::NoOutputFile;
-    else if (!run.lines.emptyOutput.isEmpty())
+    // A first pass writes no media (libvpx's says so): only the output's run must have some.
+    else if (run.lastStep && !run.lines.emptyOutput.isEmpty())
         failure = Failure::EmptyOutput;
     if (failure == Failure::None) {
         outcome.kind = JobOutcome::Kind::Converted;

@@ -4,6 +4,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include <optional>
+
 // How one job's turn ended, decided by whoever ended it: the job for a run, the queue or the
 // session for a start that never ran. Views choose the words.
 struct JobOutcome
@@ -19,7 +21,9 @@ struct JobOutcome
         MissingEncoder, // the command asks for an encoder ffmpeg lacks
         BadRange,       // the range starts at or past the end, does not end after it starts, or has no end
         BadInput,       // the input is no file or did not answer
-        NoPreset        // nothing to convert with
+        NoPreset,       // nothing to convert with
+        GoalUnavailable, // the goal cannot be reached with the preset's command (or without the input's length)
+        SizeTooSmall    // the size asked for is below what the length's audio, container and least video rate take
     };
     // How a failed run went wrong (ffmpeg's own words for it are the reason).
     enum class Failure {
@@ -28,7 +32,22 @@ struct JobOutcome
         CouldNotStart,
         ExitCode,     // exited with exitCode, not 0; or printed nothing at all
         NoOutputFile, // exited 0, but no output file was written
-        EmptyOutput   // exited 0, but said its output is empty
+        EmptyOutput,  // exited 0, but said its output is empty
+        ShortOutput,  // the check decoded less than was planned (measures.seconds)
+        Undecodable,  // the check could not decode the output
+        OverSize      // a size goal's output stayed above the size, also at the lower rate
+    };
+    // What was found of the output: the goal's and the check's figures. Unknown: -1, or none.
+    struct Measures
+    {
+        qint64 bytes = -1;                       // the output file's size
+        double plannedSeconds = -1;              // the length the run was to give
+        double seconds = -1;                     // the length the check decoded
+        std::optional<double> ssim = std::nullopt; // the whole output against the input
+        std::optional<double> value = std::nullopt; // the encoder's quality value a search chose
+        qint64 videoBitrate = 0;                 // bits per second a size goal encoded the video at
+        int attempts = 0;                        // a size goal's encodes (2: again at a lower rate)
+        bool operator==(const Measures &) const = default;
     };
 
     Kind kind = Kind::NotStarted;
@@ -41,6 +60,7 @@ struct JobOutcome
     bool outputBeingWritten = false; // refused: another job writes the output now, so it counts as there
     Failure failure = Failure::None; // failed: how
     int exitCode = 0;                // failed with Failure::ExitCode: ffmpeg's exit code
+    Measures measures;               // converted, or failed by a check or a goal
 
     // Refused because its output is taken: retried later, it may well run.
     bool skipped() const

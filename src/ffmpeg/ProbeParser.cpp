@@ -4,10 +4,69 @@
 #include "core/String_Unit.h"
 #include "core/Time_Unit.h"
 
+#include <QRegularExpression>
+
 #include <limits>
 #include <optional>
 
 using namespace String_Unit;
+
+namespace {
+
+// A stream's own bitrate, printed as ", 96 kb/s" among its details; 0 when none is.
+qint64 streamBitrate(const QString &details)
+{
+    static const QRegularExpression rate(QStringLiteral("(?:^|, )(\\d+) kb/s(?:,|$| )"));
+    const QRegularExpressionMatch m = rate.match(details);
+    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
+
+// "mono", "stereo", "5.1(side)", "4 channels": how many; 0 when none is printed.
+int channelCount(const QString &details)
+{
+    static const QRegularExpression layout(QStringLiteral("Hz, ([^,]+)"));
+    const QRegularExpressionMatch m = layout.match(details);
+    if (!m.hasMatch())
+        return 0;
+    const QString name = m.captured(1).trimmed();
+    if (name == QLatin1String("mono"))
+        return 1;
+    if (name.startsWith(QLatin1String("stereo")) || name == QLatin1String("downmix"))
+        return 2;
+    static const QRegularExpression counted(QStringLiteral("^(\\d+) channels"));
+    if (const QRegularExpressionMatch c = counted.match(name); c.hasMatch())
+        return c.captured(1).toInt();
+    static const QRegularExpression surround(QStringLiteral("^(\\d+)\\.(\\d+)"));
+    if (const QRegularExpressionMatch c = surround.match(name); c.hasMatch())
+        return c.captured(1).toInt() + c.captured(2).toInt();
+    if (name == QLatin1String("quad"))
+        return 4;
+    return 0;
+}
+
+// The streams' lines ("    Stream #0:1(eng): Audio: aac (LC), 48000 Hz, stereo, fltp, 128 kb/s").
+void readStreams(const QStringList &lines, ProbeInfo &info)
+{
+    static const QRegularExpression stream(QStringLiteral("^\\s*Stream #\\d+:\\d+[^:]*: (Video|Audio): (.*)$"));
+    bool videoSeen = false;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = stream.match(line);
+        if (!m.hasMatch())
+            continue;
+        const QString details = m.captured(2).trimmed();
+        if (m.captured(1) == QLatin1String("Audio")) {
+            info.audioStreams.append({streamBitrate(details), channelCount(details)});
+        } else if (!videoSeen) {
+            videoSeen = true;
+            info.videoBitrate = streamBitrate(details);
+            static const QRegularExpression fps(QStringLiteral("(?:^|, )(\\d+(?:\\.\\d+)?) fps(?:,|$| )"));
+            if (const QRegularExpressionMatch f = fps.match(details); f.hasMatch())
+                info.videoFps = ParseToolNumber(f.captured(1)).value_or(0);
+        }
+    }
+}
+
+} // namespace
 
 ProbeInfo ParseProbe(const QString &probeText, const ProbeInfo &previous)
 {
@@ -20,7 +79,9 @@ ProbeInfo ParseProbe(const QString &probeText, const ProbeInfo &previous)
     const QString endMark = QStringLiteral("<END>");
     // The first "Duration: " of the whole text counts, whichever line it stands on.
     info.FReadableInputDuration = ExtractAfter(probeText, QStringLiteral("Duration: "), 8);
-    for (const QString &rawLine : TextToLines(probeText)) {
+    const QStringList lines = TextToLines(probeText);
+    readStreams(lines, info);
+    for (const QString &rawLine : lines) {
         const QString line = rawLine + endMark;
         if (info.FReadableVideoCodec.isEmpty())
             info.FReadableVideoCodec = RemoveSpaces(ExtractBetween(line, QStringLiteral("Video:"), endMark).at(0));

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+// One audio stream of the input, as the probe printed it.
+struct ProbeAudioStream
+{
+    qint64 bitrate = 0; // kb/s; 0: not printed (Matroska keeps none)
+    int channels = 0;   // 1 mono, 2 stereo, 6 for 5.1, ...; 0: not printed
+    bool operator==(const ProbeAudioStream &) const = default;
+};
 
 // What `ffmpeg -i FILE` tells about the input.
 struct ProbeInfo
@@ -16,6 +25,9 @@ struct ProbeInfo
     qint64 FBits = 0;               // kilobits
     bool noOutput = false;          // nothing at all was printed: "An Error occured"
     bool noSuchFile = false;        // "No such file or directory" was printed
+    QList<ProbeAudioStream> audioStreams; // the input's audio streams, in order
+    qint64 videoBitrate = 0;        // kb/s of the first video stream, where printed; else 0
+    double videoFps = 0;            // the first video stream's frames a second, whatever else it prints; else 0
 };
 
 // `probeText` is the output exactly as the child wrote it (chunks joined without anything added).

@@ -321,7 +321,15 @@ void TFrame1::buildConvertButtons()
     Pause_Btn = named(new QPushButton(Panel3), "Pause_Btn");
     fitButton(Pause_Btn, 87, 21, {tr("Pause"), tr("Resume")});
     Pause_Btn->move(11, 53 - 26);
-    Panel3->setFixedWidth(qMax(107, qMax(Convert_Btn->width(), Pause_Btn->width()) + 20));
+    // At the top of the strip, clear of Pause_Btn: the file's goal, which it shows.
+    Goal_Btn = named(new QPushButton(Panel3), "Goal_Btn");
+    //: A file's button beside its preset list: opens the choice of a size or quality the output is to have
+    fitButton(Goal_Btn, 87, 21, {tr("Goal...")});
+    Goal_Btn->move(11, 1);
+    Goal_Btn->setEnabled(m_presetEnabled);
+    Panel3->setFixedWidth(qMax(107, std::max({Convert_Btn->width(), Pause_Btn->width(), Goal_Btn->width()}) + 20));
+    Goal_Btn->setFixedWidth(Panel3->width() - 20);
+    showGoalCaption();
     showPause(m_pauseShown, m_paused);
 }
 
@@ -351,6 +359,7 @@ void TFrame1::connectControls()
 {
     connect(Convert_Btn, &QPushButton::clicked, this, &TFrame1::convertClicked);
     connect(Pause_Btn, &QPushButton::clicked, this, &TFrame1::pauseClicked);
+    connect(Goal_Btn, &QPushButton::clicked, this, &TFrame1::goalClicked);
     connect(Close_Btn, &QPushButton::clicked, this, &TFrame1::closeClicked);
     connect(preset_Combo, &QComboBox::activated, this, [this] {
         m_presetNote.clear();
@@ -836,6 +845,8 @@ void TFrame1::showPause(bool shown, bool paused)
                               : //: Button of a running conversion: stops ffmpeg until Resume
                                 tr("Pause"));
     Pause_Btn->setVisible(shown);
+    // In a large font the two may meet: while Pause is there, it wins.
+    Goal_Btn->setVisible(!shown || !Goal_Btn->geometry().intersects(Pause_Btn->geometry()));
 }
 
 void TFrame1::setPresetEnabled(bool enabled)
@@ -843,6 +854,32 @@ void TFrame1::setPresetEnabled(bool enabled)
     m_presetEnabled = enabled;
     if (preset_Combo)
         preset_Combo->setEnabled(enabled);
+    if (Goal_Btn)
+        Goal_Btn->setEnabled(enabled);
+}
+
+void TFrame1::showGoal(const QString &caption, const QString &tip)
+{
+    m_goalCaption = caption;
+    m_goalTip = tip;
+    showGoalCaption();
+}
+
+void TFrame1::showGoalCaption()
+{
+    if (!Goal_Btn)
+        return;
+    //: A file's button beside its preset list: opens the choice of a size or quality the output is to have
+    const QString caption = m_goalCaption.isEmpty() ? tr("Goal...") : m_goalCaption;
+    // A long goal is cut to the button, whole in its tooltip.
+    Goal_Btn->setText(Goal_Btn->fontMetrics().elidedText(caption, Qt::ElideRight, Goal_Btn->width() - 10));
+    Goal_Btn->setToolTip(m_goalTip);
+}
+
+void TFrame1::showGoalNote(const QString &note)
+{
+    m_goalNote = note;
+    showFailureLine();
 }
 
 void TFrame1::selectPreset(int position)

@@ -76,6 +76,11 @@ public:
     // it is paused; the progress line above the bar then says so too.
     void showPause(bool shown, bool paused);
     void setPresetEnabled(bool enabled);
+    // The goal button beside the preset list (enabled with it): `caption` shows the goal ("≤ 25 MB");
+    // empty for none, when it reads "Goal...". `tip` says it in a sentence.
+    void showGoal(const QString &caption, const QString &tip);
+    // Under the progress bar, after a failure or a preset's note: what became of the goal.
+    void showGoalNote(const QString &note);
     // The preset list's selection: the program's choice (no pick is signalled), and what it
     // shows, the user's typing included.
     void selectPreset(int position);
@@ -127,6 +132,8 @@ signals:
     void endSetClicked();
     // The user picked an entry of the preset list.
     void presetPicked();
+    // The user pressed the goal button.
+    void goalClicked();
     // The user changed the range's mode or one of its times.
     void rangeEdited();
     // The Trim page has been opened for the first time.
@@ -195,6 +202,7 @@ private:
     QLabel *Failure_Lbl = nullptr;
     QPushButton *Convert_Btn = nullptr;
     QPushButton *Pause_Btn = nullptr;
+    QPushButton *Goal_Btn = nullptr;
 
     // "Trim"
     QWidget *Trim = nullptr;
@@ -257,11 +265,18 @@ private:
     void showProgression();
     QString m_progression;
     // The line under the progress bar: the failure, else what became of the chosen preset.
-    const QString &failureLine() const { return m_failure.isEmpty() ? m_presetNote : m_failure; }
+    const QString &failureLine() const
+    {
+        return !m_failure.isEmpty() ? m_failure : !m_presetNote.isEmpty() ? m_presetNote : m_goalNote;
+    }
+    void showGoalCaption();
     void showFailureLine();
     void presetRefreshed(bool removed, const QString &title);
     QString m_failure;
     QString m_presetNote;
+    QString m_goalNote;
+    QString m_goalCaption;
+    QString m_goalTip;
     // The choice of a panel not built yet, across a publish.
     std::optional<Tpreset> m_keptChoice;
     bool m_keptUnbuilt = false;

@@ -1,6 +1,7 @@
 #include "panel/TVideoConversion_Unit.h"
 
 #include "panel/Frame.h"
+#include "panel/GoalChoice.h"
 #include "core/HarvoltError.h"
 #include "core/TimeRange.h"
 #include "core/Registry_Unit.h"
@@ -67,6 +68,7 @@ void TVideoConversion::connectPanel(QWidget *parent)
     wire(&TFrame1::beginningSetClicked, &TVideoConversion::Beginning_Time_Set_BtnClick);
     wire(&TFrame1::endSetClicked, &TVideoConversion::End_Time_Set_BtnClick);
     wire(&TFrame1::presetPicked, &TVideoConversion::preset_ComboSelect);
+    wire(&TFrame1::goalClicked, &TVideoConversion::Goal_BtnClick);
     connect(m_frame, &TFrame1::rangeEdited, this, [this] {
         updatePlan();
         requestFrames();
@@ -239,7 +241,65 @@ std::optional<ConversionJob::Request> TVideoConversion::conversionRequest() cons
         return std::nullopt;
     const TFrame1::Range range = m_frame->range();
     // The combo shows the published list: its position designates a preset there.
-    return requestWith(presets().at(presetIndex), TimeRange::read(range.enabled, range.beginning, range.end));
+    return withGoal(requestWith(presets().at(presetIndex), TimeRange::read(range.enabled, range.beginning, range.end)));
+}
+
+ConversionJob::Request TVideoConversion::withGoal(ConversionJob::Request request) const
+{
+    request.goal = m_goal;
+    // What a search found holds for the plan it was found for only: the same command, the same
+    // part of the input (an off range is off whatever its fields hold) and the same goal.
+    if (request.goal.foundValue) {
+        JobGoal bare = request.goal;
+        bare.foundValue.reset();
+        const bool sameRange = request.range.isOn() ? request.range == m_foundFor.range : !m_foundFor.range.isOn();
+        if (request.presetCommand != m_foundFor.presetCommand || !sameRange || bare != m_foundFor.goal)
+            request.goal.foundValue.reset();
+    }
+    return request;
+}
+
+GoalFit TVideoConversion::goalFit(JobGoal::Kind kind) const
+{
+    const int presetIndex = selectedPresetIndex();
+    if (presetIndex < 0)
+        return {};
+    // A file without video makes audio of any preset.
+    const ProbeInfo &probe = m_job->probe();
+    const bool video = !m_job->probeEnded() || !m_job->inputRefusal().isEmpty()
+                       || (!probe.FReadableVideoCodec.isEmpty() && probe.FReadableVideoCodec != QLatin1String("?") && !IsCoverArt(probe));
+    return FitGoal(presets().at(presetIndex).Command, kind, video);
+}
+
+bool TVideoConversion::setGoal(const JobGoal &goal)
+{
+    if (m_job->state() != JobState::Waiting || !goalFit(goal.kind).available())
+        return false;
+    m_goal = goal;
+    m_frame->showGoalNote(QString());
+    showGoal();
+    updatePlan();
+    return true;
+}
+
+void TVideoConversion::showGoal()
+{
+    m_frame->showGoal(GoalChoice::shortText(m_goal), GoalChoice::longText(m_goal));
+}
+
+void TVideoConversion::dropUnfitGoal()
+{
+    if (!m_goal.isOn())
+        return;
+    const GoalFit fit = goalFit(m_goal.kind);
+    if (fit.available())
+        return;
+    //: Under a waiting file's progress bar once its preset cannot take its goal: %1 is the goal
+    //: ("≤ 25 MB"), %2 why not, in a sentence
+    m_frame->showGoalNote(tr("The goal %1 does not apply to this preset and was dropped: %2")
+                              .arg(GoalChoice::shortText(m_goal), GoalChoice::refusalText(fit)));
+    m_goal = JobGoal::asPreset();
+    showGoal();
 }
 
 void TVideoConversion::selectPreset(int position)
@@ -250,8 +310,10 @@ void TVideoConversion::selectPreset(int position)
 
 void TVideoConversion::updatePlan()
 {
-    if (m_job && m_job->state() == JobState::Waiting)
-        m_job->setPlan(conversionRequest().value_or(ConversionJob::Request()));
+    if (!m_job || m_job->state() != JobState::Waiting)
+        return;
+    dropUnfitGoal();
+    m_job->setPlan(conversionRequest().value_or(ConversionJob::Request()));
 }
 
 // Twice the pictures' size on the page: sharp on a high-density screen, small through the pipe.
@@ -325,6 +387,11 @@ std::optional<ConversionJob::Request> TVideoConversion::restore(const KeptJob &k
     const int found = PresetStore::FindKept(presets(), kept.plan.presetTitle, kept.plan.presetCommand);
     if (found >= 0)
         m_frame->selectPreset(found);
+    // The goal comes back with what was found for it, which holds while the plan is the one kept.
+    m_goal = kept.plan.goal;
+    m_foundFor = kept.plan;
+    m_foundFor.goal.foundValue.reset();
+    showGoal();
     if (kept.plan.range.isOn()) {
         const TFrame1::Range range{true, kept.plan.range.begin().text, kept.plan.range.end().text};
         if (m_job->probeEnded())
@@ -342,7 +409,7 @@ std::optional<ConversionJob::Request> TVideoConversion::restore(const KeptJob &k
     }
     if (found < 0)
         return std::nullopt;
-    return requestWith(presets().at(found), kept.plan.range);
+    return withGoal(requestWith(presets().at(found), kept.plan.range));
 }
 
 void TVideoConversion::markMissing()
@@ -465,6 +532,29 @@ void TVideoConversion::preset_ComboSelect()
 {
     Registry_Unit::WriteRegistryString(QStringLiteral("LastPreset"), m_frame->presetChoice().text);
     updatePlan();
+}
+
+void TVideoConversion::Goal_BtnClick()
+{
+    if (m_job->state() != JobState::Waiting)
+        return;
+    QWidget *parent = m_host->dialogParent();
+    if (selectedPresetIndex() < 0) {
+        m_host->dialogs().message(parent, tr("No preset selected !"), IDialogs::Icon::Warning, IDialogs::Button::Ok,
+                                  m_job->namePath());
+        return;
+    }
+    QPointer<TVideoConversion> self(this);
+    const std::optional<JobGoal> chosen =
+        GoalChoice::ask(m_host->dialogs(), parent,
+                        //: The title of a file's goal dialog
+                        tr("Goal"),
+                        //: Over the choices of a file's goal dialog; %1 is the file's name
+                        tr("What the output of %1 is to be:").arg(QFileInfo(m_job->namePath()).fileName()), m_goal,
+                        goalFit(JobGoal::Kind::Size), goalFit(JobGoal::Kind::Quality));
+    if (!self || !chosen)
+        return;
+    setGoal(*chosen);
 }
 
 void TVideoConversion::Save_Log_BtnClick()

@@ -3,6 +3,8 @@
 #include "engine/ConversionJob.h"
 #include "engine/ConversionSession.h"
 #include "engine/JobSource.h"
+#include "ffmpeg/GoalFit.h"
+#include "ffmpeg/JobGoal.h"
 #include "pictures/FrameGrabber.h"
 #include "records/SessionFile.h"
 #include "panel/Frame.h"
@@ -83,6 +85,8 @@ public:
     void Beginning_Time_Set_BtnClick();
     void End_Time_Set_BtnClick();
     void preset_ComboSelect();
+    // Asks for the file's goal beside its preset, with the goals its preset cannot take disabled.
+    void Goal_BtnClick();
     void Update_TimerTimer() { m_job->tick(); }
 
     // Runner deliveries, handed on as the runners hand them.
@@ -105,6 +109,13 @@ public:
     // Selects the preset at that position of the panel's list, as a pick would (without writing
     // the remembered one).
     void selectPreset(int position);
+    // The file's goal: what Convert starts with beside the preset.
+    const JobGoal &goal() const { return m_goal; }
+    // Whether the selected preset can take a goal of that kind (with no preset selected, it can).
+    GoalFit goalFit(JobGoal::Kind kind) const;
+    // Gives the waiting file that goal, as the goal dialog does; false, changing nothing, when its
+    // preset cannot take it.
+    bool setGoal(const JobGoal &goal);
     // Shows the job as an earlier life of the program left it: its preset (PresetStore::FindKept),
     // its range, and a run that had ended. What it would be converted with now: the preset's
     // current command with the kept range; nothing when no preset stands for the kept one.
@@ -138,6 +149,11 @@ private:
     // The file's thumbnail, once the panel is on screen and the file probed.
     void requestThumbnail();
     int selectedPresetIndex() const;
+    // The request with the file's goal.
+    ConversionJob::Request withGoal(ConversionJob::Request request) const;
+    // A goal the selected preset cannot take goes, and the panel says so.
+    void dropUnfitGoal();
+    void showGoal();
     // The presets the panel's list shows.
     const QList<Tpreset> &presets() const;
 
@@ -146,6 +162,9 @@ private:
     qint32 FNumber = 0;
     QPointer<ConversionJob> m_job;
     bool m_queueLocked = false;
+    JobGoal m_goal;
+    // The plan a restored goal's found value was found for: it holds only while the plan stays that.
+    JobPlan m_foundFor;
     // A restored range, shown once the probe has set the range's defaults.
     std::optional<TFrame1::Range> m_restoredRange;
     FrameGrabber m_frames;

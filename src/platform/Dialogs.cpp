@@ -11,6 +11,7 @@ public:
     bool countdown(QWidget *, const QString &, int) override { return false; }
     int askChoice(QWidget *, const QString &, const QStringList &) override { return -1; }
     int chooseItem(QWidget *, const QString &, const QString &, const QStringList &) override { return -1; }
+    OptionChosen chooseOption(QWidget *, const Options &) override { return {}; }
     void message(QWidget *, const QString &, Icon, Button, const QString &) override {}
     QString chooseOpenFile(QWidget *, const QString &) override { return QString(); }
     QString chooseFolder(QWidget *, const QString &) override { return QString(); }

@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QList>
 #include <QUrl>
+
+#include <functional>
 
 class QWidget;
 
@@ -13,6 +16,31 @@ class IDialogs
 public:
     enum class Icon { None, Information, Warning, Critical };
     enum class Button { Ok, Yes };
+
+    // One of a few options, each perhaps with a value typed or picked from proposals.
+    struct Option
+    {
+        QString caption;
+        QString unavailable;   // not empty: the option cannot be chosen, and this says why
+        bool takesValue = false;
+        QStringList proposals; // values to pick from; any other may be typed
+        QString value;         // what its value starts as
+        QString hint;          // shown beside its value (what is meant, what may be typed)
+    };
+    struct Options
+    {
+        QString title;
+        QString label;
+        QList<Option> options;
+        int current = 0;
+        // Why the option's value cannot be taken (OK stays off meanwhile); empty when it can.
+        std::function<QString(int option, const QString &value)> check;
+    };
+    struct OptionChosen
+    {
+        int option = -1; // -1: cancelled
+        QString value;
+    };
 
     virtual ~IDialogs() = default;
 
@@ -29,6 +57,9 @@ public:
     virtual int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) = 0;
     // One of `items` picked from a list (its position); -1 when cancelled.
     virtual int chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items) = 0;
+    // One of `options.options` (an unavailable one cannot be chosen) and its value, which
+    // `options.check` accepts.
+    virtual OptionChosen chooseOption(QWidget *parent, const Options &options) = 0;
     // A message with a single button; `subject`, when given, is the file it is about, shown with it
     // (with many files open, the words alone do not say which).
     virtual void message(QWidget *parent, const QString &text, Icon icon = Icon::None,

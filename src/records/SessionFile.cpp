@@ -38,6 +38,51 @@ std::optional<KeptJob::State> stateNamed(const QString &name)
     return std::nullopt;
 }
 
+QJsonObject goalObject(const JobGoal &goal)
+{
+    QJsonObject o;
+    if (goal.kind == JobGoal::Kind::Size) {
+        o.insert(QLatin1String("kind"), QLatin1String("size"));
+        o.insert(QLatin1String("bytes"), double(goal.sizeBytes));
+    } else {
+        o.insert(QLatin1String("kind"), QLatin1String("quality"));
+        o.insert(QLatin1String("ssim"), goal.minSsim);
+        if (goal.level != JobGoal::Level::Custom)
+            o.insert(QLatin1String("level"), JobGoal::levelKey(goal.level));
+    }
+    if (goal.foundValue)
+        o.insert(QLatin1String("found"), *goal.foundValue);
+    return o;
+}
+
+// A goal that cannot be read is none: the preset's command runs as it is.
+JobGoal goalOf(const QJsonValue &value)
+{
+    const QJsonObject o = value.toObject();
+    const QString kind = o.value(QLatin1String("kind")).toString();
+    JobGoal goal;
+    if (kind == QLatin1String("size")) {
+        const double bytes = o.value(QLatin1String("bytes")).toDouble();
+        if (!(bytes >= 1) || bytes > 9.0e18)
+            return {};
+        goal = JobGoal::size(qint64(bytes));
+    } else if (kind == QLatin1String("quality")) {
+        const std::optional<JobGoal> level = JobGoal::readQuality(o.value(QLatin1String("level")).toString());
+        const double ssim = o.value(QLatin1String("ssim")).toDouble();
+        if (level && o.contains(QLatin1String("level")))
+            goal = *level;
+        else if (ssim > 0 && ssim <= 1)
+            goal = JobGoal::quality(ssim);
+        else
+            return {};
+    } else {
+        return {};
+    }
+    if (const QJsonValue found = o.value(QLatin1String("found")); found.isDouble())
+        goal.foundValue = found.toDouble();
+    return goal;
+}
+
 } // namespace
 
 QByteArray SessionFile::ToJson(const QList<KeptJob> &jobs)
@@ -57,6 +102,8 @@ QByteArray SessionFile::ToJson(const QList<KeptJob> &jobs)
             o.insert(QLatin1String("begin"), job.plan.range.begin().text);
             o.insert(QLatin1String("end"), job.plan.range.end().text);
         }
+        if (job.plan.goal.isOn())
+            o.insert(QLatin1String("goal"), goalObject(job.plan.goal));
         o.insert(QLatin1String("state"), nameOf(job.state));
         if (!job.reason.isEmpty())
             o.insert(QLatin1String("reason"), job.reason);
@@ -112,6 +159,8 @@ std::optional<QList<KeptJob>> SessionFile::FromJson(const QByteArray &json, QStr
         if (o.value(QLatin1String("range")).toBool())
             job.plan.range = TimeRange::read(true, o.value(QLatin1String("begin")).toString(),
                                              o.value(QLatin1String("end")).toString());
+        // Written before goals were, a job has none.
+        job.plan.goal = goalOf(o.value(QLatin1String("goal")));
         job.reason = o.value(QLatin1String("reason")).toString();
         job.output = o.value(QLatin1String("output")).toString();
         jobs.append(job);

@@ -79,7 +79,8 @@ void tst_mainwindow::startsEmpty()
     }
     // The batch commands sit between Add and Preset Manager; the first four keep their order.
     QCOMPARE(menu, (QStringList{"Add", "Add Folder...", "Convert All", "Stop Queue", "Pause All", "Resume All",
-                                "Use One Preset For All...", "Conversions At Once", "Low Priority", "Output Folder...",
+                                "Use One Preset For All...", "Use One Goal For All...", "Conversions At Once", "Low Priority",
+                                "Output Folder...",
                                 "When the queue ends", "Preset Manager", "Print Encoders", "Exit"}));
     QCOMPARE(ctl<QAction>(w, "About1")->text(), QStringLiteral("About"));
     QVERIFY(fx.dialogs.shown.isEmpty());

@@ -155,6 +155,8 @@ private slots:
     void outputFolder_data();
     void outputFolder();
     void claimOutlastsItsJob();
+    void goals_data();
+    void goals();
     void interruptedFarAhead();
 };
 
@@ -516,4 +518,77 @@ void tst_batch_runner::interruptedFarAhead()
 }
 
 QTEST_GUILESS_MAIN(tst_batch_runner)
+void tst_batch_runner::goals_data()
+{
+    QTest::addColumn<JobGoal>("goal");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("clip"); // "video", "unknown length", "audio"
+    QTest::addColumn<bool>("probed");  // the file is probed first
+    QTest::addColumn<JobOutcome::Kind>("kind");
+    QTest::addColumn<QString>("reason"); // refused: why
+
+    using Kind = JobOutcome::Kind;
+    const QString copy = S("ffmpeg -i [InputFile] -c copy [InpuFilePath]copy[InputFileName].mkv");
+    const QString mp3 = S("ffmpeg -i [InputFile] -vn -c:a libmp3lame [InpuFilePath]a[InputFileName].mp3");
+    QTest::newRow("size") << JobGoal::size(100'000'000) << kQuick << S("video") << true << Kind::Converted << QString();
+    QTest::newRow("size, the length unknown") << JobGoal::size(100'000'000) << kQuick << S("unknown length") << true
+                                              << Kind::Refused << S("The duration is unknown, so the goal cannot be planned");
+    QTest::newRow("quality of a file without video")
+        << JobGoal::quality(JobGoal::Level::High) << kQuick << S("audio") << true << Kind::Refused
+        << S("The file has no video, and a quality goal measures pictures");
+    QTest::newRow("size, a copy") << JobGoal::size(100'000'000) << copy << S("video") << false << Kind::Refused
+                                  << S("The preset copies the streams as they are: only an encoder can be given a goal");
+    QTest::newRow("quality, audio only") << JobGoal::quality(0.97) << mp3 << S("video") << false << Kind::Refused
+                                         << S("The preset makes audio only, and a quality goal measures pictures");
+    QTest::newRow("quality, an unknown encoder")
+        << JobGoal::quality(0.97) << S("ffmpeg -i [InputFile] -c:v ffv1 [InpuFilePath]f[InputFileName].mkv") << S("video")
+        << false << Kind::Refused << S("The program does not know how to set the rate or quality of the preset's encoder 'ffv1'");
+}
+
+void tst_batch_runner::goals()
+{
+    QFETCH(JobGoal, goal);
+    QFETCH(QString, command);
+    QFETCH(QString, clip);
+    QFETCH(bool, probed);
+    QFETCH(JobOutcome::Kind, kind);
+    QFETCH(QString, reason);
+
+    QString file;
+    if (clip == QLatin1String("unknown length"))
+        file = TestEnv::makeClip(work(S("a.m4v")), 2, false, S("64x48"), {S("-c:v"), S("mpeg4"), S("-f"), S("m4v")});
+    else if (clip == QLatin1String("audio"))
+        file = TestEnv::makeClip(work(S("a.m4a")), 2, true, S("64x48"), {S("-vn")});
+    else
+        file = TestEnv::makeClip(work(S("a.mkv")), 2, true, S("64x48"));
+    QVERIFY(!file.isEmpty());
+
+    BatchRunner::Settings settings;
+    settings.presetCommand = command;
+    settings.goal = goal;
+    QVERIFY(!settings.hasRange());
+    BatchRunner runner(settings);
+    // A goal is planned from the file's length: the probe comes first, unless the preset cannot take it.
+    QCOMPARE(runner.session().probeFirst(), probed);
+    QCOMPARE(runner.goalFit().available(), probed);
+    Follower follower(runner);
+    runner.session().registerTracker(&follower);
+    QSignalSpy finished(&runner, &BatchRunner::finished);
+    runner.start(QStringList{file});
+    QVERIFY(finished.wait(kWait));
+    checkOneEndEach(runner, follower, finished);
+
+    const JobOutcome &outcome = follower.outcome(0);
+    QVERIFY2(outcome.kind == kind, qPrintable(outcome.reason));
+    if (kind == JobOutcome::Kind::Converted) {
+        QVERIFY(QFileInfo(outcome.outputPath).size() <= goal.sizeBytes);
+        return;
+    }
+    QCOMPARE(outcome.cause, JobOutcome::Cause::GoalUnavailable);
+    QCOMPARE(outcome.reason, reason);
+    QVERIFY(outcome.failed());
+    QVERIFY(follower.notes.contains(reason));
+    QCOMPARE(follower.started, 0);
+}
+
 #include "tst_batch_runner.moc"

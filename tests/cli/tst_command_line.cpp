@@ -140,6 +140,9 @@ private slots:
     void standardOutput();
     void ffmpegStartsPerFile_data();
     void ffmpegStartsPerFile();
+    void goalsRefused_data();
+    void goalsRefused();
+    void targetSizeConverts();
 };
 
 void tst_command_line::initTestCase()
@@ -176,6 +179,8 @@ void tst_command_line::requested_data()
     QTest::newRow("after --, only files") << QStringList{S("prog"), S("--"), S("--convert")} << false;
     QTest::newRow("--skip-existing") << QStringList{S("prog"), S("--skip-existing"), S("a.mp4")} << true;
     QTest::newRow("--output-dir=DIR") << QStringList{S("prog"), S("--output-dir=out"), S("a.mp4")} << true;
+    QTest::newRow("--target-size") << QStringList{S("prog"), S("--target-size"), S("25MB"), S("a.mp4")} << true;
+    QTest::newRow("--target-quality=LEVEL") << QStringList{S("prog"), S("--target-quality=high"), S("a.mp4")} << true;
 }
 
 void tst_command_line::requested()
@@ -235,6 +240,31 @@ void tst_command_line::parse_data()
                                                  << S("--output-dir goes with --convert, not --list-presets");
     QTest::newRow("output folder empty") << QStringList{p, S("--convert"), S("--preset=T"), S("--output-dir="), S("a")}
                                          << int(Mode::Convert) << S("--output-dir wants a folder");
+    QTest::newRow("target size") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-size"), S("1.4G"), S("a")}
+                                 << int(Mode::Convert) << QString();
+    QTest::newRow("target quality level") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-quality"),
+                                                         S("visually-lossless"), S("a")}
+                                          << int(Mode::Convert) << QString();
+    QTest::newRow("target quality SSIM") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-quality=0.975"), S("a")}
+                                         << int(Mode::Convert) << QString();
+    QTest::newRow("target size not a size") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-size"), S("big"), S("a")}
+                                            << int(Mode::Convert)
+                                            << S("--target-size wants a size such as 700M, 1.4G or 25MB, not \"big\"");
+    QTest::newRow("target size of nothing") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-size=0"), S("a")}
+                                            << int(Mode::Convert) << S("--target-size wants a size");
+    QTest::newRow("target quality above 1") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-quality"), S("1.2"), S("a")}
+                                            << int(Mode::Convert)
+                                            << S("--target-quality wants an SSIM above 0 and at most 1 (0.98) or a level "
+                                                 "(visually-lossless, high, good), not \"1.2\"");
+    QTest::newRow("target quality unknown level") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-quality=best"), S("a")}
+                                                  << int(Mode::Convert) << S("--target-quality wants an SSIM");
+    QTest::newRow("both targets") << QStringList{p, S("--convert"), S("--preset=T"), S("--target-size=25M"),
+                                                 S("--target-quality=high"), S("a")}
+                                  << int(Mode::Convert) << S("--target-size and --target-quality cannot go together");
+    QTest::newRow("target without --convert") << QStringList{p, S("--target-size=25M"), S("a")} << int(Mode::Convert)
+                                              << S("--target-size goes with --convert");
+    QTest::newRow("target with the list") << QStringList{p, S("--list-presets"), S("--target-quality=high")}
+                                          << int(Mode::ListPresets) << S("--target-quality goes with --convert, not --list-presets");
 }
 
 void tst_command_line::parse()
@@ -257,6 +287,14 @@ void tst_command_line::parse()
         QCOMPARE(options.outputDir, QString());
         QVERIFY(!options.skipExisting);
     }
+    if (QTest::currentDataTag() == QByteArray("convert"))
+        QCOMPARE(options.goal, JobGoal::asPreset());
+    if (QTest::currentDataTag() == QByteArray("target size"))
+        QCOMPARE(options.goal, JobGoal::size(1'400'000'000));
+    if (QTest::currentDataTag() == QByteArray("target quality level"))
+        QCOMPARE(options.goal, JobGoal::quality(JobGoal::Level::VisuallyLossless));
+    if (QTest::currentDataTag() == QByteArray("target quality SSIM"))
+        QCOMPARE(options.goal, JobGoal::quality(0.975));
     if (QTest::currentDataTag() == QByteArray("batch options")) {
         QCOMPARE(options.outputDir, S("out"));
         QVERIFY(options.skipExisting);
@@ -405,6 +443,10 @@ void tst_command_line::usageErrors_data()
     QTest::newRow("no such presets file") << QStringList{S("--convert"), S("--presets"), S("/nonexistent/p.xml"),
                                                          S("--preset"), kQuick.Title, S("@clip")}
                                           << S("No presets file");
+    QTest::newRow("bad target size") << convert + QStringList{S("--preset"), kQuick.Title, S("--target-size"), S("25 parsecs"), S("@clip")}
+                                     << S("--target-size wants a size such as 700M, 1.4G or 25MB, not \"25 parsecs\"");
+    QTest::newRow("bad target quality") << convert + QStringList{S("--preset"), kQuick.Title, S("--target-quality=0"), S("@clip")}
+                                        << S("--target-quality wants an SSIM above 0 and at most 1");
 }
 
 void tst_command_line::usageErrors()
@@ -1228,6 +1270,69 @@ void tst_command_line::ffmpegStartsPerFile()
     // Told from the conversion's own lines when there was no probe: the outputs are whole.
     for (int i = 0; i < files; ++i)
         QVERIFY(TestEnv::probeDuration(work(S("quick_s%1.mkv").arg(i))) > 0.4);
+}
+
+void tst_command_line::goalsRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("goal");
+    QTest::addColumn<QString>("told"); // once, before the files; empty: nothing
+    QTest::addColumn<QString>("why");  // each file's reason
+
+    const QString copy = S("ffmpeg -i [InputFile] -c copy [InpuFilePath]copy[InputFileName].mkv");
+    const QString mp3 = S("ffmpeg -i [InputFile] -vn -c:a libmp3lame [InpuFilePath]a[InputFileName].mp3");
+    QTest::newRow("a copy, --target-size")
+        << copy << QStringList{S("--target-size"), S("25MB")}
+        << S("harvolt-video-converter: the preset \"Goal\" cannot take --target-size: The preset copies the streams as they "
+             "are: only an encoder can be given a goal\n")
+        << S("The preset copies the streams as they are: only an encoder can be given a goal");
+    QTest::newRow("audio only, --target-quality")
+        << mp3 << QStringList{S("--target-quality"), S("high")}
+        << S("harvolt-video-converter: the preset \"Goal\" cannot take --target-quality: The preset makes audio only, and a "
+             "quality goal measures pictures\n")
+        << S("The preset makes audio only, and a quality goal measures pictures");
+    QTest::newRow("a file without video, --target-quality")
+        << kQuick.Command << QStringList{S("--target-quality=0.97")} << QString()
+        << S("The file has no video, and a quality goal measures pictures");
+}
+
+void tst_command_line::goalsRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, goal);
+    QFETCH(QString, told);
+    QFETCH(QString, why);
+    const QString presets = work(S("goal presets.xml"));
+    QVERIFY(TestEnv::writePresets(presets, {{S("Goal"), QString(), command}}));
+    QVERIFY(!TestEnv::makeClip(work(S("a.m4a")), 1, true, S("64x48"), {S("-vn")}).isEmpty());
+    QVERIFY(!TestEnv::makeClip(work(S("b.m4a")), 1, true, S("64x48"), {S("-vn")}).isEmpty());
+
+    const Result r = run(QStringList{S("--convert"), S("--presets"), presets, S("--preset"), S("Goal")} + goal
+                         + QStringList{S("a.m4a"), S("b.m4a")});
+    // Counted as failed, not a usage error.
+    QCOMPARE(r.exitCode, 1);
+    if (!told.isEmpty()) {
+        QVERIFY2(r.err.startsWith(told), qPrintable(r.err));
+        QCOMPARE(r.err.count(told), 1);
+    } else {
+        QVERIFY2(!r.err.contains(S("cannot take")), qPrintable(r.err));
+    }
+    QVERIFY2(r.err.contains(S("[1/2] a.m4a : ") + why), qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("[2/2] b.m4a : ") + why), qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("[1/2] a.m4a : failed")), qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(S("Done : 0 converted, 2 failed.\n")), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(work(S("copy_a.mkv"))));
+    QVERIFY(!QFileInfo::exists(work(S("quick_a.mkv"))));
+}
+
+void tst_command_line::targetSizeConverts()
+{
+    QVERIFY(!TestEnv::makeClip(work(S("a.mp4")), 2, true, S("64x48")).isEmpty());
+    const Result r = run(convertArgs(kQuick, {S("--target-size"), S("50M"), S("a.mp4")}));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("[1/1] a.mp4 : converted -> ") + work(S("quick_a.mkv"))), qPrintable(r.err));
+    QVERIFY(QFileInfo(work(S("quick_a.mkv"))).size() <= 50'000'000);
+    QVERIFY(TestEnv::probeDuration(work(S("quick_a.mkv"))) > 1.5);
 }
 
 #include "tst_command_line.moc"

@@ -254,6 +254,84 @@ private slots:
         QCOMPARE(joinedLines(lines).last(), QStringLiteral("--> Conversion failed (exit code 1)"));
     }
 
+    void planFollowsEachStep_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::newRow("writes the output again") << false;
+        QTest::newRow("fails the run") << true;
+    }
+
+    // A plan hears each step that exited well: it may add a step that writes the output again, or
+    // end the run as failed, its own output removed, with the figures it found.
+    void planFollowsEachStep()
+    {
+        QFETCH(bool, fail);
+        // Writes the output, and once it is there either runs the command again over it or fails.
+        class Retry : public StepPlan
+        {
+        public:
+            Retry(const StepPlanInputs &inputs, bool fail) : m_args(inputs.command.args), m_fail(fail) {}
+            std::vector<JobStep> steps() override { return {JobStep{JobStep::Kind::Conversion, m_args, 1, true}}; }
+            StepVerdict stepEnded(const StepEnd &end) override
+            {
+                StepVerdict verdict;
+                m_bytes = end.outputBytes;
+                if (end.index > 0 || end.outputBytes <= 0)
+                    return verdict;
+                verdict.notes << QStringLiteral("again");
+                if (m_fail) {
+                    JobOutcome failed;
+                    failed.failure = JobOutcome::Failure::OverSize;
+                    failed.measures.bytes = end.outputBytes;
+                    verdict.failed = failed;
+                    return verdict;
+                }
+                QStringList again = m_args;
+                again.insert(1, QStringLiteral("-y"));
+                verdict.replaceRest = true;
+                verdict.rest = {JobStep{JobStep::Kind::Conversion, again, 1, true}};
+                return verdict;
+            }
+            void addMeasures(JobOutcome &outcome) const override
+            {
+                outcome.measures.bytes = m_bytes;
+                outcome.measures.attempts = 2;
+            }
+
+        private:
+            QStringList m_args;
+            bool m_fail;
+            qint64 m_bytes = -1;
+        };
+        TestContext context;
+        auto job = probedJob(context);
+        QVERIFY(job);
+        job->setPlanMaker([fail](const StepPlanInputs &inputs) { return std::make_unique<Retry>(inputs, fail); });
+        QSignalSpy lines(job.get(), &ConversionJob::outputLines);
+        QSignalSpy ended(job.get(), &ConversionJob::ended);
+        const QString out = m_sandbox->workDir() + "/again.mkv";
+        QVERIFY(!job->start({"ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]again.mkv"}));
+        QVERIFY(waitEnded(*job));
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(joinedLines(lines).contains(QStringLiteral("--> again")));
+        if (fail) {
+            QCOMPARE(job->state(), JobState::Failed);
+            QCOMPARE(job->outcome().failure, JobOutcome::Failure::OverSize);
+            QVERIFY(job->outcome().measures.bytes > 0);
+            QCOMPARE(job->outcome().outputPath, out);
+            QVERIFY(!QFile::exists(out));
+            QCOMPARE(commandNotes(lines).size(), 1);
+            QVERIFY(joinedLines(lines).last().startsWith(QStringLiteral("--> Conversion failed (the output is ")));
+            return;
+        }
+        QCOMPARE(job->state(), JobState::Terminated);
+        QCOMPARE(job->steps().size(), size_t(2));
+        QCOMPARE(commandNotes(lines).size(), 2);
+        QVERIFY(QFile::exists(out));
+        QCOMPARE(job->outcome().measures.attempts, 2);
+        QCOMPARE(job->outcome().measures.bytes, QFileInfo(out).size());
+    }
+
 private:
     // A run over the input at its own pace that writes nothing: a first pass.
     JobStep firstPass() const

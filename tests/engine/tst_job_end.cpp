@@ -96,6 +96,9 @@ private slots:
             Kind::Failed, Cause::None, Failure::ExitCode, 0, {});
         row("exit 0, said its output is empty", exited(0, {QStringLiteral("Input #0"), kProgress, kEmpty + QStringLiteral("  ")}),
             Kind::Failed, Cause::None, Failure::EmptyOutput, 0, kEmpty);
+        row("exit 0, said its output is empty, a step follows",
+            with(exited(0, {QStringLiteral("Input #0"), kProgress, kEmpty}), [](RunFacts &r) { r.lastStep = false; }),
+            Kind::Converted, Cause::None, Failure::None, 0, {});
         row("exit 0, no output file and said it is empty",
             with(exited(0, {kEmpty}), [](RunFacts &r) { r.outputExists = false; }), Kind::Failed, Cause::None,
             Failure::NoOutputFile, 0, kEmpty);

@@ -73,6 +73,8 @@ private slots:
     void parse();
     void recordedProbe_data();
     void recordedProbe();
+    void streamBitrates_data();
+    void streamBitrates();
     void chunkBoundariesDoNotMatter();
     void commaLocaleStillReadsPoint();
     void realProbe();
@@ -258,6 +260,43 @@ void tst_probe::recordedProbe()
     QTEST(p.FBits, "bits");
     QVERIFY(!p.noOutput);
     QTEST(p.noSuchFile, "noSuchFile");
+}
+
+void tst_probe::streamBitrates_data()
+{
+    QTest::addColumn<QString>("file"); // empty: the worked example's text
+    QTest::addColumn<qint64>("videoBitrate");
+    QTest::addColumn<QString>("audio"); // each stream's "kb/s channels", comma-separated
+    QTest::addColumn<double>("fps");
+
+    QTest::newRow("worked example") << "" << qint64(1200) << "128 2" << 29.97;
+    QTest::newRow("5.1 audio only") << "../data/ffmpeg-5.1/probe-audio-only.txt" << qint64(0) << "64 1" << 0.0;
+    QTest::newRow("5.1 video only") << "../data/ffmpeg-5.1/probe-video-only.txt" << qint64(89) << "" << 25.0;
+    QTest::newRow("5.1 video and audio") << "../data/ffmpeg-5.1/probe-video-audio.txt" << qint64(89) << "96 1" << 25.0;
+    // Matroska keeps no stream bitrates: only the MP3 stream prints its own.
+    QTest::newRow("5.1 multi-stream") << "../data/ffmpeg-5.1/probe-multi-stream.txt" << qint64(0) << "0 1,64 1" << 25.0;
+    QTest::newRow("5.1 surround and stereo") << "../data/ffmpeg-5.1/probe-two-audio.txt" << qint64(89) << "384 6,127 2" << 25.0;
+    QTest::newRow("4.1 video and audio") << "../data/ffmpeg-4.1/probe-video-audio.txt" << qint64(89) << "96 1" << 25.0;
+    QTest::newRow("4.1 multi-stream") << "../data/ffmpeg-4.1/probe-multi-stream.txt" << qint64(0) << "0 1,64 1" << 25.0;
+    QTest::newRow("5.1 missing file") << "../data/ffmpeg-5.1/probe-missing.txt" << qint64(0) << "" << 0.0;
+}
+
+void tst_probe::streamBitrates()
+{
+    QFETCH(QString, file);
+    QString text = kWorkedExample;
+    if (!file.isEmpty()) {
+        const QString path = QFINDTESTDATA(file);
+        QVERIFY2(!path.isEmpty(), qPrintable(file));
+        text = recorded(path);
+    }
+    const ProbeInfo p = ParseProbe(text);
+    QTEST(p.videoBitrate, "videoBitrate");
+    QStringList audio;
+    for (const ProbeAudioStream &a : p.audioStreams)
+        audio << QStringLiteral("%1 %2").arg(a.bitrate).arg(a.channels);
+    QTEST(audio.join(u','), "audio");
+    QTEST(p.videoFps, "fps");
 }
 
 void tst_probe::chunkBoundariesDoNotMatter()

@@ -28,6 +28,9 @@ void FakeDialogs::clear()
     openFolderRequests.clear();
     chooseFolderRequests.clear();
     saveRequests.clear();
+    optionAnswers.clear();
+    optionsShown.clear();
+    optionProblems.clear();
     unexpected = 0;
 }
 
@@ -81,6 +84,34 @@ int FakeDialogs::askChoice(QWidget *, const QString &text, const QStringList &bu
 int FakeDialogs::chooseItem(QWidget *parent, const QString &title, const QString &, const QStringList &items)
 {
     return askChoice(parent, title, items);
+}
+
+IDialogs::OptionChosen FakeDialogs::chooseOption(QWidget *, const Options &options)
+{
+    shown.append({QStringLiteral("options"), options.title, Icon::None, Button::Ok, {}, QString()});
+    optionsShown.append(options);
+    if (whileAsking)
+        whileAsking(options.title);
+    if (optionAnswers.isEmpty()) {
+        ++unexpected;
+        return {};
+    }
+    const OptionChosen answer = optionAnswers.takeFirst();
+    if (answer.option < 0)
+        return {};
+    if (answer.option >= options.options.size() || !options.options.at(answer.option).unavailable.isEmpty()) {
+        ++unexpected;
+        return {};
+    }
+    if (options.check) {
+        const QString why = options.check(answer.option, answer.value);
+        if (!why.isEmpty()) {
+            optionProblems.append(why);
+            ++unexpected;
+            return {};
+        }
+    }
+    return answer;
 }
 
 void FakeDialogs::message(QWidget *, const QString &text, Icon icon, Button button, const QString &subject)

@@ -15,7 +15,7 @@ class FakeDialogs final : public IDialogs
 public:
     struct Shown
     {
-        QString kind; // "okcancel", "yesno", "countdown", "choice", "message"
+        QString kind; // "okcancel", "yesno", "countdown", "choice", "options", "message"
         QString text;
         Icon icon;
         Button button;
@@ -32,6 +32,14 @@ public:
     // Answers for the next askChoice calls (button positions, -1 for closing the dialog); with
     // none left the first button is chosen and the fact is recorded in unexpected.
     QList<int> choices;
+    // Answers for the next chooseOption calls; with none left the dialog is cancelled and the
+    // fact is recorded in unexpected. An answer whose option is unavailable, or whose value the
+    // check refuses, counts as unexpected too (the real dialog would not let it through): the
+    // dialog is then cancelled, and the check's words recorded in optionProblems.
+    QList<OptionChosen> optionAnswers;
+    // The options each chooseOption call was shown, in order.
+    QList<Options> optionsShown;
+    QStringList optionProblems;
     QString openFileAnswer;
     QString folderAnswer;
     QString saveFileAnswer;
@@ -58,6 +66,8 @@ public:
     int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) override;
     // Answered from `choices` as askChoice is.
     int chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items) override;
+    // Recorded in shown ("options", the title) and optionsShown; answered from optionAnswers.
+    OptionChosen chooseOption(QWidget *parent, const Options &options) override;
     void message(QWidget *parent, const QString &text, Icon icon, Button button, const QString &subject) override;
     QString chooseOpenFile(QWidget *parent, const QString &folder) override;
     QString chooseFolder(QWidget *parent, const QString &folder) override;

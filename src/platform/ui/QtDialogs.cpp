@@ -3,6 +3,14 @@
 #include "core/Translations.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -135,4 +143,85 @@ bool QtDialogs::countdown(QWidget *parent, const QString &text, int seconds)
     tick.start();
     box.exec();
     return reached;
+}
+
+IDialogs::OptionChosen QtDialogs::chooseOption(QWidget *parent, const Options &options)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(options.title.isEmpty() ? Translations::ProgramName() : options.title);
+    auto *column = new QVBoxLayout(&dialog);
+    if (!options.label.isEmpty())
+        column->addWidget(new QLabel(options.label, &dialog));
+    QButtonGroup group(&dialog);
+    QList<QComboBox *> values;
+    for (int i = 0; i < options.options.size(); ++i) {
+        const Option &option = options.options.at(i);
+        auto *radio = new QRadioButton(option.caption, &dialog);
+        radio->setObjectName(QStringLiteral("option%1").arg(i));
+        radio->setEnabled(option.unavailable.isEmpty());
+        group.addButton(radio, i);
+        column->addWidget(radio);
+        QComboBox *value = nullptr;
+        if (option.takesValue) {
+            value = new QComboBox(&dialog);
+            value->setObjectName(QStringLiteral("value%1").arg(i));
+            value->setEditable(true);
+            value->setInsertPolicy(QComboBox::NoInsert);
+            value->addItems(option.proposals);
+            value->setEditText(option.value);
+            value->setEnabled(option.unavailable.isEmpty());
+            auto *row = new QHBoxLayout;
+            row->setContentsMargins(24, 0, 0, 0);
+            row->addWidget(value, 1);
+            if (!option.hint.isEmpty())
+                row->addWidget(new QLabel(option.hint, &dialog));
+            column->addLayout(row);
+        }
+        values.append(value);
+        if (!option.unavailable.isEmpty()) {
+            auto *why = new QLabel(option.unavailable, &dialog);
+            why->setWordWrap(true);
+            why->setEnabled(false);
+            why->setContentsMargins(24, 0, 0, 0);
+            column->addWidget(why);
+        }
+    }
+    auto *problem = new QLabel(&dialog);
+    problem->setWordWrap(true);
+    column->addWidget(problem);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    column->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto valueOf = [&values](int i) {
+        return i >= 0 && i < values.size() && values.at(i) ? values.at(i)->currentText() : QString();
+    };
+    auto recheck = [&] {
+        const int chosen = group.checkedId();
+        const QString why = chosen < 0 || !options.check ? QString() : options.check(chosen, valueOf(chosen));
+        problem->setText(why);
+        problem->setVisible(!why.isEmpty());
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(chosen >= 0 && why.isEmpty());
+    };
+    for (int i = 0; i < values.size(); ++i) {
+        QComboBox *value = values.at(i);
+        if (!value)
+            continue;
+        QObject::connect(value, &QComboBox::editTextChanged, &dialog, [&, i] {
+            if (QAbstractButton *radio = group.button(i); radio && !radio->isChecked())
+                radio->setChecked(true);
+            recheck();
+        });
+    }
+    QObject::connect(&group, &QButtonGroup::idToggled, &dialog, [&](int, bool on) {
+        if (on)
+            recheck();
+    });
+    if (QAbstractButton *current = group.button(options.current); current && current->isEnabled())
+        current->setChecked(true);
+    recheck();
+    if (dialog.exec() != QDialog::Accepted || group.checkedId() < 0)
+        return {};
+    return {group.checkedId(), valueOf(group.checkedId()).trimmed()};
 }

@@ -12,6 +12,7 @@ public:
     bool countdown(QWidget *parent, const QString &text, int seconds) override;
     int askChoice(QWidget *parent, const QString &text, const QStringList &buttons) override;
     int chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items) override;
+    OptionChosen chooseOption(QWidget *parent, const Options &options) override;
     void message(QWidget *parent, const QString &text, Icon icon, Button button, const QString &subject = QString()) override;
     QString chooseOpenFile(QWidget *parent, const QString &folder) override;
     QString chooseFolder(QWidget *parent, const QString &folder) override;
