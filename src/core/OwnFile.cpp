@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <utility>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -154,11 +153,8 @@ std::unique_ptr<QFile> openForReading(const QString &path, QString *reason)
     return file;
 }
 
-SafeSave::Result write(const QString &path, const QByteArray &bytes, Sync sync, QFileDevice::Permissions permissions,
-                       QString *replaced)
+SafeSave::Result write(const QString &path, const QByteArray &bytes, Sync sync, QFileDevice::Permissions permissions)
 {
-    if (replaced)
-        replaced->clear();
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     // On Linux the owner is the user: Qt's ...Owner and ...User flags are both taken.
@@ -192,22 +188,13 @@ SafeSave::Result write(const QString &path, const QByteArray &bytes, Sync sync, 
     ::fchmod(fd, mode);
     const bool written = writeAll(fd, bytes) && (sync == Sync::No || ::fdatasync(fd) == 0);
     const int writeError = errno;
-    // A file swapped in is not sent to the disk as one renamed over another is (ext4's
-    // auto_da_alloc): that starts here, so that the next sync brings it along all the same.
-    if (written && sync == Sync::No && replaced)
-        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd) != 0 || !written) {
         const QString reason = systemReason(written ? errno : writeError);
         ::unlink(temporary.constData());
         return {SafeSave::Outcome::CannotWrite, reason};
     }
-    const QByteArray target = QFile::encodeName(path);
-    struct stat there {};
-    if (replaced && ::lstat(target.constData(), &there) == 0 && S_ISREG(there.st_mode)
-        && ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
-        *replaced = QFile::decodeName(temporary);
-    } else if (::rename(temporary.constData(), target.constData()) != 0) {
-        // rename() replaces the name itself: a link there is replaced, never followed.
+    // rename() replaces the name itself: a link there is replaced, never followed.
+    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
         const QString reason = systemReason(errno);
         ::unlink(temporary.constData());
         return {SafeSave::Outcome::CannotWrite, reason};

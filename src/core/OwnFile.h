@@ -37,13 +37,9 @@ std::unique_ptr<QFile> openForReading(const QString &path, QString *reason = nul
 
 // Replaces whatever is at `path` (a file, a link, a FIFO) with a new file holding `bytes`, whole
 // or not at all: written beside it under another name and renamed over it. With Sync::Yes the
-// file and its folder have reached the disk when it returns. With `replaced`, a regular file that
-// was at the path is not freed at once (which makes the file system wait) but swapped, in the
-// same step, for the new one: it is left under a hidden name beside it, given in `replaced`
-// (empty when nothing was left), for the caller to remove when it suits.
+// file and its folder have reached the disk when it returns.
 SafeSave::Result write(const QString &path, const QByteArray &bytes, Sync sync,
-                       QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner,
-                       QString *replaced = nullptr);
+                       QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
 // Brings the regular file at `path`, and its name in its folder, to the disk: what write() with
 // Sync::Yes does, for a file written without it. False when that cannot be done.

@@ -87,16 +87,7 @@ OutputLedger::OutputLedger(const QString &folder)
 
 // A sync here would make every run's end wait for the disk, for a note that a power cut could
 // only turn into a second conversion of an output that ffmpeg never synced either.
-OutputLedger::~OutputLedger()
-{
-    sweep();
-}
-
-void OutputLedger::sweep()
-{
-    for (const QString &path : std::exchange(m_replaced, {}))
-        QFile::remove(path);
-}
+OutputLedger::~OutputLedger() = default;
 
 void OutputLedger::flush()
 {
@@ -154,11 +145,6 @@ bool OutputLedger::Running(const Writer &writer)
 
 bool OutputLedger::put(const Entry &entry, QString *error, OwnFile::Sync sync)
 {
-    return write(entry, error, sync, false);
-}
-
-bool OutputLedger::write(const Entry &entry, QString *error, OwnFile::Sync sync, bool swap)
-{
     if (!QDir().mkpath(m_folder)) {
         //: Why an output being written could not be noted; %1 is a folder
         *error = QCoreApplication::translate("OutputJournal", "cannot make the folder %1").arg(m_folder);
@@ -180,12 +166,8 @@ bool OutputLedger::write(const Entry &entry, QString *error, OwnFile::Sync sync,
     if (entry.file)
         json.insert(QStringLiteral("file"), fileJson(*entry.file));
     // On the disk before anything ffmpeg writes can be, and before anything that trusts it.
-    QString replaced;
     const SafeSave::Result saved = OwnFile::write(pathFor(entry.output), QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n',
-                                                  sync, QFileDevice::ReadOwner | QFileDevice::WriteOwner,
-                                                  swap ? &replaced : nullptr);
-    if (!replaced.isEmpty())
-        m_replaced.append(replaced);
+                                                  sync);
     if (!saved.ok())
         *error = saved.reason;
     return saved.ok();
@@ -227,7 +209,6 @@ std::optional<OutputLedger::Entry> OutputLedger::begin(const QString &output, co
     // The journal's commit that brought this entry to the disk brought the finished entries
     // written before it too: one wait for the disk, not one each.
     m_unsynced.clear();
-    sweep();
     return entry;
 }
 
@@ -235,7 +216,7 @@ bool OutputLedger::seen(Entry &entry, const FileId &file, QString *error)
 {
     entry.file = file;
     // Not synced: should a power cut lose it, the file's birth after the entry still tells.
-    return write(entry, error, OwnFile::Sync::No, true);
+    return put(entry, error, OwnFile::Sync::No);
 }
 
 bool OutputLedger::end(Entry &entry, bool converted, QString *error)
@@ -245,7 +226,7 @@ bool OutputLedger::end(Entry &entry, bool converted, QString *error)
         entry.stage = Stage::Finished;
         entry.file = now;
         QString ignored;
-        if (!write(entry, error ? error : &ignored, OwnFile::Sync::No, true))
+        if (!put(entry, error ? error : &ignored, OwnFile::Sync::No))
             return false;
         if (!m_unsynced.contains(pathFor(entry.output)))
             m_unsynced.append(pathFor(entry.output));

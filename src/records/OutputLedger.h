@@ -58,7 +58,7 @@ public:
     static QString DefaultFolder();
     explicit OutputLedger(const QString &folder = DefaultFolder());
     // Waits for no disk: the finished entries not synced yet reach it as the system writes them
-    // back (see end()). The entries replaced and not yet freed go (sweep()).
+    // back (see end()).
     ~OutputLedger();
     OutputLedger(const OutputLedger &) = delete;
     OutputLedger &operator=(const OutputLedger &) = delete;
@@ -80,10 +80,6 @@ public:
     bool end(Entry &entry, bool converted, QString *error = nullptr);
     // Brings the finished entries not synced yet to the disk.
     void flush();
-    // Frees the entries that seen() and end() replaced: they are swapped out in one step and left
-    // aside (OwnFile::write's `replaced`), since freeing a file makes the file system wait, for
-    // whoever holds the ledger to free at a time when nothing waits for it (begin() does too).
-    void sweep();
     // Writes the entry as it is (whoever it names as the writer).
     bool put(const Entry &entry, QString *error, OwnFile::Sync sync = OwnFile::Sync::Yes);
     std::optional<Entry> entry(const QString &output) const;
@@ -107,10 +103,6 @@ private:
     QString pathFor(const QString &output) const;
     static std::optional<Entry> read(const QString &entryPath);
 
-    // put(); `swap`: the entry replaced is left aside for sweep().
-    bool write(const Entry &entry, QString *error, OwnFile::Sync sync, bool swap);
-
     QString m_folder;
     QStringList m_unsynced; // finished entries written since the last sync
-    QStringList m_replaced; // entries swapped out, not freed yet
 };

@@ -452,8 +452,7 @@ private slots:
         for (const ConversionJob *job : std::as_const(jobs))
             expected << QStringLiteral("noted ") + job->outputFilename();
         QCOMPARE(QString::fromUtf8(TestEnv::readAll(looks)).trimmed().split(u'\n'), expected);
-        // Nothing is left aside in the ledger's folder once it has gone.
-        session.ledger().sweep();
+        // The three entries, and nothing left beside them.
         QCOMPARE(QDir(ledger).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
     }
 
