@@ -97,6 +97,16 @@
         <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
         <translation>Die Voreinstellung schreibt weder Video noch Audio</translation>
     </message>
+    <message>
+        <source>Nothing to estimate: the stretch to convert is empty</source>
+        <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
+        <translation>Nichts zu schätzen: der zu konvertierende Abschnitt ist leer</translation>
+    </message>
+    <message>
+        <source>Nothing to estimate: the command names no output file</source>
+        <extracomment>--estimate: a preset whose command names no output file</extracomment>
+        <translation>Nichts zu schätzen: der Befehl nennt keine Ausgabedatei</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -549,6 +559,11 @@ Dateien:
         <extracomment>%1 is what was given; keep the level names and numbers as they are</extracomment>
         <translation>--target-quality erwartet eine SSIM über 0 und höchstens 1 (0.98) oder eine Stufe (visually-lossless, high, good), nicht „%1“</translation>
     </message>
+    <message>
+        <source>Convert nothing: encode a sample of each file (10 s, from --from or around its middle) with the preset and print the whole output&apos;s predicted size and encoding time, and the sample&apos;s SSIM against the input, a line per file on standard output, then their sums. The exit status is a conversion&apos;s, for the estimates.</source>
+        <extracomment>--help: --estimate</extracomment>
+        <translation>Nichts konvertieren: von jeder Datei eine Probe (10 s, ab --from oder um ihre Mitte) mit der Voreinstellung kodieren und die vorhergesagte Größe und Kodierzeit der ganzen Ausgabe sowie die SSIM der Probe gegenüber der Eingabe ausgeben, eine Zeile je Datei auf der Standardausgabe, dann die Summen. Der Exit-Status ist der einer Konvertierung, für die Schätzungen.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -692,6 +707,51 @@ Dateien:
         <source>the output is %1, above the size asked for</source>
         <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
         <translation>die Ausgabe ist %1 groß, über der gewünschten Größe</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 gives a worst SSIM of %3 (mean %4)</source>
+        <extracomment>A note in the job&apos;s log: one try of a quality search. %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
+        <translation>Qualitätssuche: %1 %2 ergibt eine schlechteste SSIM von %3 (Mittel %4)</translation>
+    </message>
+    <message>
+        <source>Quality: %1 %2, as an earlier search found for this file</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value</extracomment>
+        <translation>Qualität: %1 %2, wie eine frühere Suche für diese Datei ergab</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen, the cheapest whose every sample reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Qualitätssuche: %1 %2 gewählt, der sparsamste Wert, bei dem jede Probe eine SSIM von %3 erreicht</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen: even the encoder&apos;s cheapest value reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Qualitätssuche: %1 %2 gewählt: selbst der sparsamste Wert des Encoders erreicht eine SSIM von %3</translation>
+    </message>
+    <message>
+        <source>Quality search: no value reaches an SSIM of %3 in every sample; %1 %2, the best there is, is used</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Qualitätssuche: kein Wert erreicht in jeder Probe eine SSIM von %3; %1 %2, der beste, wird verwendet</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen after %3 tries</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the number of tries</extracomment>
+        <translation>Qualitätssuche: %1 %2 nach %3 Versuchen gewählt</translation>
+    </message>
+    <message>
+        <source>Expected: about %1, encoded in about %2</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size, %2 a duration</extracomment>
+        <translation>Erwartet: etwa %1, kodiert in etwa %2</translation>
+    </message>
+    <message>
+        <source>Expected: about %1</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size</extracomment>
+        <translation>Erwartet: etwa %1</translation>
+    </message>
+    <message>
+        <source>the quality of a sample could not be measured</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a quality goal&apos;s measure of a sample</extracomment>
+        <translation>die Qualität einer Probe ließ sich nicht messen</translation>
     </message>
     <message>
         <source>The length of this file is not known, and a size can only be kept to over a known length.</source>
@@ -895,6 +955,40 @@ Dateien:
         <source>The preset asks for the encoder &apos;%1&apos;, which this ffmpeg does not have. %2</source>
         <extracomment>%1 is an encoder&apos;s name, %2 a sentence on the encoders this ffmpeg has</extracomment>
         <translation>Die Voreinstellung verlangt den Encoder „%1“, den dieses ffmpeg nicht hat. %2</translation>
+    </message>
+</context>
+<context>
+    <name>EstimatePrinter</name>
+    <message>
+        <source>%1 : about %2, encoded in about %3</source>
+        <extracomment>--estimate, a file&apos;s line: %1 is &quot;[1/3] name.mp4&quot;, %2 the whole output&apos;s predicted size, %3 the predicted encoding time (hh:mm:ss)</extracomment>
+        <translation>%1 : etwa %2, kodiert in etwa %3</translation>
+    </message>
+    <message>
+        <source>; SSIM %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the sample&apos;s SSIM against the input (0 to 1)</extracomment>
+        <translation>; SSIM %1</translation>
+    </message>
+    <message>
+        <source>; encoder value %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the encoder&apos;s quality value a quality goal found (a CRF)</extracomment>
+        <translation>; Encoder-Wert %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files.</source>
+        <extracomment>--estimate, the last line when no file could be estimated: %1 is 0, %n the files given</extracomment>
+        <translation>
+            <numerusform>Geschätzt: %1 von %n Datei.</numerusform>
+            <numerusform>Geschätzt: %1 von %n Dateien.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files, about %2, encoded in about %3.</source>
+        <extracomment>--estimate, the last line: %1 files of %n estimated, %2 their outputs&apos; predicted size, %3 the time to encode them all one after another (hh:mm:ss)</extracomment>
+        <translation>
+            <numerusform>Geschätzt: %1 von %n Datei, etwa %2, kodiert in etwa %3.</numerusform>
+            <numerusform>Geschätzt: %1 von %n Dateien, etwa %2, kodiert in etwa %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1331,79 @@ Dateien:
     </message>
 </context>
 <context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Preview of %1</source>
+        <extracomment>The title of a file&apos;s preview window; %1 is the file&apos;s name</extracomment>
+        <translation>Vorschau von %1</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Preview window: stops encoding the sample</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Play Sample</source>
+        <extracomment>Preview window: plays the encoded sample in ffplay</extracomment>
+        <translation>Probe abspielen</translation>
+    </message>
+    <message>
+        <source>Encoding a sample of %1 s from %2…</source>
+        <extracomment>Preview window, while the sample is made: %1 its length in seconds (10.0), %2 where it starts (hh:mm:ss)</extracomment>
+        <translation>Eine Probe von %1 s ab %2 wird kodiert…</translation>
+    </message>
+    <message>
+        <source>Sample : %1 s from %2, %3</source>
+        <extracomment>Preview window: %1 the sample&apos;s length in seconds (10.0), %2 where it starts (hh:mm:ss), %3 its size</extracomment>
+        <translation>Probe: %1 s ab %2, %3</translation>
+    </message>
+    <message>
+        <source>Whole output : about %1</source>
+        <extracomment>Preview window: the whole output&apos;s size predicted from the sample&apos;s</extracomment>
+        <translation>Ganze Ausgabe: etwa %1</translation>
+    </message>
+    <message>
+        <source>Encoding time : about %1</source>
+        <extracomment>Preview window: the whole conversion&apos;s time predicted from the sample&apos;s (hh:mm:ss)</extracomment>
+        <translation>Kodierzeit: etwa %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : %1</source>
+        <extracomment>Preview window: the sample&apos;s SSIM against the same stretch of the input (0 to 1)</extracomment>
+        <translation>SSIM gegenüber der Eingabe: %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : no picture to compare</source>
+        <extracomment>Preview window: a sample without a picture (audio only)</extracomment>
+        <translation>SSIM gegenüber der Eingabe: kein Bild zum Vergleichen</translation>
+    </message>
+    <message>
+        <source>, at the encoder&apos;s value %1</source>
+        <extracomment>Preview window, after the SSIM: the encoder&apos;s quality value (a CRF) the sample was encoded with</extracomment>
+        <translation>, beim Encoder-Wert %1</translation>
+    </message>
+    <message>
+        <source>Sample encoded and measured</source>
+        <extracomment>Preview window: the sample is done</extracomment>
+        <translation>Probe kodiert und gemessen</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded</source>
+        <extracomment>Preview window: ffmpeg made no sample and said nothing of why</extracomment>
+        <translation>Die Probe konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded : %1</source>
+        <extracomment>Preview window: %1 is what ffmpeg said</extracomment>
+        <translation>Die Probe konnte nicht kodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Preview aborted</source>
+        <extracomment>Preview window: the user stopped the sample</extracomment>
+        <translation>Vorschau abgebrochen</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Harvolt Video Converter</source>
@@ -1420,6 +1587,47 @@ Dateien:
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Datei „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchText</name>
+    <message>
+        <source>%1 %2: worst SSIM %3, mean %4</source>
+        <extracomment>A quality search&apos;s try on a file&apos;s panel: %1 the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
+        <translation>%1 %2: schlechteste SSIM %3, Mittel %4</translation>
+    </message>
+    <message>
+        <source>Searching the quality: trying %1 %2 for SSIM %3</source>
+        <extracomment>On a file&apos;s panel while a quality search runs: %1 the encoder&apos;s option (&quot;-crf&quot;), %2 the value being tried, %3 the SSIM asked for</extracomment>
+        <translation>Qualitätssuche: versuche %1 %2 für SSIM %3</translation>
+    </message>
+    <message>
+        <source>%1 %2, found before</source>
+        <extracomment>On a file&apos;s panel: the value an earlier quality search found is used. %1 the encoder&apos;s option, %2 its value</extracomment>
+        <translation>%1 %2, früher gefunden</translation>
+    </message>
+    <message>
+        <source>%1 %2: the best there is, below SSIM %3</source>
+        <extracomment>On a file&apos;s panel: no value reaches the SSIM asked for. %1 the encoder&apos;s option, %2 its best value, %3 the SSIM</extracomment>
+        <translation>%1 %2: der beste, unter SSIM %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 chosen after %n tries</source>
+        <extracomment>On a file&apos;s panel: the value a quality search chose. %1 the encoder&apos;s option, %2 its value, %n the number of tries</extracomment>
+        <translation>
+            <numerusform>%1 %2 nach %n Versuch gewählt</numerusform>
+            <numerusform>%1 %2 nach %n Versuchen gewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <extracomment>On a file&apos;s panel: the size a quality search expects the output to have</extracomment>
+        <translation>etwa %1</translation>
+    </message>
+    <message>
+        <source>encoded in about %1</source>
+        <extracomment>On a file&apos;s panel: the time a quality search expects the encode to take</extracomment>
+        <translation>kodiert in etwa %1</translation>
     </message>
 </context>
 <context>
@@ -1710,6 +1918,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Goal...</source>
         <extracomment>A file&apos;s button beside its preset list: opens the choice of a size or quality the output is to have</extracomment>
         <translation>Ziel...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>Button of a waiting file under Convert: encodes a short sample and predicts the output&apos;s size and time</extracomment>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>
@@ -2258,6 +2471,26 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
         <source>What the output of %1 is to be:</source>
         <extracomment>Over the choices of a file&apos;s goal dialog; %1 is the file&apos;s name</extracomment>
         <translation>Wie die Ausgabe von %1 sein soll:</translation>
+    </message>
+    <message>
+        <source>Input at %1</source>
+        <extracomment>Preview window, under the input&apos;s picture; %1 is a time (hh:mm:ss.fff)</extracomment>
+        <translation>Eingabe bei %1</translation>
+    </message>
+    <message>
+        <source>Sample at %1</source>
+        <extracomment>Preview window, under the sample&apos;s picture; %1 is the input&apos;s time it shows (hh:mm:ss.fff)</extracomment>
+        <translation>Probe bei %1</translation>
+    </message>
+    <message>
+        <source>This command names no output file : there is no sample to make of it.</source>
+        <extracomment>Preview pressed for a preset whose command names no output file (standard output, say)</extracomment>
+        <translation>Dieser Befehl nennt keine Ausgabedatei: es gibt keine Probe davon.</translation>
+    </message>
+    <message>
+        <source>There is nothing to preview : the time to convert is empty.</source>
+        <extracomment>Preview pressed for a file whose duration is unknown, or whose range starts past its end</extracomment>
+        <translation>Es gibt nichts in der Vorschau zu zeigen: die zu konvertierende Zeit ist leer.</translation>
     </message>
 </context>
 <context>

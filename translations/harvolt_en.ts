@@ -40,6 +40,25 @@
     </message>
 </context>
 <context>
+    <name>EstimatePrinter</name>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files.</source>
+        <extracomment>--estimate, the last line when no file could be estimated: %1 is 0, %n the files given</extracomment>
+        <translation>
+            <numerusform>Estimated : %1 of %n file.</numerusform>
+            <numerusform>Estimated : %1 of %n files.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files, about %2, encoded in about %3.</source>
+        <extracomment>--estimate, the last line: %1 files of %n estimated, %2 their outputs&apos; predicted size, %3 the time to encode them all one after another (hh:mm:ss)</extracomment>
+        <translation>
+            <numerusform>Estimated : %1 of %n file, about %2, encoded in about %3.</numerusform>
+            <numerusform>Estimated : %1 of %n files, about %2, encoded in about %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>OutputSpool</name>
     <message numerus="yes">
         <source>--&gt; %n earlier lines are in the log (Save Log writes the whole log).</source>
@@ -74,6 +93,17 @@
         <translation>
             <numerusform> (%n incomplete output file deleted)</numerusform>
             <numerusform> (%n incomplete output files deleted)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SearchText</name>
+    <message numerus="yes">
+        <source>%1 %2 chosen after %n tries</source>
+        <extracomment>On a file&apos;s panel: the value a quality search chose. %1 the encoder&apos;s option, %2 its value, %n the number of tries</extracomment>
+        <translation>
+            <numerusform>%1 %2 chosen after %n try</numerusform>
+            <numerusform>%1 %2 chosen after %n tries</numerusform>
         </translation>
     </message>
 </context>

@@ -97,6 +97,16 @@
         <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
         <translation>Le préréglage n&apos;écrit ni vidéo ni audio</translation>
     </message>
+    <message>
+        <source>Nothing to estimate: the stretch to convert is empty</source>
+        <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
+        <translation>Rien à estimer : la partie à convertir est vide</translation>
+    </message>
+    <message>
+        <source>Nothing to estimate: the command names no output file</source>
+        <extracomment>--estimate: a preset whose command names no output file</extracomment>
+        <translation>Rien à estimer : la commande ne nomme aucun fichier de sortie</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -547,6 +557,11 @@ Fichiers :
         <extracomment>%1 is what was given; keep the level names and numbers as they are</extracomment>
         <translation>--target-quality attend un SSIM au-dessus de 0 et au plus 1 (0.98) ou un niveau (visually-lossless, high, good), pas « %1 »</translation>
     </message>
+    <message>
+        <source>Convert nothing: encode a sample of each file (10 s, from --from or around its middle) with the preset and print the whole output&apos;s predicted size and encoding time, and the sample&apos;s SSIM against the input, a line per file on standard output, then their sums. The exit status is a conversion&apos;s, for the estimates.</source>
+        <extracomment>--help: --estimate</extracomment>
+        <translation>Ne rien convertir : encoder un échantillon de chaque fichier (10 s, à partir de --from ou autour de son milieu) avec le préréglage et afficher la taille et la durée d&apos;encodage prévues de la sortie entière, ainsi que le SSIM de l&apos;échantillon par rapport à l&apos;entrée, une ligne par fichier sur la sortie standard, puis les totaux. Le code de sortie est celui d&apos;une conversion, pour les estimations.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -690,6 +705,51 @@ Fichiers :
         <source>the output is %1, above the size asked for</source>
         <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
         <translation>la sortie fait %1, au-delà de la taille demandée</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 gives a worst SSIM of %3 (mean %4)</source>
+        <extracomment>A note in the job&apos;s log: one try of a quality search. %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
+        <translation>Recherche de qualité : %1 %2 donne un SSIM le plus bas de %3 (moyenne %4)</translation>
+    </message>
+    <message>
+        <source>Quality: %1 %2, as an earlier search found for this file</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value</extracomment>
+        <translation>Qualité : %1 %2, trouvé par une recherche précédente pour ce fichier</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen, the cheapest whose every sample reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Recherche de qualité : %1 %2 choisi, la valeur la plus économe dont chaque échantillon atteint un SSIM de %3</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen: even the encoder&apos;s cheapest value reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Recherche de qualité : %1 %2 choisi : même la valeur la plus économe de l&apos;encodeur atteint un SSIM de %3</translation>
+    </message>
+    <message>
+        <source>Quality search: no value reaches an SSIM of %3 in every sample; %1 %2, the best there is, is used</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Recherche de qualité : aucune valeur n&apos;atteint un SSIM de %3 dans chaque échantillon ; %1 %2, la meilleure, est utilisée</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen after %3 tries</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the number of tries</extracomment>
+        <translation>Recherche de qualité : %1 %2 choisi après %3 essais</translation>
+    </message>
+    <message>
+        <source>Expected: about %1, encoded in about %2</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size, %2 a duration</extracomment>
+        <translation>Prévu : environ %1, encodé en environ %2</translation>
+    </message>
+    <message>
+        <source>Expected: about %1</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size</extracomment>
+        <translation>Prévu : environ %1</translation>
+    </message>
+    <message>
+        <source>the quality of a sample could not be measured</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a quality goal&apos;s measure of a sample</extracomment>
+        <translation>la qualité d&apos;un échantillon n&apos;a pas pu être mesurée</translation>
     </message>
     <message>
         <source>The length of this file is not known, and a size can only be kept to over a known length.</source>
@@ -893,6 +953,40 @@ Fichiers :
         <source>The preset asks for the encoder &apos;%1&apos;, which this ffmpeg does not have. %2</source>
         <extracomment>%1 is an encoder&apos;s name, %2 a sentence on the encoders this ffmpeg has</extracomment>
         <translation>Le préréglage demande l&apos;encodeur « %1 », dont ce ffmpeg ne dispose pas. %2</translation>
+    </message>
+</context>
+<context>
+    <name>EstimatePrinter</name>
+    <message>
+        <source>%1 : about %2, encoded in about %3</source>
+        <extracomment>--estimate, a file&apos;s line: %1 is &quot;[1/3] name.mp4&quot;, %2 the whole output&apos;s predicted size, %3 the predicted encoding time (hh:mm:ss)</extracomment>
+        <translation>%1 : environ %2, encodé en environ %3</translation>
+    </message>
+    <message>
+        <source>; SSIM %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the sample&apos;s SSIM against the input (0 to 1)</extracomment>
+        <translation>; SSIM %1</translation>
+    </message>
+    <message>
+        <source>; encoder value %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the encoder&apos;s quality value a quality goal found (a CRF)</extracomment>
+        <translation>; valeur de l&apos;encodeur %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files.</source>
+        <extracomment>--estimate, the last line when no file could be estimated: %1 is 0, %n the files given</extracomment>
+        <translation>
+            <numerusform>Estimé : %1 sur %n fichier.</numerusform>
+            <numerusform>Estimé : %1 sur %n fichiers.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files, about %2, encoded in about %3.</source>
+        <extracomment>--estimate, the last line: %1 files of %n estimated, %2 their outputs&apos; predicted size, %3 the time to encode them all one after another (hh:mm:ss)</extracomment>
+        <translation>
+            <numerusform>Estimé : %1 sur %n fichier, environ %2, encodé en environ %3.</numerusform>
+            <numerusform>Estimé : %1 sur %n fichiers, environ %2, encodés en environ %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1329,79 @@ Fichiers :
     </message>
 </context>
 <context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Preview of %1</source>
+        <extracomment>The title of a file&apos;s preview window; %1 is the file&apos;s name</extracomment>
+        <translation>Aperçu de %1</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Preview window: stops encoding the sample</extracomment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Play Sample</source>
+        <extracomment>Preview window: plays the encoded sample in ffplay</extracomment>
+        <translation>Lire l&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>Encoding a sample of %1 s from %2…</source>
+        <extracomment>Preview window, while the sample is made: %1 its length in seconds (10.0), %2 where it starts (hh:mm:ss)</extracomment>
+        <translation>Encodage d&apos;un échantillon de %1 s à partir de %2…</translation>
+    </message>
+    <message>
+        <source>Sample : %1 s from %2, %3</source>
+        <extracomment>Preview window: %1 the sample&apos;s length in seconds (10.0), %2 where it starts (hh:mm:ss), %3 its size</extracomment>
+        <translation>Échantillon : %1 s à partir de %2, %3</translation>
+    </message>
+    <message>
+        <source>Whole output : about %1</source>
+        <extracomment>Preview window: the whole output&apos;s size predicted from the sample&apos;s</extracomment>
+        <translation>Sortie entière : environ %1</translation>
+    </message>
+    <message>
+        <source>Encoding time : about %1</source>
+        <extracomment>Preview window: the whole conversion&apos;s time predicted from the sample&apos;s (hh:mm:ss)</extracomment>
+        <translation>Durée d&apos;encodage : environ %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : %1</source>
+        <extracomment>Preview window: the sample&apos;s SSIM against the same stretch of the input (0 to 1)</extracomment>
+        <translation>SSIM par rapport à l&apos;entrée : %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : no picture to compare</source>
+        <extracomment>Preview window: a sample without a picture (audio only)</extracomment>
+        <translation>SSIM par rapport à l&apos;entrée : aucune image à comparer</translation>
+    </message>
+    <message>
+        <source>, at the encoder&apos;s value %1</source>
+        <extracomment>Preview window, after the SSIM: the encoder&apos;s quality value (a CRF) the sample was encoded with</extracomment>
+        <translation>, à la valeur d&apos;encodeur %1</translation>
+    </message>
+    <message>
+        <source>Sample encoded and measured</source>
+        <extracomment>Preview window: the sample is done</extracomment>
+        <translation>Échantillon encodé et mesuré</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded</source>
+        <extracomment>Preview window: ffmpeg made no sample and said nothing of why</extracomment>
+        <translation>L&apos;échantillon n&apos;a pas pu être encodé</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded : %1</source>
+        <extracomment>Preview window: %1 is what ffmpeg said</extracomment>
+        <translation>L&apos;échantillon n&apos;a pas pu être encodé : %1</translation>
+    </message>
+    <message>
+        <source>Preview aborted</source>
+        <extracomment>Preview window: the user stopped the sample</extracomment>
+        <translation>Aperçu arrêté</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Harvolt Video Converter</source>
@@ -1418,6 +1585,47 @@ Fichiers :
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Impossible d&apos;écrire le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchText</name>
+    <message>
+        <source>%1 %2: worst SSIM %3, mean %4</source>
+        <extracomment>A quality search&apos;s try on a file&apos;s panel: %1 the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
+        <translation>%1 %2 : SSIM le plus bas %3, moyenne %4</translation>
+    </message>
+    <message>
+        <source>Searching the quality: trying %1 %2 for SSIM %3</source>
+        <extracomment>On a file&apos;s panel while a quality search runs: %1 the encoder&apos;s option (&quot;-crf&quot;), %2 the value being tried, %3 the SSIM asked for</extracomment>
+        <translation>Recherche de la qualité : essai de %1 %2 pour un SSIM de %3</translation>
+    </message>
+    <message>
+        <source>%1 %2, found before</source>
+        <extracomment>On a file&apos;s panel: the value an earlier quality search found is used. %1 the encoder&apos;s option, %2 its value</extracomment>
+        <translation>%1 %2, trouvé auparavant</translation>
+    </message>
+    <message>
+        <source>%1 %2: the best there is, below SSIM %3</source>
+        <extracomment>On a file&apos;s panel: no value reaches the SSIM asked for. %1 the encoder&apos;s option, %2 its best value, %3 the SSIM</extracomment>
+        <translation>%1 %2 : la meilleure valeur, sous un SSIM de %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 chosen after %n tries</source>
+        <extracomment>On a file&apos;s panel: the value a quality search chose. %1 the encoder&apos;s option, %2 its value, %n the number of tries</extracomment>
+        <translation>
+            <numerusform>%1 %2 choisi après %n essai</numerusform>
+            <numerusform>%1 %2 choisi après %n essais</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <extracomment>On a file&apos;s panel: the size a quality search expects the output to have</extracomment>
+        <translation>environ %1</translation>
+    </message>
+    <message>
+        <source>encoded in about %1</source>
+        <extracomment>On a file&apos;s panel: the time a quality search expects the encode to take</extracomment>
+        <translation>encodé en environ %1</translation>
     </message>
 </context>
 <context>
@@ -1708,6 +1916,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Goal...</source>
         <extracomment>A file&apos;s button beside its preset list: opens the choice of a size or quality the output is to have</extracomment>
         <translation>Objectif...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>Button of a waiting file under Convert: encodes a short sample and predicts the output&apos;s size and time</extracomment>
+        <translation>Aperçu</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2469,26 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
         <source>What the output of %1 is to be:</source>
         <extracomment>Over the choices of a file&apos;s goal dialog; %1 is the file&apos;s name</extracomment>
         <translation>Ce que doit être la sortie de %1 :</translation>
+    </message>
+    <message>
+        <source>Input at %1</source>
+        <extracomment>Preview window, under the input&apos;s picture; %1 is a time (hh:mm:ss.fff)</extracomment>
+        <translation>Entrée à %1</translation>
+    </message>
+    <message>
+        <source>Sample at %1</source>
+        <extracomment>Preview window, under the sample&apos;s picture; %1 is the input&apos;s time it shows (hh:mm:ss.fff)</extracomment>
+        <translation>Échantillon à %1</translation>
+    </message>
+    <message>
+        <source>This command names no output file : there is no sample to make of it.</source>
+        <extracomment>Preview pressed for a preset whose command names no output file (standard output, say)</extracomment>
+        <translation>Cette commande ne nomme aucun fichier de sortie : il n&apos;y a pas d&apos;échantillon à en faire.</translation>
+    </message>
+    <message>
+        <source>There is nothing to preview : the time to convert is empty.</source>
+        <extracomment>Preview pressed for a file whose duration is unknown, or whose range starts past its end</extracomment>
+        <translation>Il n&apos;y a rien à prévisualiser : le temps à convertir est vide.</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,16 @@
         <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
         <translation>A predefinição não grava nem vídeo nem áudio</translation>
     </message>
+    <message>
+        <source>Nothing to estimate: the stretch to convert is empty</source>
+        <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
+        <translation>Nada a estimar: o trecho a converter está vazio</translation>
+    </message>
+    <message>
+        <source>Nothing to estimate: the command names no output file</source>
+        <extracomment>--estimate: a preset whose command names no output file</extracomment>
+        <translation>Nada a estimar: o comando não indica nenhum arquivo de saída</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -543,6 +553,11 @@ Arquivos:
         <extracomment>%1 is what was given; keep the level names and numbers as they are</extracomment>
         <translation>--target-quality espera um SSIM acima de 0 e no máximo 1 (0.98) ou um nível (visually-lossless, high, good), não &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Convert nothing: encode a sample of each file (10 s, from --from or around its middle) with the preset and print the whole output&apos;s predicted size and encoding time, and the sample&apos;s SSIM against the input, a line per file on standard output, then their sums. The exit status is a conversion&apos;s, for the estimates.</source>
+        <extracomment>--help: --estimate</extracomment>
+        <translation>Não converter nada: codificar uma amostra de cada arquivo (10 s, a partir de --from ou em torno do meio) com a predefinição e mostrar o tamanho e o tempo de codificação previstos da saída inteira, e o SSIM da amostra em relação à entrada, uma linha por arquivo na saída padrão, e depois as somas. O código de saída é o de uma conversão, para as estimativas.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -686,6 +701,51 @@ Arquivos:
         <source>the output is %1, above the size asked for</source>
         <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a size goal was missed twice</extracomment>
         <translation>a saída tem %1, acima do tamanho pedido</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 gives a worst SSIM of %3 (mean %4)</source>
+        <extracomment>A note in the job&apos;s log: one try of a quality search. %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
+        <translation>Busca de qualidade: %1 %2 dá um SSIM mínimo de %3 (média %4)</translation>
+    </message>
+    <message>
+        <source>Quality: %1 %2, as an earlier search found for this file</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value</extracomment>
+        <translation>Qualidade: %1 %2, encontrado por uma busca anterior para este arquivo</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen, the cheapest whose every sample reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Busca de qualidade: %1 %2 escolhido, o valor mais econômico com que cada amostra atinge um SSIM de %3</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen: even the encoder&apos;s cheapest value reaches an SSIM of %3</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Busca de qualidade: %1 %2 escolhido: até o valor mais econômico do codificador atinge um SSIM de %3</translation>
+    </message>
+    <message>
+        <source>Quality search: no value reaches an SSIM of %3 in every sample; %1 %2, the best there is, is used</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the SSIM asked for</extracomment>
+        <translation>Busca de qualidade: nenhum valor atinge um SSIM de %3 em cada amostra; usa-se %1 %2, o melhor que há</translation>
+    </message>
+    <message>
+        <source>Quality search: %1 %2 chosen after %3 tries</source>
+        <extracomment>A note in the job&apos;s log: %1 is the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the number of tries</extracomment>
+        <translation>Busca de qualidade: %1 %2 escolhido após %3 tentativas</translation>
+    </message>
+    <message>
+        <source>Expected: about %1, encoded in about %2</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size, %2 a duration</extracomment>
+        <translation>Previsto: cerca de %1, codificado em cerca de %2</translation>
+    </message>
+    <message>
+        <source>Expected: about %1</source>
+        <extracomment>A note in the job&apos;s log before the encode a quality search chose: %1 a size</extracomment>
+        <translation>Previsto: cerca de %1</translation>
+    </message>
+    <message>
+        <source>the quality of a sample could not be measured</source>
+        <extracomment>Why a conversion failed, in &quot;Conversion failed (%1)&quot;: a quality goal&apos;s measure of a sample</extracomment>
+        <translation>não foi possível medir a qualidade de uma amostra</translation>
     </message>
     <message>
         <source>The length of this file is not known, and a size can only be kept to over a known length.</source>
@@ -889,6 +949,40 @@ Arquivos:
         <source>The preset asks for the encoder &apos;%1&apos;, which this ffmpeg does not have. %2</source>
         <extracomment>%1 is an encoder&apos;s name, %2 a sentence on the encoders this ffmpeg has</extracomment>
         <translation>A predefinição pede o codificador &apos;%1&apos;, que este ffmpeg não tem. %2</translation>
+    </message>
+</context>
+<context>
+    <name>EstimatePrinter</name>
+    <message>
+        <source>%1 : about %2, encoded in about %3</source>
+        <extracomment>--estimate, a file&apos;s line: %1 is &quot;[1/3] name.mp4&quot;, %2 the whole output&apos;s predicted size, %3 the predicted encoding time (hh:mm:ss)</extracomment>
+        <translation>%1 : cerca de %2, codificado em cerca de %3</translation>
+    </message>
+    <message>
+        <source>; SSIM %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the sample&apos;s SSIM against the input (0 to 1)</extracomment>
+        <translation>; SSIM %1</translation>
+    </message>
+    <message>
+        <source>; encoder value %1</source>
+        <extracomment>--estimate, after a file&apos;s figures: the encoder&apos;s quality value a quality goal found (a CRF)</extracomment>
+        <translation>; valor do codificador %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files.</source>
+        <extracomment>--estimate, the last line when no file could be estimated: %1 is 0, %n the files given</extracomment>
+        <translation>
+            <numerusform>Estimado: %1 de %n arquivo.</numerusform>
+            <numerusform>Estimado: %1 de %n arquivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimated : %1 of %n files, about %2, encoded in about %3.</source>
+        <extracomment>--estimate, the last line: %1 files of %n estimated, %2 their outputs&apos; predicted size, %3 the time to encode them all one after another (hh:mm:ss)</extracomment>
+        <translation>
+            <numerusform>Estimado: %1 de %n arquivo, cerca de %2, codificado em cerca de %3.</numerusform>
+            <numerusform>Estimado: %1 de %n arquivos, cerca de %2, codificados em cerca de %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1325,79 @@ Arquivos:
     </message>
 </context>
 <context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Preview of %1</source>
+        <extracomment>The title of a file&apos;s preview window; %1 is the file&apos;s name</extracomment>
+        <translation>Prévia de %1</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Preview window: stops encoding the sample</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Play Sample</source>
+        <extracomment>Preview window: plays the encoded sample in ffplay</extracomment>
+        <translation>Reproduzir a amostra</translation>
+    </message>
+    <message>
+        <source>Encoding a sample of %1 s from %2…</source>
+        <extracomment>Preview window, while the sample is made: %1 its length in seconds (10.0), %2 where it starts (hh:mm:ss)</extracomment>
+        <translation>Codificando uma amostra de %1 s a partir de %2…</translation>
+    </message>
+    <message>
+        <source>Sample : %1 s from %2, %3</source>
+        <extracomment>Preview window: %1 the sample&apos;s length in seconds (10.0), %2 where it starts (hh:mm:ss), %3 its size</extracomment>
+        <translation>Amostra: %1 s a partir de %2, %3</translation>
+    </message>
+    <message>
+        <source>Whole output : about %1</source>
+        <extracomment>Preview window: the whole output&apos;s size predicted from the sample&apos;s</extracomment>
+        <translation>Saída inteira: cerca de %1</translation>
+    </message>
+    <message>
+        <source>Encoding time : about %1</source>
+        <extracomment>Preview window: the whole conversion&apos;s time predicted from the sample&apos;s (hh:mm:ss)</extracomment>
+        <translation>Tempo de codificação: cerca de %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : %1</source>
+        <extracomment>Preview window: the sample&apos;s SSIM against the same stretch of the input (0 to 1)</extracomment>
+        <translation>SSIM em relação à entrada: %1</translation>
+    </message>
+    <message>
+        <source>SSIM against the input : no picture to compare</source>
+        <extracomment>Preview window: a sample without a picture (audio only)</extracomment>
+        <translation>SSIM em relação à entrada: nenhuma imagem para comparar</translation>
+    </message>
+    <message>
+        <source>, at the encoder&apos;s value %1</source>
+        <extracomment>Preview window, after the SSIM: the encoder&apos;s quality value (a CRF) the sample was encoded with</extracomment>
+        <translation>, com o valor do codificador %1</translation>
+    </message>
+    <message>
+        <source>Sample encoded and measured</source>
+        <extracomment>Preview window: the sample is done</extracomment>
+        <translation>Amostra codificada e medida</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded</source>
+        <extracomment>Preview window: ffmpeg made no sample and said nothing of why</extracomment>
+        <translation>Não foi possível codificar a amostra</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded : %1</source>
+        <extracomment>Preview window: %1 is what ffmpeg said</extracomment>
+        <translation>Não foi possível codificar a amostra: %1</translation>
+    </message>
+    <message>
+        <source>Preview aborted</source>
+        <extracomment>Preview window: the user stopped the sample</extracomment>
+        <translation>Prévia cancelada</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Harvolt Video Converter</source>
@@ -1414,6 +1581,47 @@ Arquivos:
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Não foi possível gravar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchText</name>
+    <message>
+        <source>%1 %2: worst SSIM %3, mean %4</source>
+        <extracomment>A quality search&apos;s try on a file&apos;s panel: %1 the encoder&apos;s option (&quot;-crf&quot;), %2 its value, %3 the worst sample&apos;s SSIM, %4 the samples&apos; mean SSIM</extracomment>
+        <translation>%1 %2: SSIM mínimo %3, média %4</translation>
+    </message>
+    <message>
+        <source>Searching the quality: trying %1 %2 for SSIM %3</source>
+        <extracomment>On a file&apos;s panel while a quality search runs: %1 the encoder&apos;s option (&quot;-crf&quot;), %2 the value being tried, %3 the SSIM asked for</extracomment>
+        <translation>Buscando a qualidade: testando %1 %2 para SSIM %3</translation>
+    </message>
+    <message>
+        <source>%1 %2, found before</source>
+        <extracomment>On a file&apos;s panel: the value an earlier quality search found is used. %1 the encoder&apos;s option, %2 its value</extracomment>
+        <translation>%1 %2, encontrado antes</translation>
+    </message>
+    <message>
+        <source>%1 %2: the best there is, below SSIM %3</source>
+        <extracomment>On a file&apos;s panel: no value reaches the SSIM asked for. %1 the encoder&apos;s option, %2 its best value, %3 the SSIM</extracomment>
+        <translation>%1 %2: o melhor que há, abaixo de SSIM %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 chosen after %n tries</source>
+        <extracomment>On a file&apos;s panel: the value a quality search chose. %1 the encoder&apos;s option, %2 its value, %n the number of tries</extracomment>
+        <translation>
+            <numerusform>%1 %2 escolhido após %n tentativa</numerusform>
+            <numerusform>%1 %2 escolhido após %n tentativas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <extracomment>On a file&apos;s panel: the size a quality search expects the output to have</extracomment>
+        <translation>cerca de %1</translation>
+    </message>
+    <message>
+        <source>encoded in about %1</source>
+        <extracomment>On a file&apos;s panel: the time a quality search expects the encode to take</extracomment>
+        <translation>codificado em cerca de %1</translation>
     </message>
 </context>
 <context>
@@ -1704,6 +1912,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <source>Goal...</source>
         <extracomment>A file&apos;s button beside its preset list: opens the choice of a size or quality the output is to have</extracomment>
         <translation>Meta...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>Button of a waiting file under Convert: encodes a short sample and predicts the output&apos;s size and time</extracomment>
+        <translation>Prévia</translation>
     </message>
 </context>
 <context>
@@ -2252,6 +2465,26 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
         <source>What the output of %1 is to be:</source>
         <extracomment>Over the choices of a file&apos;s goal dialog; %1 is the file&apos;s name</extracomment>
         <translation>Como deve ser a saída de %1:</translation>
+    </message>
+    <message>
+        <source>Input at %1</source>
+        <extracomment>Preview window, under the input&apos;s picture; %1 is a time (hh:mm:ss.fff)</extracomment>
+        <translation>Entrada em %1</translation>
+    </message>
+    <message>
+        <source>Sample at %1</source>
+        <extracomment>Preview window, under the sample&apos;s picture; %1 is the input&apos;s time it shows (hh:mm:ss.fff)</extracomment>
+        <translation>Amostra em %1</translation>
+    </message>
+    <message>
+        <source>This command names no output file : there is no sample to make of it.</source>
+        <extracomment>Preview pressed for a preset whose command names no output file (standard output, say)</extracomment>
+        <translation>Este comando não indica nenhum arquivo de saída: não há amostra a fazer dele.</translation>
+    </message>
+    <message>
+        <source>There is nothing to preview : the time to convert is empty.</source>
+        <extracomment>Preview pressed for a file whose duration is unknown, or whose range starts past its end</extracomment>
+        <translation>Não há nada para prever: o tempo a converter está vazio.</translation>
     </message>
 </context>
 <context>

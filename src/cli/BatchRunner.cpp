@@ -13,7 +13,8 @@ BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
     // only where a range must be checked against the file's length, or a goal planned from it
     // (not one the preset cannot take: those files are refused unprobed), and then within the
     // same bound as the conversions, so that no more than maxRunning ffmpeg ever run at once.
-    const bool probes = settings.hasRange() || (settings.goal.isOn() && m_goalFit.available());
+    // An estimate scales its sample by the file's length: every file is probed.
+    const bool probes = settings.hasRange() || settings.estimate || (settings.goal.isOn() && m_goalFit.available());
     m_session.setProbeFirst(probes);
     if (probes) {
         m_session.runs().setProbesShareConversions(true);
@@ -97,7 +98,7 @@ ConversionJob *BatchRunner::makeJob(int index)
     // The command line saves no log: a file per job on disk would be written for nobody.
     job->setOutputInMemoryOnly(true);
     m_index.insert(job, index);
-    m_files[index] = {job, false, false};
+    m_files[index] = {job, false, false, nullptr};
     ++m_waiting;
     connect(job, &ConversionJob::probed, this, &BatchRunner::enqueueReady);
     // Told as the job's own note, as an unattended job tells it.
@@ -165,12 +166,84 @@ void BatchRunner::enqueueReady()
             }
         }
         file.enqueued = true;
-        ready.append({file.job, request});
+        if (m_settings.estimate)
+            startEstimate(index, file.job, request);
+        else
+            ready.append({file.job, request});
     }
     // Each file as soon as it is probed: a slow probe does not hold up the others.
     if (!ready.isEmpty())
         m_session.queue().enqueue(ready);
     finishIfDone();
+}
+
+void BatchRunner::startEstimate(int index, ConversionJob *job, const ConversionJob::Request &request)
+{
+    job->setPlan(request);
+    auto preview = std::make_shared<SamplePreview>(&m_session.runs());
+    m_files[index].preview = preview;
+    connect(preview.get(), &SamplePreview::finished, this, [this, index, job] { estimateEnded(index, job); });
+    const SamplePreview::Refusal refusal = preview->start(*job, false, m_session.lowPriority());
+    if (refusal == SamplePreview::Refusal::None)
+        return;
+    JobOutcome refused;
+    refused.kind = JobOutcome::Kind::Refused;
+    refused.inputPath = job->inputPath();
+    switch (refusal) {
+    case SamplePreview::Refusal::BadInput:
+        refused.cause = JobOutcome::Cause::BadInput;
+        refused.reason = job->inputRefusal();
+        break;
+    case SamplePreview::Refusal::GoalUnfit:
+        refused.cause = JobOutcome::Cause::GoalUnavailable;
+        refused.reason = job->goalRefusal(request);
+        break;
+    case SamplePreview::Refusal::NothingToSample:
+        refused.cause = JobOutcome::Cause::BadRange;
+        //: --estimate: a file whose range (or duration) leaves nothing to encode a sample of
+        refused.reason = tr("Nothing to estimate: the stretch to convert is empty");
+        break;
+    default:
+        refused.cause = JobOutcome::Cause::StandardOutput;
+        //: --estimate: a preset whose command names no output file
+        refused.reason = tr("Nothing to estimate: the command names no output file");
+        break;
+    }
+    job->note(refused.reason);
+    m_session.endTurn(job, refused);
+}
+
+void BatchRunner::estimateEnded(int index, ConversionJob *job)
+{
+    const auto file = m_files.find(index);
+    if (file == m_files.end() || !file->second.preview || file->second.ended)
+        return;
+    const SamplePreview &preview = *file->second.preview;
+    JobOutcome outcome;
+    outcome.inputPath = job->inputPath();
+    switch (preview.state()) {
+    case SamplePreview::State::Done: {
+        const SampleEstimate::Figures &figures = preview.figures();
+        outcome.kind = JobOutcome::Kind::Converted;
+        outcome.measures.bytes = figures.predictedBytes;
+        outcome.measures.plannedSeconds = figures.wholeSeconds;
+        outcome.measures.ssim = figures.ssim;
+        outcome.measures.value = figures.value;
+        emit estimated(index, figures);
+        break;
+    }
+    case SamplePreview::State::Aborted:
+        outcome.kind = JobOutcome::Kind::Aborted;
+        break;
+    default:
+        outcome.kind = JobOutcome::Kind::Failed;
+        outcome.failure = JobOutcome::Failure::ExitCode;
+        outcome.reason = preview.failureReason();
+        if (!outcome.reason.isEmpty())
+            job->note(outcome.reason);
+        break;
+    }
+    m_session.endTurn(job, outcome);
 }
 
 QString BatchRunner::goalRefusal(const ProbeInfo &probe) const
@@ -265,6 +338,13 @@ void BatchRunner::interrupt()
         notStarted.inputPath = job->inputPath();
         m_session.endTurn(job, notStarted);
     };
+    // A sample is only a prediction: it goes, and its file is told as not started.
+    for (auto &[index, file] : m_files) {
+        if (file.preview) {
+            file.preview->disconnect(this);
+            file.preview->clear();
+        }
+    }
     // Those the queue has just let go first, then the rest as they stand.
     for (auto &[index, file] : m_files) {
         if (!file.ended && file.enqueued && file.job->state() == JobState::Waiting)

@@ -2,6 +2,7 @@
 
 #include "cli/BatchInputs.h"
 #include "engine/ConversionSession.h"
+#include "engine/SamplePreview.h"
 #include "core/TimeRange.h"
 #include "ffmpeg/GoalFit.h"
 #include "ffmpeg/JobGoal.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <map>
+#include <memory>
 
 // Converts a list of files with one preset command, nobody watching: each file is a job of the
 // runner's session, queued as soon as it is probed. The command line drives it; it only turns
@@ -36,6 +38,9 @@ public:
         // An output that exists counts as converted, unless the ledger shows it another input's,
         // or left unfinished by a killed run (then it is removed and converted again).
         bool skipExisting = false;
+        // Each file's sample is encoded and measured instead of the file (SamplePreview): its
+        // outcome is Converted with the predicted figures, and no output is made or noted.
+        bool estimate = false;
         // Every file's; a goal needs each file's length, so the files are probed first.
         JobGoal goal = JobGoal();
         bool hasRange() const { return !from.text.isEmpty() || !to.text.isEmpty(); }
@@ -64,12 +69,15 @@ public:
     int indexOf(const ConversionJob *job) const;
     // The files with a job that has not ended, at most, for `maxRunning` at once.
     static int ahead(int maxRunning) { return qMax(8, 4 * maxRunning); }
+    bool estimating() const { return m_settings.estimate; }
     // Whether the settings' preset can take their goal (it always can without one).
     GoalFit goalFit() const { return m_goalFit; }
     // Why a preset cannot take a goal, in a sentence.
     static QString goalRefusalText(const GoalFit &fit);
 
 signals:
+    // A file's sample has been measured (estimate): what it predicts; its end follows.
+    void estimated(int index, const SampleEstimate::Figures &figures);
     void finished(const BatchRunner::Summary &summary);
 
 private:
@@ -78,12 +86,16 @@ private:
         ConversionJob *job = nullptr;
         bool enqueued = false;
         bool ended = false; // counted, to be retired
+        std::shared_ptr<SamplePreview> preview; // estimate: the file's sample
     };
 
     // Jobs for the next files, up to ahead() of them not ended.
     void makeJobs();
     ConversionJob *makeJob(int index);
     void enqueueReady();
+    // Estimate: the file's sample instead of its conversion, its end told as the file's.
+    void startEstimate(int index, ConversionJob *job, const ConversionJob::Request &request);
+    void estimateEnded(int index, ConversionJob *job);
     void settle(ConversionJob *job, const JobOutcome &outcome);
     // Out of the session once their ends have been heard by all: the counted ones.
     void retireEnded();

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/ProgramStart.h"
+#include "cli/EstimatePrinter.h"
 #include "cli/ProgressPrinter.h"
 #include "cli/BatchRunner.h"
 #include "core/HarvoltError.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <optional>
 #include <cstdio>
 #include <unistd.h>
 
@@ -35,10 +37,11 @@ const QString kTo = QStringLiteral("to");
 const QString kListPresets = QStringLiteral("list-presets");
 const QString kOutputDir = QStringLiteral("output-dir");
 const QString kSkipExisting = QStringLiteral("skip-existing");
+const QString kEstimate = QStringLiteral("estimate");
 const QString kTargetSize = QStringLiteral("target-size");
 const QString kTargetQuality = QStringLiteral("target-quality");
 // The options that only --convert takes.
-const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting, kTargetSize, kTargetQuality};
+const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting, kTargetSize, kTargetQuality, kEstimate};
 // Qt's own, besides those addHelpOption and addVersionOption give: the help that lists Qt's
 // options as well.
 const QString kHelpAll = QStringLiteral("help-all");
@@ -108,6 +111,12 @@ QList<QCommandLineOption> setUpParser(QCommandLineParser &parser)
                                      "good (0.96)."),
          //: --help: the value of --target-quality, named in its description
          QCoreApplication::translate("CommandLine", "SSIM|LEVEL")},
+        {kEstimate,
+         //: --help: --estimate
+         QCoreApplication::translate("CommandLine", "Convert nothing: encode a sample of each file (10 s, from --from or around its "
+                                     "middle) with the preset and print the whole output's predicted size and encoding "
+                                     "time, and the sample's SSIM against the input, a line per file on standard output, "
+                                     "then their sums. The exit status is a conversion's, for the estimates.")},
         //: --help: --list-presets
         {kListPresets, QCoreApplication::translate("CommandLine", "Print the title and command of every preset, one preset a line.")},
         //: --help: --presets FILE
@@ -362,6 +371,7 @@ BatchRunner::Settings batchSettings(const Options &options, const Tpreset &prese
     settings.to = options.to;
     settings.maxRunning = options.jobs > 0 ? options.jobs : ConversionQueue::defaultMaxRunning();
     settings.skipExisting = options.skipExisting;
+    settings.estimate = options.estimate;
     settings.goal = options.goal;
     return settings;
 }
@@ -414,13 +424,19 @@ int runBatch(const BatchRunner::Settings &settings, BatchInputs files, bool fold
     // A terminal that cannot move its cursor gets the plain lines.
     const bool terminal = ::isatty(STDERR_FILENO) == 1 && qgetenv("TERM") != "dumb";
     ProgressPrinter printer(runner, stderr, terminal);
+    std::optional<EstimatePrinter> estimates;
+    if (settings.estimate)
+        estimates.emplace(runner, stdout);
     QuitSignals::Install(&runner, std::function<void(int)>([&runner, &signalled](int signo) {
                              signalled = signo;
                              runner.interrupt();
                          }));
     QObject::connect(&runner, &BatchRunner::finished, &runner,
-                     [&printer, &signalled, folderWithout](const BatchRunner::Summary &summary) {
-                         printer.printSummary(summary);
+                     [&printer, &estimates, &signalled, folderWithout](const BatchRunner::Summary &summary) {
+                         if (estimates)
+                             estimates->printTotal();
+                         else
+                             printer.printSummary(summary);
                          QCoreApplication::exit(signalled != 0 ? 128 + signalled
                                                 : summary.allConverted() && !folderWithout
                                                     ? int(Success)
@@ -457,7 +473,10 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
     if (!options.outputDir.isEmpty()) {
         const QFileInfo dir(options.outputDir);
         settings.outputFolder = QDir::cleanPath(dir.absoluteFilePath());
-        if (!QDir().mkpath(settings.outputFolder) || !QFileInfo(settings.outputFolder).isDir())
+        // An estimate makes nothing: a folder not there yet is only where the outputs would go.
+        const bool made = options.estimate ? !QFileInfo::exists(settings.outputFolder) || QFileInfo(settings.outputFolder).isDir()
+                                           : QDir().mkpath(settings.outputFolder) && QFileInfo(settings.outputFolder).isDir();
+        if (!made)
             //: %1 is the folder given to --output-dir
             return usageError(QCoreApplication::translate("CommandLine", "Cannot make the output folder \"%1\"").arg(options.outputDir));
     }
@@ -487,6 +506,7 @@ void readValues(const QCommandLineParser &parser, Options &options)
     options.to.text = parser.value(kTo);
     options.outputDir = parser.value(kOutputDir);
     options.skipExisting = parser.isSet(kSkipExisting);
+    options.estimate = parser.isSet(kEstimate);
     options.files = parser.positionalArguments();
 }
 

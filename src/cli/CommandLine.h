@@ -31,6 +31,7 @@ struct Options
     RangeTime to;
     QString outputDir;  // empty: outputs beside each input
     bool skipExisting = false;
+    bool estimate = false; // each file's predicted size and time, nothing converted
     JobGoal goal;      // --target-size or --target-quality; as the preset says without either
     QStringList files; // files and folders, as given
 };

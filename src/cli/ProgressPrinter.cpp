@@ -82,6 +82,9 @@ void ProgressPrinter::jobEnded(ConversionJob *job, const JobOutcome &outcome)
         return;
     m_live.removeAll(index);
     m_shown.remove(index);
+    // An estimate's figures are its line, on standard output (EstimatePrinter).
+    if (m_runner.estimating() && outcome.kind == JobOutcome::Kind::Converted)
+        return;
     QString line = label(index) + QStringLiteral(" : ") + OutcomeText(outcome);
     // An output on standard output has no path to tell.
     if (outcome.kind == JobOutcome::Kind::Converted && !outcome.outputPath.isEmpty())

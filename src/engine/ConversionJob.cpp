@@ -1,6 +1,7 @@
 #include "engine/ConversionJob.h"
 
 #include "ffmpeg/CommandBuilder.h"
+#include "ffmpeg/NumberFormat.h"
 #include "engine/EncoderCatalog.h"
 #include "ffmpeg/OutputTarget.h"
 #include "ffmpeg/PlayStatus.h"
@@ -372,30 +373,48 @@ std::optional<JobOutcome> ConversionJob::refuseCommand(bool toStandardOutput)
 
 std::optional<JobOutcome> ConversionJob::refuseGoal(const Request &request, const ConversionCommand &cmd)
 {
-    if (!request.goal.isOn())
-        return std::nullopt;
-    const RateControl::GoalSupport support = RateControl::SupportFor(cmd.args, request.goal.kind, SizeTarget::InputHasVideo(m_probe));
-    m_startRefusal = goalUnavailableText(support);
+    JobOutcome::Cause cause = JobOutcome::Cause::None;
+    m_startRefusal = goalRefusal(request, cmd, &cause);
     if (!m_startRefusal.isEmpty())
-        return refuse(JobOutcome::Cause::GoalUnavailable);
+        return refuse(cause);
+    return std::nullopt;
+}
+
+QString ConversionJob::goalRefusal(const Request &request) const
+{
+    return goalRefusal(request, plannedCommand(request), nullptr);
+}
+
+QString ConversionJob::goalRefusal(const Request &request, const ConversionCommand &cmd, JobOutcome::Cause *cause) const
+{
+    if (!request.goal.isOn())
+        return QString();
+    auto refused = [cause](JobOutcome::Cause why, const QString &text) {
+        if (cause)
+            *cause = why;
+        return text;
+    };
+    const RateControl::GoalSupport support = RateControl::SupportFor(cmd.args, request.goal.kind, SizeTarget::InputHasVideo(m_probe));
+    if (const QString unavailable = goalUnavailableText(support); !unavailable.isEmpty())
+        return refused(JobOutcome::Cause::GoalUnavailable, unavailable);
     if (request.goal.kind != JobGoal::Kind::Size)
-        return std::nullopt;
-    const SizeTarget::Budget budget = SizeTarget::Plan({cmd.args, request.goal.sizeBytes, m_outputDuration, m_probe});
+        return QString();
+    const SizeTarget::Budget budget = SizeTarget::Plan({cmd.args, request.goal.sizeBytes, cmd.outputDuration, m_probe});
     switch (budget.refusal) {
     case SizeTarget::Budget::Refusal::NoLength:
         //: A size goal's start refused: the probe found no length
-        m_startRefusal = tr("The length of this file is not known, and a size can only be kept to over a known length.");
-        return refuse(JobOutcome::Cause::GoalUnavailable);
+        return refused(JobOutcome::Cause::GoalUnavailable,
+                       tr("The length of this file is not known, and a size can only be kept to over a known length."));
     case SizeTarget::Budget::Refusal::TooSmall:
         //: A size goal's start refused; %1 is the size asked for ("25.0 MB"), %2 the length in seconds, %3 the least size
-        m_startRefusal = tr("The size asked for, %1, is too small for %2 s of this file: it takes at least %3.")
-                             .arg(File_Unit::BytesToReadableSize(request.goal.sizeBytes))
-                             .arg(m_outputDuration, 0, 'f', 1)
-                             .arg(File_Unit::BytesToReadableSize(budget.leastBytes));
-        return refuse(JobOutcome::Cause::SizeTooSmall);
+        return refused(JobOutcome::Cause::SizeTooSmall,
+                       tr("The size asked for, %1, is too small for %2 s of this file: it takes at least %3.")
+                           .arg(File_Unit::BytesToReadableSize(request.goal.sizeBytes))
+                           .arg(cmd.outputDuration, 0, 'f', 1)
+                           .arg(File_Unit::BytesToReadableSize(budget.leastBytes)));
     case SizeTarget::Budget::Refusal::None: break;
     }
-    return std::nullopt;
+    return QString();
 }
 
 QString ConversionJob::goalUnavailableText(const RateControl::GoalSupport &support)
@@ -490,7 +509,8 @@ void ConversionJob::beginRun(const Request &request, const ConversionCommand &cm
     } else {
         StepPlanInputs inputs;
         inputs.command = cmd;
-        inputs.plan = request;
+        // The start's request as the job keeps it: with a value an earlier search found for it.
+        inputs.plan = m_plan;
         inputs.probe = m_probe;
         inputs.inputPath = m_inputPath;
         inputs.outputPath = m_outputIsFile ? m_outputFilename : QString();
@@ -502,6 +522,12 @@ void ConversionJob::beginRun(const Request &request, const ConversionCommand &cm
     if (m_steps.empty())
         m_steps = {JobStep{JobStep::Kind::Conversion, m_arguments, 1, true}};
     m_stepIndex = 0;
+    // A run without a search after one with: its figures are no more.
+    if (m_search && !(m_stepPlan && m_stepPlan->searchFigures()))
+        emit searched(QualitySearch::Figures());
+    m_search.reset();
+    for (const std::function<void()> &act : searchTells())
+        act();
     m_toStandardOutput = toStandardOutput;
     note(String_Unit::JoinCommand(m_steps.front().arguments) + QLatin1Char('\n'));
     if (m_outputIsFile) {
@@ -594,11 +620,18 @@ QString ConversionJob::plannedOutput(const Request &request) const
     return OutputTarget::Resolve(workDir, cmd.args.constLast());
 }
 
+ConversionCommand ConversionJob::plannedCommand(const Request &request) const
+{
+    QString workDir;
+    return buildCommand(request, false, &workDir);
+}
+
 void ConversionJob::setPlan(const Request &plan)
 {
-    if (plan == m_plan)
+    const Request next = WithFoundValueKept(m_plan, plan);
+    if (next == m_plan)
         return;
-    m_plan = plan;
+    m_plan = next;
     emit planChanged();
 }
 
@@ -979,6 +1012,14 @@ std::optional<JobOutcome> ConversionJob::heedPlan()
     std::vector<std::function<void()>> notes;
     for (const QString &text : std::as_const(verdict.notes))
         notes.push_back([this, text] { note(text); });
+    for (const std::function<void()> &act : searchTells())
+        notes.push_back(act);
+    if (verdict.foundValue) {
+        // Kept with the plan, so that the kept session has it and a retry does not search again.
+        Request found = m_plan;
+        found.goal.foundValue = verdict.foundValue;
+        notes.push_back([this, found] { setPlan(found); });
+    }
     if (!inTurn(notes))
         return std::nullopt;
     if (verdict.failed) {
@@ -989,6 +1030,81 @@ std::optional<JobOutcome> ConversionJob::heedPlan()
         return failed;
     }
     return std::nullopt;
+}
+
+std::vector<std::function<void()>> ConversionJob::searchTells()
+{
+    std::vector<std::function<void()>> tells;
+    const std::optional<QualitySearch::Figures> now = m_stepPlan ? m_stepPlan->searchFigures() : std::nullopt;
+    if (!now || now == m_search)
+        return tells;
+    const QStringList notes = searchNotes(m_search.value_or(QualitySearch::Figures()), *now);
+    m_search = now;
+    for (const QString &text : notes)
+        tells.push_back([this, text] { note(text); });
+    tells.push_back([this, figures = *now] { emit searched(figures); });
+    return tells;
+}
+
+QStringList ConversionJob::searchNotes(const QualitySearch::Figures &before, const QualitySearch::Figures &now)
+{
+    using QualitySearch::Ending;
+    QStringList notes;
+    const QString target = QString::number(now.target, 'f', 3);
+    // A try is measured once a later one is made, or the value is chosen.
+    const auto measured = [](const QualitySearch::Figures &f) {
+        if (f.tries.empty())
+            return size_t(0);
+        return f.tries.size() - (f.chosen ? 0 : 1);
+    };
+    for (size_t i = measured(before); i < measured(now); ++i) {
+        const QualitySearch::Try &t = now.tries[i];
+        //: A note in the job's log: one try of a quality search. %1 is the encoder's option
+        //: ("-crf"), %2 its value, %3 the worst sample's SSIM, %4 the samples' mean SSIM
+        notes << tr("Quality search: %1 %2 gives a worst SSIM of %3 (mean %4)")
+                     .arg(now.option, GeneralFormat(t.value), QString::number(t.worst(), 'f', 4),
+                          QString::number(t.mean(), 'f', 4));
+    }
+    if (!now.chosen || before.chosen)
+        return notes;
+    const QString value = GeneralFormat(*now.chosen);
+    switch (now.ending) {
+    case Ending::Searching: break;
+    case Ending::Found:
+        if (now.kept)
+            //: A note in the job's log: %1 is the encoder's option ("-crf"), %2 its value
+            notes << tr("Quality: %1 %2, as an earlier search found for this file").arg(now.option, value);
+        else
+            //: A note in the job's log: %1 is the encoder's option ("-crf"), %2 its value, %3 the SSIM asked for
+            notes << tr("Quality search: %1 %2 chosen, the cheapest whose every sample reaches an SSIM of %3")
+                         .arg(now.option, value, target);
+        break;
+    case Ending::CheapestPasses:
+        //: A note in the job's log: %1 is the encoder's option ("-crf"), %2 its value, %3 the SSIM asked for
+        notes << tr("Quality search: %1 %2 chosen: even the encoder's cheapest value reaches an SSIM of %3")
+                     .arg(now.option, value, target);
+        break;
+    case Ending::BestMisses:
+        //: A note in the job's log: %1 is the encoder's option ("-crf"), %2 its value, %3 the SSIM asked for
+        notes << tr("Quality search: no value reaches an SSIM of %3 in every sample; %1 %2, the best there is, is used")
+                     .arg(now.option, value, target);
+        break;
+    case Ending::OutOfTries:
+        //: A note in the job's log: %1 is the encoder's option ("-crf"), %2 its value, %3 the number of tries
+        notes << tr("Quality search: %1 %2 chosen after %3 tries").arg(now.option, value).arg(now.tries.size());
+        break;
+    }
+    if (now.prediction.bytes >= 0) {
+        if (now.prediction.seconds >= 0)
+            //: A note in the job's log before the encode a quality search chose: %1 a size, %2 a duration
+            notes << tr("Expected: about %1, encoded in about %2")
+                         .arg(File_Unit::BytesToReadableSize(now.prediction.bytes),
+                              Time_Unit::SecondsToReadableTime(qint64(now.prediction.seconds + 0.5)));
+        else
+            //: A note in the job's log before the encode a quality search chose: %1 a size
+            notes << tr("Expected: about %1").arg(File_Unit::BytesToReadableSize(now.prediction.bytes));
+    }
+    return notes;
 }
 
 QString ConversionJob::failureText(const JobOutcome &outcome)
@@ -1020,6 +1136,9 @@ QString ConversionJob::failureText(const JobOutcome &outcome)
     case JobOutcome::Failure::OverSize:
         //: Why a conversion failed, in "Conversion failed (%1)": a size goal was missed twice
         return tr("the output is %1, above the size asked for").arg(File_Unit::BytesToReadableSize(outcome.measures.bytes));
+    case JobOutcome::Failure::MeasureFailed:
+        //: Why a conversion failed, in "Conversion failed (%1)": a quality goal's measure of a sample
+        return tr("the quality of a sample could not be measured");
     case JobOutcome::Failure::None: break;
     }
     return QString();

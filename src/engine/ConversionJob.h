@@ -136,6 +136,9 @@ public:
     const Request &plan() const { return m_plan; }
     // Why a goal cannot be had with a command (RateControl::SupportFor), in a sentence; empty when it can.
     static QString goalUnavailableText(const RateControl::GoalSupport &support);
+    // Why `request`'s goal cannot be had with this input and the command it builds (the preset
+    // cannot take it, no length, a size too small), in a sentence; empty when it can.
+    QString goalRefusal(const Request &request) const;
     // A run that ended in an earlier life of the program: the state (Terminated or Failed), the
     // output and the reason come back, and nothing runs.
     void restoreEnded(const JobOutcome &outcome);
@@ -171,6 +174,8 @@ public:
     // The output file `request` would write now (resolved), without starting anything; empty
     // when its output is no plain file.
     QString plannedOutput(const Request &request) const;
+    // The command `request` would run now, built as a start builds it (no folder is made).
+    ConversionCommand plannedCommand(const Request &request) const;
     // Words for the user about the last refused start; empty otherwise.
     const QString &startRefusal() const { return m_startRefusal; }
     // The last refused start as an outcome (Refused, with its cause).
@@ -283,6 +288,10 @@ signals:
     void noted(const QString &text);
     // plan() has changed.
     void planChanged();
+    // A quality search has come further (a try measured, the value chosen), or its value was kept
+    // from an earlier search: its figures so far. Before the encode that writes the output. A run
+    // without a search after one with tells empty figures (no option).
+    void searched(const QualitySearch::Figures &figures);
     // The output file this run's ffmpeg writes has been seen for the first time (outputMade()).
     void outputSeen();
     // ffplay was quit at that position ("hh:nn:ss").
@@ -301,6 +310,9 @@ private:
     // The plan's verdict on a step that exited well: its notes told, its steps taken in; the
     // failure it makes, if any.
     std::optional<JobOutcome> heedPlan();
+    // What the plan's search has come to since last told: the notes for it, and searched().
+    std::vector<std::function<void()>> searchTells();
+    static QStringList searchNotes(const QualitySearch::Figures &before, const QualitySearch::Figures &now);
     // Runs the plan's step `index`: the first in the runner the job was made with, each later
     // one in a runner of its own.
     void startStep(qsizetype index);
@@ -342,6 +354,7 @@ private:
     std::optional<JobOutcome> refuseCommand(bool toStandardOutput);
     // A goal the command cannot be given, or a size too small for the length.
     std::optional<JobOutcome> refuseGoal(const Request &request, const ConversionCommand &cmd);
+    QString goalRefusal(const Request &request, const ConversionCommand &cmd, JobOutcome::Cause *cause) const;
     // The output is nobody else's: the lock is taken and an existing file answered for.
     std::optional<JobOutcome> claimOutput();
     // The command built for the start, kept: its arguments, its text, its output and its length.
@@ -414,6 +427,7 @@ private:
     StepPlanner m_planner;
     PlanMaker m_planMaker;
     std::unique_ptr<StepPlan> m_stepPlan; // the running plan's; gone with its run
+    std::optional<QualitySearch::Figures> m_search; // the running plan's search, as last told
     std::vector<JobStep> m_steps;
     qsizetype m_stepIndex = 0;
     qint64 m_stepFirstLine = 0; // the output's lines before the running step's

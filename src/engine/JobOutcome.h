@@ -35,7 +35,8 @@ struct JobOutcome
         EmptyOutput,  // exited 0, but said its output is empty
         ShortOutput,  // the check decoded less than was planned (measures.seconds)
         Undecodable,  // the check could not decode the output
-        OverSize      // a size goal's output stayed above the size, also at the lower rate
+        OverSize,     // a size goal's output stayed above the size, also at the lower rate
+        MeasureFailed // a quality goal's measure of a sample exited 0 but gave no figure
     };
     // What was found of the output: the goal's and the check's figures. Unknown: -1, or none.
     struct Measures

@@ -1,6 +1,7 @@
 #include "engine/StepPlan.h"
 
 #include "core/File_Unit.h"
+#include "engine/QualityPlan.h"
 #include "ffmpeg/RateControl.h"
 #include "ffmpeg/SizeTarget.h"
 
@@ -132,6 +133,10 @@ std::unique_ptr<StepPlan> MakeStepPlan(const StepPlanInputs &inputs)
         // A refused budget was the start's refusal: a plan made without that check runs the command.
         if (!budget.refused())
             return std::make_unique<SizePlan>(inputs, budget);
+    }
+    if (inputs.plan.goal.kind == JobGoal::Kind::Quality) {
+        if (std::unique_ptr<StepPlan> quality = MakeQualityPlan(inputs))
+            return quality;
     }
     return std::make_unique<CommandPlan>(inputs);
 }

@@ -4,6 +4,7 @@
 #include "ffmpeg/CommandBuilder.h"
 #include "ffmpeg/JobPlan.h"
 #include "ffmpeg/ProbeParser.h"
+#include "ffmpeg/QualitySearch.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,9 @@ struct StepVerdict
     // The job ends here as this (Failed, with its failure and reason), whatever was planned.
     std::optional<JobOutcome> failed;
     QStringList notes; // lines of the program's own for the job's output
+    // A search found the encoder's value for this input, plan and goal: the job's plan keeps it
+    // (JobGoal::foundValue), so that a later run of the same plan does not search again.
+    std::optional<double> foundValue = std::nullopt;
 };
 
 // What a job knows when its run is planned: the checks have passed, the command is built.
@@ -86,6 +90,10 @@ public:
     // The figures the plan found (sizes, measures, the value chosen), into the outcome of a run
     // that ended Converted.
     virtual void addMeasures(JobOutcome &outcome) const { (void)outcome; }
+    // A quality search's figures as far as it has come (its tries, the value chosen, what the
+    // encode is expected to give); nothing for a plan without one. Read after steps() and after
+    // each step's end.
+    virtual std::optional<QualitySearch::Figures> searchFigures() const { return std::nullopt; }
 };
 
 // The plan a job's goal and checks ask for: the command's one run unless a goal or a check

@@ -23,6 +23,11 @@ struct JobGoal
     std::optional<double> foundValue = std::nullopt;
 
     bool isOn() const { return kind != Kind::AsPreset; }
+    // The same thing asked for (a found value aside).
+    bool sameTarget(const JobGoal &other) const
+    {
+        return kind == other.kind && sizeBytes == other.sizeBytes && minSsim == other.minSsim;
+    }
     static JobGoal asPreset() { return {}; }
     static JobGoal size(qint64 bytes);
     static JobGoal quality(Level level);

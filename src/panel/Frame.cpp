@@ -281,11 +281,18 @@ void TFrame1::buildProgressColumn()
     Failure_Lbl->setTextFormat(Qt::PlainText);
     Failure_Lbl->hide();
     Failure_Lbl->installEventFilter(this);
+    Search_Lbl = named(new QLabel(Panel4), "Search_Lbl");
+    Search_Lbl->setFixedHeight(lineHeight(Search_Lbl, 16));
+    Search_Lbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Search_Lbl->setTextFormat(Qt::PlainText);
+    Search_Lbl->hide();
+    Search_Lbl->installEventFilter(this);
     p4->addWidget(preset_Combo);
     p4->addWidget(Panel5);
     p4->addWidget(Progression_Lbl);
     p4->addWidget(ProgressBar);
     p4->addWidget(Failure_Lbl);
+    p4->addWidget(Search_Lbl);
     p4->addStretch(1);
 }
 
@@ -321,13 +328,20 @@ void TFrame1::buildConvertButtons()
     Pause_Btn = named(new QPushButton(Panel3), "Pause_Btn");
     fitButton(Pause_Btn, 87, 21, {tr("Pause"), tr("Resume")});
     Pause_Btn->move(11, 53 - 26);
+    // Under Convert_Btn, while the file waits: a sample encoded with its plan, before it converts.
+    //: Button of a waiting file under Convert: encodes a short sample and predicts the output's size and time
+    Preview_Btn = named(new QPushButton(tr("Preview"), Panel3), "Preview_Btn");
+    fitButton(Preview_Btn, 87, 21);
+    Preview_Btn->move(11, 53 + Convert_Btn->height() + 5);
+    Preview_Btn->setVisible(m_previewShown);
     // At the top of the strip, clear of Pause_Btn: the file's goal, which it shows.
     Goal_Btn = named(new QPushButton(Panel3), "Goal_Btn");
     //: A file's button beside its preset list: opens the choice of a size or quality the output is to have
     fitButton(Goal_Btn, 87, 21, {tr("Goal...")});
     Goal_Btn->move(11, 1);
     Goal_Btn->setEnabled(m_presetEnabled);
-    Panel3->setFixedWidth(qMax(107, std::max({Convert_Btn->width(), Pause_Btn->width(), Goal_Btn->width()}) + 20));
+    Panel3->setFixedWidth(
+        qMax(107, std::max({Convert_Btn->width(), Pause_Btn->width(), Goal_Btn->width(), Preview_Btn->width()}) + 20));
     Goal_Btn->setFixedWidth(Panel3->width() - 20);
     showGoalCaption();
     showPause(m_pauseShown, m_paused);
@@ -359,6 +373,7 @@ void TFrame1::connectControls()
 {
     connect(Convert_Btn, &QPushButton::clicked, this, &TFrame1::convertClicked);
     connect(Pause_Btn, &QPushButton::clicked, this, &TFrame1::pauseClicked);
+    connect(Preview_Btn, &QPushButton::clicked, this, &TFrame1::previewClicked);
     connect(Goal_Btn, &QPushButton::clicked, this, &TFrame1::goalClicked);
     connect(Close_Btn, &QPushButton::clicked, this, &TFrame1::closeClicked);
     connect(preset_Combo, &QComboBox::activated, this, [this] {
@@ -395,7 +410,9 @@ void TFrame1::fitHeight()
                            margins + frame + button(20) + button(17) + 2 * timeRow,
                            margins + 5 * text(20),
                            margins + qMax(text(16), button(16)) + 4 * text(14),
-                           margins + 2 * text(20)});
+                           margins + 2 * text(20),
+                           // Convert_Btn's strip: the button at its place, Preview under it.
+                           53 + 5 + 2 * button(21) + 2});
     for (int i = 0; i < AboutForm->count(); ++i)
         AboutForm->widget(i)->setMinimumHeight(page);
     AboutForm->setFixedHeight(qMax(121, AboutForm->minimumSizeHint().height()));
@@ -790,6 +807,13 @@ void TFrame1::showFailure(const QString &reason)
     showFailureLine();
 }
 
+void TFrame1::showSearch(const QString &line, const QString &steps)
+{
+    m_search = line;
+    m_searchSteps = steps;
+    showFailureLine();
+}
+
 void TFrame1::showFailureLine()
 {
     if (!Failure_Lbl)
@@ -797,12 +821,21 @@ void TFrame1::showFailureLine()
     Failure_Lbl->setToolTip(failureLine());
     elideFailure();
     Failure_Lbl->setVisible(!failureLine().isEmpty());
+    // The search's line takes the failure's place only while there is none.
+    Search_Lbl->setToolTip(m_searchSteps);
+    elideSearch();
+    Search_Lbl->setVisible(failureLine().isEmpty() && !m_search.isEmpty());
 }
 
 void TFrame1::elideFailure()
 {
     Failure_Lbl->setText(Failure_Lbl->fontMetrics().elidedText(failureLine(), Qt::ElideRight,
                                                                Failure_Lbl->contentsRect().width()));
+}
+
+void TFrame1::elideSearch()
+{
+    Search_Lbl->setText(Search_Lbl->fontMetrics().elidedText(m_search, Qt::ElideRight, Search_Lbl->contentsRect().width()));
 }
 
 void TFrame1::presetRefreshed(bool removed, const QString &title)
@@ -829,6 +862,13 @@ void TFrame1::showProgression()
     const QString progression = m_progression.isEmpty() ? tr("0 %") : m_progression;
     //: Above a paused conversion's progress bar; %1 is the progress as it stood
     setText(Progression_Lbl, "Progression_Lbl", m_pauseShown && m_paused ? tr("Paused : %1").arg(progression) : progression);
+}
+
+void TFrame1::showPreview(bool shown)
+{
+    m_previewShown = shown;
+    if (Preview_Btn)
+        Preview_Btn->setVisible(shown);
 }
 
 void TFrame1::showPause(bool shown, bool paused)
@@ -1046,6 +1086,8 @@ bool TFrame1::eventFilter(QObject *watched, QEvent *event)
             placeFramePictures();
         if (watched == Failure_Lbl)
             elideFailure();
+        if (watched == Search_Lbl)
+            elideSearch();
         break;
     case QEvent::FocusOut:
         if (watched == Beginning_Time_Lbl)

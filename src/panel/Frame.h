@@ -71,10 +71,15 @@ public:
     void setState(JobState state);
     // Why the conversion failed, under the progress bar; an empty text hides it.
     void showFailure(const QString &reason);
+    // A quality search's line in the same place while no failure is shown, every try in its
+    // tooltip; an empty line hides it.
+    void showSearch(const QString &line, const QString &steps);
     void setConvertEnabled(bool enabled);
     // The Pause button beside Convert_Btn: shown while the job converts, reading "Resume" while
     // it is paused; the progress line above the bar then says so too.
     void showPause(bool shown, bool paused);
+    // The Preview button under Convert_Btn: shown while the job waits.
+    void showPreview(bool shown);
     void setPresetEnabled(bool enabled);
     // The goal button beside the preset list (enabled with it): `caption` shows the goal ("≤ 25 MB");
     // empty for none, when it reads "Goal...". `tip` says it in a sentence.
@@ -124,6 +129,8 @@ public:
 signals:
     void convertClicked();
     void pauseClicked();
+    // Preview was pressed: a sample of the file is to be encoded with its plan.
+    void previewClicked();
     void closeClicked();
     void saveLogClicked();
     void inputFolderClicked();
@@ -200,8 +207,10 @@ private:
     QLabel *Progression_Lbl = nullptr;
     QProgressBar *ProgressBar = nullptr;
     QLabel *Failure_Lbl = nullptr;
+    QLabel *Search_Lbl = nullptr;
     QPushButton *Convert_Btn = nullptr;
     QPushButton *Pause_Btn = nullptr;
+    QPushButton *Preview_Btn = nullptr;
     QPushButton *Goal_Btn = nullptr;
 
     // "Trim"
@@ -271,8 +280,11 @@ private:
     }
     void showGoalCaption();
     void showFailureLine();
+    void elideSearch();
     void presetRefreshed(bool removed, const QString &title);
     QString m_failure;
+    QString m_search;
+    QString m_searchSteps;
     QString m_presetNote;
     QString m_goalNote;
     QString m_goalCaption;
@@ -289,6 +301,7 @@ private:
     bool m_convertEnabled = true;
     bool m_pauseShown = false;
     bool m_paused = false;
+    bool m_previewShown = true;
     bool m_presetEnabled = true;
     int m_presetIndex = 0;
     bool m_rangeMode = false;

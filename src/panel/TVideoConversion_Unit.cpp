@@ -2,6 +2,8 @@
 
 #include "panel/Frame.h"
 #include "panel/GoalChoice.h"
+#include "panel/PreviewWindow.h"
+#include "panel/SearchText.h"
 #include "core/HarvoltError.h"
 #include "core/TimeRange.h"
 #include "core/Registry_Unit.h"
@@ -18,6 +20,12 @@
 
 namespace {
 
+// Twice the pictures' size on the page: sharp on a high-density screen, small through the pipe.
+constexpr int kFrameSide = 160;
+// The frame grabber's slots of the preview's pictures: the input's, then the sample's (the Trim
+// page's are 0 and 1).
+constexpr int kPreviewSlot = 2;
+
 ConversionJob::Request requestWith(const Tpreset &preset, const TimeRange &range)
 {
     ConversionJob::Request request;
@@ -30,7 +38,7 @@ ConversionJob::Request requestWith(const Tpreset &preset, const TimeRange &range
 } // namespace
 
 TVideoConversion::TVideoConversion(const JobSource &source, qint32 number, JobHost *host)
-    : m_host(host), m_frames(&host->session().runs())
+    : m_host(host), m_frames(&host->session().runs()), m_preview(&host->session().runs())
 {
     FNumber = number;
     m_frame = new TFrame1(&m_host->panelsShared());
@@ -41,6 +49,7 @@ TVideoConversion::TVideoConversion(const JobSource &source, qint32 number, JobHo
     QWidget *parent = m_host->dialogParent();
     connectPanel(parent);
     connectFrameGrabber();
+    connectPreview();
 
     FillPresetCombo();
     ConversionSession &session = m_host->session();
@@ -87,12 +96,123 @@ void TVideoConversion::connectFrameGrabber()
     connect(&m_frames, &FrameGrabber::grabbed, this, [this](const FrameGrabber::Request &request, const QImage &image) {
         if (!m_frame)
             return;
+        if (request.slot >= kPreviewSlot) {
+            const bool input = request.slot == kPreviewSlot;
+            if (m_previewView)
+                m_previewView->showFrame(input, image,
+                                         input ? //: Preview window, under the input's picture; %1 is a time (hh:mm:ss.fff)
+                                                 tr("Input at %1").arg(Time_Unit::SecondsToClockTime(request.seconds))
+                                               : //: Preview window, under the sample's picture; %1 is the input's time it shows (hh:mm:ss.fff)
+                                                 tr("Sample at %1").arg(Time_Unit::SecondsToClockTime(m_previewFrameAt)));
+            return;
+        }
         //: What the Trim page's picture shows for an audio file
         const QString caption = request.seconds < 0 ? tr("Cover art")
                                                     : //: What the Trim page's picture shows; %1 is a time (hh:mm:ss.fff)
                                                       tr("Frame at %1").arg(Time_Unit::SecondsToClockTime(request.seconds));
         m_frame->showFrame(request.slot == 0, image, caption);
     });
+}
+
+void TVideoConversion::connectPreview()
+{
+    QWidget *parent = m_host->dialogParent();
+    connect(m_frame, &TFrame1::previewClicked, this, guard(parent, [this] { Preview_BtnClick(); }));
+    connect(&m_preview, &SamplePreview::progressed, this, [this](int percent) {
+        if (m_previewView)
+            m_previewView->showProgress(percent);
+    });
+    connect(&m_preview, &SamplePreview::finished, this, [this] { showPreviewEnd(); });
+}
+
+void TVideoConversion::Preview_BtnClick()
+{
+    if (m_job->state() != JobState::Waiting || !m_job->probeEnded())
+        return;
+    QWidget *parent = m_host->dialogParent();
+    updatePlan();
+    if (!conversionRequest()) {
+        m_host->dialogs().message(parent, tr("No preset selected !"), IDialogs::Icon::Warning, IDialogs::Button::Ok,
+                                  m_job->namePath());
+        return;
+    }
+    QString refusal;
+    switch (m_preview.start(*m_job, true, m_host->session().lowPriority())) {
+    case SamplePreview::Refusal::None:
+        break;
+    case SamplePreview::Refusal::NoPreset:
+        refusal = tr("No preset selected !");
+        break;
+    case SamplePreview::Refusal::BadInput:
+        refusal = m_job->inputRefusal();
+        break;
+    case SamplePreview::Refusal::NoOutput:
+        //: Preview pressed for a preset whose command names no output file (standard output, say)
+        refusal = tr("This command names no output file : there is no sample to make of it.");
+        break;
+    case SamplePreview::Refusal::GoalUnfit:
+        refusal = m_job->goalRefusal(m_job->plan());
+        break;
+    case SamplePreview::Refusal::NothingToSample:
+        //: Preview pressed for a file whose duration is unknown, or whose range starts past its end
+        refusal = tr("There is nothing to preview : the time to convert is empty.");
+        break;
+    }
+    if (!refusal.isEmpty()) {
+        m_host->dialogs().message(parent, refusal, IDialogs::Icon::Warning, IDialogs::Button::Ok, m_job->namePath());
+        return;
+    }
+    if (!m_previewView) {
+        m_previewView = new PreviewWindow(QFileInfo(m_job->namePath()).fileName(), m_frame);
+        connect(m_previewView, &PreviewWindow::abortClicked, this, [this] { m_preview.abort(); });
+        connect(m_previewView, &PreviewWindow::playClicked, this, [this] { m_preview.play(); });
+    }
+    m_previewView->showRunning(m_preview.figures().span, m_preview.percent());
+    m_previewView->show();
+    m_previewView->raise();
+}
+
+void TVideoConversion::showPreviewEnd()
+{
+    if (!m_previewView)
+        return;
+    switch (m_preview.state()) {
+    case SamplePreview::State::Done: {
+        const SampleEstimate::Figures &figures = m_preview.figures();
+        m_previewView->showFigures(figures);
+        const ProbeInfo &probe = m_job->probe();
+        const QString video = probe.FReadableVideoCodec;
+        if (video.isEmpty() || video == QLatin1String("?") || IsCoverArt(probe) || !figures.ssim)
+            break;
+        // The middle of the sample, in the input and in the sample.
+        const double within = figures.span.seconds / 2;
+        m_previewFrameAt = figures.span.start + within;
+        m_frames.setLowPriority(m_host->session().lowPriority());
+        m_frames.request({m_job->inputPath(), m_previewFrameAt, kFrameSide, kPreviewSlot});
+        m_frames.request({m_preview.sampleFile(), within, kFrameSide, kPreviewSlot + 1});
+        break;
+    }
+    case SamplePreview::State::Failed:
+        m_previewView->showFailed(m_preview.failureReason());
+        break;
+    case SamplePreview::State::Aborted:
+        m_previewView->showAborted();
+        break;
+    default:
+        break;
+    }
+}
+
+void TVideoConversion::dropPreview()
+{
+    if (m_preview.state() == SamplePreview::State::Idle && !m_previewView)
+        return;
+    m_preview.clear();
+    if (m_previewView) {
+        m_previewView->hide();
+        m_previewView->deleteLater();
+        m_previewView = nullptr;
+    }
 }
 
 void TVideoConversion::listEncodersFor(ConversionSession &session)
@@ -116,6 +236,7 @@ void TVideoConversion::connectJob(ConversionJob *job, QWidget *parent)
             m_frame->showProgress(PanelProgress(figures, m_job->readableOutputDuration()));
     });
     connect(job, &ConversionJob::stateChanged, this, [this] { showState(); });
+    connect(job, &ConversionJob::planChanged, this, [this] { dropPreview(); });
     connect(job, &ConversionJob::pausedChanged, this, [this] {
         if (m_frame)
             m_frame->showPause(m_job->state() == JobState::Converting, m_job->paused());
@@ -125,6 +246,10 @@ void TVideoConversion::connectJob(ConversionJob *job, QWidget *parent)
         if (m_job->state() == JobState::Failed)
             m_frame->showFailure(m_job->failureReason());
         emit stateChanged();
+    });
+    connect(job, &ConversionJob::searched, this, [this](const QualitySearch::Figures &figures) {
+        const SearchTexts texts = PanelSearch(figures);
+        m_frame->showSearch(texts.line, texts.steps);
     });
     connect(job, &ConversionJob::previewPosition, this, [this, parent](bool beginning, const QString &time) {
         guarded(parent, [&] {
@@ -228,6 +353,7 @@ void TVideoConversion::showState()
         m_queueLocked = state == JobState::Queued;
         m_frame->setState(state);
         m_frame->showPause(state == JobState::Converting, m_job->paused());
+        m_frame->showPreview(state == JobState::Waiting);
     }
     // At the end of the run the change is announced once the button has gone off.
     if (!thread()->ended())
@@ -315,9 +441,6 @@ void TVideoConversion::updatePlan()
     dropUnfitGoal();
     m_job->setPlan(conversionRequest().value_or(ConversionJob::Request()));
 }
-
-// Twice the pictures' size on the page: sharp on a high-density screen, small through the pipe.
-constexpr int kFrameSide = 160;
 
 void TVideoConversion::requestFrames()
 {

@@ -3,11 +3,13 @@
 #include "engine/ConversionJob.h"
 #include "engine/ConversionSession.h"
 #include "engine/JobSource.h"
+#include "engine/SamplePreview.h"
 #include "ffmpeg/GoalFit.h"
 #include "ffmpeg/JobGoal.h"
 #include "pictures/FrameGrabber.h"
 #include "records/SessionFile.h"
 #include "panel/Frame.h"
+#include "panel/PreviewWindow.h"
 #include "platform/Dialogs.h"
 #include "presets/Types_Unit.h"
 #include "process/DOSThread.h"
@@ -78,6 +80,9 @@ public:
     void Convert_BtnClick();
     // Pauses the converting job, or lets the paused one go on.
     void Pause_BtnClick();
+    // Encodes a sample of the waiting file with its plan and shows what it predicts, in the
+    // file's preview window.
+    void Preview_BtnClick();
     void Close_BtnClick();
     void Save_Log_BtnClick();
     void Input_Folder_BtnClick();
@@ -101,6 +106,10 @@ public:
 
     // Stops a running conversion (used when the program closes).
     void StopConversion() { m_job->stop(); }
+
+    // The file's preview: its sample, and the window that shows it (null until Preview is pressed).
+    SamplePreview &samplePreview() { return m_preview; }
+    PreviewWindow *previewWindow() const { return m_previewView; }
 
     // Fills the preset list from the preset array and selects the remembered preset.
     void FillPresetCombo();
@@ -132,6 +141,11 @@ private:
     // The steps of the constructor: the panel's and the job's signals reach the handlers.
     void connectPanel(QWidget *parent);
     void connectFrameGrabber();
+    void connectPreview();
+    // The preview's end shown, and the frames of the input and of the sample at the same time.
+    void showPreviewEnd();
+    // The plan has changed: the sample no longer stands for it.
+    void dropPreview();
     void listEncodersFor(ConversionSession &session);
     void connectJob(ConversionJob *job, QWidget *parent);
     void connectMemo(ConversionJob *job);
@@ -168,6 +182,9 @@ private:
     // A restored range, shown once the probe has set the range's defaults.
     std::optional<TFrame1::Range> m_restoredRange;
     FrameGrabber m_frames;
+    SamplePreview m_preview;
+    QPointer<PreviewWindow> m_previewView;
+    double m_previewFrameAt = 0; // the input's time the preview's pictures show
     double m_framesAsked[2] = {-2, -2};
     bool m_shown = false;
     bool m_thumbnailAsked = false;

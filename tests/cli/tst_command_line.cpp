@@ -140,6 +140,8 @@ private slots:
     void standardOutput();
     void ffmpegStartsPerFile_data();
     void ffmpegStartsPerFile();
+    void estimate_data();
+    void estimate();
     void goalsRefused_data();
     void goalsRefused();
     void targetSizeConverts();
@@ -440,6 +442,8 @@ void tst_command_line::usageErrors_data()
     QTest::newRow("no files") << convert + QStringList{S("--preset"), kQuick.Title} << S("at least one FILE");
     QTest::newRow("unknown option") << QStringList{S("--convert"), S("--jbos"), S("2"), S("@clip")}
                                     << S("Unknown option 'jbos'");
+    QTest::newRow("estimate without convert") << QStringList{S("--estimate"), S("@clip")}
+                                              << S("--estimate goes with --convert");
     QTest::newRow("no such presets file") << QStringList{S("--convert"), S("--presets"), S("/nonexistent/p.xml"),
                                                          S("--preset"), kQuick.Title, S("@clip")}
                                           << S("No presets file");
@@ -1211,7 +1215,6 @@ void tst_command_line::standardOutput()
     QVERIFY(both.out.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_command_line)
 // What the program costs over plain ffmpeg is mostly ffmpeg's starts: without a range each file
 // is converted by one ffmpeg and nothing else, and never more run at once than --jobs says, the
 // probes a range needs included.
@@ -1271,6 +1274,77 @@ void tst_command_line::ffmpegStartsPerFile()
     for (int i = 0; i < files; ++i)
         QVERIFY(TestEnv::probeDuration(work(S("quick_s%1.mkv").arg(i))) > 0.4);
 }
+
+void tst_command_line::estimate_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines"); // standard output, in order
+    QTest::addColumn<QString>("err");       // standard error holds it
+
+    QTest::newRow("two files") << kQuick.Title << QStringList{S("a.mp4"), S("b.mp4")} << 0
+                               << QStringList{S("[1/2] a.mp4 : about "), S("[2/2] b.mp4 : about "),
+                                              S("Estimated : 2 of 2 files, about ")}
+                               << QString();
+    QTest::newRow("with a range") << kQuick.Title << QStringList{S("--from"), S("2"), S("--to"), S("9"), S("a.mp4")} << 0
+                                  << QStringList{S("[1/1] a.mp4 : about "), S("Estimated : 1 of 1 file, about ")}
+                                  << QString();
+    QTest::newRow("with a size goal") << kQuick.Title << QStringList{S("--target-size"), S("2M"), S("a.mp4")} << 0
+                                      << QStringList{S("[1/1] a.mp4 : about "), S("Estimated : 1 of 1 file, about ")}
+                                      << QString();
+    QTest::newRow("with a quality goal") << kQuick.Title << QStringList{S("--target-quality"), S("good"), S("a.mp4")} << 0
+                                         << QStringList{S("[1/1] a.mp4 : about "), S("Estimated : 1 of 1 file, about ")}
+                                         << QString();
+    QTest::newRow("a size too small") << kQuick.Title << QStringList{S("--target-size"), S("10k"), S("a.mp4")} << 1
+                                      << QStringList{S("Estimated : 0 of 1 file.")} << S("is too small for 12.0 s");
+    QTest::newRow("ffmpeg fails") << kBroken.Title << QStringList{S("a.mp4")} << 1
+                                  << QStringList{S("Estimated : 0 of 1 file.")} << S("[1/1] a.mp4 : failed");
+    QTest::newRow("no such file") << kQuick.Title << QStringList{S("a.mp4"), S("gone.mp4")} << 1
+                                  << QStringList{S("[1/2] a.mp4 : about "), S("Estimated : 1 of 2 files, about ")}
+                                  << S("[2/2] gone.mp4 : failed");
+}
+
+// --estimate converts nothing: no output, nothing in the ledger; a line per file and the sums on
+// standard output, and the exit status of a conversion.
+void tst_command_line::estimate()
+{
+    QFETCH(QString, preset);
+    QFETCH(QStringList, files);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, err);
+    QVERIFY(!TestEnv::makeClip(work(S("a.mp4")), 12, true, S("64x48")).isEmpty());
+    QVERIFY(!TestEnv::makeClip(work(S("b.mp4")), 3, true, S("64x48")).isEmpty());
+    const QStringList before = QDir(m_sandbox->workDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    const Result r = run(QStringList{S("--convert"), S("--estimate"), S("--presets"), m_presets, S("--preset"), preset} + files);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.err));
+    const QStringList out = r.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(out.size(), lines.size());
+    // The files' lines as they are estimated, the sums last.
+    QStringList fileLines = out.mid(0, out.size() - 1);
+    fileLines.sort();
+    fileLines.append(out.last());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(fileLines.at(i).startsWith(lines.at(i)), qPrintable(r.out));
+    // Each figure is told: the size, the time, and the SSIM of a sample with a picture.
+    // With a quality goal, the encoder's value the search found.
+    const QString value = files.contains(S("--target-quality")) ? S("; encoder value [0-9.]+") : QString();
+    for (const QString &line : out.mid(0, out.size() - 1)) {
+        const QRegularExpression figures(S(" : about [0-9.]+ [KMG]?B, encoded in about [0-9]{2}:[0-9]{2}:[0-9]{2}; SSIM [01][.][0-9]{4}")
+                                         + value + u'$');
+        QVERIFY2(figures.match(line).hasMatch(), qPrintable(line));
+    }
+    if (!err.isEmpty())
+        QVERIFY2(r.err.contains(err), qPrintable(r.err));
+    QVERIFY2(!r.err.contains(S("converted")), qPrintable(r.err));
+    // Nothing made: the folder as it was, no entry in the ledger.
+    QCOMPARE(QDir(m_sandbox->workDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    const QString ledger = m_sandbox->stateDir() + S("/harvolt-video-converter/ledger");
+    QCOMPARE(QDir(ledger).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
 
 void tst_command_line::goalsRefused_data()
 {
@@ -1335,4 +1409,5 @@ void tst_command_line::targetSizeConverts()
     QVERIFY(TestEnv::probeDuration(work(S("quick_a.mkv"))) > 1.5);
 }
 
+QTEST_GUILESS_MAIN(tst_command_line)
 #include "tst_command_line.moc"

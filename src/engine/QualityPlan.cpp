@@ -1,0 +1,184 @@
+#include "engine/QualityPlan.h"
+
+#include "ffmpeg/QualityMeasure.h"
+#include "ffmpeg/RateControl.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace QualitySearch;
+
+// The share of the job's progress a try's steps take, against the final encode's 1: a sample's
+// encode costs its share of the range, its measure (two decodes and the comparison) about half as much.
+constexpr double kMeasureCost = 0.5;
+// Tries the progress counts on before the search is done, so that it seldom runs back.
+constexpr int kExpectedTries = 4;
+
+class QualityPlan : public StepPlan
+{
+public:
+    QualityPlan(const StepPlanInputs &inputs, const Scale &scale, std::vector<Span> samples)
+        : m_arguments(inputs.command.args), m_inputPath(inputs.inputPath), m_seconds(inputs.seconds),
+          m_samples(std::move(samples))
+    {
+        m_scale = scale;
+        m_figures.option = scale.option;
+        m_figures.target = inputs.plan.goal.minSsim;
+        if (inputs.plan.goal.foundValue) {
+            m_figures.kept = true;
+            m_figures.chosen = scale.snap(*inputs.plan.goal.foundValue);
+            m_figures.ending = Ending::Found;
+        }
+        const QString suffix = QFileInfo(m_arguments.constLast()).suffix();
+        m_suffix = suffix.isEmpty() ? QStringLiteral("mkv") : suffix;
+    }
+
+    std::vector<JobStep> steps() override
+    {
+        m_clock.start();
+        if (m_figures.chosen)
+            return {finalEncode()};
+        const Decision first = Decide(m_scale, m_figures.target, {});
+        return tryThen(first.next);
+    }
+
+    StepVerdict stepEnded(const StepEnd &end) override
+    {
+        StepVerdict verdict;
+        const double elapsed = double(m_clock.restart()) / 1000;
+        if (!end.step || m_figures.chosen)
+            return verdict;
+        Try &current = m_figures.tries.back();
+        if (end.step->kind == JobStep::Kind::Sample) {
+            current.bytes.push_back(end.fileBytes);
+            current.encodeSeconds += elapsed;
+            m_sampleFile = end.step->file;
+            return verdict;
+        }
+        if (end.step->kind != JobStep::Kind::Measure)
+            return verdict;
+        // The sample has told what it had to: its size is kept, the file goes.
+        QFile::remove(m_sampleFile);
+        const std::optional<double> score = QualityMeasure::ReadScore(end.lastLines, QualityMeasure::Metric::Ssim);
+        if (!score) {
+            JobOutcome failed;
+            failed.kind = JobOutcome::Kind::Failed;
+            failed.failure = JobOutcome::Failure::MeasureFailed;
+            failed.reason = end.lastLines.isEmpty() ? QString() : end.lastLines.constLast();
+            verdict.failed = failed;
+            return verdict;
+        }
+        current.scores.push_back(*score);
+        if (current.scores.size() < m_samples.size())
+            return verdict;
+        const Decision decision = Decide(m_scale, m_figures.target, m_figures.tries);
+        verdict.replaceRest = true;
+        if (decision.ending == Ending::Searching) {
+            verdict.rest = tryThen(decision.next);
+            return verdict;
+        }
+        m_figures.ending = decision.ending;
+        m_figures.chosen = decision.chosen;
+        for (const Try &t : m_figures.tries) {
+            if (t.value == decision.chosen)
+                m_figures.prediction = Predict(t, m_samples, m_seconds);
+        }
+        verdict.foundValue = decision.chosen;
+        verdict.rest = {finalEncode()};
+        return verdict;
+    }
+
+    void addMeasures(JobOutcome &outcome) const override { outcome.measures.value = m_figures.chosen; }
+
+    std::optional<Figures> searchFigures() const override { return m_figures; }
+
+private:
+    // The next try's steps (each sample encoded, then measured), and the final encode after them.
+    std::vector<JobStep> tryThen(double value)
+    {
+        m_figures.tries.push_back(Try{value, {}, {}, 0});
+        std::vector<JobStep> steps;
+        const qsizetype tryIndex = qsizetype(m_figures.tries.size());
+        for (size_t i = 0; i < m_samples.size(); ++i) {
+            const Span &span = m_samples[i];
+            const QString file = m_dir.filePath(QStringLiteral("sample-%1-%2.%3").arg(tryIndex).arg(i + 1).arg(m_suffix));
+            const double share = m_seconds > 0 ? span.seconds / m_seconds : 0;
+            JobStep sample{JobStep::Kind::Sample, sampleArguments(span, value, file), share, false, file, span.seconds};
+            QualityMeasure::Request measure;
+            measure.program = m_arguments.constFirst();
+            measure.reference = m_inputPath;
+            measure.begin = span.begin;
+            measure.seconds = span.seconds;
+            measure.distorted = file;
+            JobStep measuring{JobStep::Kind::Measure, QualityMeasure::Arguments(measure), share * kMeasureCost, false,
+                              QString(), span.seconds};
+            steps.push_back(sample);
+            steps.push_back(measuring);
+        }
+        JobStep encode = finalEncode();
+        // What the tries still expected would take, the final encode holds until they come.
+        double tryWeight = 0;
+        for (const JobStep &step : steps)
+            tryWeight += step.weight;
+        encode.weight += qMax(0, kExpectedTries - int(m_figures.tries.size())) * tryWeight;
+        steps.push_back(encode);
+        return steps;
+    }
+
+    // The command over one stretch, at `value`, into `file`: the stretch's -ss and -t go last
+    // before the input, so that they are the ones ffmpeg takes, whatever range the command has.
+    QStringList sampleArguments(const Span &span, double value, const QString &file) const
+    {
+        QStringList args = m_arguments;
+        qsizetype input = args.indexOf(QStringLiteral("-i"), 1);
+        if (input < 0)
+            input = 1;
+        const QStringList stretch{QStringLiteral("-ss"), QString::number(span.begin, 'f', 3), QStringLiteral("-t"),
+                                  QString::number(span.seconds, 'f', 3)};
+        for (qsizetype k = 0; k < stretch.size(); ++k)
+            args.insert(input + k, stretch.at(k));
+        args.last() = file;
+        return RateControl::WithQuality(args, value);
+    }
+
+    JobStep finalEncode() const
+    {
+        return JobStep{JobStep::Kind::Conversion, RateControl::WithQuality(m_arguments, *chosenOrStart()), 1, true};
+    }
+
+    std::optional<double> chosenOrStart() const
+    {
+        return m_figures.chosen ? m_figures.chosen : std::optional<double>(m_scale.start);
+    }
+
+    QStringList m_arguments;
+    QString m_inputPath;
+    double m_seconds = 0;
+    std::vector<Span> m_samples;
+    Scale m_scale;
+    Figures m_figures;
+    QString m_suffix;
+    QString m_sampleFile; // the sample being measured
+    QTemporaryDir m_dir; // the samples, gone with the plan
+    QElapsedTimer m_clock;
+};
+
+} // namespace
+
+std::unique_ptr<StepPlan> MakeQualityPlan(const StepPlanInputs &inputs)
+{
+    if (inputs.command.args.size() < 2)
+        return nullptr;
+    const std::optional<Scale> scale = ScaleFor(inputs.command.args);
+    if (!scale)
+        return nullptr;
+    const double begin = inputs.plan.range.isOn() ? inputs.plan.range.begin().seconds : 0;
+    std::vector<Span> samples = PlaceSamples(begin, inputs.seconds);
+    if (samples.empty() && !inputs.plan.goal.foundValue)
+        return nullptr;
+    return std::make_unique<QualityPlan>(inputs, *scale, std::move(samples));
+}
