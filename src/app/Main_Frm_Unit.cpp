@@ -973,8 +973,13 @@ void TMain_Frm::restoreLastSession()
     if (!restored.missing.isEmpty())
         // One message for them all.
         tellMissingFiles(restored.missing);
+    // Kept again only once every restored file is a job: a kill meanwhile finds the list whole.
+    m_keeper->hold(true);
     m_keeper->start();
-    m_intake->append(restored.files);
+    m_intake->append(restored.files, [this](int) {
+        if (m_keeper)
+            m_keeper->hold(false);
+    });
 }
 
 void TMain_Frm::tellLastSessionUnreadable(const SessionKeeper::Left &left)

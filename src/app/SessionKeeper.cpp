@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 
 KeptJob::State keptState(const ConversionJob *job)
@@ -133,8 +135,19 @@ void SessionKeeper::jobEnded(ConversionJob *, const JobOutcome &)
     changedNow();
 }
 
+void SessionKeeper::hold(bool held)
+{
+    m_held = held;
+    if (!held && std::exchange(m_heldChange, false))
+        changedNow();
+}
+
 void SessionKeeper::changed()
 {
+    if (m_keeping && m_held) {
+        m_heldChange = true;
+        return;
+    }
     if (m_keeping && !m_timer.isActive())
         m_timer.start(m_interval);
 }
@@ -143,6 +156,10 @@ void SessionKeeper::changedNow()
 {
     if (!m_keeping)
         return;
+    if (m_held) {
+        m_heldChange = true;
+        return;
+    }
     if (m_writing) {
         m_again = true;
         return;
@@ -189,6 +206,10 @@ void SessionKeeper::writeSnapshot()
 {
     if (!m_keeping)
         return;
+    if (m_held) {
+        m_heldChange = true;
+        return;
+    }
     // The list is gathered here (cheap: its texts are shared), and made into JSON and written on
     // the pool's thread.
     const QList<KeptJob> jobs = snapshot();
@@ -221,6 +242,9 @@ bool SessionKeeper::writeNow()
 {
     if (!m_keeping)
         return false;
+    // The file still holds the whole list left, which a part taken in would replace.
+    if (m_held)
+        return true;
     m_timer.stop();
     m_pool.waitForDone();
     return OwnFile::write(fileName(), SessionFile::ToJson(snapshot()), OwnFile::Sync::No).ok();

@@ -51,6 +51,9 @@ public:
 
     // From now on every change of the session is written (at most once per interval).
     void start();
+    // While held, changes wait to be written: the list left is being taken in again, and a write
+    // would keep only the part taken so far. Released, what waited is written.
+    void hold(bool held);
     void setInterval(int ms) { m_interval = ms; }
     // Writes the session as it is now and waits for the write: the program is being ended from
     // outside, and what it leaves must be restorable.
@@ -96,4 +99,6 @@ private:
     QElapsedTimer m_lastWrite;
     int m_interval = 1000; // how long other changes may wait
     bool m_again = false;   // ... and another must follow it at once
+    bool m_held = false;
+    bool m_heldChange = false; // a change came while held
 };

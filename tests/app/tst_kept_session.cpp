@@ -276,6 +276,10 @@ private slots:
         f.dialogs.choices = {1}; // Restore
         TMain_Frm *w = f.open(true);
         QCOMPARE(w->VideoConversions.Count(), 4);
+        // The first write after the restore keeps the whole list, never the part taken in so far.
+        QSignalSpy firstWrite(w->sessionKeeper(), &SessionKeeper::written);
+        QVERIFY(firstWrite.wait(5000));
+        QCOMPARE(keptJobs(sessionFile(f)).size(), 4);
         QVERIFY(f.waitProbes());
         QCOMPARE(f.job(0)->state(), QStringLiteral("Terminated"));
         QCOMPARE(f.job(0)->OutputFilename(), doneOutput);
