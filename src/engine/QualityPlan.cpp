@@ -56,7 +56,12 @@ public:
             return verdict;
         Try &current = m_figures.tries.back();
         if (end.step->kind == JobStep::Kind::Sample) {
-            current.bytes.push_back(end.fileBytes);
+            // One run may have written several samples: each one's size, in order.
+            const size_t count = m_samplesPerRun;
+            for (size_t i = current.bytes.size(), n = std::min(m_samples.size(), i + count); i < n; ++i) {
+                const QFileInfo written(sampleFile(i));
+                current.bytes.push_back(written.exists() ? written.size() : -1);
+            }
             current.encodeSeconds += elapsed;
             return verdict;
         }
@@ -118,12 +123,27 @@ private:
             measures.clear();
             measuredSeconds = 0;
         };
+        // The samples encoded in one run where the command allows it, each run after its own.
+        std::vector<QStringList> runs;
+        for (size_t i = 0; i < m_samples.size(); ++i)
+            runs.push_back(sampleArguments(m_samples[i], value, sampleFile(i)));
+        const std::optional<QStringList> together = inOneRun(runs);
+        m_samplesPerRun = together ? runs.size() : 1;
+        if (together) {
+            double share = 0;
+            double longest = 0;
+            for (const Span &span : m_samples) {
+                share += m_seconds > 0 ? span.seconds / m_seconds : 0;
+                longest = std::max(longest, span.seconds);
+            }
+            steps.push_back(JobStep{JobStep::Kind::Sample, *together, share, false, sampleFile(0), longest});
+        }
         for (size_t i = 0; i < m_samples.size(); ++i) {
             const Span &span = m_samples[i];
             const QString file = sampleFile(i);
             const double share = m_seconds > 0 ? span.seconds / m_seconds : 0;
-            steps.push_back(
-                JobStep{JobStep::Kind::Sample, sampleArguments(span, value, file), share, false, file, span.seconds});
+            if (!together)
+                steps.push_back(JobStep{JobStep::Kind::Sample, runs[i], share, false, file, span.seconds});
             QualityMeasure::Request measure;
             measure.program = m_arguments.constFirst();
             measure.reference = m_inputPath;
@@ -170,6 +190,36 @@ private:
         return RateControl::WithQuality(args, value);
     }
 
+    // The samples' runs as one run with an input and an output for each (the stretch's input
+    // options repeated, the output options shared); nothing when there is one sample, or the
+    // command reads more than one input or maps or filters streams across them.
+    static std::optional<QStringList> inOneRun(const std::vector<QStringList> &runs)
+    {
+        if (runs.size() < 2)
+            return std::nullopt;
+        static const QStringList acrossInputs{QStringLiteral("-map"), QStringLiteral("-filter_complex"), QStringLiteral("-lavfi"),
+                                              QStringLiteral("-filter_complex_script"), QStringLiteral("-i")};
+        QStringList inputs{runs.front().constFirst()};
+        QStringList outputs;
+        for (size_t k = 0; k < runs.size(); ++k) {
+            const QStringList &args = runs[k];
+            const qsizetype from = RateControl::ReadCommandStreams(args).outputOptionsFrom;
+            if (from < 3 || from >= args.size())
+                return std::nullopt;
+            const QStringList input = args.mid(1, from - 1);
+            const QStringList options = args.mid(from, args.size() - from - 1);
+            if (input.count(QStringLiteral("-i")) != 1)
+                return std::nullopt;
+            for (const QString &option : options) {
+                if (acrossInputs.contains(option))
+                    return std::nullopt;
+            }
+            inputs << input;
+            outputs << QStringLiteral("-map") << QStringLiteral("%1:v:0").arg(k) << options << args.constLast();
+        }
+        return inputs + outputs;
+    }
+
     JobStep finalEncode() const
     {
         return JobStep{JobStep::Kind::Conversion, RateControl::WithQuality(m_arguments, *chosenOrStart()), 1, true};
@@ -187,6 +237,7 @@ private:
     Scale m_scale;
     Figures m_figures;
     QString m_suffix;
+    size_t m_samplesPerRun = 1; // how many samples a Sample step of the current try encodes
     QTemporaryDir m_dir; // the samples, gone with the plan
     QElapsedTimer m_clock;
 };

@@ -75,7 +75,7 @@ enum class Ending {
 
 inline constexpr int kMaxTries = 8;
 // How many steps dearer than the crossing a value that passed may be for the search to stop.
-inline constexpr int kCloseSteps = 1;
+inline constexpr int kCloseSteps = 2;
 
 struct Decision
 {

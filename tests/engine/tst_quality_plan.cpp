@@ -91,10 +91,10 @@ private slots:
         const std::vector<JobStep> &steps = job->steps();
         QCOMPARE(steps.back().kind, JobStep::Kind::Conversion);
         QVERIFY(steps.back().writesOutput);
-        // Each try: three samples of the twelve seconds, each encoded, then all three measured in one run.
-        QCOMPARE((steps.size() - 1) % 4, size_t(0));
+        // Each try: three samples of the twelve seconds, encoded in one run, then measured in one.
+        QCOMPARE((steps.size() - 1) % 2, size_t(0));
         for (size_t i = 0; i + 1 < steps.size(); ++i)
-            QCOMPARE(steps[i].kind, i % 4 == 3 ? JobStep::Kind::Measure : JobStep::Kind::Sample);
+            QCOMPARE(steps[i].kind, i % 2 ? JobStep::Kind::Measure : JobStep::Kind::Sample);
 
         QVERIFY(searched.count() > 0);
         const auto figures = searched.last().at(0).value<QualitySearch::Figures>();
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(!figures.kept);
         QVERIFY(figures.chosen);
         QVERIFY(figures.ending != QualitySearch::Ending::Searching);
-        QCOMPARE(figures.tries.size(), (steps.size() - 1) / 4);
+        QCOMPARE(figures.tries.size(), (steps.size() - 1) / 2);
         const double chosen = *figures.chosen;
         bool chosenTried = false;
         for (const QualitySearch::Try &t : figures.tries) {
@@ -204,7 +204,7 @@ exec ffmpeg "$@"
         QFile::remove(tool);
         QCOMPARE(job->state(), JobState::Failed);
         QCOMPARE(job->outcome().failure, JobOutcome::Failure::MeasureFailed);
-        QCOMPARE(job->stepIndex(), 3); // the three samples encoded, then their measure
+        QCOMPARE(job->stepIndex(), 1);
         QCOMPARE(joinedLines(lines).last(),
                  QStringLiteral("--> Conversion failed (the quality of a sample could not be measured)"));
         QVERIFY(!job->plan().goal.foundValue);
