@@ -41,6 +41,10 @@ struct Phase
     double probesSeconds = 0;
     bool probesEnded = false;
     double xargsSeconds = 0; // the same `ffmpeg -i` commands through `xargs -P` with the probes' bound
+    double probesSelfCpu = 0;  // the program's own CPU seconds from the drop until every probe has ended
+    double probesChildCpu = 0; // its children's (ffmpeg's) in that time
+    double xargsSelfCpu = 0;   // this process's CPU seconds while xargs ran (the same measuring)
+    double xargsChildCpu = 0;  // xargs's and its ffmpeg's
     qint64 rssBefore = 0;
     qint64 peakRss = 0;
     int maxChildren = 0;
@@ -52,7 +56,8 @@ struct Phase
 // What the probes would cost without the program: the same commands through `xargs -P`, run by
 // the same phase once the window's probes have ended, with the same bound, at the same priority
 // (the window's Low Priority: nice 10, idle I/O class) and with the same measuring going on.
-double xargsProbes(const QList<QUrl> &urls, int atOnce, bool lowPriority, const QString &argsFile)
+double xargsProbes(const QList<QUrl> &urls, int atOnce, bool lowPriority, const QString &argsFile, double *selfCpu,
+                   double *childCpu)
 {
     QFile f(argsFile);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -77,6 +82,8 @@ double xargsProbes(const QList<QUrl> &urls, int atOnce, bool lowPriority, const 
     sampler.start();
     LatenessMeter late;
     late.start();
+    const double self0 = cpuSelfSeconds();
+    const double child0 = cpuChildrenSeconds();
     QElapsedTimer clock;
     clock.start();
     p.start(command.first(), command.mid(1));
@@ -84,6 +91,8 @@ double xargsProbes(const QList<QUrl> &urls, int atOnce, bool lowPriority, const 
     // ffmpeg -i without an output exits 1 every time: only the end counts.
     ended = ended && waitUntil([&p] { return p.state() == QProcess::NotRunning; }, 3600 * 1000, 5);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    *selfCpu = cpuSelfSeconds() - self0;
+    *childCpu = cpuChildrenSeconds() - child0;
     late.stop();
     sampler.stop();
     return ended ? seconds : 0;
@@ -134,6 +143,8 @@ int runPhase(int files, int timeoutSeconds, bool withXargs, bool fake)
     sampler.start();
     LatenessMeter late;
     late.start();
+    const double self0 = cpuSelfSeconds();
+    const double child0 = cpuChildrenSeconds();
     QElapsedTimer clock;
     clock.start();
     // The drop arrives from the event loop, as a real one does, while the meter's timer runs.
@@ -145,16 +156,21 @@ int runPhase(int files, int timeoutSeconds, bool withXargs, bool fake)
     r.intakeP99Late = late.p99();
     r.jobs = window.VideoConversions.Count();
     late.start();
+    // A probe that has ended stays ended: each look goes on from the first that had not, so
+    // that the looking costs the window no more with ten thousand files than with ten.
+    int firstUnended = 0;
     r.probesEnded = waitUntil(
         [&] {
-            for (int i = 0; i < window.VideoConversions.Count(); ++i) {
-                if (!window.VideoConversions.Items(i)->job()->probeEnded())
+            for (; firstUnended < window.VideoConversions.Count(); ++firstUnended) {
+                if (!window.VideoConversions.Items(firstUnended)->job()->probeEnded())
                     return false;
             }
             return true;
         },
         timeoutSeconds * 1000, 5);
     r.probesSeconds = double(clock.nsecsElapsed()) / 1e9;
+    r.probesSelfCpu = cpuSelfSeconds() - self0;
+    r.probesChildCpu = cpuChildrenSeconds() - child0;
     late.stop();
     r.probeMaxLate = late.max();
     settle(100); // panels painted with their probe results
@@ -167,7 +183,7 @@ int runPhase(int files, int timeoutSeconds, bool withXargs, bool fake)
     r.thumbnailRuns = window.session().thumbnails().runsStarted();
     if (withXargs)
         r.xargsSeconds = xargsProbes(urls, window.session().probeQueue().maxRunning(), window.session().lowPriority(),
-                                     work.filePath(QStringLiteral("xargs-args")));
+                                     work.filePath(QStringLiteral("xargs-args")), &r.xargsSelfCpu, &r.xargsChildCpu);
     r.dialogs = int(dialogs.shown.size());
     QStringList distinct = dialogs.texts();
     distinct.removeDuplicates();
@@ -180,7 +196,10 @@ int runPhase(int files, int timeoutSeconds, bool withXargs, bool fake)
                   .arg(r.dialogs)
               + QStringLiteral(" intake_max_late=%1 intake_p99_late=%2 probe_max_late=%3 rss_settled=%4 thumbnail_runs=%5 xargs_s=%6")
                     .arg(r.intakeMaxLate, 0, 'f', 3).arg(r.intakeP99Late, 0, 'f', 3).arg(r.probeMaxLate, 0, 'f', 3)
-                    .arg(r.rssSettled).arg(r.thumbnailRuns).arg(r.xargsSeconds, 0, 'f', 4));
+                    .arg(r.rssSettled).arg(r.thumbnailRuns).arg(r.xargsSeconds, 0, 'f', 4)
+              + QStringLiteral(" probes_self_cpu=%1 probes_child_cpu=%2 xargs_self_cpu=%3 xargs_child_cpu=%4")
+                    .arg(r.probesSelfCpu, 0, 'f', 4).arg(r.probesChildCpu, 0, 'f', 4).arg(r.xargsSelfCpu, 0, 'f', 4)
+                    .arg(r.xargsChildCpu, 0, 'f', 4));
     if (!r.dialogTexts.isEmpty())
         printLine(QStringLiteral("DIALOGS ") + r.dialogTexts);
     return 0;
@@ -228,6 +247,10 @@ bool readPhase(const QString &self, int files, int timeoutSeconds, bool withXarg
         r->rssSettled = kv.value(QStringLiteral("rss_settled")).toLongLong();
         r->thumbnailRuns = kv.value(QStringLiteral("thumbnail_runs")).toInt();
         r->xargsSeconds = kv.value(QStringLiteral("xargs_s")).toDouble();
+        r->probesSelfCpu = kv.value(QStringLiteral("probes_self_cpu")).toDouble();
+        r->probesChildCpu = kv.value(QStringLiteral("probes_child_cpu")).toDouble();
+        r->xargsSelfCpu = kv.value(QStringLiteral("xargs_self_cpu")).toDouble();
+        r->xargsChildCpu = kv.value(QStringLiteral("xargs_child_cpu")).toDouble();
         found = true;
     }
     return found;
@@ -315,6 +338,14 @@ int main(int argc, char **argv)
                 row(QStringLiteral("event loop p99 lateness during the intake, ms"), [](const Phase &p) { return p.intakeP99Late; }, 1),
                 row(QStringLiteral("every probe ended, s"), [](const Phase &p) { return p.probesSeconds; }, 3),
                 row(QStringLiteral("the same probes through xargs -P, s"), [](const Phase &p) { return p.xargsSeconds; }, 3, false),
+                row(QStringLiteral("the program's own CPU until every probe ended, ms per file"),
+                    [](const Phase &p) { return p.files > 0 ? 1000.0 * p.probesSelfCpu / p.files : 0; }, 3, false),
+                row(QStringLiteral("its children's CPU until then, ms per file"),
+                    [](const Phase &p) { return p.files > 0 ? 1000.0 * p.probesChildCpu / p.files : 0; }, 3, false),
+                row(QStringLiteral("measuring's CPU while xargs ran, ms per file"),
+                    [](const Phase &p) { return p.files > 0 ? 1000.0 * p.xargsSelfCpu / p.files : 0; }, 3, false),
+                row(QStringLiteral("xargs's and its children's CPU, ms per file"),
+                    [](const Phase &p) { return p.files > 0 ? 1000.0 * p.xargsChildCpu / p.files : 0; }, 3, false),
                 row(QStringLiteral("event loop max lateness while probing, ms"), [](const Phase &p) { return p.probeMaxLate; }, 1),
                 row(QStringLiteral("peak RSS MiB"), [mb](const Phase &p) { return double(p.peakRss) / mb; }, 1),
                 row(QStringLiteral("peak RSS growth over the empty window MiB"), [mb](const Phase &p) { return double(p.peakRss - p.rssBefore) / mb; }, 1),

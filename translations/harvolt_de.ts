@@ -53,51 +53,6 @@
         <translation>Die Datei hat kein Video, und ein Qualitätsziel misst Bilder</translation>
     </message>
     <message>
-        <source>The preset has no command</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>Die Voreinstellung hat keinen Befehl</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device)</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>Die Ausgabe der Voreinstellung ist keine gewöhnliche Datei (Standardausgabe, ein Muster, ein Gerät)</translation>
-    </message>
-    <message>
-        <source>The preset copies the streams as they are: only an encoder can be given a goal</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>Die Voreinstellung kopiert die Datenströme unverändert: nur ein Encoder kann ein Ziel bekommen</translation>
-    </message>
-    <message>
-        <source>The preset names no encoder whose rate or quality the program knows how to set</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>Die Voreinstellung nennt keinen Encoder, dessen Bitrate oder Qualität das Programm einstellen kann</translation>
-    </message>
-    <message>
-        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
-        <translation>Das Programm kann Bitrate oder Qualität des Encoders &apos;%1&apos; der Voreinstellung nicht einstellen</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search</source>
-        <extracomment>Why --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
-        <translation>Der Encoder &apos;%1&apos; der Voreinstellung hat keinen Qualitätswert, den das Programm suchen kann</translation>
-    </message>
-    <message>
-        <source>The preset makes audio only, and a quality goal measures pictures</source>
-        <extracomment>Why --target-quality cannot be had with the preset</extracomment>
-        <translation>Die Voreinstellung erzeugt nur Audio, und ein Qualitätsziel misst Bilder</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size</source>
-        <extracomment>Why --target-size cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
-        <translation>Der Audio-Encoder &apos;%1&apos; der Voreinstellung ist verlustfrei: keine Bitrate bestimmt seine Größe</translation>
-    </message>
-    <message>
-        <source>The preset writes neither video nor audio</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>Die Voreinstellung schreibt weder Video noch Audio</translation>
-    </message>
-    <message>
         <source>Nothing to estimate: the stretch to convert is empty</source>
         <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
         <translation>Nichts zu schätzen: der zu konvertierende Abschnitt ist leer</translation>
@@ -1085,51 +1040,6 @@ Dateien:
         <source>Goal: as the preset says</source>
         <extracomment>A file without a goal: its preset&apos;s command runs as it is</extracomment>
         <translation>Ziel: wie die Voreinstellung es sagt</translation>
-    </message>
-    <message>
-        <source>The preset has no command.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>Die Voreinstellung hat keinen Befehl.</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device).</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>Die Ausgabe der Voreinstellung ist keine gewöhnliche Datei (Standardausgabe, ein Muster, ein Gerät).</translation>
-    </message>
-    <message>
-        <source>The preset copies the streams as they are: only an encoder can be given a goal.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>Die Voreinstellung kopiert die Datenströme unverändert: nur ein Encoder kann ein Ziel bekommen.</translation>
-    </message>
-    <message>
-        <source>The preset names no encoder whose rate or quality the program knows how to set.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>Die Voreinstellung nennt keinen Encoder, dessen Bitrate oder Qualität das Programm einstellen kann.</translation>
-    </message>
-    <message>
-        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
-        <translation>Das Programm kann Bitrate oder Qualität des Encoders &apos;%1&apos; der Voreinstellung nicht einstellen.</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search.</source>
-        <extracomment>Why a file&apos;s goal cannot be a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
-        <translation>Der Encoder &apos;%1&apos; der Voreinstellung hat keinen Qualitätswert, den das Programm suchen kann.</translation>
-    </message>
-    <message>
-        <source>The output has no video: a quality goal measures pictures.</source>
-        <extracomment>Why a file&apos;s goal cannot be a quality</extracomment>
-        <translation>Die Ausgabe hat kein Video: ein Qualitätsziel misst Bilder.</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
-        <translation>Der Audio-Encoder &apos;%1&apos; der Voreinstellung ist verlustfrei: keine Bitrate bestimmt seine Größe.</translation>
-    </message>
-    <message>
-        <source>The preset writes neither video nor audio.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>Die Voreinstellung schreibt weder Video noch Audio.</translation>
     </message>
     <message>
         <source>As the preset says</source>

@@ -53,51 +53,6 @@
         <translation>El archivo no tiene vídeo, y un objetivo de calidad mide imágenes</translation>
     </message>
     <message>
-        <source>The preset has no command</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>El perfil no tiene comando</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device)</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>La salida del perfil no es un archivo normal (salida estándar, un patrón, un dispositivo)</translation>
-    </message>
-    <message>
-        <source>The preset copies the streams as they are: only an encoder can be given a goal</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>El perfil copia los flujos tal cual: solo a un codificador se le puede dar un objetivo</translation>
-    </message>
-    <message>
-        <source>The preset names no encoder whose rate or quality the program knows how to set</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>El perfil no nombra ningún codificador cuya tasa o calidad sepa ajustar el programa</translation>
-    </message>
-    <message>
-        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
-        <translation>El programa no sabe ajustar la tasa o la calidad del codificador &apos;%1&apos; del perfil</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search</source>
-        <extracomment>Why --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
-        <translation>El codificador &apos;%1&apos; del perfil no tiene un valor de calidad que el programa pueda buscar</translation>
-    </message>
-    <message>
-        <source>The preset makes audio only, and a quality goal measures pictures</source>
-        <extracomment>Why --target-quality cannot be had with the preset</extracomment>
-        <translation>El perfil solo produce audio, y un objetivo de calidad mide imágenes</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size</source>
-        <extracomment>Why --target-size cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
-        <translation>El codificador de audio &apos;%1&apos; del perfil es sin pérdida: ninguna tasa fija su tamaño</translation>
-    </message>
-    <message>
-        <source>The preset writes neither video nor audio</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>El perfil no escribe ni vídeo ni audio</translation>
-    </message>
-    <message>
         <source>Nothing to estimate: the stretch to convert is empty</source>
         <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
         <translation>Nada que estimar: el tramo a convertir está vacío</translation>
@@ -1081,51 +1036,6 @@ Archivos:
         <source>Goal: as the preset says</source>
         <extracomment>A file without a goal: its preset&apos;s command runs as it is</extracomment>
         <translation>Objetivo: lo que diga el perfil</translation>
-    </message>
-    <message>
-        <source>The preset has no command.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>El perfil no tiene comando.</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device).</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>La salida del perfil no es un archivo normal (salida estándar, un patrón, un dispositivo).</translation>
-    </message>
-    <message>
-        <source>The preset copies the streams as they are: only an encoder can be given a goal.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>El perfil copia los flujos tal cual: solo a un codificador se le puede dar un objetivo.</translation>
-    </message>
-    <message>
-        <source>The preset names no encoder whose rate or quality the program knows how to set.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>El perfil no nombra ningún codificador cuya tasa o calidad sepa ajustar el programa.</translation>
-    </message>
-    <message>
-        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
-        <translation>El programa no sabe ajustar la tasa o la calidad del codificador &apos;%1&apos; del perfil.</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search.</source>
-        <extracomment>Why a file&apos;s goal cannot be a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
-        <translation>El codificador &apos;%1&apos; del perfil no tiene un valor de calidad que el programa pueda buscar.</translation>
-    </message>
-    <message>
-        <source>The output has no video: a quality goal measures pictures.</source>
-        <extracomment>Why a file&apos;s goal cannot be a quality</extracomment>
-        <translation>La salida no tiene vídeo: un objetivo de calidad mide imágenes.</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
-        <translation>El codificador de audio &apos;%1&apos; del perfil es sin pérdida: ninguna tasa fija su tamaño.</translation>
-    </message>
-    <message>
-        <source>The preset writes neither video nor audio.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>El perfil no escribe ni vídeo ni audio.</translation>
     </message>
     <message>
         <source>As the preset says</source>

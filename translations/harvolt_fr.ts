@@ -53,51 +53,6 @@
         <translation>Le fichier n&apos;a pas de vidéo, et un objectif de qualité mesure des images</translation>
     </message>
     <message>
-        <source>The preset has no command</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>Le préréglage n&apos;a pas de commande</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device)</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>La sortie du préréglage n&apos;est pas un fichier ordinaire (sortie standard, motif, périphérique)</translation>
-    </message>
-    <message>
-        <source>The preset copies the streams as they are: only an encoder can be given a goal</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>Le préréglage copie les flux tels quels : seul un encodeur peut recevoir un objectif</translation>
-    </message>
-    <message>
-        <source>The preset names no encoder whose rate or quality the program knows how to set</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>Le préréglage ne nomme aucun encodeur dont le programme sait régler le débit ou la qualité</translation>
-    </message>
-    <message>
-        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
-        <translation>Le programme ne sait pas régler le débit ou la qualité de l&apos;encodeur &apos;%1&apos; du préréglage</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search</source>
-        <extracomment>Why --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
-        <translation>L&apos;encodeur &apos;%1&apos; du préréglage n&apos;a pas de valeur de qualité que le programme puisse chercher</translation>
-    </message>
-    <message>
-        <source>The preset makes audio only, and a quality goal measures pictures</source>
-        <extracomment>Why --target-quality cannot be had with the preset</extracomment>
-        <translation>Le préréglage ne produit que de l&apos;audio, et un objectif de qualité mesure des images</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size</source>
-        <extracomment>Why --target-size cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
-        <translation>L&apos;encodeur audio &apos;%1&apos; du préréglage est sans perte : aucun débit n&apos;en fixe la taille</translation>
-    </message>
-    <message>
-        <source>The preset writes neither video nor audio</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>Le préréglage n&apos;écrit ni vidéo ni audio</translation>
-    </message>
-    <message>
         <source>Nothing to estimate: the stretch to convert is empty</source>
         <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
         <translation>Rien à estimer : la partie à convertir est vide</translation>
@@ -1083,51 +1038,6 @@ Fichiers :
         <source>Goal: as the preset says</source>
         <extracomment>A file without a goal: its preset&apos;s command runs as it is</extracomment>
         <translation>Objectif : comme le dit le préréglage</translation>
-    </message>
-    <message>
-        <source>The preset has no command.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>Le préréglage n&apos;a pas de commande.</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device).</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>La sortie du préréglage n&apos;est pas un fichier ordinaire (sortie standard, motif, périphérique).</translation>
-    </message>
-    <message>
-        <source>The preset copies the streams as they are: only an encoder can be given a goal.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>Le préréglage copie les flux tels quels : seul un encodeur peut recevoir un objectif.</translation>
-    </message>
-    <message>
-        <source>The preset names no encoder whose rate or quality the program knows how to set.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>Le préréglage ne nomme aucun encodeur dont le programme sait régler le débit ou la qualité.</translation>
-    </message>
-    <message>
-        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
-        <translation>Le programme ne sait pas régler le débit ou la qualité de l&apos;encodeur &apos;%1&apos; du préréglage.</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search.</source>
-        <extracomment>Why a file&apos;s goal cannot be a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
-        <translation>L&apos;encodeur &apos;%1&apos; du préréglage n&apos;a pas de valeur de qualité que le programme puisse chercher.</translation>
-    </message>
-    <message>
-        <source>The output has no video: a quality goal measures pictures.</source>
-        <extracomment>Why a file&apos;s goal cannot be a quality</extracomment>
-        <translation>La sortie n&apos;a pas de vidéo : un objectif de qualité mesure des images.</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
-        <translation>L&apos;encodeur audio &apos;%1&apos; du préréglage est sans perte : aucun débit n&apos;en fixe la taille.</translation>
-    </message>
-    <message>
-        <source>The preset writes neither video nor audio.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>Le préréglage n&apos;écrit ni vidéo ni audio.</translation>
     </message>
     <message>
         <source>As the preset says</source>

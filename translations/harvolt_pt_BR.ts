@@ -53,51 +53,6 @@
         <translation>O arquivo não tem vídeo, e uma meta de qualidade mede imagens</translation>
     </message>
     <message>
-        <source>The preset has no command</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>A predefinição não tem comando</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device)</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>A saída da predefinição não é um arquivo comum (saída padrão, um padrão, um dispositivo)</translation>
-    </message>
-    <message>
-        <source>The preset copies the streams as they are: only an encoder can be given a goal</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>A predefinição copia os fluxos como estão: só um codificador pode receber uma meta</translation>
-    </message>
-    <message>
-        <source>The preset names no encoder whose rate or quality the program knows how to set</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>A predefinição não nomeia nenhum codificador cuja taxa ou qualidade o programa saiba ajustar</translation>
-    </message>
-    <message>
-        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
-        <translation>O programa não sabe ajustar a taxa ou a qualidade do codificador &apos;%1&apos; da predefinição</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search</source>
-        <extracomment>Why --target-quality cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
-        <translation>O codificador &apos;%1&apos; da predefinição não tem um valor de qualidade que o programa possa buscar</translation>
-    </message>
-    <message>
-        <source>The preset makes audio only, and a quality goal measures pictures</source>
-        <extracomment>Why --target-quality cannot be had with the preset</extracomment>
-        <translation>A predefinição só produz áudio, e uma meta de qualidade mede imagens</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size</source>
-        <extracomment>Why --target-size cannot be had with the preset; %1 is an encoder&apos;s name</extracomment>
-        <translation>O codificador de áudio &apos;%1&apos; da predefinição é sem perdas: nenhuma taxa define seu tamanho</translation>
-    </message>
-    <message>
-        <source>The preset writes neither video nor audio</source>
-        <extracomment>Why --target-size or --target-quality cannot be had with the preset</extracomment>
-        <translation>A predefinição não grava nem vídeo nem áudio</translation>
-    </message>
-    <message>
         <source>Nothing to estimate: the stretch to convert is empty</source>
         <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
         <translation>Nada a estimar: o trecho a converter está vazio</translation>
@@ -1079,51 +1034,6 @@ Arquivos:
         <source>Goal: as the preset says</source>
         <extracomment>A file without a goal: its preset&apos;s command runs as it is</extracomment>
         <translation>Meta: como a predefinição diz</translation>
-    </message>
-    <message>
-        <source>The preset has no command.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>A predefinição não tem comando.</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s output is no plain file (standard output, a pattern, a device).</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>A saída da predefinição não é um arquivo comum (saída padrão, um padrão, um dispositivo).</translation>
-    </message>
-    <message>
-        <source>The preset copies the streams as they are: only an encoder can be given a goal.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>A predefinição copia os fluxos como estão: só um codificador pode receber uma meta.</translation>
-    </message>
-    <message>
-        <source>The preset names no encoder whose rate or quality the program knows how to set.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>A predefinição não nomeia nenhum codificador cuja taxa ou qualidade o programa saiba ajustar.</translation>
-    </message>
-    <message>
-        <source>The program does not know how to set the rate or quality of the preset&apos;s encoder &apos;%1&apos;.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
-        <translation>O programa não sabe ajustar a taxa ou a qualidade do codificador &apos;%1&apos; da predefinição.</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s encoder &apos;%1&apos; has no quality value the program can search.</source>
-        <extracomment>Why a file&apos;s goal cannot be a quality; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
-        <translation>O codificador &apos;%1&apos; da predefinição não tem um valor de qualidade que o programa possa buscar.</translation>
-    </message>
-    <message>
-        <source>The output has no video: a quality goal measures pictures.</source>
-        <extracomment>Why a file&apos;s goal cannot be a quality</extracomment>
-        <translation>A saída não tem vídeo: uma meta de qualidade mede imagens.</translation>
-    </message>
-    <message>
-        <source>The preset&apos;s audio encoder &apos;%1&apos; is lossless: no bitrate sets its size.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size; %1 is an encoder&apos;s name as ffmpeg knows it</extracomment>
-        <translation>O codificador de áudio &apos;%1&apos; da predefinição é sem perdas: nenhuma taxa define seu tamanho.</translation>
-    </message>
-    <message>
-        <source>The preset writes neither video nor audio.</source>
-        <extracomment>Why a file&apos;s goal cannot be a size or a quality</extracomment>
-        <translation>A predefinição não grava nem vídeo nem áudio.</translation>
     </message>
     <message>
         <source>As the preset says</source>

@@ -261,38 +261,7 @@ QString BatchRunner::goalRefusal(const ProbeInfo &probe) const
 
 QString BatchRunner::goalRefusalText(const GoalFit &fit)
 {
-    using Reason = GoalFit::Reason;
-    switch (fit.reason) {
-    case Reason::NoCommand:
-        //: Why --target-size or --target-quality cannot be had with the preset
-        return tr("The preset has no command");
-    case Reason::NoPlainOutput:
-        //: Why --target-size or --target-quality cannot be had with the preset
-        return tr("The preset's output is no plain file (standard output, a pattern, a device)");
-    case Reason::StreamCopy:
-        //: Why --target-size or --target-quality cannot be had with the preset
-        return tr("The preset copies the streams as they are: only an encoder can be given a goal");
-    case Reason::UnknownEncoder:
-        if (fit.encoder.isEmpty())
-            //: Why --target-size or --target-quality cannot be had with the preset
-            return tr("The preset names no encoder whose rate or quality the program knows how to set");
-        //: Why --target-size or --target-quality cannot be had with the preset; %1 is an encoder's name
-        return tr("The program does not know how to set the rate or quality of the preset's encoder '%1'").arg(fit.encoder);
-    case Reason::NoQualityKnob:
-        //: Why --target-quality cannot be had with the preset; %1 is an encoder's name
-        return tr("The preset's encoder '%1' has no quality value the program can search").arg(fit.encoder);
-    case Reason::AudioOnly:
-        //: Why --target-quality cannot be had with the preset
-        return tr("The preset makes audio only, and a quality goal measures pictures");
-    case Reason::LosslessAudio:
-        //: Why --target-size cannot be had with the preset; %1 is an encoder's name
-        return tr("The preset's audio encoder '%1' is lossless: no bitrate sets its size").arg(fit.encoder);
-    case Reason::NoStreams:
-        //: Why --target-size or --target-quality cannot be had with the preset
-        return tr("The preset writes neither video nor audio");
-    case Reason::None: break;
-    }
-    return QString();
+    return ConversionJob::goalUnavailableText(fit);
 }
 
 void BatchRunner::settle(ConversionJob *job, const JobOutcome &given)

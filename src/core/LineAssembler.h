@@ -48,21 +48,30 @@ void LineAssembler::add(QStringView chunk, OnLine &&onLine)
     qsizetype start = 0;
     if (m_afterCr && chunk.front() == u'\n')
         start = 1; // the LF of a CR LF that a chunk boundary cut apart
-    for (qsizetype i = start; i < n; ++i) {
-        const QChar c = chunk[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
+    // The next CR and the next LF, each looked for again only once passed (n: none left), so
+    // that a chunk is searched twice at most, by the string's own fast search.
+    const auto next = [chunk, n](char16_t c, qsizetype from) {
+        const qsizetype at = chunk.indexOf(QChar(c), from);
+        return at < 0 ? n : at;
+    };
+    qsizetype cr = next(u'\r', start);
+    qsizetype lf = next(u'\n', start);
+    for (qsizetype i = qMin(cr, lf); i < n; i = qMin(cr, lf)) {
         const QStringView piece = chunk.mid(start, i - start);
         if (m_partial.isEmpty()) {
             handOver(piece, onLine);
         } else {
             m_partial += piece;
             handOver(QStringView(m_partial), onLine);
-            m_partial.clear();
+            m_partial.resize(0); // its room is kept for the next line cut by a chunk's end
         }
-        if (c == u'\r' && i + 1 < n && chunk[i + 1] == u'\n')
+        if (i == cr && i + 1 < n && chunk[i + 1] == u'\n')
             ++i;
         start = i + 1;
+        if (cr < start)
+            cr = next(u'\r', start);
+        if (lf < start)
+            lf = next(u'\n', start);
     }
     m_afterCr = chunk.back() == u'\r';
     if (start < n) {

@@ -53,6 +53,7 @@ ConversionJob::ConversionJob(const QString &inputPath, JobContext *context, QObj
 
 ConversionJob::~ConversionJob()
 {
+    dropPreparation();
     ProbeQueue &queue = m_context->probeQueue();
     // A probe nobody will read is killed: one that hangs (a FIFO, a stalled mount) would
     // otherwise run until the program ends.
@@ -81,6 +82,8 @@ void ConversionJob::setState(JobState state, bool tell)
 
 void ConversionJob::setQueued(bool queued)
 {
+    if (!queued)
+        dropPreparation();
     if (queued && m_state == JobState::Waiting && !m_conversion->started())
         setState(JobState::Queued);
     else if (!queued && m_state == JobState::Queued)
@@ -175,6 +178,8 @@ void ConversionJob::startProbe()
     m_probeRunner->OnEnd = [this](bool received) { InfoOnEnd(received); };
     m_probeRunner->Arguments = ToolCommands::Probe(m_inputPath);
     m_probeRunner->LowPriority = m_context->lowPriority();
+    // Read whole at its end: a probe's few lines wake nothing while ffmpeg writes them.
+    m_probeRunner->OutputAtEnd = true;
     m_probeRunner->Resume();
 }
 
@@ -249,6 +254,60 @@ std::optional<JobOutcome> ConversionJob::start(const Request &request)
 {
     if ((m_state != JobState::Waiting && m_state != JobState::Queued) || m_conversion->started())
         return std::nullopt;
+    // Prepared for another start: that one is not coming.
+    if (m_ahead && !(m_ahead->plan == request))
+        dropPreparation();
+    std::optional<JobOutcome> refused = startChecked(request);
+    if (refused)
+        dropPreparation();
+    return refused;
+}
+
+bool ConversionJob::prepare(const Request &request)
+{
+    if (m_ahead && m_ahead->plan == request)
+        return true;
+    dropPreparation();
+    if (m_state != JobState::Queued || m_conversion->started() || !m_probeEnded || !m_inputRefusal.isEmpty())
+        return false;
+    if (request.range.isOn() && !rangeRefusal(request.range).isEmpty())
+        return false;
+    // Built as the start will build it, but no folder is made for it: a start that may never come
+    // makes none.
+    QString workDir;
+    const ConversionCommand cmd = buildCommand(request, false, &workDir);
+    if (cmd.args.isEmpty() || cmd.outputFilename.isEmpty() || !OutputTarget::IsPlainFile(cmd.args.constLast()))
+        return false;
+    const QString output = OutputTarget::Resolve(workDir, cmd.args.constLast());
+    if (!QFileInfo(QFileInfo(output).absolutePath()).isDir())
+        return false;
+    // A missing encoder is left for the start to find: its check costs as much again.
+    const QString identity = OutputTarget::Identity(output);
+    if (m_context->outputClaimedBy(identity, this) || m_context->outputInUse(identity, this))
+        return false;
+    // As at the start: the lock first, then the look.
+    if (!m_outputLock.tryLock(identity))
+        return false;
+    if (QFileInfo::exists(output) || !m_context->outputAhead(this, output, identity)) {
+        m_outputLock.unlock();
+        return false;
+    }
+    m_ahead = Ahead{request, output, identity};
+    return true;
+}
+
+void ConversionJob::dropPreparation()
+{
+    if (!m_ahead)
+        return;
+    m_ahead.reset();
+    m_context->outputNotStarting(this);
+    if (!m_conversion->started())
+        m_outputLock.unlock();
+}
+
+std::optional<JobOutcome> ConversionJob::startChecked(const Request &request)
+{
     setPlan(request);
     if (std::optional<JobOutcome> refused = refuseInput(request))
         return refused;
@@ -401,6 +460,9 @@ std::optional<JobOutcome> ConversionJob::claimOutput()
 {
     // Another input's output is refused whatever becomes of it: two files never share one.
     const QString identity = m_outputIsFile ? OutputTarget::Identity(m_outputFilename) : QString();
+    // Prepared for another output (the place outputs go has changed since): that one is let go.
+    if (m_ahead && m_ahead->identity != identity)
+        dropPreparation();
     if (m_outputIsFile) {
         if (const std::optional<JobContext::OutputClaimant> other = m_context->outputClaimedBy(identity, this)) {
             //: %1 is an output file's path, %2 the other input file's path
@@ -416,11 +478,21 @@ std::optional<JobOutcome> ConversionJob::claimOutput()
     // Another job writing the same file, here or in another instance of the program, counts as
     // the file being there already. The lock comes before the look, so that no other instance
     // can make the file between the two.
+    // Prepared for this very output, the job holds its lock already.
+    const bool held = m_ahead && m_ahead->identity == identity && m_outputLock.isLocked();
+    if (m_outputIsFile && !held && !m_context->outputInUse(identity, this))
+        m_context->releaseAhead(identity, this);
     const bool taken = m_outputIsFile
-                       && (m_context->outputInUse(identity, this) || !m_outputLock.tryLock(identity));
+                       && (m_context->outputInUse(identity, this) || (!held && !m_outputLock.tryLock(identity)));
     if (taken)
         return refuse(JobOutcome::Cause::OutputInUse);
     if (!m_outputFilename.isEmpty() && QFileInfo::exists(m_outputFilename)) {
+        // Made since it was prepared for: the entry noted ahead would answer for a file it never
+        // saw. The lock stays, as the start has it.
+        if (m_ahead) {
+            m_ahead.reset();
+            m_context->outputNotStarting(this);
+        }
         if (std::optional<JobOutcome> existing = existingOutput()) {
             m_outputLock.unlock();
             return existing;
@@ -466,6 +538,8 @@ void ConversionJob::beginRun(const Request &request, const ConversionCommand &cm
             note(QCoreApplication::translate("BatchRunner", "The output could not be noted as being written (%1) : were this run cut off, "
                                     "its incomplete output would look finished").arg(unnoted));
     }
+    // Whatever was prepared is the run's now.
+    m_ahead.reset();
     m_rangeRun = request.range.isOn();
     if (!m_probeFirst) {
         // What the probe would have waited for: an input that never answers holds no place for ever.
@@ -739,6 +813,7 @@ void ConversionJob::dropPause(bool tell)
 
 void ConversionJob::close()
 {
+    dropPreparation();
     const bool converting = m_updateTimer->isActive() || m_paused;
     m_updateTimer->stop();
     const bool childRunning = m_conversion->running();

@@ -59,6 +59,24 @@ public:
     // whatever must be on disk before the file can exist is written now. The reason when it
     // could not be.
     virtual QString outputStarting(ConversionJob *) { return QString(); }
+    // The job's turn is near, and its output `output` (resolved; `identity` its
+    // OutputTarget::Identity) is locked and not there: what outputStarting() is to write may be
+    // written now, ahead of the start, for outputStarting() to find. False when it is not.
+    virtual bool outputAhead(ConversionJob *, const QString &output, const QString &identity)
+    {
+        Q_UNUSED(output);
+        Q_UNUSED(identity);
+        return false;
+    }
+    // What outputAhead() wrote goes: the run it was written for does not start (or not so).
+    virtual void outputNotStarting(ConversionJob *) {}
+    // `asker` is about to lock the output of that identity: another job that holds its lock only
+    // for a start still ahead lets it go, as if it had never taken it.
+    virtual void releaseAhead(const QString &outputIdentity, const ConversionJob *asker)
+    {
+        Q_UNUSED(outputIdentity);
+        Q_UNUSED(asker);
+    }
     // The job's run has ended and its outcome is decided (outcome()); nobody has heard of it yet.
     virtual void outputEnded(ConversionJob *) {}
     // The job's output file is there already (`output`, resolved): what is to become of it.
@@ -137,6 +155,15 @@ public:
     // says why for all but OutputExists and OutputInUse. Or converted (alreadyConverted): the
     // holder counts the existing output as this job's, Terminated, nothing ran.
     std::optional<JobOutcome> start(const Request &request);
+    // A queued job whose turn is near does now what its start with `request` would do before
+    // ffmpeg runs, where nothing says the start would be refused: the output is locked, found
+    // not there, and noted ahead (JobContext::outputAhead), so that the start has nothing to wait
+    // for. Nothing is told and nothing changes that anyone sees; whatever stands in the way is
+    // left for the start to find. True when the job is so prepared.
+    bool prepare(const Request &request);
+    bool prepared() const { return m_ahead.has_value(); }
+    // Lets go of what prepare() took: the job's start is not near any more.
+    void dropPreparation();
     // How the next starts plan their runs: fixed steps, or a plan that follows each step's end;
     // none: the plan the goal and the checks ask for (MakeStepPlan).
     void setStepPlanner(StepPlanner planner) { m_planner = std::move(planner); }
@@ -339,6 +366,7 @@ private:
     void observeOutput();
     QString rangeRefusal(const TimeRange &range) const;
     ConversionCommand buildCommand(const Request &request, bool makeFolder, QString *workDir) const;
+    std::optional<JobOutcome> startChecked(const Request &request);
 
     JobContext *m_context;
     QTimer *m_updateTimer = nullptr;
@@ -370,6 +398,15 @@ private:
     bool m_outputIsFile = false;
     double m_outputDuration = 0;
     OutputLock m_outputLock;
+    // What prepare() did for the start it was asked for: that plan, its output (locked) and the
+    // output's identity.
+    struct Ahead
+    {
+        Request plan;
+        QString output;
+        QString identity;
+    };
+    std::optional<Ahead> m_ahead;
     // The output file's device and inode as first seen while this run's ffmpeg wrote it.
     std::optional<FileId> m_outputSeen;
     bool m_overwriteRefused = false;

@@ -197,9 +197,26 @@ void ConversionQueue::startNext()
     // A place left over goes back: the probes that share it may take it.
     slot.reset();
     m_granted.reset();
+    prepareNext();
     if (any) {
         emit changed();
         finishIfIdle();
+    }
+}
+
+void ConversionQueue::prepareNext()
+{
+    // The jobs that take the places of those running now: each has its output locked and noted
+    // while the others convert, and starts the moment a place is free.
+    const int next = qMax(1, maxRunning());
+    int prepared = 0;
+    for (qsizetype i = 0; i < m_waiting.size() && prepared < next; ++i) {
+        const Entry &e = m_waiting.at(i);
+        if (!e.job)
+            continue;
+        ++prepared;
+        // Tells nothing: the list stays as it is.
+        e.job->prepare(e.request);
     }
 }
 

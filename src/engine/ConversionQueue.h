@@ -86,6 +86,8 @@ private:
     };
 
     void startNext();
+    // The next jobs to start prepare their starts (ConversionJob::prepare).
+    void prepareNext();
     void jobEnded(ConversionJob *job);
     void forget(ConversionJob *job);
     void finishIfIdle();

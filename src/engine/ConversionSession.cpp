@@ -311,11 +311,57 @@ void ConversionSession::abortAll(int ms)
     }
 }
 
+bool ConversionSession::outputAhead(ConversionJob *job, const QString &output, const QString &identity)
+{
+    outputNotStarting(job);
+    // The wait for the disk comes while the runs before it go on, not between one's end and the
+    // next one's start.
+    AheadEntry ahead{std::nullopt, QString(), output, identity};
+    ahead.entry = m_ledger.begin(output, inputOf(job), &ahead.error);
+    m_ahead.insert(job, ahead);
+    m_aheadOf.insert(identity, job);
+    return true;
+}
+
+void ConversionSession::outputNotStarting(ConversionJob *job)
+{
+    const auto ahead = m_ahead.constFind(job);
+    if (ahead == m_ahead.cend())
+        return;
+    const AheadEntry dropped = *ahead;
+    m_ahead.erase(ahead);
+    if (m_aheadOf.value(dropped.identity) == job)
+        m_aheadOf.remove(dropped.identity);
+    // Nothing ran: the entry would only tell of a run that never was.
+    if (dropped.entry)
+        m_ledger.forget(dropped.output);
+}
+
+void ConversionSession::releaseAhead(const QString &outputIdentity, const ConversionJob *asker)
+{
+    ConversionJob *holder = m_aheadOf.value(outputIdentity);
+    if (holder && holder != asker)
+        holder->dropPreparation();
+}
+
 QString ConversionSession::outputStarting(ConversionJob *job)
 {
     QString error;
-    if (const std::optional<OutputLedger::Entry> entry =
-            m_ledger.begin(job->outputFilename(), inputOf(job), &error))
+    std::optional<OutputLedger::Entry> entry;
+    const auto ahead = m_ahead.constFind(job);
+    if (ahead != m_ahead.cend() && ahead->output == job->outputFilename()) {
+        // On the disk already: written while the runs before it went on.
+        const AheadEntry taken = *ahead;
+        m_ahead.erase(ahead);
+        if (m_aheadOf.value(taken.identity) == job)
+            m_aheadOf.remove(taken.identity);
+        entry = taken.entry;
+        error = taken.error;
+    } else {
+        outputNotStarting(job);
+        entry = m_ledger.begin(job->outputFilename(), inputOf(job), &error);
+    }
+    if (entry)
         m_ledgered.insert(job, *entry);
     else if (!std::exchange(m_ledgerFailureTold, true))
         emit ledgerFailed(error);

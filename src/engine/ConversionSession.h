@@ -146,6 +146,9 @@ public:
     quint64 totalMemory() const override;
     const EncoderCatalog *encoderCatalog() const override { return &m_encoders; }
     QString outputStarting(ConversionJob *job) override;
+    bool outputAhead(ConversionJob *job, const QString &output, const QString &identity) override;
+    void outputNotStarting(ConversionJob *job) override;
+    void releaseAhead(const QString &outputIdentity, const ConversionJob *asker) override;
     void outputEnded(ConversionJob *job) override;
     ExistingOutputAnswer existingOutput(const ConversionJob *job, const QString &output) override;
     std::optional<OutputClaimant> outputClaimedBy(const QString &outputIdentity, const ConversionJob *asker) const override;
@@ -219,6 +222,17 @@ private:
     ExistingOutputPolicy m_existingPolicy = ExistingOutputPolicy::Refuse;
     // The ledger's entries of the outputs this session's jobs write now.
     QHash<const ConversionJob *, OutputLedger::Entry> m_ledgered;
+    // The entries written ahead for the queued jobs whose turn is near (ConversionJob::prepare),
+    // and those jobs by their outputs' identities.
+    struct AheadEntry
+    {
+        std::optional<OutputLedger::Entry> entry; // nothing: it could not be written
+        QString error;
+        QString output;
+        QString identity;
+    };
+    QHash<const ConversionJob *, AheadEntry> m_ahead;
+    QHash<QString, ConversionJob *> m_aheadOf;
     // Which job's input each output of this session belongs to, by the output's identity.
     // Its input as it was when claimed: a link standing for a name may be gone since.
     struct Claim

@@ -24,10 +24,25 @@ bool OutputLines::add(QStringView chunk)
         lastEnd = m_batch.size();
         lastSize = line.size();
     });
-    // The last line is copied once per chunk, from the batch.
-    if (lastEnd >= 0)
-        m_last = m_batch.mid(lastEnd - lastSize, lastSize);
+    if (lastEnd >= 0) {
+        m_lastAt = lastEnd - lastSize;
+        m_lastSize = lastSize;
+    }
     return started;
+}
+
+void OutputLines::keepLast() const
+{
+    if (m_lastAt < 0)
+        return;
+    m_last = m_batch.mid(m_lastAt, m_lastSize);
+    m_lastAt = -1;
+}
+
+const QString &OutputLines::lastLine() const
+{
+    keepLast();
+    return m_last;
 }
 
 bool OutputLines::finish()
@@ -35,12 +50,14 @@ bool OutputLines::finish()
     const QString rest = m_lines.finish();
     if (rest.isEmpty())
         return false;
+    m_lastAt = -1;
     m_last = rest;
     return take(rest);
 }
 
 QString OutputLines::takeBatch()
 {
+    keepLast();
     QString batch;
     batch.swap(m_batch);
     return batch;

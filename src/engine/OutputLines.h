@@ -17,15 +17,20 @@ public:
     QString takeBatch();
     bool hasBatch() const { return !m_batch.isEmpty(); }
     // The last complete non-empty line.
-    const QString &lastLine() const { return m_last; }
+    const QString &lastLine() const;
     // How many non-empty lines have come so far.
     qint64 lineCount() const { return m_count; }
 
 private:
     bool take(QStringView line);
 
+    // The last line is copied out of the batch only when asked for or when the batch goes.
+    void keepLast() const;
+
     LineAssembler m_lines;
     QString m_batch;
-    QString m_last;
+    mutable QString m_last;
+    mutable qsizetype m_lastAt = -1; // where the last line starts in the batch, while only there
+    qsizetype m_lastSize = 0;
     qint64 m_count = 0;
 };

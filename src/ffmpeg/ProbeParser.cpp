@@ -50,6 +50,9 @@ void readStreams(const QStringList &lines, ProbeInfo &info)
     static const QRegularExpression stream(QStringLiteral("^\\s*Stream #\\d+:\\d+[^:]*: (Video|Audio): (.*)$"));
     bool videoSeen = false;
     for (const QString &line : lines) {
+        // Most lines are none: they are passed over before the expression is tried.
+        if (!line.contains(QLatin1String("Stream #")))
+            continue;
         const QRegularExpressionMatch m = stream.match(line);
         if (!m.hasMatch())
             continue;
@@ -81,15 +84,24 @@ ProbeInfo ParseProbe(const QString &probeText, const ProbeInfo &previous)
     info.FReadableInputDuration = ExtractAfter(probeText, QStringLiteral("Duration: "), 8);
     const QStringList lines = TextToLines(probeText);
     readStreams(lines, info);
+    const QString video = QStringLiteral("Video:");
+    const QString audio = QStringLiteral("Audio:");
+    const QString bitrate = QStringLiteral("bitrate:");
     for (const QString &rawLine : lines) {
+        // A line without a marker gives nothing for it (no marker ends in the end mark's start):
+        // only the lines with one are looked into.
+        const bool hasVideo = info.FReadableVideoCodec.isEmpty() && rawLine.contains(video);
+        const bool hasAudio = info.FReadableAudioCodec.isEmpty() && rawLine.contains(audio);
+        const bool hasBitrate = info.FBitrate == 0 && rawLine.contains(bitrate);
+        if (!hasVideo && !hasAudio && !hasBitrate)
+            continue;
         const QString line = rawLine + endMark;
-        if (info.FReadableVideoCodec.isEmpty())
-            info.FReadableVideoCodec = RemoveSpaces(ExtractBetween(line, QStringLiteral("Video:"), endMark).at(0));
-        if (info.FReadableAudioCodec.isEmpty())
-            info.FReadableAudioCodec = RemoveSpaces(ExtractBetween(line, QStringLiteral("Audio:"), endMark).at(0));
-        if (info.FBitrate == 0) {
-            const QString rate =
-                RemoveSpaces(ExtractBetween(line, QStringLiteral("bitrate:"), QStringLiteral("kb/s")).at(0));
+        if (hasVideo)
+            info.FReadableVideoCodec = RemoveSpaces(ExtractBetween(line, video, endMark).at(0));
+        if (hasAudio)
+            info.FReadableAudioCodec = RemoveSpaces(ExtractBetween(line, audio, endMark).at(0));
+        if (hasBitrate) {
+            const QString rate = RemoveSpaces(ExtractBetween(line, bitrate, QStringLiteral("kb/s")).at(0));
             bool whole = false;
             const qint64 v = rate.toLongLong(&whole); // fails on 'N/A', fractions and overflow
             if (whole)

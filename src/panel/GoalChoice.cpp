@@ -1,5 +1,7 @@
 #include "panel/GoalChoice.h"
 
+#include "engine/ConversionJob.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -94,38 +96,8 @@ QString GoalChoice::longText(const JobGoal &goal)
 
 QString GoalChoice::refusalText(const GoalFit &fit)
 {
-    using Reason = GoalFit::Reason;
-    switch (fit.reason) {
-    case Reason::NoCommand:
-        //: Why a file's goal cannot be a size or a quality
-        return tr("The preset has no command.");
-    case Reason::NoPlainOutput:
-        //: Why a file's goal cannot be a size or a quality
-        return tr("The preset's output is no plain file (standard output, a pattern, a device).");
-    case Reason::StreamCopy:
-        //: Why a file's goal cannot be a size or a quality
-        return tr("The preset copies the streams as they are: only an encoder can be given a goal.");
-    case Reason::UnknownEncoder:
-        if (fit.encoder.isEmpty())
-            //: Why a file's goal cannot be a size or a quality
-            return tr("The preset names no encoder whose rate or quality the program knows how to set.");
-        //: Why a file's goal cannot be a size or a quality; %1 is an encoder's name as ffmpeg knows it
-        return tr("The program does not know how to set the rate or quality of the preset's encoder '%1'.").arg(fit.encoder);
-    case Reason::NoQualityKnob:
-        //: Why a file's goal cannot be a quality; %1 is an encoder's name as ffmpeg knows it
-        return tr("The preset's encoder '%1' has no quality value the program can search.").arg(fit.encoder);
-    case Reason::AudioOnly:
-        //: Why a file's goal cannot be a quality
-        return tr("The output has no video: a quality goal measures pictures.");
-    case Reason::LosslessAudio:
-        //: Why a file's goal cannot be a size; %1 is an encoder's name as ffmpeg knows it
-        return tr("The preset's audio encoder '%1' is lossless: no bitrate sets its size.").arg(fit.encoder);
-    case Reason::NoStreams:
-        //: Why a file's goal cannot be a size or a quality
-        return tr("The preset writes neither video nor audio.");
-    case Reason::None: break;
-    }
-    return QString();
+    // The words the job's start refuses with: one reason reads alike wherever it is told.
+    return ConversionJob::goalUnavailableText(fit);
 }
 
 std::optional<JobGoal> GoalChoice::ask(IDialogs &dialogs, QWidget *parent, const QString &title, const QString &label,

@@ -12,7 +12,11 @@
 #include <QSet>
 #include <QTimer>
 
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <utility>
 
@@ -68,6 +72,7 @@ TDOSThread::~TDOSThread()
         m_process = nullptr;
     }
     forgetChild();
+    closeOutputFile();
 }
 
 void TDOSThread::Resume()
@@ -86,10 +91,19 @@ void TDOSThread::Resume()
     }
 
     m_process = new QProcess(this);
-    // What the child writes to its standard output goes straight to the program's own, where asked:
-    // only its standard error is read then.
-    m_process->setProcessChannelMode(ForwardStandardOutput ? QProcess::ForwardedOutputChannel : QProcess::MergedChannels);
-    m_process->setReadChannel(ForwardStandardOutput ? QProcess::StandardError : QProcess::StandardOutput);
+    if (OutputAtEnd && !ForwardStandardOutput)
+        m_outputFd = ::memfd_create("harvolt-output", MFD_CLOEXEC);
+    if (m_outputFd >= 0) {
+        // The child's two channels are pointed at the file as it starts; the process object
+        // has none to read.
+        m_process->setProcessChannelMode(QProcess::MergedChannels);
+        m_process->setStandardOutputFile(QProcess::nullDevice());
+    } else {
+        // What the child writes to its standard output goes straight to the program's own, where
+        // asked: only its standard error is read then.
+        m_process->setProcessChannelMode(ForwardStandardOutput ? QProcess::ForwardedOutputChannel : QProcess::MergedChannels);
+        m_process->setReadChannel(ForwardStandardOutput ? QProcess::StandardError : QProcess::StandardOutput);
+    }
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setWorkingDirectory(QDir::homePath());
     if (!Environment.isEmpty())
@@ -101,12 +115,13 @@ void TDOSThread::Resume()
         if (state == QProcess::NotRunning)
             forgetChild();
     });
-    connect(m_process, ForwardStandardOutput ? &QProcess::readyReadStandardError : &QProcess::readyReadStandardOutput, this,
-            &TDOSThread::onReadyRead);
+    if (m_outputFd < 0)
+        connect(m_process, ForwardStandardOutput ? &QProcess::readyReadStandardError : &QProcess::readyReadStandardOutput,
+                this, &TDOSThread::onReadyRead);
     connect(m_process, &QProcess::finished, this, &TDOSThread::onFinished);
     connect(m_process, &QProcess::errorOccurred, this, &TDOSThread::onErrorOccurred,
             Qt::QueuedConnection);
-    Process_Unit::PrepareChild(*m_process, LowPriority, SmallPipe);
+    Process_Unit::PrepareChild(*m_process, LowPriority, SmallPipe, m_outputFd);
     m_process->start(program, args.mid(1), QIODevice::ReadOnly);
     m_childPid = quint32(qMax<qint64>(0, m_process->processId()));
     Process_Unit::NoteChildStarted(m_childPid);
@@ -217,7 +232,10 @@ void TDOSThread::onFinished(int exitCode, QProcess::ExitStatus status)
 {
     if (m_state != State::Running)
         return;
-    m_pending += m_process->readAll();
+    if (m_outputFd >= 0)
+        takeOutputFile();
+    else
+        m_pending += m_process->readAll();
     m_state = State::Ending;
     m_exitCode = exitCode;
     m_endKind = status == QProcess::NormalExit ? EndKind::Exited : EndKind::Crashed;
@@ -232,6 +250,35 @@ void TDOSThread::onErrorOccurred(QProcess::ProcessError error)
         m_processId = 0;
         finishRun(EndKind::FailedToStart, -1);
     }
+}
+
+void TDOSThread::takeOutputFile()
+{
+    // Read from its start: the child's copies share the file's offset, which its writes moved.
+    if (!m_muted && !m_released) {
+        char buffer[16384];
+        for (off_t at = 0;;) {
+            const ssize_t n = ::pread(m_outputFd, buffer, sizeof buffer, at);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            m_pending.append(buffer, qsizetype(n));
+            at += n;
+        }
+    } else {
+        // Nobody reads it, but it came.
+        struct stat st{};
+        if (::fstat(m_outputFd, &st) == 0 && st.st_size > 0)
+            m_received = true;
+    }
+    closeOutputFile();
+}
+
+void TDOSThread::closeOutputFile()
+{
+    if (m_outputFd >= 0)
+        ::close(std::exchange(m_outputFd, -1));
 }
 
 void TDOSThread::drain()
@@ -252,7 +299,12 @@ void TDOSThread::drain()
         m_received = true;
         // A zero byte ends the chunk's text; the decoder still sees every byte before it.
         const char *nul = static_cast<const char *>(std::memchr(data, 0, size_t(size)));
-        const QString text = m_decoder.decode(QByteArrayView(data, nul ? nul - data : size));
+        const QByteArrayView bytes(data, nul ? nul - data : size);
+        // Decoded into the room the last chunk had, unless someone kept that text.
+        m_text.resize(m_decoder.requiredSpace(bytes.size()));
+        QChar *const end = m_decoder.appendToBuffer(m_text.data(), bytes);
+        m_text.resize(end - m_text.constData());
+        const QString text = m_text; // shared for the call: the owner may let the runner go
         m_pendingAt += size;
         if (Callback) {
             TProcedureStr callback = Callback; // the owner may release us from inside
@@ -280,6 +332,8 @@ void TDOSThread::finishRun(EndKind kind, int exitCode)
     m_state = State::Ended;
     m_endKind = kind;
     m_exitCode = exitCode;
+    closeOutputFile();
+    m_text = QString(); // an idle runner keeps no room for chunks
     // The child is gone: its process object and buffers are not kept for as long as the owner
     // keeps the runner (a panel keeps its probe's for its life).
     if (m_process && m_process->state() == QProcess::NotRunning) {

@@ -42,6 +42,12 @@ public:
     // The pipe of the child's output holds one page: a child with more than that left to write
     // waits for the reader, and is still there when its first output is read.
     bool SmallPipe = false;
+    // The child's standard output and error go to a file in memory instead of a pipe, and what
+    // it wrote is delivered once it has ended, in chunks as ever: nothing wakes the program while
+    // it runs. For a short run whose output is only read whole (the probe); where no such file
+    // can be made, the output comes through a pipe as usual. Not with ForwardStandardOutput or
+    // OnFirstOutput.
+    bool OutputAtEnd = false;
     // Called once with the child's process id, from inside the runner, as soon as its first
     // output has been read (with SmallPipe, while a child with more to say still runs): for
     // looking at the child in /proc, never for calling the runner.
@@ -93,6 +99,8 @@ private:
     void onFinished(int exitCode, QProcess::ExitStatus status);
     void onErrorOccurred(QProcess::ProcessError error);
     void drain();
+    void takeOutputFile();
+    void closeOutputFile();
     void finishRun(EndKind kind, int exitCode);
     void killChild();
     void forgetChild();
@@ -100,7 +108,9 @@ private:
     QProcess *m_process = nullptr;
     QStringDecoder m_decoder{QStringDecoder::Utf8};
     QByteArray m_pending;
+    QString m_text; // the chunk being delivered
     qsizetype m_pendingAt = 0; // where the next chunk starts in m_pending
+    int m_outputFd = -1;       // the file in memory the child writes to (OutputAtEnd)
     State m_state = State::Created;
     EndKind m_endKind = EndKind::NotEnded;
     int m_exitCode = 0;

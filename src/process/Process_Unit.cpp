@@ -72,13 +72,18 @@ bool KillProcess(quint32 processId)
     return signalChild(processId, SIGKILL);
 }
 
-void PrepareChild(QProcess &process, bool lowPriority, bool smallPipe)
+void PrepareChild(QProcess &process, bool lowPriority, bool smallPipe, int outputFd)
 {
     const pid_t parent = ::getpid();
-    process.setChildProcessModifier([parent, lowPriority, smallPipe] {
+    process.setChildProcessModifier([parent, lowPriority, smallPipe, outputFd] {
         // Only async-signal-safe calls here: this runs in the child between fork and exec, once
         // its standard channels are set.
         ::setpgid(0, 0);
+        // The copies dup2 makes are kept across exec; the descriptor itself is closed by it.
+        if (outputFd >= 0) {
+            ::dup2(outputFd, STDOUT_FILENO);
+            ::dup2(outputFd, STDERR_FILENO);
+        }
         // The smallest a pipe can be; a failure leaves it as it was, which only waits less.
         if (smallPipe)
             ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 4096);

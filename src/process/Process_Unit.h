@@ -22,7 +22,9 @@ bool ContinueProcess(quint32 processId);
 // `lowPriority`: it runs at nice 10 (or nicer, as the program already is) and in the idle I/O
 // class, so that the desktop stays responsive while it works. `smallPipe`: the pipe its standard
 // output goes to holds one page, so that it waits for the reader once that is full.
-void PrepareChild(QProcess &process, bool lowPriority = false, bool smallPipe = false);
+// `outputFd`, when not negative: its standard output and error both go to that descriptor
+// instead of what the process object gave it (which the caller sets to the null device).
+void PrepareChild(QProcess &process, bool lowPriority = false, bool smallPipe = false, int outputFd = -1);
 
 // The children of this program whose groups are still ours to kill: from their start until
 // they have been reaped.

@@ -107,9 +107,9 @@ void tst_goal_window::oneGoalForAllOffersWhatSomeCanTake()
     f.dialogs.optionAnswers = {{-1, QString()}};
     w->OneGoal1Click();
     QCOMPARE(f.dialogs.optionsShown.constFirst().options.at(1).unavailable,
-             QStringLiteral("The preset copies the streams as they are: only an encoder can be given a goal."));
+             QStringLiteral("The preset copies the streams as they are: nothing is encoded that a goal could set."));
     QCOMPARE(f.dialogs.optionsShown.constFirst().options.at(2).unavailable,
-             QStringLiteral("The preset copies the streams as they are: only an encoder can be given a goal."));
+             QStringLiteral("The preset copies the streams as they are: nothing is encoded that a goal could set."));
     TVideoConversion *b = f.addProbed(f.makeFile(QStringLiteral("b.mp4")));
     QVERIFY(b);
     b->selectPreset(0);

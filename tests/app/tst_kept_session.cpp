@@ -407,8 +407,11 @@ private slots:
             QFile::remove(summaries);
             QProcess child;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            // Later lives take their files from the restore alone.
-            env.insert(QString::fromLatin1(kChildVar), life == 0 ? clips.join(u'\n') : QString());
+            // Later lives take their files from the restore alone, unless the life before was
+            // killed before it had kept any (the list is written a second after a change): the
+            // user then adds them again.
+            const bool added = life == 0 || keptJobs(file).isEmpty();
+            env.insert(QString::fromLatin1(kChildVar), added ? clips.join(u'\n') : QString());
             env.insert(QString::fromLatin1(kCountVar), QStringLiteral("6"));
             // Restore and Continue, or Restore (and Convert All).
             env.insert(QString::fromLatin1(kChoiceVar), QString::number(random.bounded(4) == 0 ? 1 : 0));

@@ -537,12 +537,12 @@ void tst_batch_runner::goals_data()
         << JobGoal::quality(JobGoal::Level::High) << kQuick << S("audio") << true << Kind::Refused
         << S("The file has no video, and a quality goal measures pictures");
     QTest::newRow("size, a copy") << JobGoal::size(100'000'000) << copy << S("video") << false << Kind::Refused
-                                  << S("The preset copies the streams as they are: only an encoder can be given a goal");
+                                  << S("The preset copies the streams as they are: nothing is encoded that a goal could set.");
     QTest::newRow("quality, audio only") << JobGoal::quality(0.97) << mp3 << S("video") << false << Kind::Refused
-                                         << S("The preset makes audio only, and a quality goal measures pictures");
+                                         << S("A quality goal measures the picture, and this output has sound only.");
     QTest::newRow("quality, an unknown encoder")
         << JobGoal::quality(0.97) << S("ffmpeg -i [InputFile] -c:v ffv1 [InpuFilePath]f[InputFileName].mkv") << S("video")
-        << false << Kind::Refused << S("The program does not know how to set the rate or quality of the preset's encoder 'ffv1'");
+        << false << Kind::Refused << S("The program does not know how to set the rate or the quality of the encoder 'ffv1'.");
 }
 
 void tst_batch_runner::goals()

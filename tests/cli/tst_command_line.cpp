@@ -1464,13 +1464,13 @@ void tst_command_line::goalsRefused_data()
     QTest::newRow("a copy, --target-size")
         << copy << QStringList{S("--target-size"), S("25MB")}
         << S("harvolt-video-converter: the preset \"Goal\" cannot take --target-size: The preset copies the streams as they "
-             "are: only an encoder can be given a goal\n")
-        << S("The preset copies the streams as they are: only an encoder can be given a goal");
+             "are: nothing is encoded that a goal could set.\n")
+        << S("The preset copies the streams as they are: nothing is encoded that a goal could set.");
     QTest::newRow("audio only, --target-quality")
         << mp3 << QStringList{S("--target-quality"), S("high")}
-        << S("harvolt-video-converter: the preset \"Goal\" cannot take --target-quality: The preset makes audio only, and a "
-             "quality goal measures pictures\n")
-        << S("The preset makes audio only, and a quality goal measures pictures");
+        << S("harvolt-video-converter: the preset \"Goal\" cannot take --target-quality: A quality goal measures the picture, "
+             "and this output has sound only.\n")
+        << S("A quality goal measures the picture, and this output has sound only.");
     QTest::newRow("a file without video, --target-quality")
         << kQuick.Command << QStringList{S("--target-quality=0.97")} << QString()
         << S("The file has no video, and a quality goal measures pictures");

@@ -4,9 +4,14 @@
 #include "TestJobContext.h"
 
 #include "engine/ConversionSession.h"
+#include "engine/OutputLock.h"
+#include "ffmpeg/OutputTarget.h"
+#include "records/OutputLedger.h"
 #include "pictures/FrameGrabber.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -394,6 +399,105 @@ private slots:
         // It waited its turn: its run began only once the first had ended.
         QVERIFY(byHand->state() == JobState::Terminated);
         QCOMPARE(session.runs().running(RunBudget::Kind::Conversion), 0);
+    }
+
+    // The job whose turn comes next has its output locked and its ledger entry written while the
+    // one before it converts: every ffmpeg finds its entry there when it starts (the fake one
+    // here looks before it runs the real one), and the start after the first waits for no disk.
+    void entryWrittenAhead()
+    {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        QVERIFY(!ffmpeg.isEmpty());
+        const QString ledger = OutputLedger::DefaultFolder();
+        const QString looks = m_sandbox->workDir() + QStringLiteral("/looks");
+        // Its last word is the output; an entry names it as "output":"<path>".
+        TestEnv::writeScript(m_sandbox->toolsDir(), QStringLiteral("ffmpeg"),
+                             QStringLiteral("for last; do :; done\n"
+                                            "case \"$last\" in *.mkv)\n"
+                                            "  if grep -qsF \"\\\"output\\\":\\\"$last\\\"\" '%2'/*.json; then echo \"noted $last\" >> '%3';\n"
+                                            "  else echo \"unnoted $last\" >> '%3'; fi ;;\n"
+                                            "esac\n"
+                                            "exec '%1' \"$@\"\n")
+                                 .arg(ffmpeg, ledger, looks));
+        ConversionSession session;
+        session.queue().setMaxRunning(1);
+        QList<ConversionJob *> jobs;
+        QList<QPair<ConversionJob *, ConversionJob::Request>> batch;
+        for (int i = 0; i < 3; ++i) {
+            const QString input = m_sandbox->workDir() + QStringLiteral("/ahead%1.mp4").arg(i);
+            QVERIFY(QFile::copy(m_clip, input));
+            jobs << probed(session, input);
+            QVERIFY(jobs.constLast());
+            batch.append({jobs.constLast(), request(kQuick)});
+        }
+        QSignalSpy finished(&session, &ConversionSession::queueFinished);
+        session.queue().enqueue(batch);
+        QCOMPARE(jobs[0]->state(), JobState::Converting);
+        // Only the next one: one place, one job prepared for it.
+        QVERIFY(jobs[1]->prepared());
+        QVERIFY(!jobs[2]->prepared());
+        const QString next = jobs[1]->plannedOutput(request(kQuick));
+        const std::optional<OutputLedger::Entry> noted = OutputLedger().entry(next);
+        QVERIFY(noted);
+        QCOMPARE(int(noted->stage), int(OutputLedger::Stage::Writing));
+        QCOMPARE(noted->writer.pid, qint64(QCoreApplication::applicationPid()));
+        QVERIFY(!QFileInfo::exists(next));
+        QVERIFY(finished.wait(120000));
+        for (const ConversionJob *job : std::as_const(jobs)) {
+            QCOMPARE(job->state(), JobState::Terminated);
+            QVERIFY(!job->prepared());
+            QCOMPARE(int(session.ledger().judge(job->outputFilename())), int(OutputLedger::Verdict::Finished));
+        }
+        QStringList expected;
+        for (const ConversionJob *job : std::as_const(jobs))
+            expected << QStringLiteral("noted ") + job->outputFilename();
+        QCOMPARE(QString::fromUtf8(TestEnv::readAll(looks)).trimmed().split(u'\n'), expected);
+        // The three entries, and nothing left beside them.
+        QCOMPARE(QDir(ledger).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
+    }
+
+    // What a job prepared is let go the moment its turn is not near any more: taken out of the
+    // queue, it leaves no entry and no lock; and a start by hand of the same output takes it over,
+    // as it would have had the job not been prepared.
+    void preparationLetGo()
+    {
+        ConversionSession session;
+        session.queue().setMaxRunning(1);
+        const QString second = m_sandbox->workDir() + QStringLiteral("/second.mp4");
+        const QString third = m_sandbox->workDir() + QStringLiteral("/third.mp4");
+        QVERIFY(QFile::copy(m_clip, second) && QFile::copy(m_clip, third));
+        ConversionJob *running = probed(session, m_clip);
+        ConversionJob *queued = probed(session, second);
+        ConversionJob *byHand = probed(session, third);
+        QVERIFY(running && queued && byHand);
+        const ConversionJob::Request slow = request(QStringLiteral("ffmpeg -re -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]run.mkv"));
+        const ConversionJob::Request shared = request(QStringLiteral("ffmpeg -i [InputFile] -c:v mpeg4 -c:a mp2 [InpuFilePath]shared.mkv"));
+        session.queue().enqueue(running, slow);
+        session.queue().enqueue(queued, shared);
+        QVERIFY(queued->prepared());
+        const QString output = queued->plannedOutput(shared);
+        QVERIFY(OutputLedger().entry(output));
+        OutputLock other;
+        QVERIFY(!other.tryLock(OutputTarget::Identity(output)));
+
+        QVERIFY(session.queue().remove(queued));
+        QVERIFY(!queued->prepared());
+        QVERIFY(!OutputLedger().entry(output));
+        QVERIFY(other.tryLock(OutputTarget::Identity(output)));
+        other.unlock();
+
+        session.queue().enqueue(queued, shared);
+        QVERIFY(queued->prepared());
+        QSignalSpy handEnded(byHand, &ConversionJob::ended);
+        QVERIFY(!byHand->start(shared));
+        QVERIFY(!queued->prepared());
+        QCOMPARE(byHand->state(), JobState::Converting);
+        QVERIFY(handEnded.wait(60000));
+        QCOMPARE(byHand->state(), JobState::Terminated);
+        running->abort();
+        // Its turn comes after the other wrote the file: refused as that input's.
+        QTRY_COMPARE_WITH_TIMEOUT(queued->state(), JobState::Waiting, 60000);
+        QCOMPARE(queued->refusal().cause, JobOutcome::Cause::OutputClaimed);
     }
 
     void tally_data()

@@ -66,11 +66,11 @@ void tst_goal::offered_data()
     QTest::addColumn<QString>("size");    // the reason Size is disabled; empty: enabled
     QTest::addColumn<QString>("quality"); // the reason Quality is disabled; empty: enabled
     QTest::newRow("x264") << 0 << QString() << QString();
-    const QString copy = QStringLiteral("The preset copies the streams as they are: only an encoder can be given a goal.");
+    const QString copy = QStringLiteral("The preset copies the streams as they are: nothing is encoded that a goal could set.");
     QTest::newRow("stream copy") << 1 << copy << copy;
-    const QString unknown = QStringLiteral("The program does not know how to set the rate or quality of the preset's encoder 'prores_ks'.");
+    const QString unknown = QStringLiteral("The program does not know how to set the rate or the quality of the encoder 'prores_ks'.");
     QTest::newRow("unknown encoder") << 2 << unknown << unknown;
-    QTest::newRow("audio only") << 3 << QString() << QStringLiteral("The output has no video: a quality goal measures pictures.");
+    QTest::newRow("audio only") << 3 << QString() << QStringLiteral("A quality goal measures the picture, and this output has sound only.");
 }
 
 void tst_goal::offered()
@@ -196,7 +196,7 @@ void tst_goal::presetThatCannotTakeItDropsIt()
     QVERIFY(!p->Failure_Lbl->isHidden());
     QCOMPARE(p->Failure_Lbl->toolTip(),
              QStringLiteral("The goal ≤ 25 MB does not apply to this preset and was dropped: The preset copies the streams "
-                            "as they are: only an encoder can be given a goal."));
+                            "as they are: nothing is encoded that a goal could set."));
     // A goal chosen again clears the note.
     job->selectPreset(0);
     QVERIFY(job->setGoal(JobGoal::quality(JobGoal::Level::Good)));

@@ -110,6 +110,10 @@ private slots:
     void chunksRejoined();
     void zeroByteEndsChunk();
     void crOnlyLine();
+    void outputAtEnd_data();
+    void outputAtEnd();
+    void outputAtEndWaitsForTheEnd();
+    void outputAtEndClosedWhileRunning();
     void characterSplitBetweenReads();
     void noCallbackStillReads();
     void nestedEventLoopInCallback();
@@ -512,6 +516,103 @@ void tst_runner::closeBeforeStart()
     }
     QTest::qWait(100);
     QVERIFY(rec.order.isEmpty());
+}
+
+void tst_runner::outputAtEnd_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("size"); // of numbered text written to out.txt and put first
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("both channels, in order") << S("printf a; printf b >&2; printf c") << 0 << QByteArray("abc") << 0;
+    QTest::newRow("silent child") << S("exit 0") << 0 << QByteArray() << 0;
+    QTest::newRow("exit code kept") << S("printf 'No such file or directory\\n'; exit 3") << 0
+                                    << QByteArray("No such file or directory\n") << 3;
+    QTest::newRow("more than a pipe holds") << S("cat \"$1\"; printf end >&2") << 200000 << QByteArray("end") << 0;
+}
+
+void tst_runner::outputAtEnd()
+{
+    QFETCH(QString, script);
+    QFETCH(int, size);
+    QFETCH(QByteArray, tail);
+    QFETCH(int, exitCode);
+    QByteArray expected;
+    for (int i = 0; expected.size() < size; ++i)
+        expected += QByteArray::number(i) + (i % 7 == 0 ? "\n" : i % 5 == 0 ? "\r" : " ");
+    expected.truncate(size);
+    const QString file = m_sandbox->workDir() + S("/out.txt");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(expected);
+    f.close();
+    expected += tail;
+
+    Record rec;
+    TDOSThread t;
+    rec.attach(t);
+    t.OutputAtEnd = true;
+    t.Arguments = {S("sh"), S("-c"), script, S("sh"), file};
+    rec.resume(t);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.ended(), kWait);
+    QCOMPARE(rec.ends, QList<bool>{!expected.isEmpty()});
+    QVERIFY(!rec.chunkAfterEnd);
+    QVERIFY(!rec.deliveredInsideCall);
+    QCOMPARE(rec.joined().toLatin1(), expected);
+    for (const QString &chunk : std::as_const(rec.chunks))
+        QVERIFY2(chunk.size() <= TDOSThread::kChunkSize, qPrintable(QString::number(chunk.size())));
+    QCOMPARE(t.endKind(), TDOSThread::EndKind::Exited);
+    QCOMPARE(t.exitCode(), exitCode);
+    QCOMPARE(t.received(), !expected.isEmpty());
+    QCOMPARE(rec.maxDepth, 1);
+}
+
+void tst_runner::outputAtEndWaitsForTheEnd()
+{
+    const QDir work(m_sandbox->workDir());
+    Record rec;
+    TDOSThread t;
+    rec.attach(t);
+    t.OutputAtEnd = true;
+    // The child says it has written before it waits to be let go.
+    t.Arguments = {S("sh"), S("-c"), S("printf started; : > \"$1\"; while [ ! -e \"$2\" ]; do sleep 0.01; done; printf ' done'"),
+                   S("sh"), work.filePath(S("wrote")), work.filePath(S("go"))};
+    rec.resume(t);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(work.filePath(S("wrote"))), kWait);
+    // Its output is in a file in memory, not in a pipe the program reads.
+    const QString out = QFile::symLinkTarget(S("/proc/%1/fd/1").arg(t.ProcessId()));
+    QVERIFY2(out.startsWith(S("/memfd:")), qPrintable(out));
+    QCOMPARE(QFile::symLinkTarget(S("/proc/%1/fd/2").arg(t.ProcessId())), out);
+    QCoreApplication::processEvents();
+    QVERIFY(rec.chunks.isEmpty());
+    QVERIFY(!rec.ended());
+    touch(work.filePath(S("go")));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.ended(), kWait);
+    QCOMPARE(rec.joined(), S("started done"));
+    QCOMPARE(rec.order.last(), S("end"));
+}
+
+void tst_runner::outputAtEndClosedWhileRunning()
+{
+    const QDir work(m_sandbox->workDir());
+    Record rec;
+    TDOSThread t;
+    rec.attach(t);
+    t.OutputAtEnd = true;
+    t.Arguments = {S("sh"), S("-c"), S("printf started; : > \"$1\"; exec sleep 60"), S("sh"), work.filePath(S("wrote"))};
+    rec.resume(t);
+    // The child may write before the runner has heard that it started.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(work.filePath(S("wrote"))) && t.ProcessId() != 0, kWait);
+    const quint32 pid = t.ProcessId();
+    QVERIFY(pid != 0);
+    rec.close(t);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.ended(), kWait);
+    // What it wrote is not delivered, but it counts as received, as through a pipe.
+    QVERIFY(rec.chunks.isEmpty());
+    QCOMPARE(rec.ends, QList<bool>{true});
+    QVERIFY(!rec.deliveredInsideCall);
+    QCOMPARE(t.endKind(), TDOSThread::EndKind::Crashed);
+    QVERIFY(processGone(pid));
 }
 
 void tst_runner::closeAfterEnd()
