@@ -108,11 +108,11 @@ double linear(double score, double target)
     return -10 * std::log10(std::max(1e-6, 1 - std::min(score, 1.0)));
 }
 
-// How an SSIM usually falls over an encoder's scale, in decibels per step: some 25 dB from its
-// best end to its cheapest (x264's crf 0 to 51: half a decibel a step).
+// How an SSIM usually falls over an encoder's scale, in decibels per step: some 36 dB from its
+// best end to its cheapest (x264's crf 0 to 51: 0.7 dB a step, as it falls in the middle of it).
 double kUsualSlope(int last)
 {
-    return -25.0 / last;
+    return -36.0 / last;
 }
 
 struct Point

@@ -89,7 +89,7 @@ struct Decision
 // least this passes). With none, the scale's start. Interpolated search, on the worst scores as
 // decibels (an SSIM's distance from 1): between the cheapest value that passed and the best that
 // missed, where the line through them meets the target; on one side only, as far towards the
-// other as the last two tries' slope says, or with one try an SSIM's usual slope (25 dB over the
+// other as the last two tries' slope says, or with one try an SSIM's usual slope (36 dB over the
 // scale), a quarter of the scale at most. The next try is the cheapest value on the passing side
 // of that crossing; done when the cheapest value that passed is within kCloseSteps of it, or
 // the bracket is one step wide.
