@@ -151,8 +151,11 @@ void SamplePreview::runStep(qsizetype index)
 {
     m_index = index;
     m_tail.clear();
-    const QStringList args = m_measuring ? SampleEstimate::MeasureArguments(m_sampleFile, m_inputPath, m_span)
-                                         : m_steps[size_t(index)].arguments;
+    QStringList args = m_measuring ? SampleEstimate::MeasureArguments(m_sampleFile, m_inputPath, m_span)
+                                   : m_steps[size_t(index)].arguments;
+    // The measure runs the ffmpeg the sample was encoded with.
+    if (m_measuring && !m_steps.empty() && !m_steps.front().arguments.isEmpty())
+        args.first() = m_steps.front().arguments.constFirst();
     m_runner.reset(new TDOSThread);
     m_runner->Callback = [this](const QString &chunk) { stepChunk(chunk); };
     m_runner->OnEnd = [this](bool received) { stepEnded(received); };

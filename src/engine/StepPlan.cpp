@@ -197,6 +197,9 @@ private:
         JobStep step;
         step.kind = JobStep::Kind::Check;
         step.arguments = measuresQuality() ? qualityArguments() : ToolCommands::DecodeWhole(m_inputs.outputPath);
+        // The ffmpeg that wrote the output reads it back, under the name the log shows for it.
+        if (!m_inputs.command.args.isEmpty())
+            step.arguments.first() = m_inputs.command.args.constFirst();
         step.weight = m_weight;
         return step;
     }
