@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 using namespace QualitySearch;
@@ -16,7 +18,7 @@ using namespace QualitySearch;
 // encode costs its share of the range, its measure (two decodes and the comparison) about half as much.
 constexpr double kMeasureCost = 0.5;
 // Tries the progress counts on before the search is done, so that it seldom runs back.
-constexpr int kExpectedTries = 4;
+constexpr int kExpectedTries = 3;
 
 class QualityPlan : public StepPlan
 {
@@ -54,17 +56,25 @@ public:
             return verdict;
         Try &current = m_figures.tries.back();
         if (end.step->kind == JobStep::Kind::Sample) {
-            current.bytes.push_back(end.fileBytes);
+            // One run may have written several samples: each one's size, in order.
+            const size_t count = m_samplesPerRun;
+            for (size_t i = current.bytes.size(), n = std::min(m_samples.size(), i + count); i < n; ++i) {
+                const QFileInfo written(sampleFile(i));
+                current.bytes.push_back(written.exists() ? written.size() : -1);
+            }
             current.encodeSeconds += elapsed;
-            m_sampleFile = end.step->file;
             return verdict;
         }
         if (end.step->kind != JobStep::Kind::Measure)
             return verdict;
-        // The sample has told what it had to: its size is kept, the file goes.
-        QFile::remove(m_sampleFile);
-        const std::optional<double> score = QualityMeasure::ReadScore(end.lastLines, QualityMeasure::Metric::Ssim);
-        if (!score) {
+        // The samples measured have told what they had to: their sizes are kept, the files go.
+        const size_t from = current.scores.size();
+        const size_t count = std::min(m_samples.size() - from, size_t(QualityMeasure::kMeasuresPerRun));
+        for (size_t i = from; i < from + count; ++i)
+            QFile::remove(sampleFile(i));
+        const std::optional<std::vector<double>> scores =
+            QualityMeasure::ReadScores(end.lastLines, QualityMeasure::Metric::Ssim, int(count));
+        if (!scores) {
             JobOutcome failed;
             failed.kind = JobOutcome::Kind::Failed;
             failed.failure = JobOutcome::Failure::MeasureFailed;
@@ -72,7 +82,7 @@ public:
             verdict.failed = failed;
             return verdict;
         }
-        current.scores.push_back(*score);
+        current.scores.insert(current.scores.end(), scores->begin(), scores->end());
         if (current.scores.size() < m_samples.size())
             return verdict;
         const Decision decision = Decide(m_scale, m_figures.target, m_figures.tries);
@@ -97,28 +107,56 @@ public:
     std::optional<Figures> searchFigures() const override { return m_figures; }
 
 private:
-    // The next try's steps (each sample encoded, then measured), and the final encode after them.
+    // The next try's steps (each sample encoded, then the samples measured, several in a run),
+    // and the final encode after them.
     std::vector<JobStep> tryThen(double value)
     {
         m_figures.tries.push_back(Try{value, {}, {}, 0});
         std::vector<JobStep> steps;
-        const qsizetype tryIndex = qsizetype(m_figures.tries.size());
+        std::vector<QualityMeasure::Request> measures;
+        double measuredSeconds = 0;
+        const auto measureThem = [&] {
+            JobStep measuring{JobStep::Kind::Measure, QualityMeasure::Arguments(measures),
+                              m_seconds > 0 ? measuredSeconds / m_seconds * kMeasureCost : 0, false, QString(),
+                              measuredSeconds / double(measures.size())};
+            steps.push_back(measuring);
+            measures.clear();
+            measuredSeconds = 0;
+        };
+        // The samples encoded in one run where the command allows it, each run after its own.
+        std::vector<QStringList> runs;
+        for (size_t i = 0; i < m_samples.size(); ++i)
+            runs.push_back(sampleArguments(m_samples[i], value, sampleFile(i)));
+        const std::optional<QStringList> together = inOneRun(runs);
+        m_samplesPerRun = together ? runs.size() : 1;
+        if (together) {
+            double share = 0;
+            double longest = 0;
+            for (const Span &span : m_samples) {
+                share += m_seconds > 0 ? span.seconds / m_seconds : 0;
+                longest = std::max(longest, span.seconds);
+            }
+            steps.push_back(JobStep{JobStep::Kind::Sample, *together, share, false, sampleFile(0), longest});
+        }
         for (size_t i = 0; i < m_samples.size(); ++i) {
             const Span &span = m_samples[i];
-            const QString file = m_dir.filePath(QStringLiteral("sample-%1-%2.%3").arg(tryIndex).arg(i + 1).arg(m_suffix));
+            const QString file = sampleFile(i);
             const double share = m_seconds > 0 ? span.seconds / m_seconds : 0;
-            JobStep sample{JobStep::Kind::Sample, sampleArguments(span, value, file), share, false, file, span.seconds};
+            if (!together)
+                steps.push_back(JobStep{JobStep::Kind::Sample, runs[i], share, false, file, span.seconds});
             QualityMeasure::Request measure;
             measure.program = m_arguments.constFirst();
             measure.reference = m_inputPath;
             measure.begin = span.begin;
             measure.seconds = span.seconds;
             measure.distorted = file;
-            JobStep measuring{JobStep::Kind::Measure, QualityMeasure::Arguments(measure), share * kMeasureCost, false,
-                              QString(), span.seconds};
-            steps.push_back(sample);
-            steps.push_back(measuring);
+            measures.push_back(measure);
+            measuredSeconds += span.seconds;
+            if (int(measures.size()) == QualityMeasure::kMeasuresPerRun)
+                measureThem();
         }
+        if (!measures.empty())
+            measureThem();
         JobStep encode = finalEncode();
         // What the tries still expected would take, the final encode holds until they come.
         double tryWeight = 0;
@@ -127,6 +165,11 @@ private:
         encode.weight += qMax(0, kExpectedTries - int(m_figures.tries.size())) * tryWeight;
         steps.push_back(encode);
         return steps;
+    }
+
+    QString sampleFile(size_t sample) const
+    {
+        return m_dir.filePath(QStringLiteral("sample-%1-%2.%3").arg(m_figures.tries.size()).arg(sample + 1).arg(m_suffix));
     }
 
     // The command over one stretch, at `value`, into `file`: the stretch's -ss and -t go last
@@ -141,8 +184,40 @@ private:
                                   QString::number(span.seconds, 'f', 3)};
         for (qsizetype k = 0; k < stretch.size(); ++k)
             args.insert(input + k, stretch.at(k));
+        // A sample is for its pictures: no sound to encode.
         args.last() = file;
+        args.insert(args.size() - 1, QStringLiteral("-an"));
         return RateControl::WithQuality(args, value);
+    }
+
+    // The samples' runs as one run with an input and an output for each (the stretch's input
+    // options repeated, the output options shared); nothing when there is one sample, or the
+    // command reads more than one input or maps or filters streams across them.
+    static std::optional<QStringList> inOneRun(const std::vector<QStringList> &runs)
+    {
+        if (runs.size() < 2)
+            return std::nullopt;
+        static const QStringList acrossInputs{QStringLiteral("-map"), QStringLiteral("-filter_complex"), QStringLiteral("-lavfi"),
+                                              QStringLiteral("-filter_complex_script"), QStringLiteral("-i")};
+        QStringList inputs{runs.front().constFirst()};
+        QStringList outputs;
+        for (size_t k = 0; k < runs.size(); ++k) {
+            const QStringList &args = runs[k];
+            const qsizetype from = RateControl::ReadCommandStreams(args).outputOptionsFrom;
+            if (from < 3 || from >= args.size())
+                return std::nullopt;
+            const QStringList input = args.mid(1, from - 1);
+            const QStringList options = args.mid(from, args.size() - from - 1);
+            if (input.count(QStringLiteral("-i")) != 1)
+                return std::nullopt;
+            for (const QString &option : options) {
+                if (acrossInputs.contains(option))
+                    return std::nullopt;
+            }
+            inputs << input;
+            outputs << QStringLiteral("-map") << QStringLiteral("%1:v:0").arg(k) << options << args.constLast();
+        }
+        return inputs + outputs;
     }
 
     JobStep finalEncode() const
@@ -162,7 +237,7 @@ private:
     Scale m_scale;
     Figures m_figures;
     QString m_suffix;
-    QString m_sampleFile; // the sample being measured
+    size_t m_samplesPerRun = 1; // how many samples a Sample step of the current try encodes
     QTemporaryDir m_dir; // the samples, gone with the plan
     QElapsedTimer m_clock;
 };

@@ -39,6 +39,39 @@ QStringList Arguments(const Request &request)
     return args;
 }
 
+QStringList Arguments(const std::vector<Request> &requests)
+{
+    if (requests.size() == 1)
+        return Arguments(requests.front());
+    if (requests.empty())
+        return {};
+    QStringList args{requests.front().program, QStringLiteral("-nostdin")};
+    for (const Request &request : requests) {
+        if (request.begin > 0)
+            args << QStringLiteral("-ss") << secondsText(request.begin);
+        if (request.seconds > 0)
+            args << QStringLiteral("-t") << secondsText(request.seconds);
+        args << QStringLiteral("-i") << request.reference << QStringLiteral("-i") << request.distorted;
+    }
+    // Each pair its own chain of six filters, as one measure has, so that the comparison of pair i
+    // is the graph's filter 6i + 5 ("Parsed_ssim_5", "Parsed_ssim_11", ...).
+    const QString compare = requests.front().metric == Metric::Vmaf ? QStringLiteral("libvmaf") : QStringLiteral("ssim=shortest=1");
+    QStringList chains;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const QString n = QString::number(i);
+        chains << QStringLiteral("[%1:v][%2:v]scale2ref=flags=bicubic[r%3][d%3];"
+                                 "[r%3]format=yuv420p,setpts=PTS-STARTPTS[ref%3];"
+                                 "[d%3]format=yuv420p,setpts=PTS-STARTPTS[dist%3];"
+                                 "[dist%3][ref%3]%4[out%3]")
+                      .arg(2 * i).arg(2 * i + 1).arg(n, compare);
+    }
+    args << QStringLiteral("-lavfi") << chains.join(u';');
+    for (size_t i = 0; i < requests.size(); ++i)
+        args << QStringLiteral("-map") << QStringLiteral("[out%1]").arg(i) << QStringLiteral("-an") << QStringLiteral("-sn")
+             << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
+    return args;
+}
+
 std::optional<Ssim> ReadSsimLine(const QString &line)
 {
     static const QRegularExpression ssimLine(QStringLiteral(
@@ -89,6 +122,37 @@ std::optional<double> ReadScore(const QStringList &lines, Metric metric)
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::vector<double>> ReadScores(const QStringList &lines, Metric metric, int count)
+{
+    if (count == 1) {
+        const std::optional<double> score = ReadScore(lines, metric);
+        return score ? std::optional<std::vector<double>>(std::vector<double>{*score}) : std::nullopt;
+    }
+    // Filters are freed, and print their figures, in no set order: the filter's number says whose.
+    static const QRegularExpression filterName(QStringLiteral(R"(\[Parsed_(?:ssim|libvmaf)_(\d+) @)"));
+    std::vector<std::optional<double>> scores(size_t(qMax(0, count)));
+    for (const QString &line : lines) {
+        std::optional<double> score;
+        if (metric == Metric::Vmaf)
+            score = ReadVmafLine(line);
+        else if (const std::optional<Ssim> ssim = ReadSsimLine(line))
+            score = ssim->all;
+        const QRegularExpressionMatch m = filterName.match(line);
+        if (!score || !m.hasMatch())
+            continue;
+        const int filter = m.captured(1).toInt();
+        if (filter % 6 == 5 && filter / 6 < count)
+            scores[size_t(filter / 6)] = score;
+    }
+    std::vector<double> found;
+    for (const std::optional<double> &score : scores) {
+        if (!score)
+            return std::nullopt;
+        found.push_back(*score);
+    }
+    return found;
 }
 
 bool ListsFilter(const QString &filtersListing, const QString &name)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // How alike a distorted picture (a sample encoded with a preset, or a whole output) is to the same
 // stretch of its input, as one ffmpeg run measures it: the run's arguments, and the reading of the
@@ -29,6 +30,12 @@ struct Request
 // compares them frame by frame until the shorter one ends.
 QStringList Arguments(const Request &request);
 
+// Several measures in one run (of one program, their metric the first's): each request's two
+// inputs and its own comparison, as Arguments() makes it, each into an output of its own. At
+// most kMeasuresPerRun, so that their figures are among a run's last lines.
+inline constexpr int kMeasuresPerRun = 6;
+QStringList Arguments(const std::vector<Request> &requests);
+
 // What ffmpeg's ssim filter prints once it is done:
 // "[Parsed_ssim_5 @ 0x..] SSIM Y:0.978785 (16.733506) U:0.982338 (17.529520) V:0.985218 (18.302544) All:0.980449 (17.088310)".
 struct Ssim
@@ -49,6 +56,9 @@ std::optional<double> ReadVmafLine(const QString &line);
 // The figure of a measuring run, from its last lines (the newest that has one): the SSIM's All
 // (0..1), or the VMAF score (0..100).
 std::optional<double> ReadScore(const QStringList &lines, Metric metric);
+// The figures of a run of `count` measures (Arguments() of several), in the requests' order;
+// nothing unless every one is there.
+std::optional<std::vector<double>> ReadScores(const QStringList &lines, Metric metric, int count);
 
 // Whether `ffmpeg -filters` (its text, banner or none) lists a filter of that name.
 bool ListsFilter(const QString &filtersListing, const QString &name);

@@ -108,11 +108,11 @@ double linear(double score, double target)
     return -10 * std::log10(std::max(1e-6, 1 - std::min(score, 1.0)));
 }
 
-// How an SSIM usually falls over an encoder's scale, in decibels per step: some 25 dB from its
-// best end to its cheapest (x264's crf 0 to 51: half a decibel a step).
+// How an SSIM usually falls over an encoder's scale, in decibels per step: some 36 dB from its
+// best end to its cheapest (x264's crf 0 to 51: 0.7 dB a step, as it falls in the middle of it).
 double kUsualSlope(int last)
 {
-    return -25.0 / last;
+    return -36.0 / last;
 }
 
 struct Point
@@ -149,6 +149,7 @@ Decision Decide(const Scale &scale, double target, const std::vector<Try> &tries
         return {Ending::CheapestPasses, 0, steps.value(last)};
     if (!passed && missed && missed->at <= 0)
         return {Ending::BestMisses, 0, steps.value(0)};
+
     if (int(tries.size()) >= kMaxTries) {
         if (passed)
             return {Ending::OutOfTries, 0, steps.value(passed->at)};
@@ -157,36 +158,23 @@ Decision Decide(const Scale &scale, double target, const std::vector<Try> &tries
         return {Ending::OutOfTries, 0, best->value};
     }
 
-    int next = 0;
+    // Where the worst score would meet the target, in steps from the best end (a fraction).
+    double crossing = 0;
     if (passed && missed) {
-        const bool sameSide = tries.size() >= 2
-                              && (tries[tries.size() - 1].worst() >= target) == (tries[tries.size() - 2].worst() >= target);
-        // Twice on one side: the other end counts half as far from the goal (the Illinois
-        // variant of regula falsi), so that the bracket closes from both ends.
-        const bool lastPassed = tries.back().worst() >= target;
-        double passedScore = passed->score;
-        double missedScore = missed->score;
-        if (sameSide && lastPassed)
-            missedScore = goal - (goal - missedScore) / 2;
-        else if (sameSide)
-            passedScore = goal + (passedScore - goal) / 2;
-        const double span = passedScore - missedScore;
-        if (!(span > 0)) {
-            next = (passed->at + missed->at) / 2;
-        } else {
-            const double share = (passedScore - goal) / span;
-            next = passed->at + int(std::lround(share * (missed->at - passed->at)));
-        }
-        next = std::clamp(next, passed->at + 1, missed->at - 1);
+        // Between the two: where the line through them meets the goal; halfway where the scores
+        // do not fall.
+        const double span = passed->score - missed->score;
+        const double share = span > 0 ? (passed->score - goal) / span : 0.5;
+        crossing = passed->at + std::clamp(share, 0.0, 1.0) * (missed->at - passed->at);
     } else {
-        // One side only: towards the other, as far as the last two tries' slope says (when they
+        // One side only: as far towards the other as the last two tries' slope says (when they
         // lie on a slope that falls towards the cheap end), else as far as an SSIM's usual slope
-        // says, or an eighth of the scale for another score.
+        // says, or an eighth of the scale for another score; a quarter of the scale at most.
         const Point from = passed ? *passed : *missed;
-        const int jump = std::max(1, int(std::lround(last / 8.0)));
-        int estimate = passed ? from.at + jump : from.at - jump;
+        const double jump = std::max(1.0, last / 8.0);
+        crossing = passed ? from.at + jump : from.at - jump;
         if (target <= 1 && last > 0)
-            estimate = from.at + int(std::lround((goal - from.score) / kUsualSlope(last)));
+            crossing = from.at + (goal - from.score) / kUsualSlope(last);
         if (tries.size() >= 2) {
             const Try &a = tries[tries.size() - 2];
             const Try &b = tries[tries.size() - 1];
@@ -194,16 +182,24 @@ Decision Decide(const Scale &scale, double target, const std::vector<Try> &tries
             if (da != 0) {
                 const double slope = (linear(b.worst(), target) - linear(a.worst(), target)) / da;
                 if (slope < 0)
-                    estimate = steps.of(b.value) + int(std::lround((goal - linear(b.worst(), target)) / slope));
+                    crossing = steps.of(b.value) + (goal - linear(b.worst(), target)) / slope;
             }
         }
-        // Never more than a quarter of the scale at once, and at least a step the right way.
-        const int far = std::max(1, last / 4);
-        if (passed)
-            next = std::clamp(estimate, from.at + 1, std::min(last, from.at + far));
-        else
-            next = std::clamp(estimate, std::max(0, from.at - far), from.at - 1);
+        const double far = std::max(1, last / 4);
+        crossing = passed ? std::min(crossing, from.at + far) : std::max(crossing, from.at - far);
     }
+
+    // Close enough: the cheapest value that passed is within kCloseSteps of where the target is
+    // crossed. A value or two dearer than the very cheapest costs less than the tries to find it.
+    if (passed && crossing - passed->at < kCloseSteps + 1)
+        return {Ending::Found, 0, steps.value(passed->at)};
+
+    // The next try: the cheapest value on the passing side of the crossing, so that it is likely
+    // to pass and end the search; strictly inside what is known, a step the right way at least.
+    int next = int(std::floor(crossing + 1e-9));
+    const int low = passed ? passed->at + 1 : 0;
+    const int high = missed ? missed->at - 1 : last;
+    next = std::clamp(next, low, high);
     return {Ending::Searching, steps.value(next), 0};
 }
 

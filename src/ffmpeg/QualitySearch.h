@@ -66,13 +66,16 @@ struct Try
 // How a search ended.
 enum class Ending {
     Searching,      // not yet: `next` is to be tried
-    Found,          // the cheapest value that reaches the target, its next cheaper step does not
+    Found,          // the cheapest value tried that reaches the target, at most kCloseSteps dearer than
+                    // where the target is crossed (its next cheaper step missed, or the line says so)
     CheapestPasses, // even the cheapest end reaches it: that end
     BestMisses,     // not even the best end reaches it: the best end, the closest there is
     OutOfTries      // kMaxTries made without closing in: the cheapest value that passed (else the best tried)
 };
 
 inline constexpr int kMaxTries = 8;
+// How many steps dearer than the crossing a value that passed may be for the search to stop.
+inline constexpr int kCloseSteps = 2;
 
 struct Decision
 {
@@ -83,13 +86,13 @@ struct Decision
 };
 
 // What to do after `tries` (oldest first) against the target `target` (a worst sample's score at
-// least this passes). With none, the scale's start. Interpolated bisection: between the cheapest
-// value that passed and the best that missed, the value where the worst score would meet the
-// target if it changed linearly in between (an SSIM as its decibels); on one side only, as far
-// towards the other as the last two tries' slope says, or with one try an SSIM's usual slope
-// (25 dB over the scale), a quarter of the scale at most; when the last two tries moved the same
-// end of the bracket, the other end counts half as far from the target (Illinois), and a bisection
-// is made where the scores do not fall. Done when the bracket is one step wide.
+// least this passes). With none, the scale's start. Interpolated search, on the worst scores as
+// decibels (an SSIM's distance from 1): between the cheapest value that passed and the best that
+// missed, where the line through them meets the target; on one side only, as far towards the
+// other as the last two tries' slope says, or with one try an SSIM's usual slope (36 dB over the
+// scale), a quarter of the scale at most. The next try is the cheapest value on the passing side
+// of that crossing; done when the cheapest value that passed is within kCloseSteps of it, or
+// the bracket is one step wide.
 Decision Decide(const Scale &scale, double target, const std::vector<Try> &tries);
 
 // What the whole range is expected to give with the chosen try: its samples' bytes and encoding

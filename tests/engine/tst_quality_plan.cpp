@@ -91,8 +91,8 @@ private slots:
         const std::vector<JobStep> &steps = job->steps();
         QCOMPARE(steps.back().kind, JobStep::Kind::Conversion);
         QVERIFY(steps.back().writesOutput);
-        // Each try: three samples of the twelve seconds, each encoded and measured.
-        QCOMPARE((steps.size() - 1) % 6, size_t(0));
+        // Each try: three samples of the twelve seconds, encoded in one run, then measured in one.
+        QCOMPARE((steps.size() - 1) % 2, size_t(0));
         for (size_t i = 0; i + 1 < steps.size(); ++i)
             QCOMPARE(steps[i].kind, i % 2 ? JobStep::Kind::Measure : JobStep::Kind::Sample);
 
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(!figures.kept);
         QVERIFY(figures.chosen);
         QVERIFY(figures.ending != QualitySearch::Ending::Searching);
-        QCOMPARE(figures.tries.size(), (steps.size() - 1) / 6);
+        QCOMPARE(figures.tries.size(), (steps.size() - 1) / 2);
         const double chosen = *figures.chosen;
         bool chosenTried = false;
         for (const QualitySearch::Try &t : figures.tries) {

@@ -1,5 +1,7 @@
 // A measuring run's arguments and the reading of its figure: ffmpeg's ssim and libvmaf result
 // lines, and whether the ffmpeg at hand can make VMAF at all.
+#include "TestEnv.h"
+
 #include "ffmpeg/QualityMeasure.h"
 
 #include <QtTest>
@@ -144,6 +146,53 @@ private slots:
         QCOMPARE(QualityMeasure::ReadScore(run, Metric::Vmaf), std::nullopt);
         QCOMPARE(QualityMeasure::ReadScore(run.mid(0, run.size() - 1), Metric::Ssim), std::nullopt);
         QCOMPARE(QualityMeasure::ReadScore({}, Metric::Ssim), std::nullopt);
+    }
+
+    // Several measures in one run give each the figure it gives alone, in the requests' order
+    // whatever order ffmpeg prints them in.
+    void severalInOneRun()
+    {
+        TestEnv::Sandbox sandbox;
+        const QString input = TestEnv::makeClip(sandbox.workDir() + QStringLiteral("/in.mkv"), 6, false,
+                                                QStringLiteral("320x240"), {QStringLiteral("-c:v"), QStringLiteral("ffv1")},
+                                                QStringLiteral("testsrc2"));
+        QVERIFY(!input.isEmpty());
+        std::vector<QualityMeasure::Request> requests;
+        std::vector<double> alone;
+        for (const int crf : {45, 10, 30}) {
+            const double begin = double(requests.size()) * 2;
+            const QString sample = sandbox.workDir() + QStringLiteral("/sample-%1.mkv").arg(crf);
+            int rc = -1;
+            TestEnv::runTool(QStringLiteral("ffmpeg"),
+                             {"-nostdin", "-y", "-ss", QString::number(begin), "-t", "2", "-i", input, "-c:v", "libx264", "-crf",
+                              QString::number(crf), sample},
+                             &rc);
+            QCOMPARE(rc, 0);
+            QualityMeasure::Request request;
+            request.reference = input;
+            request.begin = begin;
+            request.seconds = 2;
+            request.distorted = sample;
+            requests.push_back(request);
+            const QStringList args = QualityMeasure::Arguments(request);
+            const std::optional<double> score =
+                QualityMeasure::ReadScore(lines(TestEnv::runTool(QStringLiteral("ffmpeg"), args.mid(1), &rc)), Metric::Ssim);
+            QCOMPARE(rc, 0);
+            QVERIFY(score);
+            alone.push_back(*score);
+        }
+        int rc = -1;
+        const QStringList args = QualityMeasure::Arguments(requests);
+        const QStringList run = lines(TestEnv::runTool(QStringLiteral("ffmpeg"), args.mid(1), &rc));
+        QCOMPARE(rc, 0);
+        const std::optional<std::vector<double>> together = QualityMeasure::ReadScores(run.mid(run.size() - 8), Metric::Ssim, 3);
+        QVERIFY(together);
+        QCOMPARE(together->size(), size_t(3));
+        for (size_t i = 0; i < alone.size(); ++i)
+            QVERIFY2(std::abs((*together)[i] - alone[i]) < 1e-6, qPrintable(QString::number((*together)[i])));
+        QVERIFY(alone[1] > alone[2] && alone[2] > alone[0]);
+        // One figure missing: none.
+        QCOMPARE(QualityMeasure::ReadScores(run, Metric::Ssim, 4), std::nullopt);
     }
 
     void chooseMetric_data()

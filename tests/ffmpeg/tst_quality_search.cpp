@@ -163,15 +163,15 @@ private slots:
         QTest::addColumn<QList<double>>("tried");
         QTest::addColumn<int>("ending");
         QTest::addColumn<double>("chosen");
-        QTest::newRow("good (0.96)") << 0.96 << QList<double>{23, 11, 15, 14} << int(Ending::Found) << 14.0;
+        QTest::newRow("good (0.96)") << 0.96 << QList<double>{23, 14} << int(Ending::Found) << 14.0;
         QTest::newRow("high (0.98)") << 0.98 << QList<double>{23, 11, 10} << int(Ending::Found) << 10.0;
-        QTest::newRow("visually lossless (0.99)") << 0.99 << QList<double>{23, 11, 6, 8, 7} << int(Ending::Found) << 7.0;
-        QTest::newRow("0.995") << 0.995 << QList<double>{23, 11, 2, 4, 3} << int(Ending::Found) << 3.0;
-        QTest::newRow("0.7: cheaper than the start") << 0.7 << QList<double>{23, 29, 41, 48, 47} << int(Ending::Found) << 47.0;
-        QTest::newRow("0.975") << 0.975 << QList<double>{23, 11, 12} << int(Ending::Found) << 11.0;
-        QTest::newRow("0.93") << 0.93 << QList<double>{23, 16, 17, 18} << int(Ending::Found) << 17.0;
+        QTest::newRow("visually lossless (0.99)") << 0.99 << QList<double>{23, 11, 6} << int(Ending::Found) << 6.0;
+        QTest::newRow("0.995") << 0.995 << QList<double>{23, 11, 1} << int(Ending::Found) << 1.0;
+        QTest::newRow("0.7: cheaper than the start") << 0.7 << QList<double>{23, 27, 39, 48, 47} << int(Ending::Found) << 47.0;
+        QTest::newRow("0.975") << 0.975 << QList<double>{23, 11} << int(Ending::Found) << 11.0;
+        QTest::newRow("0.93") << 0.93 << QList<double>{23, 18, 17} << int(Ending::Found) << 17.0;
         QTest::newRow("0.85: next to the start") << 0.85 << QList<double>{23, 22} << int(Ending::Found) << 22.0;
-        QTest::newRow("0.5: the cheapest passes") << 0.5 << QList<double>{23, 33, 45, 51} << int(Ending::CheapestPasses) << 51.0;
+        QTest::newRow("0.5: the cheapest passes") << 0.5 << QList<double>{23, 30, 42, 51} << int(Ending::CheapestPasses) << 51.0;
     }
 
     void recordedSearch()
@@ -184,11 +184,11 @@ private slots:
         QCOMPARE(run.tried, tried);
         QCOMPARE(int(run.decision.ending), ending);
         QCOMPARE(run.decision.chosen, chosen);
-        // The worst sample of the value chosen meets the target, and it is the cheapest that does:
-        // every cheaper value has a sample below it.
+        // The worst sample of the value chosen meets the target, and at most kCloseSteps cheaper
+        // values do: beyond them, every cheaper value has a sample below it.
         QVERIFY(recorded().byValue.at(int(chosen)).worst() >= target);
         if (run.decision.ending == Ending::Found)
-            QVERIFY(recorded().byValue.at(int(chosen) + 1).worst() < target);
+            QVERIFY(recorded().byValue.at(int(chosen) + kCloseSteps + 1).worst() < target);
     }
 
     // Made-up figures for what a clip seldom gives: a value that no sample passes, a scale that
@@ -204,13 +204,13 @@ private slots:
         QList<double> low;
         for (int v = 0; v <= 51; ++v)
             low << 0.9 - v * 0.005;
-        QTest::newRow("the best misses") << x264 << 0.95 << low << QList<double>{23, 11, 0} << int(Ending::BestMisses) << 0.0;
+        QTest::newRow("the best misses") << x264 << 0.95 << low << QList<double>{23, 14, 2, 0} << int(Ending::BestMisses) << 0.0;
         // MPEG-4's q from 1 to 31, its usual 4.
         const Scale mpeg4{QStringLiteral("-q:v"), 1, 31, 1, 4};
         QList<double> q;
         for (int v = 0; v <= 31; ++v)
             q << 1.0 - 0.002 * v;
-        QTest::newRow("mpeg4's q") << mpeg4 << 0.98 << q << QList<double>{4, 9, 10, 11} << int(Ending::Found) << 10.0;
+        QTest::newRow("mpeg4's q") << mpeg4 << 0.98 << q << QList<double>{4, 7} << int(Ending::Found) << 7.0;
         // A value that grows better, from 0 (cheapest) to 10 (best).
         const Scale better{QStringLiteral("-q"), 10, 0, 1, 5};
         QList<double> rising;
@@ -223,11 +223,11 @@ private slots:
         QList<double> uneven;
         for (int v = 0; v <= 51; ++v)
             uneven << (v < 20 ? 0.99 : v < 30 ? (v % 2 ? 0.97 : 0.985) : 0.9);
-        QTest::newRow("uneven scores") << x264 << 0.98 << uneven << QList<double>{23, 19, 22} << int(Ending::Found) << 22.0;
+        QTest::newRow("uneven scores") << x264 << 0.98 << uneven << QList<double>{23, 20} << int(Ending::Found) << 20.0;
         QList<double> vmaf;
         for (int v = 0; v <= 51; ++v)
             vmaf << 100.0 - 1.5 * v;
-        QTest::newRow("VMAF 93") << x264 << 93.0 << vmaf << QList<double>{23, 17, 5, 4} << int(Ending::Found) << 4.0;
+        QTest::newRow("VMAF 93") << x264 << 93.0 << vmaf << QList<double>{23, 16, 4} << int(Ending::Found) << 4.0;
     }
 
     void madeUpSearch()
