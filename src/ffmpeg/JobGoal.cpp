@@ -87,11 +87,12 @@ std::optional<qint64> JobGoal::readSize(const QString &text)
 
 std::optional<JobGoal> JobGoal::readQuality(const QString &text)
 {
-    QString key = text.trimmed().toLower();
-    key.replace(QLatin1Char(' '), QLatin1Char('-'));
-    key.replace(QLatin1Char('_'), QLatin1Char('-'));
+    const QString key = text.trimmed().toLower();
+    // A level's name is the same with or without its dashes, and with spaces or underscores instead.
+    static const QRegularExpression separators(QStringLiteral("[-_ ]"));
+    const QString bare = QString(key).remove(separators);
     for (Level level : {Level::VisuallyLossless, Level::High, Level::Good}) {
-        if (key == levelKey(level) || QString(key).remove(QLatin1Char('-')) == QString(levelKey(level)).remove(QLatin1Char('-')))
+        if (bare == levelKey(level).remove(QLatin1Char('-')))
             return quality(level);
     }
     bool ok = false;
