@@ -66,7 +66,7 @@ TMain_Frm::TMain_Frm(PresetStore &presets, QWidget *parent)
     const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->heightForWidth(590);
     resize(590, 289 + qMax(0, menuHeight));
 
-    m_encoders = new EncodersListing(this, this, &m_session.encoders());
+    m_encoders = new EncodersListing(this, this, &m_session.encoders(), &m_session.trials());
 
     buildIntake();
     restorePlace();

@@ -5,6 +5,7 @@
 #include "presets/PresetStore.h"
 #include "platform/ui/FormFont.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -94,6 +95,10 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, PresetStore &store, std::fun
     Label2 = place(new QLabel(tr("Description :"), this), "Label2", 8, 195, 69, 15);
     //: A preset's ffmpeg command
     Label3 = place(new QLabel(tr("Command :"), this), "Label3", 8, 390, 61, 15);
+    //: Check box under a preset's command: when the hardware encoder it names fails its trial on this
+    //: computer, the software encoder of the same format is used instead
+    SoftwareFallback_Chk = place(new QCheckBox(tr("Fall back to software when a hardware encoder does not work here"), this),
+                                 "SoftwareFallback_Chk", 106, 446, 410, 21);
     for (QLabel *label : {Label1, Label2, Label3}) {
         label->setFont(calibri13());
         // Where the font is replaced by a wider one, the text still shows whole.
@@ -101,7 +106,7 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, PresetStore &store, std::fun
     }
 
     QWidget *order[] = {Presets_ListBox, Up_Btn, Down_Btn, Title_Lbl, Command_Lbl, Description_Memo,
-                        Save_Btn, Ad_Btn, Remove_Btn, Button1};
+                        Save_Btn, Ad_Btn, Remove_Btn, Button1, SoftwareFallback_Chk};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -127,6 +132,8 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, PresetStore &store, std::fun
     connect(Ad_Btn, &QPushButton::clicked, this, guard(this, [this] { Ad_BtnClick(); }));
     connect(Remove_Btn, &QPushButton::clicked, this, guard(this, [this] { Remove_BtnClick(); }));
     connect(Button1, &QPushButton::clicked, this, guard(this, [this] { Button1Click(); }));
+    // A change of the choice is an edit, saved with the others.
+    connect(SoftwareFallback_Chk, &QCheckBox::clicked, this, guard(this, [this] { KeyDown(); }));
 }
 
 QList<Tpreset> &TPresets_Manager::presets() const
@@ -199,6 +206,7 @@ void TPresets_Manager::Presets_ListBoxClick()
         Title_Lbl->setText(preset.Title);
         Description_Memo->setPlainText(toMemo(preset.Description));
         Command_Lbl->setText(preset.Command);
+        SoftwareFallback_Chk->setChecked(preset.SoftwareFallback);
     }
     Save_Btn->setEnabled(false);
     LastIndex = selectedPosition();
@@ -248,6 +256,7 @@ void TPresets_Manager::Save_BtnClick()
         preset.Title = Title_Lbl->text();
         preset.Description = fromMemo(Description_Memo->toPlainText());
         preset.Command = Command_Lbl->text();
+        preset.SoftwareFallback = SoftwareFallback_Chk->isChecked();
     } else if (Save_Btn->isEnabled()) {
         dialogs().message(this,
                           //: Save in the Presets Manager when the fields hold no preset of the list

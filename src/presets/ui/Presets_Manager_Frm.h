@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -33,6 +34,7 @@ public:
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label3;
+    QCheckBox *SoftwareFallback_Chk;
 
     // Position of the preset whose data the edit fields hold; -1 when none.
     int LastIndex = -1;
