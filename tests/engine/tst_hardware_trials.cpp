@@ -28,11 +28,8 @@ ConversionJob::Request request(const QString &command, bool fallback = false)
 // The outcome the session told for `job`; none yet.
 std::optional<JobOutcome> outcomeOf(const QSignalSpy &spy, const ConversionJob *job)
 {
-    for (const QList<QVariant> &args : spy) {
-        if (args.at(0).value<ConversionJob *>() == job)
-            return args.at(1).value<JobOutcome>();
-    }
-    return std::nullopt;
+    const QList<JobOutcome> told = outcomesOf(spy, job);
+    return told.isEmpty() ? std::nullopt : std::optional<JobOutcome>(told.constFirst());
 }
 
 bool waitDecided(HardwareEncoderTrials &trials, const QString &program, const QString &encoder)
@@ -48,12 +45,6 @@ class tst_hardware_trials : public QObject
 
     std::unique_ptr<TestEnv::Sandbox> m_sandbox;
     QString m_clip; // 2 s
-
-    ConversionJob *probed(ConversionSession &session, const QString &input)
-    {
-        ConversionJob *job = session.addJob(input);
-        return waitProbed(*job) ? job : nullptr;
-    }
 
 private slots:
     void init() { QVERIFY(TestEnv::freshClip(m_sandbox, m_clip, 2)); }
@@ -107,7 +98,7 @@ private slots:
         QFETCH(bool, queued);
         ConversionSession session;
         QSignalSpy ended(&session, &ConversionSession::jobEnded);
-        ConversionJob *job = probed(session, m_clip);
+        ConversionJob *job = probedIn(session, m_clip);
         QVERIFY(job);
         QSignalSpy lines(job, &ConversionJob::outputLines);
         const ConversionJob::Request r = request(QStringLiteral("ffmpeg -i [InputFile] -c:v %1 -c:a mp2 [InpuFilePath]hw.mkv").arg(encoder));
@@ -159,8 +150,8 @@ private slots:
         ConversionSession session;
         QSignalSpy ended(&session, &ConversionSession::jobEnded);
         QSignalSpy finished(&session, &ConversionSession::queueFinished);
-        ConversionJob *a = probed(session, m_clip);
-        ConversionJob *b = probed(session, second);
+        ConversionJob *a = probedIn(session, m_clip);
+        ConversionJob *b = probedIn(session, second);
         QVERIFY(a && b);
         const ConversionJob::Request r = request(QStringLiteral("ffmpeg -i [InputFile] -c:v h264_vaapi -c:a mp2 [InpuFilePath][InputFileName]_hw.mkv"));
         session.queue().enqueue({{a, r}, {b, r}});
@@ -179,7 +170,7 @@ private slots:
     {
         ConversionSession session;
         QSignalSpy ended(&session, &ConversionSession::jobEnded);
-        ConversionJob *job = probed(session, m_clip);
+        ConversionJob *job = probedIn(session, m_clip);
         QVERIFY(job);
         QSignalSpy lines(job, &ConversionJob::outputLines);
         const ConversionJob::Request r =

@@ -21,6 +21,20 @@ class tst_hardware_encoder : public QObject
     QTemporaryDir m_media;
     QString m_clip;
 
+    // The window open on the clip with that one preset chosen, Convert pressed.
+    TVideoConversion *pressConvert(AppFixture &fx, const Tpreset &preset)
+    {
+        fx.presets.PresetArray() = {preset};
+        fx.presets.publish();
+        fx.open();
+        TVideoConversion *job = fx.addProbed(m_clip);
+        if (!job)
+            return nullptr;
+        job->selectPreset(0);
+        job->Convert_BtnClick();
+        return job;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -33,14 +47,10 @@ private slots:
     void refusedWithFfmpegsReason()
     {
         AppFixture fx;
-        fx.presets.PresetArray() = {{"VAAPI", QString(), "ffmpeg -i [InputFile] -c:v h264_vaapi -c:a mp2 [InpuFilePath]hw[InputFileName].mkv"}};
-        fx.presets.publish();
-        fx.open();
-        TVideoConversion *job = fx.addProbed(m_clip);
+        TVideoConversion *job =
+            pressConvert(fx, {"VAAPI", QString(), "ffmpeg -i [InputFile] -c:v h264_vaapi -c:a mp2 [InpuFilePath]hw[InputFileName].mkv"});
         QVERIFY(job);
         PanelControls f = panel(job);
-        job->selectPreset(0);
-        job->Convert_BtnClick();
         // Tried first: nothing is told, and the button waits for the trial.
         QVERIFY(fx.dialogs.shown.isEmpty());
         QVERIFY(!f->Convert_Btn->isEnabled());
@@ -65,14 +75,9 @@ private slots:
         AppFixture fx;
         Tpreset preset{"VAAPI or not", QString(), "ffmpeg -i [InputFile] -c:v h264_vaapi -qp 28 -c:a mp2 [InpuFilePath]hw[InputFileName].mkv"};
         preset.SoftwareFallback = true;
-        fx.presets.PresetArray() = {preset};
-        fx.presets.publish();
-        fx.open();
-        TVideoConversion *job = fx.addProbed(m_clip);
+        TVideoConversion *job = pressConvert(fx, preset);
         QVERIFY(job);
         PanelControls f = panel(job);
-        job->selectPreset(0);
-        job->Convert_BtnClick();
         QVERIFY(AppFixture::waitEnd(job));
         QCOMPARE(job->state(), QStringLiteral("Terminated"));
         QVERIFY(fx.dialogs.shown.isEmpty());
