@@ -10,7 +10,9 @@
 
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTabWidget>
@@ -147,13 +149,19 @@ void TEncoders_Frm::setMark(const QString &encoder, Mark mark, const QString &re
 
 void TEncoders_Frm::applyMarks(QTableWidget *grid)
 {
+    // Rows without a mark keep the room of one, so that the columns still line up.
+    QPixmap none(grid->iconSize().isValid() ? grid->iconSize() : QSize(16, 16));
+    none.fill(Qt::transparent);
     for (int r = 0; r < grid->rowCount(); ++r) {
         QTableWidgetItem *item = grid->item(r, 0);
         if (!item)
             continue;
         const auto it = m_marks.constFind(nameOf(item->text()));
-        if (it == m_marks.cend())
+        if (it == m_marks.cend()) {
+            if (!m_marks.isEmpty())
+                item->setIcon(QIcon(none));
             continue;
+        }
         const QStyle::StandardPixmap pixmap = it->mark == Mark::Works         ? QStyle::SP_DialogApplyButton
                                               : it->mark == Mark::Unavailable ? QStyle::SP_DialogCancelButton
                                                                               : QStyle::SP_BrowserReload;
