@@ -526,7 +526,10 @@ void TVideoConversion::requestStrip()
     m_stripAsked = true;
     const ProbeInfo &probe = m_job->probe();
     const QString video = probe.FReadableVideoCodec;
-    if (!m_job->inputRefusal().isEmpty() || video.isEmpty() || video == QLatin1String("?") || IsCoverArt(probe)) {
+    // A file that is not there or not media shows nothing more than its refusal says.
+    if (!m_job->inputRefusal().isEmpty())
+        return;
+    if (video.isEmpty() || video == QLatin1String("?") || IsCoverArt(probe)) {
         m_frame->showNoStrip(TFrame1::NoStrip::NoVideo);
         return;
     }
