@@ -675,10 +675,7 @@ void TFrame1::buildScrub(QVBoxLayout *trimPage)
     row->addLayout(buttons);
     Scrub_Pnl->setFixedHeight(4 + ScrubFrame_Img->height() + ScrubTime_Lbl->height());
     trimPage->addWidget(Scrub_Pnl);
-    for (QWidget *w : {static_cast<QWidget *>(Frame_Strip), static_cast<QWidget *>(Scrub_Slider),
-                       static_cast<QWidget *>(ScrubFrame_Img), static_cast<QWidget *>(ScrubTime_Lbl),
-                       static_cast<QWidget *>(SetBegin_Btn), static_cast<QWidget *>(SetEnd_Btn)})
-        w->setVisible(false);
+    showScrubControls(false);
     setTimeControlsEnabled(m_timeControlsEnabled);
 
     connect(Scrub_Slider, &QSlider::valueChanged, this, [this](int seconds) {
@@ -692,16 +689,21 @@ void TFrame1::buildScrub(QVBoxLayout *trimPage)
     connect(SetEnd_Btn, &QPushButton::clicked, this, &TFrame1::SetEnd_BtnClick);
 }
 
+void TFrame1::showScrubControls(bool shown)
+{
+    for (QWidget *w : {static_cast<QWidget *>(Frame_Strip), static_cast<QWidget *>(Scrub_Slider),
+                       static_cast<QWidget *>(ScrubFrame_Img), static_cast<QWidget *>(ScrubTime_Lbl),
+                       static_cast<QWidget *>(SetBegin_Btn), static_cast<QWidget *>(SetEnd_Btn)})
+        w->setVisible(shown);
+}
+
 void TFrame1::showStrip(int lengthSeconds, const QList<int> &times)
 {
     if (!Scrub_Pnl)
         return;
     m_stripShown = true;
     Strip_Note_Lbl->hide();
-    for (QWidget *w : {static_cast<QWidget *>(Frame_Strip), static_cast<QWidget *>(Scrub_Slider),
-                       static_cast<QWidget *>(ScrubFrame_Img), static_cast<QWidget *>(ScrubTime_Lbl),
-                       static_cast<QWidget *>(SetBegin_Btn), static_cast<QWidget *>(SetEnd_Btn)})
-        w->setVisible(true);
+    showScrubControls(true);
     Frame_Strip->setTimes(times);
     {
         const QSignalBlocker quiet(Scrub_Slider);
@@ -718,10 +720,7 @@ void TFrame1::showNoStrip(NoStrip why)
     if (!Scrub_Pnl)
         return;
     m_stripShown = false;
-    for (QWidget *w : {static_cast<QWidget *>(Frame_Strip), static_cast<QWidget *>(Scrub_Slider),
-                       static_cast<QWidget *>(ScrubFrame_Img), static_cast<QWidget *>(ScrubTime_Lbl),
-                       static_cast<QWidget *>(SetBegin_Btn), static_cast<QWidget *>(SetEnd_Btn)})
-        w->setVisible(false);
+    showScrubControls(false);
     Strip_Note_Lbl->setText(why == NoStrip::NoVideo
                                 ? //: The Trim page, in place of its strip of frames, for a file without pictures
                                   tr("No frames to show: this file has no video.")

@@ -210,6 +210,8 @@ private:
     void fitTrimHeight();
     void scrubTo(int seconds);
     void showScrubTime();
+    // The strip and what goes with it, or none of them (a note in their place).
+    void showScrubControls(bool shown);
     void buildInputInfo();
     void buildOutputInfo();
     void buildCommandOutput();
