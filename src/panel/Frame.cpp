@@ -600,6 +600,13 @@ void TFrame1::showFrame(bool beginning, const QImage &image, const QString &capt
     paintFrame(which);
 }
 
+void TFrame1::showFrameLabel(bool beginning, const QString &label)
+{
+    const int which = beginning ? 0 : 1;
+    m_frameLabels[which] = label;
+    paintFrame(which);
+}
+
 void TFrame1::paintFrame(int which)
 {
     QLabel *picture = which == 0 ? Beginning_Frame_Img : End_Frame_Img;

@@ -112,6 +112,7 @@ public:
     // what it shows. A null image shows nothing.
     // `label`, under the picture, says what it shows in words ("Beginning: 00:01:05").
     void showFrame(bool beginning, const QImage &image, const QString &caption, const QString &label = QString());
+    void showFrameLabel(bool beginning, const QString &label);
     // The Trim page's strip of frames (at `times`, whole seconds) and its slider over the file's
     // whole seconds, below the documented controls; their pictures come with showStripFrame and
     // showScrubFrame.

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -123,14 +124,16 @@ void TVideoConversion::connectFrameGrabber()
         const QString caption = request.seconds < 0 ? tr("Cover art")
                                                     : //: What the Trim page's picture shows; %1 is a time (hh:mm:ss.fff)
                                                       tr("Frame at %1").arg(Time_Unit::SecondsToClockTime(request.seconds));
-        const QString label = request.seconds < 0 ? caption
-                              : request.slot == 0
-                                  ? //: Under the Trim page's first picture; %1 is the range's beginning (hh:mm:ss)
-                                    tr("Beginning: %1").arg(m_frameTimes[0])
-                                  : //: Under the Trim page's second picture; %1 is the range's end (hh:mm:ss)
-                                    tr("End: %1").arg(m_frameTimes[1]);
-        m_frame->showFrame(request.slot == 0, image, caption, label);
+        m_frame->showFrame(request.slot == 0, image, caption, request.seconds < 0 ? caption : frameLabel(request.slot));
     });
+}
+
+QString TVideoConversion::frameLabel(int slot) const
+{
+    return slot == 0 ? //: Under the Trim page's first picture; %1 is the range's beginning (hh:mm:ss)
+                       tr("Beginning: %1").arg(m_frameTimes[0])
+                     : //: Under the Trim page's second picture; %1 is the range's end (hh:mm:ss)
+                       tr("End: %1").arg(m_frameTimes[1]);
 }
 
 void TVideoConversion::connectStrip()
@@ -511,9 +514,14 @@ void TVideoConversion::requestFrames()
             at = qBound(0.0, at, qMax(0.0, whole - 0.1));
         if (cover && slot == 1)
             continue;
-        m_frameTimes[slot] = Time_Unit::SecondsToReadableTime(qint64(times[slot]));
-        if (at == m_framesAsked[slot])
+        const QString time = Time_Unit::SecondsToReadableTime(qint64(times[slot]));
+        const bool retimed = std::exchange(m_frameTimes[slot], time) != time;
+        if (at == m_framesAsked[slot]) {
+            // Another time with the same picture (past the end): only its words change.
+            if (retimed && !cover)
+                m_frame->showFrameLabel(slot == 0, frameLabel(slot));
             continue;
+        }
         m_framesAsked[slot] = at;
         m_frames.request({m_job->inputPath(), at, kFrameSide, slot});
     }

@@ -168,6 +168,8 @@ private:
     void updatePlan();
     // The pictures of the frames at the range's ends, once the Trim page is open.
     void requestFrames();
+    // What the Trim page's picture of that end says under it.
+    QString frameLabel(int slot) const;
     // The strip's frames along the file and its slider, once the Trim page is open and the file
     // probed; the picture of the slider's moment.
     void requestStrip();
