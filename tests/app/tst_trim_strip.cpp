@@ -189,6 +189,10 @@ private slots:
         QVERIFY(job);
         QVERIFY(openTrim(job));
         const PanelControls c = panel(job);
+        // The two pictures say what they show from the start: the whole file's ends.
+        QTRY_COMPARE_WITH_TIMEOUT(ctl<QLabel>(job, "Beginning_Frame_Lbl")->text(), QStringLiteral("Beginning: 00:00:00"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(ctl<QLabel>(job, "End_Frame_Lbl")->text(), QStringLiteral("End: 00:00:12"), 60000);
+        QCOMPARE(ctl<QLabel>(job, "End_Frame_Img")->accessibleName(), QStringLiteral("Frame at 00:00:11.9"));
         auto *begin = ctl<QPushButton>(job, "SetBegin_Btn");
         auto *end = ctl<QPushButton>(job, "SetEnd_Btn");
         QVERIFY(begin->isEnabled() && end->isEnabled());
