@@ -426,7 +426,7 @@ void tst_command_line::listPresets()
     const Result starter = run({S("--list-presets")});
     QCOMPARE(starter.exitCode, 0);
     const QStringList lines = starter.out.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.size(), 11);
     QVERIFY2(lines.first().startsWith(S("H.264 / AAC MP4\tffmpeg -i [InputFile] ")), qPrintable(lines.first()));
     const QByteArray shipped = readAll(S(HARVOLT_SOURCE_DIR "/data/presets.xml"));
     QVERIFY(!shipped.isEmpty());
