@@ -13,13 +13,24 @@
 
 PresetTrial::PresetTrial(RunBudget *budget, QObject *parent) : QObject(parent), m_budget(budget) {}
 
-PresetTrial::~PresetTrial() = default;
+PresetTrial::~PresetTrial()
+{
+    stop();
+}
+
+void PresetTrial::stop()
+{
+    // A trial given up kills its run: nothing is left writing into a folder that goes.
+    if (m_runner && !m_runner->ended())
+        m_runner->Close();
+    m_runner.reset();
+    m_slot.reset();
+}
 
 void PresetTrial::start(const QString &command, bool withSubtitles)
 {
     ++m_run;
-    m_runner.reset();
-    m_slot.reset();
+    stop();
     m_command = command;
     // Private to the user (0700) and gone with the trial.
     m_folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/harvolt-trial-XXXXXX"));

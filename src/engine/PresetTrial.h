@@ -45,6 +45,7 @@ signals:
     void finished(const PresetTrial::Result &result);
 
 private:
+    void stop();
     void run(const QStringList &args, void (PresetTrial::*ended)());
     void clipEnded();
     void commandEnded();

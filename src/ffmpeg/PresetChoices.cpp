@@ -37,10 +37,22 @@ const ContainerInfo &info(Container container)
     return kContainers[0];
 }
 
+using Families = QList<std::pair<QString, QStringList>>;
+
+// The family whose encoders hold `encoder`; empty when none does.
+QString familyIn(const Families &families, const QString &encoder)
+{
+    for (const auto &[family, names] : families) {
+        if (names.contains(encoder))
+            return family;
+    }
+    return QString();
+}
+
 // What a video encoder makes, by its name: "libx264" and "h264_vaapi" both make "h264".
 QString videoFamily(const QString &encoder)
 {
-    static const QList<std::pair<QString, QStringList>> families = {
+    static const Families families = {
         {QStringLiteral("h264"), {QStringLiteral("libx264"), QStringLiteral("libx264rgb")}},
         {QStringLiteral("hevc"), {QStringLiteral("libx265")}},
         {QStringLiteral("vp9"), {QStringLiteral("libvpx-vp9")}},
@@ -51,10 +63,8 @@ QString videoFamily(const QString &encoder)
         {QStringLiteral("mpeg1"), {QStringLiteral("mpeg1video")}},
         {QStringLiteral("theora"), {QStringLiteral("libtheora")}},
     };
-    for (const auto &[family, names] : families) {
-        if (names.contains(encoder))
-            return family;
-    }
+    if (const QString known = familyIn(families, encoder); !known.isEmpty())
+        return known;
     // Hardware encoders are named after what they make: h264_vaapi, hevc_nvenc, av1_qsv, vp9_vaapi.
     const QString prefix = encoder.section(u'_', 0, 0);
     if (encoder.contains(u'_') && QStringList{QStringLiteral("h264"), QStringLiteral("hevc"), QStringLiteral("av1"),
@@ -69,7 +79,7 @@ QString audioFamily(const QString &encoder)
 {
     if (encoder.startsWith(QLatin1String("pcm_")))
         return QStringLiteral("pcm");
-    static const QList<std::pair<QString, QStringList>> families = {
+    static const Families families = {
         {QStringLiteral("aac"), {QStringLiteral("aac"), QStringLiteral("libfdk_aac")}},
         {QStringLiteral("mp3"), {QStringLiteral("libmp3lame"), QStringLiteral("libshine")}},
         {QStringLiteral("opus"), {QStringLiteral("libopus")}},
@@ -80,11 +90,7 @@ QString audioFamily(const QString &encoder)
         {QStringLiteral("alac"), {QStringLiteral("alac")}},
         {QStringLiteral("wma"), {QStringLiteral("wmav2")}},
     };
-    for (const auto &[family, names] : families) {
-        if (names.contains(encoder))
-            return family;
-    }
-    return QString();
+    return familyIn(families, encoder);
 }
 
 bool isLossless(const QString &audioEncoder)

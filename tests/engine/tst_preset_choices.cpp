@@ -159,6 +159,7 @@ private slots:
     void trialSaysWhyAnEncoderFails_data();
     void trialSaysWhyAnEncoderFails();
     void trialWritesOnlyInItsFolder();
+    void aNewTrialDropsTheOneUnderWay();
     void presetsFileWithAndWithoutGoal();
     void starterPresetsAreTheForms();
 };
@@ -422,6 +423,27 @@ void tst_preset_choices::trialWritesOnlyInItsFolder()
     QVERIFY(finished.wait(120000));
     QCOMPARE(finished.at(1).at(0).value<PresetTrial::Result>().kind, PresetTrial::Result::Kind::NotFfmpeg);
     QVERIFY(!QFileInfo::exists(elsewhere));
+}
+
+void tst_preset_choices::aNewTrialDropsTheOneUnderWay()
+{
+    if (!TestEnv::haveTool(S("ffmpeg")))
+        QSKIP("ffmpeg is not installed");
+    RunBudget budget;
+    auto trial = std::make_unique<PresetTrial>(&budget);
+    QSignalSpy finished(trial.get(), &PresetTrial::finished);
+    trial->start(S("ffmpeg -i [InputFile] -c:v nosuchencoder [InpuFilePath]x[InputFileName].mp4"), false);
+    QCOMPARE(budget.running(), 1);
+    trial->start(ChoicesCommand(Choices()), false);
+    QCOMPARE(budget.running(), 1);
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(finished.at(0).at(0).value<PresetTrial::Result>().passed());
+    // One given up with its run under way lets its slot go.
+    trial->start(ChoicesCommand(Choices()), false);
+    QCOMPARE(budget.running(), 1);
+    trial.reset();
+    QCOMPARE(budget.running(), 0);
 }
 
 void tst_preset_choices::presetsFileWithAndWithoutGoal()
