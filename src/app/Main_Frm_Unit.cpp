@@ -1,5 +1,8 @@
 #include "app/Main_Frm_Unit.h"
 
+#include "ffmpeg/HardwareEncoders.h"
+#include "ffmpeg/ToolCommands.h"
+
 #include "panel/GoalChoice.h"
 
 #include "app/About_Frm.h"
@@ -13,6 +16,8 @@
 #include "core/Translations.h"
 #include "core/WindowPlace.h"
 #include "ffmpeg/OutputTarget.h"
+#include "ffmpeg/PresetChoices.h"
+#include "engine/EncoderCatalog.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "presets/PresetStore.h"
@@ -652,7 +657,28 @@ void TMain_Frm::showSecondary(QWidget *window)
 void TMain_Frm::PresetManager1Click()
 {
     // The panels follow the preset store by themselves.
-    showSecondary(new TPresets_Manager(this, m_presets, [this] { PrintEncodersClick(); }));
+    auto *manager = new TPresets_Manager(this, m_presets, [this] { PrintEncodersClick(); });
+    // The hardware encoders offered are those that passed their trials in this session; those
+    // listed and not tried yet are tried now, for the form's next opening.
+    if (const EncoderList *listed = choiceListing()) {
+        QStringList hardware;
+        for (const QString &name : listed->video.names) {
+            if (HardwareEncoders::IsHardware(name))
+                hardware << name;
+        }
+        m_session.trials().request(ToolCommands::Ffmpeg(), hardware);
+    }
+    manager->setChoiceEncoders(PresetChoices::VideoEncodersFor(choiceListing(), m_session.trials().working(ToolCommands::Ffmpeg())),
+                               PresetChoices::AudioEncodersFor(choiceListing()));
+    manager->setRunBudget(&m_session.runs());
+    showSecondary(manager);
+}
+
+const EncoderList *TMain_Frm::choiceListing() const
+{
+    // Until the listing is there the form offers what the program knows; its trial tells the rest.
+    const EncoderCatalog *catalog = m_session.encoderCatalog();
+    return catalog && catalog->isReady() && !catalog->encoders().isEmpty() ? &catalog->encoders() : nullptr;
 }
 
 void TMain_Frm::PrintEncodersClick()

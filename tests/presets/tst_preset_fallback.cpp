@@ -92,7 +92,7 @@ private slots:
         QVERIFY(check);
         QCOMPARE(check->text(), QStringLiteral("Fall back to software when a hardware encoder does not work here"));
         // Beside the documented controls, clear of them.
-        for (const char *name : {"Button1", "Save_Btn", "Command_Lbl"})
+        for (const char *name : {"Button1", "Save_Btn", "Command_Lbl", "NewFromChoices_Btn", "Label3", "Description_Memo"})
             QVERIFY2(!check->geometry().intersects(window.findChild<QWidget *>(QLatin1String(name))->geometry()), name);
         QVERIFY(check->sizeHint().width() <= check->width());
 
