@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # locales-all: the tests run the program under German and French locales.
-bash scripts/deps.sh clang libclang-rt-14-dev locales-all
+bash scripts/deps.sh clang libclang-rt-14-dev locales-all systemd
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DHARVOLT_SANITIZE=ON
 cmake --build build-test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
