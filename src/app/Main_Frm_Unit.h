@@ -24,6 +24,7 @@ class QTimer;
 class QVBoxLayout;
 class EncodersListing;
 class FileIntake;
+class WatchedFolders;
 
 class TMain_Frm : public QMainWindow, public JobHost
 {
@@ -61,6 +62,7 @@ public:
     void PresetManager1Click();
     void PrintEncodersClick();
     void About1Click();
+    void WatchFolder1Click();
     // The program is being ended from outside (a signal): closes as on "Yes" to "Really close ?",
     // without asking, since nobody is there to answer, and leaves the event loop.
     void quitWithoutAsking();
@@ -118,6 +120,7 @@ private:
     // From Convert All to When the queue ends.
     void buildQueueItems();
     void connectMenu();
+    void startWatchedFolders();
     void followQueueAndSession();
     void buildIntake();
     // Where and how large the window was left, and the timer that keeps its place.
@@ -187,6 +190,8 @@ private:
     QAction *PresetManager1;
     QAction *PrintEncoders;
     QAction *Exit1;
+    QAction *WatchFolder1;
+    WatchedFolders *m_watched = nullptr; // the rules' folders, watched while the window runs
     QAction *About1;
     void stopConversionsAndSavePosition();
     // The window was moved or resized: its place is kept a second after the last change.
