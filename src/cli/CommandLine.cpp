@@ -138,8 +138,8 @@ QList<QCommandLineOption> setUpParser(QCommandLineParser &parser)
                                      "count too. A file is converted once, also across restarts; one that failed, again "
                                      "once it changes. Takes --preset, --output-dir, --jobs, --settle and the conversion's "
                                      "options, no FILEs."),
-         //: --help: the value of --watch, named in its description
-         QCoreApplication::translate("CommandLine", "DIR")},
+         //: --help: the value of --watch, named in its description: the folder watched
+         QCoreApplication::translate("CommandLine", "DIR", "the folder watched")},
         {kSettle,
          //: --help: --settle SECONDS
          QCoreApplication::translate("CommandLine", "With --watch: a file is converted once its size and modification time have "
