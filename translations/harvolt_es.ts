@@ -521,9 +521,69 @@ Archivos:
         <translation>Decodificar cada salida entera una vez convertida: una más corta de lo previsto (en más de un fotograma), o una que no se decodifica, cuenta como fallida.</translation>
     </message>
     <message>
+        <source>Write every event of the batch as one line of JSON on standard output instead of the progress on standard error: each file&apos;s start (its command as a list of arguments), progress, notes and end, and the summary (see JSON OUTPUT below).</source>
+        <extracomment>--help: --json</extracomment>
+        <translation>Escribir cada evento del lote como una línea de JSON en la salida estándar en lugar del progreso en la salida de errores: el inicio de cada archivo (su orden como lista de argumentos), el progreso, las notas y el final, y el resumen (ver SALIDA JSON más abajo).</translation>
+    </message>
+    <message>
+        <source>Run nothing: print, for each file, the output it would make and the command that would make it, or why it would be refused. No ffmpeg is started, so what only the file&apos;s probe tells (its length, an encoder ffmpeg lacks) is not checked. The exit status is a conversion&apos;s, for the plans.</source>
+        <extracomment>--help: --dry-run</extracomment>
+        <translation>No ejecutar nada: mostrar, para cada archivo, la salida que daría y la orden que la haría, o por qué se rechazaría. No se inicia ningún ffmpeg, así que lo que solo el análisis del archivo dice (su duración, un codificador que falta a ffmpeg) no se comprueba. El código de salida es el de una conversión, para los planes.</translation>
+    </message>
+    <message>
+        <source>--dry-run and --estimate cannot go together</source>
+        <translation>--dry-run y --estimate no van juntos</translation>
+    </message>
+    <message>
+        <source>
+JSON output:
+  With --json, each line of standard output is one JSON object, whose &quot;event&quot;
+  names it. A file&apos;s events hold &quot;index&quot; (from 1), &quot;count&quot; and &quot;input&quot;.
+  start     &quot;output&quot;, &quot;command&quot; (the arguments, the program first)
+  progress  &quot;percent&quot;, &quot;elapsed_seconds&quot; and, when known, &quot;remaining_seconds&quot;,
+            &quot;time_done_seconds&quot;, &quot;speed&quot;, &quot;output_bytes&quot;, &quot;estimated_bytes&quot;
+  note      &quot;text&quot;: a line of the program&apos;s own about the file
+  estimate  (--estimate) &quot;predicted_bytes&quot;, &quot;predicted_seconds&quot;,
+            &quot;length_seconds&quot;, &quot;ssim&quot;, &quot;quality_value&quot;
+  plan      (--dry-run) &quot;output&quot;, &quot;command&quot;, &quot;outcome&quot;: what its start would do
+  end       &quot;outcome&quot;: &quot;kind&quot; (converted, failed, refused, aborted,
+            not-started), &quot;cause&quot;, &quot;failure&quot;, &quot;exit_code&quot;, &quot;reason&quot;,
+            &quot;output&quot;, &quot;measures&quot;
+  summary   &quot;converted&quot;, &quot;already_converted&quot;, &quot;failed&quot;, &quot;refused_existing&quot;,
+            &quot;aborted&quot;, &quot;not_started&quot;, &quot;outputs_removed&quot;, &quot;interrupted&quot;,
+            &quot;exit_code&quot;, and &quot;dry_run&quot; for a dry run
+  A figure that is not known is left out. Sizes are bytes, times seconds.
+</source>
+        <translation>
+Salida JSON:
+  Con --json, cada línea de la salida estándar es un objeto JSON, cuyo &quot;event&quot;
+  lo nombra. Los de un archivo tienen &quot;index&quot; (desde 1), &quot;count&quot; e &quot;input&quot;.
+  start     &quot;output&quot;, &quot;command&quot; (los argumentos, el programa primero)
+  progress  &quot;percent&quot;, &quot;elapsed_seconds&quot; y, si se conocen, &quot;remaining_seconds&quot;,
+            &quot;time_done_seconds&quot;, &quot;speed&quot;, &quot;output_bytes&quot;, &quot;estimated_bytes&quot;
+  note      &quot;text&quot;: una línea del propio programa sobre el archivo
+  estimate  (--estimate) &quot;predicted_bytes&quot;, &quot;predicted_seconds&quot;,
+            &quot;length_seconds&quot;, &quot;ssim&quot;, &quot;quality_value&quot;
+  plan      (--dry-run) &quot;output&quot;, &quot;command&quot;, &quot;outcome&quot;: lo que haría su inicio
+  end       &quot;outcome&quot;: &quot;kind&quot; (converted, failed, refused, aborted,
+            not-started), &quot;cause&quot;, &quot;failure&quot;, &quot;exit_code&quot;, &quot;reason&quot;,
+            &quot;output&quot;, &quot;measures&quot;
+  summary   &quot;converted&quot;, &quot;already_converted&quot;, &quot;failed&quot;, &quot;refused_existing&quot;,
+            &quot;aborted&quot;, &quot;not_started&quot;, &quot;outputs_removed&quot;, &quot;interrupted&quot;,
+            &quot;exit_code&quot;, y &quot;dry_run&quot; en un ensayo
+  Una cifra desconocida se omite. Tamaños en bytes, tiempos en segundos.
+</translation>
+    </message>
+    <message>
         <source>Convert every video or audio file that appears below DIR (new subfolders too) with --preset, without a window, until stopped (SIGTERM, Ctrl-C): once it has settled (see --settle); names of files still coming (.part, .crdownload, .tmp, a trailing ~, hidden ones) wait for their final name. The files there at the start count too. A file is converted once, also across restarts; one that failed, again once it changes. Takes --preset, --output-dir, --jobs, --settle and the conversion&apos;s options, no FILEs.</source>
         <extracomment>--help: --watch DIR</extracomment>
         <translation>Convertir sin ventana con --preset cada archivo de vídeo o audio que aparezca bajo DIR (también en subcarpetas nuevas), hasta que se detenga (SIGTERM, Ctrl-C): una vez asentado (véase --settle); los nombres de archivos que aún llegan (.part, .crdownload, .tmp, un ~ final, ocultos) esperan su nombre definitivo. Los archivos presentes al inicio cuentan también. Un archivo se convierte una vez, también entre reinicios; uno que falló, de nuevo en cuanto cambia. Admite --preset, --output-dir, --jobs, --settle y las opciones de la conversión, ningún ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <comment>the folder watched</comment>
+        <extracomment>--help: the value of --watch, named in its description: the folder watched</extracomment>
+        <translation>DIR</translation>
     </message>
     <message>
         <source>With --watch: a file is converted once its size and modification time have not changed for SECONDS (default 10) and no process of this user has it open for writing.</source>
@@ -584,8 +644,9 @@ Vigilar una carpeta:
         <translation>--watch necesita una carpeta</translation>
     </message>
     <message>
-        <source>--estimate goes with --convert, not --watch</source>
-        <translation>--estimate va con --convert, no con --watch</translation>
+        <source>--%1 goes with --convert, not --watch</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 va con --convert, no con --watch</translation>
     </message>
     <message>
         <source>--settle wants seconds above 0, at most %1, not &quot;%2&quot;</source>
@@ -603,12 +664,6 @@ Vigilar una carpeta:
     <message>
         <source>--settle goes with --watch</source>
         <translation>--settle va con --watch</translation>
-    </message>
-    <message>
-        <source>DIR</source>
-        <comment>the folder watched</comment>
-        <extracomment>--help: the value of --watch, named in its description: the folder watched</extracomment>
-        <translation>DIR</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1371,24 @@ Vigilar una carpeta:
         <source>another file took its place while it was opened</source>
         <extracomment>Why a file of the program&apos;s own was not read</extracomment>
         <translation>otro archivo ocupó su lugar mientras se abría</translation>
+    </message>
+</context>
+<context>
+    <name>PlanPrinter</name>
+    <message>
+        <source>would be refused (output file exists)</source>
+        <extracomment>--dry-run: a file whose output is there, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>se rechazaría (el archivo de salida existe)</translation>
+    </message>
+    <message>
+        <source>would be refused</source>
+        <extracomment>--dry-run: a file whose start would be refused, after &quot;[1/3] name.mp4 : &quot;; why may follow</extracomment>
+        <translation>se rechazaría</translation>
+    </message>
+    <message>
+        <source>Dry run : %1 to convert, %2 already converted, %3 refused; nothing was run.</source>
+        <extracomment>--dry-run&apos;s last line; %1 counts files that would be converted, %2 those already converted, %3 those that would be refused</extracomment>
+        <translation>Ensayo : %1 por convertir, %2 ya convertidos, %3 rechazados; no se ejecutó nada.</translation>
     </message>
 </context>
 <context>

@@ -523,9 +523,69 @@ Fichiers :
         <translation>Décoder chaque sortie en entier une fois convertie : une sortie plus courte que prévu (de plus d&apos;une image), ou qui ne se décode pas, compte comme un échec.</translation>
     </message>
     <message>
+        <source>Write every event of the batch as one line of JSON on standard output instead of the progress on standard error: each file&apos;s start (its command as a list of arguments), progress, notes and end, and the summary (see JSON OUTPUT below).</source>
+        <extracomment>--help: --json</extracomment>
+        <translation>Écrire chaque événement du lot comme une ligne de JSON sur la sortie standard au lieu de la progression sur la sortie d&apos;erreur : le début de chaque fichier (sa commande comme liste d&apos;arguments), sa progression, ses notes et sa fin, puis le résumé (voir SORTIE JSON plus bas).</translation>
+    </message>
+    <message>
+        <source>Run nothing: print, for each file, the output it would make and the command that would make it, or why it would be refused. No ffmpeg is started, so what only the file&apos;s probe tells (its length, an encoder ffmpeg lacks) is not checked. The exit status is a conversion&apos;s, for the plans.</source>
+        <extracomment>--help: --dry-run</extracomment>
+        <translation>Ne rien exécuter : afficher, pour chaque fichier, la sortie qu&apos;il donnerait et la commande qui la ferait, ou pourquoi il serait refusé. Aucun ffmpeg n&apos;est lancé : ce que seule l&apos;analyse du fichier dit (sa durée, un encodeur absent de ffmpeg) n&apos;est donc pas vérifié. Le code de sortie est celui d&apos;une conversion, pour les plans.</translation>
+    </message>
+    <message>
+        <source>--dry-run and --estimate cannot go together</source>
+        <translation>--dry-run et --estimate ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>
+JSON output:
+  With --json, each line of standard output is one JSON object, whose &quot;event&quot;
+  names it. A file&apos;s events hold &quot;index&quot; (from 1), &quot;count&quot; and &quot;input&quot;.
+  start     &quot;output&quot;, &quot;command&quot; (the arguments, the program first)
+  progress  &quot;percent&quot;, &quot;elapsed_seconds&quot; and, when known, &quot;remaining_seconds&quot;,
+            &quot;time_done_seconds&quot;, &quot;speed&quot;, &quot;output_bytes&quot;, &quot;estimated_bytes&quot;
+  note      &quot;text&quot;: a line of the program&apos;s own about the file
+  estimate  (--estimate) &quot;predicted_bytes&quot;, &quot;predicted_seconds&quot;,
+            &quot;length_seconds&quot;, &quot;ssim&quot;, &quot;quality_value&quot;
+  plan      (--dry-run) &quot;output&quot;, &quot;command&quot;, &quot;outcome&quot;: what its start would do
+  end       &quot;outcome&quot;: &quot;kind&quot; (converted, failed, refused, aborted,
+            not-started), &quot;cause&quot;, &quot;failure&quot;, &quot;exit_code&quot;, &quot;reason&quot;,
+            &quot;output&quot;, &quot;measures&quot;
+  summary   &quot;converted&quot;, &quot;already_converted&quot;, &quot;failed&quot;, &quot;refused_existing&quot;,
+            &quot;aborted&quot;, &quot;not_started&quot;, &quot;outputs_removed&quot;, &quot;interrupted&quot;,
+            &quot;exit_code&quot;, and &quot;dry_run&quot; for a dry run
+  A figure that is not known is left out. Sizes are bytes, times seconds.
+</source>
+        <translation>
+Sortie JSON:
+  Avec --json, chaque ligne de la sortie standard est un objet JSON, que nomme
+  son &quot;event&quot;. Ceux d&apos;un fichier ont &quot;index&quot; (à partir de 1), &quot;count&quot;, &quot;input&quot;.
+  start     &quot;output&quot;, &quot;command&quot; (les arguments, le programme en premier)
+  progress  &quot;percent&quot;, &quot;elapsed_seconds&quot; et, si connus, &quot;remaining_seconds&quot;,
+            &quot;time_done_seconds&quot;, &quot;speed&quot;, &quot;output_bytes&quot;, &quot;estimated_bytes&quot;
+  note      &quot;text&quot;: une ligne du programme lui-même sur le fichier
+  estimate  (--estimate) &quot;predicted_bytes&quot;, &quot;predicted_seconds&quot;,
+            &quot;length_seconds&quot;, &quot;ssim&quot;, &quot;quality_value&quot;
+  plan      (--dry-run) &quot;output&quot;, &quot;command&quot;, &quot;outcome&quot;: ce que ferait son début
+  end       &quot;outcome&quot;: &quot;kind&quot; (converted, failed, refused, aborted,
+            not-started), &quot;cause&quot;, &quot;failure&quot;, &quot;exit_code&quot;, &quot;reason&quot;,
+            &quot;output&quot;, &quot;measures&quot;
+  summary   &quot;converted&quot;, &quot;already_converted&quot;, &quot;failed&quot;, &quot;refused_existing&quot;,
+            &quot;aborted&quot;, &quot;not_started&quot;, &quot;outputs_removed&quot;, &quot;interrupted&quot;,
+            &quot;exit_code&quot;, et &quot;dry_run&quot; pour un essai à blanc
+  Un chiffre inconnu est omis. Tailles en octets, durées en secondes.
+</translation>
+    </message>
+    <message>
         <source>Convert every video or audio file that appears below DIR (new subfolders too) with --preset, without a window, until stopped (SIGTERM, Ctrl-C): once it has settled (see --settle); names of files still coming (.part, .crdownload, .tmp, a trailing ~, hidden ones) wait for their final name. The files there at the start count too. A file is converted once, also across restarts; one that failed, again once it changes. Takes --preset, --output-dir, --jobs, --settle and the conversion&apos;s options, no FILEs.</source>
         <extracomment>--help: --watch DIR</extracomment>
         <translation>Convertir sans fenêtre avec --preset chaque fichier vidéo ou audio qui apparaît sous RÉP (nouveaux sous-dossiers compris), jusqu&apos;à l&apos;arrêt (SIGTERM, Ctrl-C) : une fois stabilisé (voir --settle) ; les noms de fichiers encore en cours d&apos;arrivée (.part, .crdownload, .tmp, un ~ final, fichiers cachés) attendent leur nom définitif. Les fichiers présents au départ comptent aussi. Un fichier est converti une fois, même d&apos;un redémarrage à l&apos;autre ; un fichier en échec l&apos;est de nouveau dès qu&apos;il change. Prend --preset, --output-dir, --jobs, --settle et les options de conversion, aucun FICHIER.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <comment>the folder watched</comment>
+        <extracomment>--help: the value of --watch, named in its description: the folder watched</extracomment>
+        <translation>RÉP</translation>
     </message>
     <message>
         <source>With --watch: a file is converted once its size and modification time have not changed for SECONDS (default 10) and no process of this user has it open for writing.</source>
@@ -586,8 +646,9 @@ Surveiller un dossier :
         <translation>--watch attend un dossier</translation>
     </message>
     <message>
-        <source>--estimate goes with --convert, not --watch</source>
-        <translation>--estimate va avec --convert, pas avec --watch</translation>
+        <source>--%1 goes with --convert, not --watch</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 va avec --convert, pas avec --watch</translation>
     </message>
     <message>
         <source>--settle wants seconds above 0, at most %1, not &quot;%2&quot;</source>
@@ -605,12 +666,6 @@ Surveiller un dossier :
     <message>
         <source>--settle goes with --watch</source>
         <translation>--settle va avec --watch</translation>
-    </message>
-    <message>
-        <source>DIR</source>
-        <comment>the folder watched</comment>
-        <extracomment>--help: the value of --watch, named in its description: the folder watched</extracomment>
-        <translation>RÉP</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1373,24 @@ Surveiller un dossier :
         <source>another file took its place while it was opened</source>
         <extracomment>Why a file of the program&apos;s own was not read</extracomment>
         <translation>un autre fichier a pris sa place pendant son ouverture</translation>
+    </message>
+</context>
+<context>
+    <name>PlanPrinter</name>
+    <message>
+        <source>would be refused (output file exists)</source>
+        <extracomment>--dry-run: a file whose output is there, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>serait refusé (le fichier de sortie existe)</translation>
+    </message>
+    <message>
+        <source>would be refused</source>
+        <extracomment>--dry-run: a file whose start would be refused, after &quot;[1/3] name.mp4 : &quot;; why may follow</extracomment>
+        <translation>serait refusé</translation>
+    </message>
+    <message>
+        <source>Dry run : %1 to convert, %2 already converted, %3 refused; nothing was run.</source>
+        <extracomment>--dry-run&apos;s last line; %1 counts files that would be converted, %2 those already converted, %3 those that would be refused</extracomment>
+        <translation>Essai à blanc : %1 à convertir, %2 déjà convertis, %3 refusés ; rien n&apos;a été exécuté.</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,7 @@ void tst_watch::parse_data()
                                   << S("--settle goes with --watch") << 10.0;
     QTest::newRow("with --convert") << watch + QStringList{S("--convert")} << S("--watch and --convert cannot go together") << 10.0;
     QTest::newRow("with --estimate") << watch + QStringList{S("--estimate")} << S("--estimate goes with --convert, not --watch") << 10.0;
+    QTest::newRow("with --json") << watch + QStringList{S("--json")} << S("--json goes with --convert, not --watch") << 10.0;
     QTest::newRow("bad jobs") << watch + QStringList{S("--jobs"), S("0")} << S("--jobs wants a number from 1 to 256, not \"0\"") << 10.0;
 }
 
