@@ -131,6 +131,9 @@ void TMain_Frm::buildMenu()
     AddFolder1->setObjectName(QStringLiteral("AddFolder1"));
     Menu1->addSeparator();
     buildQueueItems();
+    //: Menu item: opens the list of folders whose new files are converted on their own
+    WatchFolder1 = Menu1->addAction(tr("Watch Folder..."));
+    WatchFolder1->setObjectName(QStringLiteral("WatchFolder1"));
     Menu1->addSeparator();
     //: Menu item: opens the window where presets (named ffmpeg commands) are edited
     PresetManager1 = Menu1->addAction(tr("Preset Manager"));
@@ -141,9 +144,6 @@ void TMain_Frm::buildMenu()
     //: Menu item: closes the program
     Exit1 = Menu1->addAction(tr("Exit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
-    //: Menu item: opens the list of folders whose new files are converted on their own
-    WatchFolder1 = Menu1->addAction(tr("Watch Folder..."));
-    WatchFolder1->setObjectName(QStringLiteral("WatchFolder1"));
     //: Menu bar entry: opens the About window
     About1 = menuBar()->addAction(tr("About"));
     About1->setObjectName(QStringLiteral("About1"));

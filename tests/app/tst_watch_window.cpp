@@ -29,14 +29,14 @@ class tst_watch_window : public QObject
 {
     Q_OBJECT
 private slots:
-    void menuItemAfterTheOthers();
+    void menuItemAfterTheBatchItems();
     void rulesDialog_data();
     void rulesDialog();
     void removeRule();
     void filesConvertOnTheirOwn();
 };
 
-void tst_watch_window::menuItemAfterTheOthers()
+void tst_watch_window::menuItemAfterTheBatchItems()
 {
     AppFixture fx;
     TMain_Frm *w = fx.open();
@@ -45,10 +45,12 @@ void tst_watch_window::menuItemAfterTheOthers()
     QStringList names;
     for (const QAction *action : menu->actions())
         names << action->objectName();
-    const qsizetype exit = names.indexOf(S("Exit1"));
-    QVERIFY(exit > 0);
-    QCOMPARE(names.indexOf(S("WatchFolder1")), exit + 1);
-    QCOMPARE(menu->actions().at(exit + 1)->text(), S("Watch Folder..."));
+    // After the batch's items, before the presets' and Exit.
+    const qsizetype check = names.indexOf(S("CheckOutputs1"));
+    QVERIFY(check > 0);
+    QCOMPARE(names.indexOf(S("WatchFolder1")), check + 1);
+    QVERIFY(names.indexOf(S("PresetManager1")) > check + 1);
+    QCOMPARE(menu->actions().at(check + 1)->text(), S("Watch Folder..."));
 }
 
 // What the dialog keeps of a rule typed in, or why it keeps none.
