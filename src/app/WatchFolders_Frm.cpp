@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QString kRulesKey = QStringLiteral("WatchFolders");
 // Seconds a file stays unchanged before the window converts it; 0 or none: 10.
@@ -68,18 +70,32 @@ WatchedFolders::~WatchedFolders() = default;
 
 void WatchedFolders::apply(const QList<WatchRule> &rules)
 {
-    // The files under way keep their panels; their ends are no longer told to a watch gone.
-    for (auto it = m_pending.begin(); it != m_pending.end(); ++it)
-        it->watch = nullptr;
-    m_watches.clear();
-    const qint32 settle = Registry_Unit::ReadRegistryInteger(kSettleKey);
+    // A rule kept keeps its watch, and the files it has under way with it.
+    std::vector<Watch> kept;
     for (const WatchRule &rule : rules) {
+        const auto same = std::find_if(m_watches.begin(), m_watches.end(),
+                                       [&rule](const Watch &w) { return w.watch && w.rule == rule; });
+        if (same != m_watches.end())
+            kept.push_back(std::move(*same));
+        else
+            kept.push_back({rule, nullptr});
+    }
+    // The files under way of a rule gone keep their panels; their ends are told to nobody.
+    for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+        const bool alive = std::any_of(kept.begin(), kept.end(), [&it](const Watch &w) { return w.watch.get() == it->watch; });
+        if (!alive)
+            it->watch = nullptr;
+    }
+    m_watches = std::move(kept);
+    const qint32 settle = Registry_Unit::ReadRegistryInteger(kSettleKey);
+    for (Watch &watch : m_watches) {
+        if (watch.watch)
+            continue;
         FolderWatch::Settings settings;
-        settings.folder = QDir::cleanPath(QFileInfo(rule.folder).absoluteFilePath());
-        settings.outputFolder = rule.outputFolder;
+        settings.folder = QDir::cleanPath(QFileInfo(watch.rule.folder).absoluteFilePath());
+        settings.outputFolder = watch.rule.outputFolder;
         settings.settleMs = settle > 0 ? qint64(settle) * 1000 : kDefaultSettleMs;
-        m_watches.push_back({rule, std::make_unique<FolderWatch>(settings)});
-        Watch &watch = m_watches.back();
+        watch.watch = std::make_unique<FolderWatch>(settings);
         FolderWatch *folder = watch.watch.get();
         connect(folder, &FolderWatch::settled, this, [this, folder](const JobSource &source, qint64 size, qint64 mtimeNs) {
             for (Watch &w : m_watches) {

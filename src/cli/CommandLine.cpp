@@ -495,6 +495,13 @@ void addFile(const QString &file, const QString &path, QHash<QString, QList<QByt
     files.append({alias.isEmpty() ? path : alias, alias.isEmpty() ? QByteArray() : NameAliases::AbsoluteName(raw)});
 }
 
+// Standard error is a terminal that can draw the bars: one that cannot move its cursor gets the
+// plain lines.
+bool errorIsTerminal()
+{
+    return ::isatty(STDERR_FILENO) == 1 && qgetenv("TERM") != "dumb";
+}
+
 // The batch run to its end; the exit code.
 int runBatch(const BatchRunner::Settings &settings, BatchInputs files, bool folderWithout, bool json)
 {
@@ -511,9 +518,7 @@ int runBatch(const BatchRunner::Settings &settings, BatchInputs files, bool fold
     else if (settings.dryRun)
         plans.emplace(runner, stdout);
     if (!json && !settings.dryRun) {
-        // A terminal that cannot move its cursor gets the plain lines.
-        const bool terminal = ::isatty(STDERR_FILENO) == 1 && qgetenv("TERM") != "dumb";
-        printer.emplace(runner, stderr, terminal);
+        printer.emplace(runner, stderr, errorIsTerminal());
         if (settings.estimate)
             estimates.emplace(runner, stdout);
     }
@@ -586,8 +591,7 @@ int watch(const Options &options)
     if (paced && rescan > 0)
         watching.rescanMs = qint64(rescan * 1000);
 
-    const bool terminal = ::isatty(STDERR_FILENO) == 1 && qgetenv("TERM") != "dumb";
-    WatchRunner runner(batch, watching, stderr, terminal);
+    WatchRunner runner(batch, watching, stderr, errorIsTerminal());
     if (!runner.start())
         //: %1 is the folder given to --watch
         return usageError(QCoreApplication::translate("CommandLine", "Cannot watch \"%1\": it is no folder that can be read").arg(options.watchFolder));

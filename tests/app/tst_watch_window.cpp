@@ -34,6 +34,7 @@ private slots:
     void rulesDialog();
     void removeRule();
     void filesConvertOnTheirOwn();
+    void ruleAddedWatchesAtOnce();
 };
 
 void tst_watch_window::menuItemAfterTheBatchItems()
@@ -156,6 +157,40 @@ void tst_watch_window::filesConvertOnTheirOwn()
     // Both outputs were there while b settled; neither became a panel.
     QCOMPARE(w->VideoConversions.Count(), 2);
     QVERIFY2(fx.dialogs.texts().isEmpty(), qPrintable(fx.dialogs.texts().join(u'\n')));
+}
+
+// A rule added in the dialog is watched from then on, beside the rules already watched.
+void tst_watch_window::ruleAddedWatchesAtOnce()
+{
+    AppFixture fx;
+    fx.setPresets({S("Quick MKV")}, kQuick);
+    const QString first = fx.sandbox.workDir() + S("/first"), second = fx.sandbox.workDir() + S("/second");
+    QVERIFY(QDir().mkpath(first));
+    QVERIFY(QDir().mkpath(second));
+    const QString clip = TestEnv::makeClip(fx.sandbox.workDir() + S("/clip.mp4"), 1, true, S("64x48"));
+    QVERIFY(!clip.isEmpty());
+    Registry_Unit::WriteRegistryInteger(S("WatchSettleSeconds"), 1);
+    WriteWatchRules({{first, S("Quick MKV"), QString()}});
+    TMain_Frm *w = fx.open();
+    w->findChild<QAction *>(S("WatchFolder1"))->trigger();
+    auto *form = w->findChild<WatchFolders_Frm *>(S("WatchFolders_Frm"));
+    QVERIFY(form);
+    form->findChild<QLineEdit *>(S("Folder_Edit"))->setText(second);
+    form->findChild<QPushButton *>(S("Add_Btn"))->click();
+    form->findChild<QPushButton *>(S("Close_Btn"))->click();
+    QCOMPARE(ReadWatchRules().size(), 2);
+    QVERIFY(QFile::copy(clip, second + S("/s.mp4")));
+    QVERIFY(QFile::copy(clip, first + S("/f.mp4")));
+    const auto converted = [&](const QString &output) {
+        for (int i = 0; i < w->VideoConversions.Count(); ++i) {
+            if (fx.job(i)->job()->state() != JobState::Terminated)
+                return false;
+        }
+        return QFileInfo::exists(output);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(w->VideoConversions.Count() == 2 && converted(second + S("/quick_s.mkv"))
+                                 && converted(first + S("/quick_f.mkv")),
+                             kWait);
 }
 
 QTEST_MAIN(tst_watch_window)
