@@ -15,6 +15,7 @@
 
 #include <memory>
 
+struct EncoderList;
 class QAction;
 class QLabel;
 class QMenu;
@@ -61,6 +62,8 @@ public:
     void OutputFolder1Click();
     void PresetManager1Click();
     void PrintEncodersClick();
+    // The encoders listing for the preset form, when it has come whole; else nothing.
+    const EncoderList *choiceListing() const;
     void About1Click();
     void WatchFolder1Click();
     // The program is being ended from outside (a signal): closes as on "Yes" to "Really close ?",
