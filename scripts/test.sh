@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # locales-all: the tests run the program under German and French locales; zsh: its completion is
-# syntax-checked.
-bash scripts/deps.sh clang libclang-rt-14-dev locales-all zsh
+# syntax-checked; systemd: the watch folders' user unit is checked with systemd-analyze.
+bash scripts/deps.sh clang libclang-rt-14-dev locales-all zsh systemd
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DHARVOLT_SANITIZE=ON
 cmake --build build-test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
