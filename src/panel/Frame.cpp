@@ -1,5 +1,6 @@
 #include "panel/Frame.h"
 
+#include "panel/Named.h"
 #include "panel/TimeField.h"
 #include "core/Time_Unit.h"
 #include "presets/PresetListModel.h"
@@ -34,13 +35,6 @@
 #include <utility>
 
 namespace {
-
-template <typename T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QFrame *plainFrame(QWidget *parent, const char *name)
 {
