@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -250,8 +251,10 @@ private:
         for (size_t i = 0; i < m_samples.size(); ++i) {
             Span &span = m_samples[i];
             const std::optional<double> offset = keyframeOffset(i);
-            // A hundredth of a second after it: the three decimals of -ss never fall before it.
-            const double at = offset ? span.begin + *offset + 0.01 : span.begin;
+            // On it, or at most a millisecond before it (-ss has three decimals): never just after
+            // it, where an encode (whose times are whole frames) keeps the keyframe that a
+            // measure (in the input's finer times) leaves out, and their pictures would pair wrongly.
+            const double at = offset ? std::floor((span.begin + *offset) * 1000 + 1e-6) / 1000 : span.begin;
             if (offset && *offset < 0 && *offset > -kFarthestKeyframe && at >= earliest && at < span.begin)
                 span.begin = at;
             earliest = span.begin + span.seconds;

@@ -193,8 +193,8 @@ private slots:
         QTest::addColumn<QStringList>("encoding"); // how the input is made: its keyframes
         QTest::addColumn<QStringList>("begins");   // the samples' -ss
         // 12 s: samples placed at 0.5, 4.5 and 8.5 s.
-        QTest::newRow("a keyframe a second") << QStringList{"-g", "25"} << QStringList{"0.010", "4.010", "8.010"};
-        QTest::newRow("one keyframe") << QStringList{"-g", "1000"} << QStringList{"0.010", "4.500", "8.500"};
+        QTest::newRow("a keyframe a second") << QStringList{"-g", "25"} << QStringList{"0.000", "4.000", "8.000"};
+        QTest::newRow("one keyframe") << QStringList{"-g", "1000"} << QStringList{"0.000", "4.500", "8.500"};
     }
 
     void samplesAtKeyframes()
