@@ -43,16 +43,6 @@
         <translation>Ausgabedatei belassen, eventuell unfertig : ein abgebrochener Lauf hatte begonnen, sie zu schreiben ; löschen Sie sie, um die Datei erneut zu konvertieren</translation>
     </message>
     <message>
-        <source>The duration is unknown, so the goal cannot be planned</source>
-        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
-        <translation>Die Dauer ist unbekannt, daher lässt sich das Ziel nicht planen</translation>
-    </message>
-    <message>
-        <source>The file has no video, and a quality goal measures pictures</source>
-        <extracomment>A file given --target-quality that has no video</extracomment>
-        <translation>Die Datei hat kein Video, und ein Qualitätsziel misst Bilder</translation>
-    </message>
-    <message>
         <source>Nothing to estimate: the stretch to convert is empty</source>
         <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
         <translation>Nichts zu schätzen: der zu konvertierende Abschnitt ist leer</translation>
@@ -912,6 +902,11 @@ Einen Ordner beobachten:
         <source>This command writes neither video nor audio.</source>
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Dieser Befehl schreibt weder Video noch Audio.</translation>
+    </message>
+    <message>
+        <source>The length of this file is not known, and a quality is searched for on samples spread over a known length.</source>
+        <extracomment>A quality goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>Die Länge dieser Datei ist nicht bekannt, und eine Qualität wird an Proben gesucht, die über eine bekannte Länge verteilt sind.</translation>
     </message>
 </context>
 <context>
