@@ -27,6 +27,8 @@ BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
         m_session.setOutputPlace({settings.outputFolder, true});
     if (settings.skipExisting)
         m_session.setExistingOutputPolicy(ExistingOutputPolicy::SkipFinished);
+    else
+        m_session.setExistingOutputPolicy(settings.ifExists);
     m_session.setCheckOutputs(settings.verify);
     connect(&m_session, &ConversionSession::jobEnded, this, &BatchRunner::settle);
     // Should a later file's output be a retired one's, that file is named again from the list.

@@ -37,12 +37,13 @@ const QString kTo = QStringLiteral("to");
 const QString kListPresets = QStringLiteral("list-presets");
 const QString kOutputDir = QStringLiteral("output-dir");
 const QString kSkipExisting = QStringLiteral("skip-existing");
+const QString kIfExists = QStringLiteral("if-exists");
 const QString kVerify = QStringLiteral("verify");
 const QString kEstimate = QStringLiteral("estimate");
 const QString kTargetSize = QStringLiteral("target-size");
 const QString kTargetQuality = QStringLiteral("target-quality");
 // The options that only --convert takes.
-const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting, kTargetSize, kTargetQuality, kEstimate, kVerify};
+const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting, kIfExists, kTargetSize, kTargetQuality, kEstimate, kVerify};
 // Qt's own, besides those addHelpOption and addVersionOption give: the help that lists Qt's
 // options as well.
 const QString kHelpAll = QStringLiteral("help-all");
@@ -97,6 +98,14 @@ QList<QCommandLineOption> setUpParser(QCommandLineParser &parser)
                                      "command run again finishes a batch that was stopped. An output that a killed run "
                                      "(SIGKILL, a power cut) left unfinished is deleted and converted again; one made from "
                                      "another input is never counted.")},
+        {kIfExists,
+         //: --help: --if-exists RULE; keep refuse, number and replace as they are
+         QCoreApplication::translate("CommandLine", "What becomes of a file whose output exists: refuse it (the default), number "
+                                     "the new output (\"name (1).mp4\", the first free one), or replace the old output once the "
+                                     "new one is finished (written beside it meanwhile: a failed or stopped run leaves the old "
+                                     "one as it was). Not with --skip-existing."),
+         //: --help: the value of --if-exists, named in its description
+         QCoreApplication::translate("CommandLine", "RULE")},
         {kTargetSize,
          //: --help: --target-size SIZE; keep the examples of sizes as they are
          QCoreApplication::translate("CommandLine", "Make each output at most SIZE, audio and container included, by the "
@@ -376,6 +385,7 @@ BatchRunner::Settings batchSettings(const Options &options, const Tpreset &prese
     settings.to = options.to;
     settings.maxRunning = options.jobs > 0 ? options.jobs : ConversionQueue::defaultMaxRunning();
     settings.skipExisting = options.skipExisting;
+    settings.ifExists = options.ifExists;
     settings.estimate = options.estimate;
     settings.goal = options.goal;
     settings.verify = options.verify;
@@ -621,6 +631,20 @@ void checkConvert(const QCommandLineParser &parser, Options &options)
         return;
     if (!readGoal(parser, options))
         return;
+    if (parser.isSet(kIfExists)) {
+        const std::optional<ExistingOutputPolicy> rule = ExistingOutputPolicyFromName(parser.value(kIfExists));
+        if (!rule) {
+            //: %1 is what was given; keep refuse, number and replace as they are
+            options.error = QCoreApplication::translate("CommandLine", "--if-exists wants refuse, number or replace, not \"%1\"")
+                                .arg(parser.value(kIfExists));
+            return;
+        }
+        if (options.skipExisting) {
+            options.error = QCoreApplication::translate("CommandLine", "--skip-existing and --if-exists cannot go together");
+            return;
+        }
+        options.ifExists = *rule;
+    }
     if (!options.from.text.isEmpty() && !options.to.text.isEmpty() && options.to.seconds <= options.from.seconds) {
         //: %1 and %2 are times (hh:mm:ss)
         options.error = QCoreApplication::translate("CommandLine", "--to %1 does not come after --from %2").arg(options.to.text, options.from.text);
