@@ -66,13 +66,23 @@ TMain_Frm::TMain_Frm(PresetStore &presets, QWidget *parent)
     // The client area (border included) lies below the menu bar, which is part of the window
     // here unless the desktop shows the menus elsewhere.
     const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->heightForWidth(590);
-    resize(590, 289 + qMax(0, menuHeight));
+    // At least a whole panel in view, in whatever font the desktop gives it.
+    const QSize room = panelRoom();
+    resize(qMax(590, room.width()), qMax(289, room.height()) + qMax(0, menuHeight));
 
     m_encoders = new EncodersListing(this, this, &m_session.encoders());
 
     buildIntake();
     restorePlace();
     startStatusTimer();
+}
+
+QSize TMain_Frm::panelRoom()
+{
+    TFrame1 sample;
+    sample.ensureBuilt();
+    // The column's margins, and the status line under it.
+    return {sample.minimumWidth() + 14, qMax(sample.minimumHeight(), sample.sizeHint().height()) + 14 + 22};
 }
 
 void TMain_Frm::buildCentralArea()

@@ -116,6 +116,8 @@ protected:
 
 private:
     void buildCentralArea();
+    // The client area a panel needs to be seen whole.
+    static QSize panelRoom();
     // The scrolled column the panels go into, with the hint of the empty window.
     QWidget *buildColumn();
     void buildMenu();

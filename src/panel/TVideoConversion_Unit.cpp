@@ -249,6 +249,9 @@ void TVideoConversion::connectJob(ConversionJob *job, QWidget *parent)
             m_frame->showFailure(m_job->failureReason());
         else if (m_job->state() == JobState::Terminated)
             m_frame->showMeasures(measuresText(m_job->outcome().measures));
+        // A replacement has taken its old file's name.
+        if (m_job->state() == JobState::Terminated && m_job->outputIsFile())
+            m_frame->setOutputFile(m_job->outputFilename());
         // The output's lock goes once the end has been heard.
         QTimer::singleShot(0, this, [this] {
             if (m_frame)
