@@ -144,6 +144,17 @@ void ConversionSession::follow(ConversionJob *job)
 
 void ConversionSession::stateChanged(ConversionJob *job, JobState state)
 {
+    // Waiting again after a run (ConversionJob::again): the output the next run writes is claimed
+    // when it starts, and what the last one claimed is nobody's now (a failed or aborted run's
+    // output is gone).
+    if (state == JobState::Waiting) {
+        const auto claimed = m_claimOf.constFind(job);
+        if (claimed != m_claimOf.cend()) {
+            if (m_claims.value(*claimed).job == job)
+                m_claims.remove(*claimed);
+            m_claimOf.erase(claimed);
+        }
+    }
     if ((state == JobState::Converting || state == JobState::Terminated) && job->outputIsFile()) {
         // A run that replaces a file claims that file, not the name it writes meanwhile.
         const QString identity = OutputTarget::Identity(job->replacing().isEmpty() ? job->outputFilename() : job->replacing());

@@ -8,6 +8,11 @@ ExistingOutputAnswer AnswerExistingOutput(const ExistingOutput &q, ExistingOutpu
     using Verdict = OutputLedger::Verdict;
     using Action = ExistingOutputAnswer::Action;
     ExistingOutputAnswer answer;
+    // A number never touches the file there, whoever's it is.
+    if (policy == ExistingOutputPolicy::AddNumber) {
+        answer.action = Action::AddNumber;
+        return answer;
+    }
     // Another input's finished output is never this one's, whatever the policy.
     if (q.verdict == Verdict::Finished && !q.fromThisInput) {
         answer.cause = JobOutcome::Cause::OutputClaimed;
@@ -19,11 +24,6 @@ ExistingOutputAnswer AnswerExistingOutput(const ExistingOutput &q, ExistingOutpu
     }
     if (policy == ExistingOutputPolicy::Refuse)
         return answer;
-    // A number never touches the file there, whoever's it is.
-    if (policy == ExistingOutputPolicy::AddNumber) {
-        answer.action = Action::AddNumber;
-        return answer;
-    }
     if (policy == ExistingOutputPolicy::Replace && q.verdict != Verdict::Interrupted && q.verdict != Verdict::WriterAlive) {
         answer.action = Action::ReplaceWhenDone;
         return answer;

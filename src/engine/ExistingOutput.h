@@ -11,7 +11,10 @@
 // before it refuses. The window refuses (its restore settles what a dead run left first); a batch
 // told to skip existing outputs counts one as converted when the ledger says it was finished from
 // this very input (or knows nothing of it), and replaces what a dead run of this program left
-// unfinished. Another input's finished output is refused by both.
+// unfinished. Another input's finished output is refused by both. Told to number, a job writes
+// the first free "name (N).ext" instead, whoever's the file is; told to replace, it writes beside
+// the file and renames its output over it once finished (another input's finished output, or one
+// whose writer still runs, is refused as above; a dead run's half file is removed first).
 struct ExistingOutput
 {
     QString output;
