@@ -525,6 +525,60 @@ Dateien:
         <translation>Jede Ausgabe nach der Umwandlung ganz dekodieren: eine, die kürzer als geplant ist (um mehr als ein Bild), oder eine, die sich nicht dekodieren lässt, gilt als fehlgeschlagen.</translation>
     </message>
     <message>
+        <source>Write every event of the batch as one line of JSON on standard output instead of the progress on standard error: each file&apos;s start (its command as a list of arguments), progress, notes and end, and the summary (see JSON OUTPUT below).</source>
+        <extracomment>--help: --json</extracomment>
+        <translation>Jedes Ereignis des Stapels als eine Zeile JSON auf die Standardausgabe schreiben statt des Fortschritts auf die Standardfehlerausgabe: Start jeder Datei (ihr Befehl als Liste von Argumenten), Fortschritt, Hinweise und Ende sowie die Zusammenfassung (siehe JSON-AUSGABE unten).</translation>
+    </message>
+    <message>
+        <source>Run nothing: print, for each file, the output it would make and the command that would make it, or why it would be refused. No ffmpeg is started, so what only the file&apos;s probe tells (its length, an encoder ffmpeg lacks) is not checked. The exit status is a conversion&apos;s, for the plans.</source>
+        <extracomment>--help: --dry-run</extracomment>
+        <translation>Nichts ausführen: für jede Datei die Ausgabe, die sie ergäbe, und den Befehl, der sie erzeugte, ausgeben oder warum sie abgelehnt würde. Es wird kein ffmpeg gestartet; was nur die Untersuchung der Datei zeigt (ihre Länge, ein Encoder, der ffmpeg fehlt), wird daher nicht geprüft. Der Exit-Status ist der einer Umwandlung, für die Pläne.</translation>
+    </message>
+    <message>
+        <source>--dry-run and --estimate cannot go together</source>
+        <translation>--dry-run und --estimate gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>
+JSON output:
+  With --json, each line of standard output is one JSON object, whose &quot;event&quot;
+  names it. A file&apos;s events hold &quot;index&quot; (from 1), &quot;count&quot; and &quot;input&quot;.
+  start     &quot;output&quot;, &quot;command&quot; (the arguments, the program first)
+  progress  &quot;percent&quot;, &quot;elapsed_seconds&quot; and, when known, &quot;remaining_seconds&quot;,
+            &quot;time_done_seconds&quot;, &quot;speed&quot;, &quot;output_bytes&quot;, &quot;estimated_bytes&quot;
+  note      &quot;text&quot;: a line of the program&apos;s own about the file
+  estimate  (--estimate) &quot;predicted_bytes&quot;, &quot;predicted_seconds&quot;,
+            &quot;length_seconds&quot;, &quot;ssim&quot;, &quot;quality_value&quot;
+  plan      (--dry-run) &quot;output&quot;, &quot;command&quot;, &quot;outcome&quot;: what its start would do
+  end       &quot;outcome&quot;: &quot;kind&quot; (converted, failed, refused, aborted,
+            not-started), &quot;cause&quot;, &quot;failure&quot;, &quot;exit_code&quot;, &quot;reason&quot;,
+            &quot;output&quot;, &quot;measures&quot;
+  summary   &quot;converted&quot;, &quot;already_converted&quot;, &quot;failed&quot;, &quot;refused_existing&quot;,
+            &quot;aborted&quot;, &quot;not_started&quot;, &quot;outputs_removed&quot;, &quot;interrupted&quot;,
+            &quot;exit_code&quot;, and &quot;dry_run&quot; for a dry run
+  A figure that is not known is left out. Sizes are bytes, times seconds.
+</source>
+        <translation>
+JSON-Ausgabe:
+  Mit --json ist jede Zeile der Standardausgabe ein JSON-Objekt; &quot;event&quot; nennt
+  seine Art. Die Ereignisse einer Datei haben &quot;index&quot; (ab 1), &quot;count&quot;, &quot;input&quot;.
+  start     &quot;output&quot;, &quot;command&quot; (die Argumente, das Programm zuerst)
+  progress  &quot;percent&quot;, &quot;elapsed_seconds&quot; und, wenn bekannt, &quot;remaining_seconds&quot;,
+            &quot;time_done_seconds&quot;, &quot;speed&quot;, &quot;output_bytes&quot;, &quot;estimated_bytes&quot;
+  note      &quot;text&quot;: eine eigene Zeile des Programms zur Datei
+  estimate  (--estimate) &quot;predicted_bytes&quot;, &quot;predicted_seconds&quot;,
+            &quot;length_seconds&quot;, &quot;ssim&quot;, &quot;quality_value&quot;
+  plan      (--dry-run) &quot;output&quot;, &quot;command&quot;, &quot;outcome&quot;: was ihr Start täte
+  end       &quot;outcome&quot;: &quot;kind&quot; (converted, failed, refused, aborted,
+            not-started), &quot;cause&quot;, &quot;failure&quot;, &quot;exit_code&quot;, &quot;reason&quot;,
+            &quot;output&quot;, &quot;measures&quot;
+  summary   &quot;converted&quot;, &quot;already_converted&quot;, &quot;failed&quot;, &quot;refused_existing&quot;,
+            &quot;aborted&quot;, &quot;not_started&quot;, &quot;outputs_removed&quot;, &quot;interrupted&quot;,
+            &quot;exit_code&quot;, und &quot;dry_run&quot; bei einem Probelauf
+  Eine unbekannte Zahl fehlt. Größen sind Bytes, Zeiten Sekunden.
+</translation>
+    </message>
+    <message>
         <source>What becomes of a file whose output exists: refuse it (the default), number the new output (&quot;name (1).mp4&quot;, the first free one), or replace the old output once the new one is finished (written beside it meanwhile: a failed or stopped run leaves the old one as it was). Not with --skip-existing.</source>
         <extracomment>--help: --if-exists RULE; keep refuse, number and replace as they are</extracomment>
         <translation>Was mit einer Datei geschieht, deren Ausgabe schon existiert: ablehnen (refuse, die Vorgabe), die neue Ausgabe nummerieren (number: „name (1).mp4“, die erste freie Nummer) oder die alte Ausgabe ersetzen, sobald die neue fertig ist (replace: bis dahin daneben geschrieben; ein fehlgeschlagener oder gestoppter Lauf lässt die alte unverändert). Nicht mit --skip-existing.</translation>
@@ -1317,6 +1371,24 @@ Dateien:
         <source>another file took its place while it was opened</source>
         <extracomment>Why a file of the program&apos;s own was not read</extracomment>
         <translation>eine andere Datei hat beim Öffnen ihren Platz eingenommen</translation>
+    </message>
+</context>
+<context>
+    <name>PlanPrinter</name>
+    <message>
+        <source>would be refused (output file exists)</source>
+        <extracomment>--dry-run: a file whose output is there, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>würde abgelehnt (Ausgabedatei existiert)</translation>
+    </message>
+    <message>
+        <source>would be refused</source>
+        <extracomment>--dry-run: a file whose start would be refused, after &quot;[1/3] name.mp4 : &quot;; why may follow</extracomment>
+        <translation>würde abgelehnt</translation>
+    </message>
+    <message>
+        <source>Dry run : %1 to convert, %2 already converted, %3 refused; nothing was run.</source>
+        <extracomment>--dry-run&apos;s last line; %1 counts files that would be converted, %2 those already converted, %3 those that would be refused</extracomment>
+        <translation>Probelauf : %1 umzuwandeln, %2 schon umgewandelt, %3 abgelehnt; nichts wurde ausgeführt.</translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,60 @@ Archivos:
         <translation>Decodificar cada salida entera una vez convertida: una más corta de lo previsto (en más de un fotograma), o una que no se decodifica, cuenta como fallida.</translation>
     </message>
     <message>
+        <source>Write every event of the batch as one line of JSON on standard output instead of the progress on standard error: each file&apos;s start (its command as a list of arguments), progress, notes and end, and the summary (see JSON OUTPUT below).</source>
+        <extracomment>--help: --json</extracomment>
+        <translation>Escribir cada evento del lote como una línea de JSON en la salida estándar en lugar del progreso en la salida de errores: el inicio de cada archivo (su orden como lista de argumentos), el progreso, las notas y el final, y el resumen (ver SALIDA JSON más abajo).</translation>
+    </message>
+    <message>
+        <source>Run nothing: print, for each file, the output it would make and the command that would make it, or why it would be refused. No ffmpeg is started, so what only the file&apos;s probe tells (its length, an encoder ffmpeg lacks) is not checked. The exit status is a conversion&apos;s, for the plans.</source>
+        <extracomment>--help: --dry-run</extracomment>
+        <translation>No ejecutar nada: mostrar, para cada archivo, la salida que daría y la orden que la haría, o por qué se rechazaría. No se inicia ningún ffmpeg, así que lo que solo el análisis del archivo dice (su duración, un codificador que falta a ffmpeg) no se comprueba. El código de salida es el de una conversión, para los planes.</translation>
+    </message>
+    <message>
+        <source>--dry-run and --estimate cannot go together</source>
+        <translation>--dry-run y --estimate no van juntos</translation>
+    </message>
+    <message>
+        <source>
+JSON output:
+  With --json, each line of standard output is one JSON object, whose &quot;event&quot;
+  names it. A file&apos;s events hold &quot;index&quot; (from 1), &quot;count&quot; and &quot;input&quot;.
+  start     &quot;output&quot;, &quot;command&quot; (the arguments, the program first)
+  progress  &quot;percent&quot;, &quot;elapsed_seconds&quot; and, when known, &quot;remaining_seconds&quot;,
+            &quot;time_done_seconds&quot;, &quot;speed&quot;, &quot;output_bytes&quot;, &quot;estimated_bytes&quot;
+  note      &quot;text&quot;: a line of the program&apos;s own about the file
+  estimate  (--estimate) &quot;predicted_bytes&quot;, &quot;predicted_seconds&quot;,
+            &quot;length_seconds&quot;, &quot;ssim&quot;, &quot;quality_value&quot;
+  plan      (--dry-run) &quot;output&quot;, &quot;command&quot;, &quot;outcome&quot;: what its start would do
+  end       &quot;outcome&quot;: &quot;kind&quot; (converted, failed, refused, aborted,
+            not-started), &quot;cause&quot;, &quot;failure&quot;, &quot;exit_code&quot;, &quot;reason&quot;,
+            &quot;output&quot;, &quot;measures&quot;
+  summary   &quot;converted&quot;, &quot;already_converted&quot;, &quot;failed&quot;, &quot;refused_existing&quot;,
+            &quot;aborted&quot;, &quot;not_started&quot;, &quot;outputs_removed&quot;, &quot;interrupted&quot;,
+            &quot;exit_code&quot;, and &quot;dry_run&quot; for a dry run
+  A figure that is not known is left out. Sizes are bytes, times seconds.
+</source>
+        <translation>
+Salida JSON:
+  Con --json, cada línea de la salida estándar es un objeto JSON, cuyo &quot;event&quot;
+  lo nombra. Los de un archivo tienen &quot;index&quot; (desde 1), &quot;count&quot; e &quot;input&quot;.
+  start     &quot;output&quot;, &quot;command&quot; (los argumentos, el programa primero)
+  progress  &quot;percent&quot;, &quot;elapsed_seconds&quot; y, si se conocen, &quot;remaining_seconds&quot;,
+            &quot;time_done_seconds&quot;, &quot;speed&quot;, &quot;output_bytes&quot;, &quot;estimated_bytes&quot;
+  note      &quot;text&quot;: una línea del propio programa sobre el archivo
+  estimate  (--estimate) &quot;predicted_bytes&quot;, &quot;predicted_seconds&quot;,
+            &quot;length_seconds&quot;, &quot;ssim&quot;, &quot;quality_value&quot;
+  plan      (--dry-run) &quot;output&quot;, &quot;command&quot;, &quot;outcome&quot;: lo que haría su inicio
+  end       &quot;outcome&quot;: &quot;kind&quot; (converted, failed, refused, aborted,
+            not-started), &quot;cause&quot;, &quot;failure&quot;, &quot;exit_code&quot;, &quot;reason&quot;,
+            &quot;output&quot;, &quot;measures&quot;
+  summary   &quot;converted&quot;, &quot;already_converted&quot;, &quot;failed&quot;, &quot;refused_existing&quot;,
+            &quot;aborted&quot;, &quot;not_started&quot;, &quot;outputs_removed&quot;, &quot;interrupted&quot;,
+            &quot;exit_code&quot;, y &quot;dry_run&quot; en un ensayo
+  Una cifra desconocida se omite. Tamaños en bytes, tiempos en segundos.
+</translation>
+    </message>
+    <message>
         <source>What becomes of a file whose output exists: refuse it (the default), number the new output (&quot;name (1).mp4&quot;, the first free one), or replace the old output once the new one is finished (written beside it meanwhile: a failed or stopped run leaves the old one as it was). Not with --skip-existing.</source>
         <extracomment>--help: --if-exists RULE; keep refuse, number and replace as they are</extracomment>
         <translation>Qué pasa con un archivo cuya salida ya existe: rechazarlo (refuse, por defecto), numerar la nueva salida (number: «name (1).mp4», el primer número libre) o reemplazar la salida antigua cuando la nueva esté terminada (replace: escrita al lado mientras tanto; una ejecución fallida o detenida deja la antigua como estaba). No junto con --skip-existing.</translation>
@@ -1313,6 +1367,24 @@ Archivos:
         <source>another file took its place while it was opened</source>
         <extracomment>Why a file of the program&apos;s own was not read</extracomment>
         <translation>otro archivo ocupó su lugar mientras se abría</translation>
+    </message>
+</context>
+<context>
+    <name>PlanPrinter</name>
+    <message>
+        <source>would be refused (output file exists)</source>
+        <extracomment>--dry-run: a file whose output is there, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>se rechazaría (el archivo de salida existe)</translation>
+    </message>
+    <message>
+        <source>would be refused</source>
+        <extracomment>--dry-run: a file whose start would be refused, after &quot;[1/3] name.mp4 : &quot;; why may follow</extracomment>
+        <translation>se rechazaría</translation>
+    </message>
+    <message>
+        <source>Dry run : %1 to convert, %2 already converted, %3 refused; nothing was run.</source>
+        <extracomment>--dry-run&apos;s last line; %1 counts files that would be converted, %2 those already converted, %3 those that would be refused</extracomment>
+        <translation>Ensayo : %1 por convertir, %2 ya convertidos, %3 rechazados; no se ejecutó nada.</translation>
     </message>
 </context>
 <context>

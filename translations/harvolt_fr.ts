@@ -523,6 +523,60 @@ Fichiers :
         <translation>Décoder chaque sortie en entier une fois convertie : une sortie plus courte que prévu (de plus d&apos;une image), ou qui ne se décode pas, compte comme un échec.</translation>
     </message>
     <message>
+        <source>Write every event of the batch as one line of JSON on standard output instead of the progress on standard error: each file&apos;s start (its command as a list of arguments), progress, notes and end, and the summary (see JSON OUTPUT below).</source>
+        <extracomment>--help: --json</extracomment>
+        <translation>Écrire chaque événement du lot comme une ligne de JSON sur la sortie standard au lieu de la progression sur la sortie d&apos;erreur : le début de chaque fichier (sa commande comme liste d&apos;arguments), sa progression, ses notes et sa fin, puis le résumé (voir SORTIE JSON plus bas).</translation>
+    </message>
+    <message>
+        <source>Run nothing: print, for each file, the output it would make and the command that would make it, or why it would be refused. No ffmpeg is started, so what only the file&apos;s probe tells (its length, an encoder ffmpeg lacks) is not checked. The exit status is a conversion&apos;s, for the plans.</source>
+        <extracomment>--help: --dry-run</extracomment>
+        <translation>Ne rien exécuter : afficher, pour chaque fichier, la sortie qu&apos;il donnerait et la commande qui la ferait, ou pourquoi il serait refusé. Aucun ffmpeg n&apos;est lancé : ce que seule l&apos;analyse du fichier dit (sa durée, un encodeur absent de ffmpeg) n&apos;est donc pas vérifié. Le code de sortie est celui d&apos;une conversion, pour les plans.</translation>
+    </message>
+    <message>
+        <source>--dry-run and --estimate cannot go together</source>
+        <translation>--dry-run et --estimate ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>
+JSON output:
+  With --json, each line of standard output is one JSON object, whose &quot;event&quot;
+  names it. A file&apos;s events hold &quot;index&quot; (from 1), &quot;count&quot; and &quot;input&quot;.
+  start     &quot;output&quot;, &quot;command&quot; (the arguments, the program first)
+  progress  &quot;percent&quot;, &quot;elapsed_seconds&quot; and, when known, &quot;remaining_seconds&quot;,
+            &quot;time_done_seconds&quot;, &quot;speed&quot;, &quot;output_bytes&quot;, &quot;estimated_bytes&quot;
+  note      &quot;text&quot;: a line of the program&apos;s own about the file
+  estimate  (--estimate) &quot;predicted_bytes&quot;, &quot;predicted_seconds&quot;,
+            &quot;length_seconds&quot;, &quot;ssim&quot;, &quot;quality_value&quot;
+  plan      (--dry-run) &quot;output&quot;, &quot;command&quot;, &quot;outcome&quot;: what its start would do
+  end       &quot;outcome&quot;: &quot;kind&quot; (converted, failed, refused, aborted,
+            not-started), &quot;cause&quot;, &quot;failure&quot;, &quot;exit_code&quot;, &quot;reason&quot;,
+            &quot;output&quot;, &quot;measures&quot;
+  summary   &quot;converted&quot;, &quot;already_converted&quot;, &quot;failed&quot;, &quot;refused_existing&quot;,
+            &quot;aborted&quot;, &quot;not_started&quot;, &quot;outputs_removed&quot;, &quot;interrupted&quot;,
+            &quot;exit_code&quot;, and &quot;dry_run&quot; for a dry run
+  A figure that is not known is left out. Sizes are bytes, times seconds.
+</source>
+        <translation>
+Sortie JSON:
+  Avec --json, chaque ligne de la sortie standard est un objet JSON, que nomme
+  son &quot;event&quot;. Ceux d&apos;un fichier ont &quot;index&quot; (à partir de 1), &quot;count&quot;, &quot;input&quot;.
+  start     &quot;output&quot;, &quot;command&quot; (les arguments, le programme en premier)
+  progress  &quot;percent&quot;, &quot;elapsed_seconds&quot; et, si connus, &quot;remaining_seconds&quot;,
+            &quot;time_done_seconds&quot;, &quot;speed&quot;, &quot;output_bytes&quot;, &quot;estimated_bytes&quot;
+  note      &quot;text&quot;: une ligne du programme lui-même sur le fichier
+  estimate  (--estimate) &quot;predicted_bytes&quot;, &quot;predicted_seconds&quot;,
+            &quot;length_seconds&quot;, &quot;ssim&quot;, &quot;quality_value&quot;
+  plan      (--dry-run) &quot;output&quot;, &quot;command&quot;, &quot;outcome&quot;: ce que ferait son début
+  end       &quot;outcome&quot;: &quot;kind&quot; (converted, failed, refused, aborted,
+            not-started), &quot;cause&quot;, &quot;failure&quot;, &quot;exit_code&quot;, &quot;reason&quot;,
+            &quot;output&quot;, &quot;measures&quot;
+  summary   &quot;converted&quot;, &quot;already_converted&quot;, &quot;failed&quot;, &quot;refused_existing&quot;,
+            &quot;aborted&quot;, &quot;not_started&quot;, &quot;outputs_removed&quot;, &quot;interrupted&quot;,
+            &quot;exit_code&quot;, et &quot;dry_run&quot; pour un essai à blanc
+  Un chiffre inconnu est omis. Tailles en octets, durées en secondes.
+</translation>
+    </message>
+    <message>
         <source>What becomes of a file whose output exists: refuse it (the default), number the new output (&quot;name (1).mp4&quot;, the first free one), or replace the old output once the new one is finished (written beside it meanwhile: a failed or stopped run leaves the old one as it was). Not with --skip-existing.</source>
         <extracomment>--help: --if-exists RULE; keep refuse, number and replace as they are</extracomment>
         <translation>Ce que devient un fichier dont la sortie existe déjà : le refuser (refuse, par défaut), numéroter la nouvelle sortie (number : « name (1).mp4 », le premier numéro libre) ou remplacer l&apos;ancienne sortie une fois la nouvelle terminée (replace : écrite à côté entre-temps ; une exécution échouée ou arrêtée laisse l&apos;ancienne telle quelle). Pas avec --skip-existing.</translation>
@@ -1315,6 +1369,24 @@ Fichiers :
         <source>another file took its place while it was opened</source>
         <extracomment>Why a file of the program&apos;s own was not read</extracomment>
         <translation>un autre fichier a pris sa place pendant son ouverture</translation>
+    </message>
+</context>
+<context>
+    <name>PlanPrinter</name>
+    <message>
+        <source>would be refused (output file exists)</source>
+        <extracomment>--dry-run: a file whose output is there, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>serait refusé (le fichier de sortie existe)</translation>
+    </message>
+    <message>
+        <source>would be refused</source>
+        <extracomment>--dry-run: a file whose start would be refused, after &quot;[1/3] name.mp4 : &quot;; why may follow</extracomment>
+        <translation>serait refusé</translation>
+    </message>
+    <message>
+        <source>Dry run : %1 to convert, %2 already converted, %3 refused; nothing was run.</source>
+        <extracomment>--dry-run&apos;s last line; %1 counts files that would be converted, %2 those already converted, %3 those that would be refused</extracomment>
+        <translation>Essai à blanc : %1 à convertir, %2 déjà convertis, %3 refusés ; rien n&apos;a été exécuté.</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,60 @@ Arquivos:
         <translation>Decodificar cada saída inteira depois de convertida: uma mais curta que o previsto (por mais de um quadro), ou uma que não decodifica, conta como falha.</translation>
     </message>
     <message>
+        <source>Write every event of the batch as one line of JSON on standard output instead of the progress on standard error: each file&apos;s start (its command as a list of arguments), progress, notes and end, and the summary (see JSON OUTPUT below).</source>
+        <extracomment>--help: --json</extracomment>
+        <translation>Escrever cada evento do lote como uma linha de JSON na saída padrão em vez do progresso na saída de erro: o início de cada arquivo (seu comando como lista de argumentos), o progresso, as notas e o fim, e o resumo (veja SAÍDA JSON abaixo).</translation>
+    </message>
+    <message>
+        <source>Run nothing: print, for each file, the output it would make and the command that would make it, or why it would be refused. No ffmpeg is started, so what only the file&apos;s probe tells (its length, an encoder ffmpeg lacks) is not checked. The exit status is a conversion&apos;s, for the plans.</source>
+        <extracomment>--help: --dry-run</extracomment>
+        <translation>Não executar nada: mostrar, para cada arquivo, a saída que ele daria e o comando que a faria, ou por que seria recusado. Nenhum ffmpeg é iniciado, então o que só a análise do arquivo diz (sua duração, um codificador que falta ao ffmpeg) não é verificado. O código de saída é o de uma conversão, para os planos.</translation>
+    </message>
+    <message>
+        <source>--dry-run and --estimate cannot go together</source>
+        <translation>--dry-run e --estimate não podem ir juntos</translation>
+    </message>
+    <message>
+        <source>
+JSON output:
+  With --json, each line of standard output is one JSON object, whose &quot;event&quot;
+  names it. A file&apos;s events hold &quot;index&quot; (from 1), &quot;count&quot; and &quot;input&quot;.
+  start     &quot;output&quot;, &quot;command&quot; (the arguments, the program first)
+  progress  &quot;percent&quot;, &quot;elapsed_seconds&quot; and, when known, &quot;remaining_seconds&quot;,
+            &quot;time_done_seconds&quot;, &quot;speed&quot;, &quot;output_bytes&quot;, &quot;estimated_bytes&quot;
+  note      &quot;text&quot;: a line of the program&apos;s own about the file
+  estimate  (--estimate) &quot;predicted_bytes&quot;, &quot;predicted_seconds&quot;,
+            &quot;length_seconds&quot;, &quot;ssim&quot;, &quot;quality_value&quot;
+  plan      (--dry-run) &quot;output&quot;, &quot;command&quot;, &quot;outcome&quot;: what its start would do
+  end       &quot;outcome&quot;: &quot;kind&quot; (converted, failed, refused, aborted,
+            not-started), &quot;cause&quot;, &quot;failure&quot;, &quot;exit_code&quot;, &quot;reason&quot;,
+            &quot;output&quot;, &quot;measures&quot;
+  summary   &quot;converted&quot;, &quot;already_converted&quot;, &quot;failed&quot;, &quot;refused_existing&quot;,
+            &quot;aborted&quot;, &quot;not_started&quot;, &quot;outputs_removed&quot;, &quot;interrupted&quot;,
+            &quot;exit_code&quot;, and &quot;dry_run&quot; for a dry run
+  A figure that is not known is left out. Sizes are bytes, times seconds.
+</source>
+        <translation>
+Saída JSON:
+  Com --json, cada linha da saída padrão é um objeto JSON, cujo &quot;event&quot; o
+  nomeia. Os de um arquivo têm &quot;index&quot; (a partir de 1), &quot;count&quot; e &quot;input&quot;.
+  start     &quot;output&quot;, &quot;command&quot; (os argumentos, o programa primeiro)
+  progress  &quot;percent&quot;, &quot;elapsed_seconds&quot; e, se conhecidos, &quot;remaining_seconds&quot;,
+            &quot;time_done_seconds&quot;, &quot;speed&quot;, &quot;output_bytes&quot;, &quot;estimated_bytes&quot;
+  note      &quot;text&quot;: uma linha do próprio programa sobre o arquivo
+  estimate  (--estimate) &quot;predicted_bytes&quot;, &quot;predicted_seconds&quot;,
+            &quot;length_seconds&quot;, &quot;ssim&quot;, &quot;quality_value&quot;
+  plan      (--dry-run) &quot;output&quot;, &quot;command&quot;, &quot;outcome&quot;: o que seu início faria
+  end       &quot;outcome&quot;: &quot;kind&quot; (converted, failed, refused, aborted,
+            not-started), &quot;cause&quot;, &quot;failure&quot;, &quot;exit_code&quot;, &quot;reason&quot;,
+            &quot;output&quot;, &quot;measures&quot;
+  summary   &quot;converted&quot;, &quot;already_converted&quot;, &quot;failed&quot;, &quot;refused_existing&quot;,
+            &quot;aborted&quot;, &quot;not_started&quot;, &quot;outputs_removed&quot;, &quot;interrupted&quot;,
+            &quot;exit_code&quot;, e &quot;dry_run&quot; num ensaio
+  Um número desconhecido é omitido. Tamanhos em bytes, tempos em segundos.
+</translation>
+    </message>
+    <message>
         <source>What becomes of a file whose output exists: refuse it (the default), number the new output (&quot;name (1).mp4&quot;, the first free one), or replace the old output once the new one is finished (written beside it meanwhile: a failed or stopped run leaves the old one as it was). Not with --skip-existing.</source>
         <extracomment>--help: --if-exists RULE; keep refuse, number and replace as they are</extracomment>
         <translation>O que acontece com um arquivo cuja saída já existe: recusá-lo (refuse, o padrão), numerar a nova saída (number: &quot;name (1).mp4&quot;, o primeiro número livre) ou substituir a saída antiga quando a nova estiver pronta (replace: escrita ao lado enquanto isso; uma execução que falha ou é parada deixa a antiga como estava). Não junto com --skip-existing.</translation>
@@ -1311,6 +1365,24 @@ Arquivos:
         <source>another file took its place while it was opened</source>
         <extracomment>Why a file of the program&apos;s own was not read</extracomment>
         <translation>outro arquivo tomou seu lugar enquanto era aberto</translation>
+    </message>
+</context>
+<context>
+    <name>PlanPrinter</name>
+    <message>
+        <source>would be refused (output file exists)</source>
+        <extracomment>--dry-run: a file whose output is there, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>seria recusado (o arquivo de saída existe)</translation>
+    </message>
+    <message>
+        <source>would be refused</source>
+        <extracomment>--dry-run: a file whose start would be refused, after &quot;[1/3] name.mp4 : &quot;; why may follow</extracomment>
+        <translation>seria recusado</translation>
+    </message>
+    <message>
+        <source>Dry run : %1 to convert, %2 already converted, %3 refused; nothing was run.</source>
+        <extracomment>--dry-run&apos;s last line; %1 counts files that would be converted, %2 those already converted, %3 those that would be refused</extracomment>
+        <translation>Ensaio : %1 a converter, %2 já convertidos, %3 recusados; nada foi executado.</translation>
     </message>
 </context>
 <context>
