@@ -143,7 +143,11 @@ private slots:
         QCOMPARE(outputs(), files);
         QCOMPARE(TestEnv::readAll(work(S("quick_a.mkv"))) == kOld, oldKept);
         if (exitCode == 0) {
+            // The ledger knows the output by the name it has now, finished, and nothing else.
             const QString made = work(files.constFirst());
+            const OutputLedger ledger;
+            QCOMPARE(int(ledger.judge(made)), int(OutputLedger::Verdict::Finished));
+            QVERIFY(!ledger.entry(work(S(".quick_a.replacing.mkv"))));
             const double seconds = TestEnv::probeDuration(made);
             QVERIFY2(qAbs(seconds - 2.0) < 0.2, qPrintable(QString::number(seconds) + u'\n' + r.err));
         } else {

@@ -1,7 +1,13 @@
 // The answers of the numbering and replacing policies to an output that is there, and the names
 // they write.
+#include "TestEnv.h"
+
+#include "core/File_Unit.h"
+#include "engine/ConversionSession.h"
 #include "engine/ExistingOutput.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QtTest>
 
 namespace {
@@ -86,6 +92,47 @@ private slots:
         QFETCH(QString, beside);
         QCOMPARE(NumberedOutput(output, 2), second);
         QCOMPARE(ReplacementOutput(output), beside);
+    }
+
+    // What a killed replacing run wrote beside the old output goes when its job is restored, only
+    // where the ledger proves it that dead run's; the old output is never touched.
+    void replacementLeftOnRestore_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a dead run's") << S("dead") << true;
+        QTest::newRow("its writer still runs") << S("alive") << false;
+        QTest::newRow("no entry") << QString() << false;
+    }
+    void replacementLeftOnRestore()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, removed);
+        TestEnv::Sandbox sandbox;
+        const QString input = QDir(sandbox.workDir()).filePath(S("in.mkv"));
+        const QString output = QDir(sandbox.workDir()).filePath(S("out.mkv"));
+        const QString beside = ReplacementOutput(output);
+        QVERIFY(TestEnv::writeAll(input, "x") && TestEnv::writeAll(output, "old") && TestEnv::writeAll(beside, "half"));
+        ConversionSession session;
+        ConversionJob *job = session.addJob(input);
+        if (!entry.isEmpty()) {
+            OutputLedger::Entry noted;
+            noted.output = beside;
+            noted.input = OutputLedger::InputOf(input, QString());
+            noted.writer = OutputLedger::Self();
+            if (entry == S("dead"))
+                noted.writer.started += 1;
+            noted.file = File_Unit::IdOf(beside);
+            QString error;
+            QVERIFY2(session.ledger().put(noted, &error), qPrintable(error));
+        }
+        ConversionJob::Request plan;
+        plan.presetCommand = S("ffmpeg -i [InputFile] [InpuFilePath]out.mkv");
+        QString planned;
+        QCOMPARE(int(session.settleLeftOutput(job, plan, &planned)), int(ConversionSession::LeftOutput::Nothing));
+        QCOMPARE(QFileInfo::exists(beside), !removed);
+        QCOMPARE(session.ledger().entry(beside).has_value(), !removed && !entry.isEmpty());
+        QCOMPARE(TestEnv::readAll(output), QByteArray("old"));
     }
 
     void policyNames()
