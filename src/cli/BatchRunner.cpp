@@ -262,7 +262,7 @@ void BatchRunner::estimateEnded(int index, ConversionJob *job)
 
 void BatchRunner::planTurn(int index, ConversionJob *job, const ConversionJob::Request &request)
 {
-    const ConversionCommand command = job->plannedCommand(request);
+    ConversionCommand command = job->plannedCommand(request);
     QString output = job->plannedOutput(request);
     JobOutcome outcome;
     outcome.inputPath = job->inputPath();
@@ -287,6 +287,7 @@ void BatchRunner::planTurn(int index, ConversionJob *job, const ConversionJob::R
                     output = NumberedOutput(outcome.outputPath, n);
             }
             outcome.outputPath = output;
+            command.args.last() = output;
             outcome.kind = JobOutcome::Kind::Converted;
         } else {
             outcome.kind = JobOutcome::Kind::Converted;

@@ -347,7 +347,7 @@ void TFrame1::buildConvertButtons()
     Goal_Btn->move(11, 1);
     Goal_Btn->setEnabled(m_presetEnabled);
     Panel3->setFixedWidth(
-        qMax(107, std::max({Convert_Btn->width(), Pause_Btn->width(), Goal_Btn->width(), Preview_Btn->width()}) + 20));
+        qMax(107, std::max({Convert_Btn->width(), Pause_Btn->width(), Goal_Btn->width(), Preview_Btn->width(), ConvertAgain_Btn->width()}) + 20));
     Goal_Btn->setFixedWidth(Panel3->width() - 20);
     showGoalCaption();
     showPause(m_pauseShown, m_paused);

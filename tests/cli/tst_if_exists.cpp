@@ -166,6 +166,19 @@ private slots:
         QCOMPARE(TestEnv::readAll(work(S("quick_a (1).mkv"))), kOld);
     }
 
+    // A dry run names the output the rule gives, and makes nothing.
+    void dryRunNamesTheNumber()
+    {
+        QVERIFY(TestEnv::writeAll(work(S("quick_a.mkv")), kOld));
+        QVERIFY(TestEnv::writeAll(work(S("quick_a (1).mkv")), kOld));
+        const ProcessWatch::ProgramRun r = run(convertArgs(kQuick, {S("--dry-run"), S("--if-exists"), S("number"), S("a.mp4")}));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err + r.out));
+        const QString said = r.out + r.err;
+        QVERIFY2(said.contains(S("[1/1] a.mp4 -> ") + work(S("quick_a (2).mkv"))), qPrintable(said));
+        QVERIFY2(said.contains(S(" ") + work(S("quick_a (2).mkv")) + u'\n'), qPrintable(said));
+        QCOMPARE(outputs(), (QStringList{S("quick_a (1).mkv"), S("quick_a.mkv")}));
+    }
+
     // A conversion that fails leaves the old output as it was, and nothing beside it.
     void replaceKeepsTheOldOnFailure()
     {
