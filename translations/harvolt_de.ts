@@ -2052,6 +2052,41 @@ Small button: opens the output file&apos;s folder</extracomment>
         <translation>Vorschau</translation>
     </message>
     <message>
+        <source>Frames along the file</source>
+        <extracomment>The Trim page&apos;s strip of frames, for screen readers</extracomment>
+        <translation>Bilder entlang der Datei</translation>
+    </message>
+    <message>
+        <source>Moment of the file</source>
+        <extracomment>The Trim page&apos;s slider over the file&apos;s length, for screen readers</extracomment>
+        <translation>Zeitpunkt in der Datei</translation>
+    </message>
+    <message>
+        <source>Set as Beginning</source>
+        <extracomment>Trim page: the moment the slider shows becomes the range&apos;s beginning</extracomment>
+        <translation>Als Anfang setzen</translation>
+    </message>
+    <message>
+        <source>Set as End</source>
+        <extracomment>Trim page: the moment the slider shows becomes the range&apos;s end</extracomment>
+        <translation>Als Ende setzen</translation>
+    </message>
+    <message>
+        <source>No frames to show: this file has no video.</source>
+        <extracomment>The Trim page, in place of its strip of frames, for a file without pictures</extracomment>
+        <translation>Keine Bilder: Diese Datei hat kein Video.</translation>
+    </message>
+    <message>
+        <source>No frames to show: the file&apos;s length is unknown.</source>
+        <extracomment>The Trim page, in place of its strip of frames</extracomment>
+        <translation>Keine Bilder: Die Länge der Datei ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>Frame at %1</source>
+        <extracomment>The Trim page&apos;s picture of the moment the slider shows; %1 is its time (hh:mm:ss)</extracomment>
+        <translation>Bild bei %1</translation>
+    </message>
+    <message>
         <source>Convert Again</source>
         <extracomment>Button of a file whose conversion failed or was aborted: it waits to be converted again</extracomment>
         <translation>Erneut konvertieren</translation>
@@ -2763,6 +2798,26 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
         <source>quality value %1</source>
         <extracomment>Under a converted file&apos;s progress bar, after its SSIM; %1 is the encoder&apos;s value a quality search chose</extracomment>
         <translation>Qualitätswert %1</translation>
+    </message>
+    <message>
+        <source>Beginning: %1</source>
+        <extracomment>Under the Trim page&apos;s first picture; %1 is the range&apos;s beginning (hh:mm:ss)</extracomment>
+        <translation>Anfang: %1</translation>
+    </message>
+    <message>
+        <source>End: %1</source>
+        <extracomment>Under the Trim page&apos;s second picture; %1 is the range&apos;s end (hh:mm:ss)</extracomment>
+        <translation>Ende: %1</translation>
+    </message>
+    <message>
+        <source>Quit (q) at the moment to set the beginning</source>
+        <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s beginning opens it</extracomment>
+        <translation>Beenden (q) im Moment, der der Anfang sein soll</translation>
+    </message>
+    <message>
+        <source>Quit (q) at the moment to set the end</source>
+        <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s end opens it</extracomment>
+        <translation>Beenden (q) im Moment, der das Ende sein soll</translation>
     </message>
 </context>
 <context>

@@ -2048,6 +2048,41 @@ Small button: opens the output file&apos;s folder</extracomment>
         <translation>Vista previa</translation>
     </message>
     <message>
+        <source>Frames along the file</source>
+        <extracomment>The Trim page&apos;s strip of frames, for screen readers</extracomment>
+        <translation>Fotogramas a lo largo del archivo</translation>
+    </message>
+    <message>
+        <source>Moment of the file</source>
+        <extracomment>The Trim page&apos;s slider over the file&apos;s length, for screen readers</extracomment>
+        <translation>Momento del archivo</translation>
+    </message>
+    <message>
+        <source>Set as Beginning</source>
+        <extracomment>Trim page: the moment the slider shows becomes the range&apos;s beginning</extracomment>
+        <translation>Fijar como inicio</translation>
+    </message>
+    <message>
+        <source>Set as End</source>
+        <extracomment>Trim page: the moment the slider shows becomes the range&apos;s end</extracomment>
+        <translation>Fijar como final</translation>
+    </message>
+    <message>
+        <source>No frames to show: this file has no video.</source>
+        <extracomment>The Trim page, in place of its strip of frames, for a file without pictures</extracomment>
+        <translation>No hay fotogramas que mostrar: este archivo no tiene vídeo.</translation>
+    </message>
+    <message>
+        <source>No frames to show: the file&apos;s length is unknown.</source>
+        <extracomment>The Trim page, in place of its strip of frames</extracomment>
+        <translation>No hay fotogramas que mostrar: la duración del archivo es desconocida.</translation>
+    </message>
+    <message>
+        <source>Frame at %1</source>
+        <extracomment>The Trim page&apos;s picture of the moment the slider shows; %1 is its time (hh:mm:ss)</extracomment>
+        <translation>Fotograma en %1</translation>
+    </message>
+    <message>
         <source>Convert Again</source>
         <extracomment>Button of a file whose conversion failed or was aborted: it waits to be converted again</extracomment>
         <translation>Convertir de nuevo</translation>
@@ -2759,6 +2794,26 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
         <source>quality value %1</source>
         <extracomment>Under a converted file&apos;s progress bar, after its SSIM; %1 is the encoder&apos;s value a quality search chose</extracomment>
         <translation>valor de calidad %1</translation>
+    </message>
+    <message>
+        <source>Beginning: %1</source>
+        <extracomment>Under the Trim page&apos;s first picture; %1 is the range&apos;s beginning (hh:mm:ss)</extracomment>
+        <translation>Inicio: %1</translation>
+    </message>
+    <message>
+        <source>End: %1</source>
+        <extracomment>Under the Trim page&apos;s second picture; %1 is the range&apos;s end (hh:mm:ss)</extracomment>
+        <translation>Final: %1</translation>
+    </message>
+    <message>
+        <source>Quit (q) at the moment to set the beginning</source>
+        <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s beginning opens it</extracomment>
+        <translation>Salir (q) en el momento que será el inicio</translation>
+    </message>
+    <message>
+        <source>Quit (q) at the moment to set the end</source>
+        <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s end opens it</extracomment>
+        <translation>Salir (q) en el momento que será el final</translation>
     </message>
 </context>
 <context>

@@ -2050,6 +2050,41 @@ Small button: opens the output file&apos;s folder</extracomment>
         <translation>Aperçu</translation>
     </message>
     <message>
+        <source>Frames along the file</source>
+        <extracomment>The Trim page&apos;s strip of frames, for screen readers</extracomment>
+        <translation>Images le long du fichier</translation>
+    </message>
+    <message>
+        <source>Moment of the file</source>
+        <extracomment>The Trim page&apos;s slider over the file&apos;s length, for screen readers</extracomment>
+        <translation>Instant du fichier</translation>
+    </message>
+    <message>
+        <source>Set as Beginning</source>
+        <extracomment>Trim page: the moment the slider shows becomes the range&apos;s beginning</extracomment>
+        <translation>Définir comme début</translation>
+    </message>
+    <message>
+        <source>Set as End</source>
+        <extracomment>Trim page: the moment the slider shows becomes the range&apos;s end</extracomment>
+        <translation>Définir comme fin</translation>
+    </message>
+    <message>
+        <source>No frames to show: this file has no video.</source>
+        <extracomment>The Trim page, in place of its strip of frames, for a file without pictures</extracomment>
+        <translation>Aucune image à montrer : ce fichier n&apos;a pas de vidéo.</translation>
+    </message>
+    <message>
+        <source>No frames to show: the file&apos;s length is unknown.</source>
+        <extracomment>The Trim page, in place of its strip of frames</extracomment>
+        <translation>Aucune image à montrer : la durée du fichier est inconnue.</translation>
+    </message>
+    <message>
+        <source>Frame at %1</source>
+        <extracomment>The Trim page&apos;s picture of the moment the slider shows; %1 is its time (hh:mm:ss)</extracomment>
+        <translation>Image à %1</translation>
+    </message>
+    <message>
         <source>Convert Again</source>
         <extracomment>Button of a file whose conversion failed or was aborted: it waits to be converted again</extracomment>
         <translation>Reconvertir</translation>
@@ -2761,6 +2796,26 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
         <source>quality value %1</source>
         <extracomment>Under a converted file&apos;s progress bar, after its SSIM; %1 is the encoder&apos;s value a quality search chose</extracomment>
         <translation>valeur de qualité %1</translation>
+    </message>
+    <message>
+        <source>Beginning: %1</source>
+        <extracomment>Under the Trim page&apos;s first picture; %1 is the range&apos;s beginning (hh:mm:ss)</extracomment>
+        <translation>Début : %1</translation>
+    </message>
+    <message>
+        <source>End: %1</source>
+        <extracomment>Under the Trim page&apos;s second picture; %1 is the range&apos;s end (hh:mm:ss)</extracomment>
+        <translation>Fin : %1</translation>
+    </message>
+    <message>
+        <source>Quit (q) at the moment to set the beginning</source>
+        <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s beginning opens it</extracomment>
+        <translation>Quitter (q) à l&apos;instant à prendre comme début</translation>
+    </message>
+    <message>
+        <source>Quit (q) at the moment to set the end</source>
+        <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s end opens it</extracomment>
+        <translation>Quitter (q) à l&apos;instant à prendre comme fin</translation>
     </message>
 </context>
 <context>

@@ -2046,6 +2046,41 @@ Small button: opens the output file&apos;s folder</extracomment>
         <translation>Prévia</translation>
     </message>
     <message>
+        <source>Frames along the file</source>
+        <extracomment>The Trim page&apos;s strip of frames, for screen readers</extracomment>
+        <translation>Quadros ao longo do arquivo</translation>
+    </message>
+    <message>
+        <source>Moment of the file</source>
+        <extracomment>The Trim page&apos;s slider over the file&apos;s length, for screen readers</extracomment>
+        <translation>Momento do arquivo</translation>
+    </message>
+    <message>
+        <source>Set as Beginning</source>
+        <extracomment>Trim page: the moment the slider shows becomes the range&apos;s beginning</extracomment>
+        <translation>Definir como início</translation>
+    </message>
+    <message>
+        <source>Set as End</source>
+        <extracomment>Trim page: the moment the slider shows becomes the range&apos;s end</extracomment>
+        <translation>Definir como fim</translation>
+    </message>
+    <message>
+        <source>No frames to show: this file has no video.</source>
+        <extracomment>The Trim page, in place of its strip of frames, for a file without pictures</extracomment>
+        <translation>Nenhum quadro para mostrar: este arquivo não tem vídeo.</translation>
+    </message>
+    <message>
+        <source>No frames to show: the file&apos;s length is unknown.</source>
+        <extracomment>The Trim page, in place of its strip of frames</extracomment>
+        <translation>Nenhum quadro para mostrar: a duração do arquivo é desconhecida.</translation>
+    </message>
+    <message>
+        <source>Frame at %1</source>
+        <extracomment>The Trim page&apos;s picture of the moment the slider shows; %1 is its time (hh:mm:ss)</extracomment>
+        <translation>Quadro em %1</translation>
+    </message>
+    <message>
         <source>Convert Again</source>
         <extracomment>Button of a file whose conversion failed or was aborted: it waits to be converted again</extracomment>
         <translation>Converter de novo</translation>
@@ -2757,6 +2792,26 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
         <source>quality value %1</source>
         <extracomment>Under a converted file&apos;s progress bar, after its SSIM; %1 is the encoder&apos;s value a quality search chose</extracomment>
         <translation>valor de qualidade %1</translation>
+    </message>
+    <message>
+        <source>Beginning: %1</source>
+        <extracomment>Under the Trim page&apos;s first picture; %1 is the range&apos;s beginning (hh:mm:ss)</extracomment>
+        <translation>Início: %1</translation>
+    </message>
+    <message>
+        <source>End: %1</source>
+        <extracomment>Under the Trim page&apos;s second picture; %1 is the range&apos;s end (hh:mm:ss)</extracomment>
+        <translation>Fim: %1</translation>
+    </message>
+    <message>
+        <source>Quit (q) at the moment to set the beginning</source>
+        <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s beginning opens it</extracomment>
+        <translation>Saia (q) no momento que será o início</translation>
+    </message>
+    <message>
+        <source>Quit (q) at the moment to set the end</source>
+        <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s end opens it</extracomment>
+        <translation>Saia (q) no momento que será o fim</translation>
     </message>
 </context>
 <context>
