@@ -494,8 +494,12 @@ std::optional<JobOutcome> ConversionJob::claimOutput()
         m_context->releaseAhead(identity, this);
     const bool taken = m_outputIsFile
                        && (m_context->outputInUse(identity, this) || (!held && !m_outputLock.tryLock(identity)));
-    if (taken)
+    if (taken) {
+        // Told to number, a file another run is making is as good as there: the next free name.
+        if (m_context->existingOutput(this, m_outputFilename).action == ExistingOutputAnswer::Action::AddNumber)
+            return takeNumberedOutput();
         return refuse(JobOutcome::Cause::OutputInUse);
+    }
     if (!m_outputFilename.isEmpty() && QFileInfo::exists(m_outputFilename)) {
         // Made since it was prepared for: the entry noted ahead would answer for a file it never
         // saw. The lock stays, as the start has it.

@@ -220,9 +220,20 @@ private slots:
 
     // Two programs racing for numbered names of one output: both finish, each its own name, and
     // neither overwrote the other or the old file.
+    void twoProgramsNumberApart_data()
+    {
+        QTest::addColumn<bool>("oldThere");
+        QTest::addColumn<QStringList>("made");
+        QTest::newRow("an old output there") << true << QStringList{S("paced_a (1).mkv"), S("paced_a (2).mkv")};
+        // The one that comes second finds the name being written: as good as there.
+        QTest::newRow("none there") << false << QStringList{S("paced_a (1).mkv"), S("paced_a.mkv")};
+    }
     void twoProgramsNumberApart()
     {
-        QVERIFY(TestEnv::writeAll(work(S("paced_a.mkv")), kOld));
+        QFETCH(bool, oldThere);
+        QFETCH(QStringList, made);
+        if (oldThere)
+            QVERIFY(TestEnv::writeAll(work(S("paced_a.mkv")), kOld));
         QProcess first, second;
         for (QProcess *p : {&first, &second}) {
             ProcessWatch::prepareHeadless(*p, m_sandbox->workDir());
@@ -232,10 +243,15 @@ private slots:
             QVERIFY(p->waitForFinished(kWait));
         const QString err = QString::fromUtf8(first.readAllStandardError() + "\n----\n" + second.readAllStandardError());
         QVERIFY2(first.exitCode() == 0 && second.exitCode() == 0, qPrintable(err));
-        QCOMPARE(outputs(), (QStringList{S("paced_a (1).mkv"), S("paced_a (2).mkv"), S("paced_a.mkv")}));
-        QCOMPARE(TestEnv::readAll(work(S("paced_a.mkv"))), kOld);
-        for (const char *name : {"paced_a (1).mkv", "paced_a (2).mkv"}) {
-            const double seconds = TestEnv::probeDuration(work(S(name)));
+        QStringList all = made;
+        if (oldThere) {
+            all << S("paced_a.mkv");
+            QCOMPARE(TestEnv::readAll(work(S("paced_a.mkv"))), kOld);
+        }
+        all.sort();
+        QCOMPARE(outputs(), all);
+        for (const QString &name : made) {
+            const double seconds = TestEnv::probeDuration(work(name));
             QVERIFY2(qAbs(seconds - 2.0) < 0.2, qPrintable(QString::number(seconds) + u'\n' + err));
         }
     }
