@@ -15,6 +15,7 @@
 
 #include <memory>
 
+struct EncoderList;
 class QAction;
 class QLabel;
 class QMenu;
@@ -60,6 +61,8 @@ public:
     void OutputFolder1Click();
     void PresetManager1Click();
     void PrintEncodersClick();
+    // The encoders listing for the preset form, when it has come whole; else nothing.
+    const EncoderList *choiceListing() const;
     void About1Click();
     // The short help page (F1): the placeholders a preset's command may hold, and the menu.
     void Help1Click();
