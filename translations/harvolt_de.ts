@@ -43,16 +43,6 @@
         <translation>Ausgabedatei belassen, eventuell unfertig : ein abgebrochener Lauf hatte begonnen, sie zu schreiben ; löschen Sie sie, um die Datei erneut zu konvertieren</translation>
     </message>
     <message>
-        <source>The duration is unknown, so the goal cannot be planned</source>
-        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
-        <translation>Die Dauer ist unbekannt, daher lässt sich das Ziel nicht planen</translation>
-    </message>
-    <message>
-        <source>The file has no video, and a quality goal measures pictures</source>
-        <extracomment>A file given --target-quality that has no video</extracomment>
-        <translation>Die Datei hat kein Video, und ein Qualitätsziel misst Bilder</translation>
-    </message>
-    <message>
         <source>Nothing to estimate: the stretch to convert is empty</source>
         <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
         <translation>Nichts zu schätzen: der zu konvertierende Abschnitt ist leer</translation>
@@ -578,6 +568,97 @@ JSON-Ausgabe:
   Eine unbekannte Zahl fehlt. Größen sind Bytes, Zeiten Sekunden.
 </translation>
     </message>
+    <message>
+        <source>Convert every video or audio file that appears below DIR (new subfolders too) with --preset, without a window, until stopped (SIGTERM, Ctrl-C): once it has settled (see --settle); names of files still coming (.part, .crdownload, .tmp, a trailing ~, hidden ones) wait for their final name. The files there at the start count too. A file is converted once, also across restarts; one that failed, again once it changes. Takes --preset, --output-dir, --jobs, --settle and the conversion&apos;s options, no FILEs.</source>
+        <extracomment>--help: --watch DIR</extracomment>
+        <translation>Jede Video- oder Audiodatei, die unter ORDNER erscheint (auch in neuen Unterordnern), ohne Fenster mit --preset konvertieren, bis das Programm beendet wird (SIGTERM, Strg+C): sobald sie sich gesetzt hat (siehe --settle); Namen noch ankommender Dateien (.part, .crdownload, .tmp, ein ~ am Ende, versteckte) warten auf ihren endgültigen Namen. Die beim Start vorhandenen Dateien zählen auch. Eine Datei wird einmal konvertiert, auch über Neustarts hinweg; eine fehlgeschlagene erneut, sobald sie sich ändert. Nimmt --preset, --output-dir, --jobs, --settle und die Optionen der Konvertierung, keine DATEIen.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <comment>the folder watched</comment>
+        <extracomment>--help: the value of --watch, named in its description: the folder watched</extracomment>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>With --watch: a file is converted once its size and modification time have not changed for SECONDS (default 10) and no process of this user has it open for writing.</source>
+        <extracomment>--help: --settle SECONDS</extracomment>
+        <translation>Mit --watch: eine Datei wird konvertiert, sobald sich ihre Größe und Änderungszeit SEKUNDEN lang (Vorgabe 10) nicht geändert haben und kein Prozess dieses Benutzers sie zum Schreiben geöffnet hat.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>--help: the value of --settle, named in its description</extracomment>
+        <translation>SEKUNDEN</translation>
+    </message>
+    <message>
+        <source>
+Watching a folder:
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       converts what arrives in ~/Camera into ~/Converted until stopped; its exit
+       status is 128 + the signal&apos;s number (143 for SIGTERM), 2 for a usage error
+       or a DIR that cannot be read. Outputs it makes are never converted again,
+       also below DIR. inotify tells it of new files; the whole folder is scanned
+       again every minute for what inotify misses (network file systems).
+       HARVOLT_WATCH_RESCAN_ONLY=1 leaves inotify out, HARVOLT_WATCH_RESCAN_SECONDS
+       sets the rescans&apos; pace. What became of each file is kept in
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</source>
+        <translation>
+Einen Ordner beobachten:
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       konvertiert, was in ~/Camera ankommt, nach ~/Converted, bis es beendet wird;
+       Rückgabewert 128 + die Nummer des Signals (143 bei SIGTERM), 2 bei einem
+       Aufruffehler oder einem ORDNER, der nicht lesbar ist. Seine Ausgaben werden
+       nie erneut konvertiert, auch unter ORDNER nicht. inotify meldet neue Dateien;
+       der ganze Ordner wird jede Minute erneut durchsucht, für das, was inotify
+       entgeht (Netzwerkdateisysteme). HARVOLT_WATCH_RESCAN_ONLY=1 lässt inotify weg,
+       HARVOLT_WATCH_RESCAN_SECONDS setzt den Takt der Durchsuchungen. Was aus jeder
+       Datei wurde, steht in
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</translation>
+    </message>
+    <message>
+        <source>Cannot watch &quot;%1&quot;: it is no folder that can be read</source>
+        <extracomment>%1 is the folder given to --watch</extracomment>
+        <translation>„%1“ kann nicht beobachtet werden: es ist kein lesbarer Ordner</translation>
+    </message>
+    <message>
+        <source>Watching %1 (files settle for %2 s)
+</source>
+        <extracomment>--watch has begun; %1 is the folder, %2 the settle time in seconds</extracomment>
+        <translation>Beobachte %1 (Dateien setzen sich %2 s lang)
+</translation>
+    </message>
+    <message>
+        <source>--watch and %1 cannot go together</source>
+        <extracomment>%1 is --convert or --list-presets</extracomment>
+        <translation>--watch und %1 gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>--watch wants a folder</source>
+        <translation>--watch braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert, not --watch</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 gehört zu --convert, nicht zu --watch</translation>
+    </message>
+    <message>
+        <source>--settle wants seconds above 0, at most %1, not &quot;%2&quot;</source>
+        <extracomment>%1 is the largest number of seconds allowed, %2 what was given</extracomment>
+        <translation>--settle braucht Sekunden über 0, höchstens %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--watch takes no FILEs: it converts what appears in its folder</source>
+        <translation>--watch nimmt keine DATEIen: es konvertiert, was in seinem Ordner erscheint</translation>
+    </message>
+    <message>
+        <source>--watch needs --preset TITLE</source>
+        <translation>--watch braucht --preset TITEL</translation>
+    </message>
+    <message>
+        <source>--settle goes with --watch</source>
+        <translation>--settle gehört zu --watch</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -821,6 +902,11 @@ JSON-Ausgabe:
         <source>This command writes neither video nor audio.</source>
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Dieser Befehl schreibt weder Video noch Audio.</translation>
+    </message>
+    <message>
+        <source>The length of this file is not known, and a quality is searched for on samples spread over a known length.</source>
+        <extracomment>A quality goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>Die Länge dieser Datei ist nicht bekannt, und eine Qualität wird an Proben gesucht, die über eine bekannte Länge verteilt sind.</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1391,276 @@ JSON-Ausgabe:
     </message>
 </context>
 <context>
+    <name>PresetChoices_Frm</name>
+    <message>
+        <source>New Preset From Choices</source>
+        <extracomment>The title of the form that makes a preset from choices</extracomment>
+        <translation>Neue Voreinstellung aus Auswahl</translation>
+    </message>
+    <message>
+        <source>My preset</source>
+        <extracomment>The title a preset made from choices starts with</extracomment>
+        <translation>Meine Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Copy (no re-encoding)</source>
+        <translation>Kopieren (ohne Neukodierung)</translation>
+    </message>
+    <message>
+        <source>None (no video)</source>
+        <translation>Keins (kein Video)</translation>
+    </message>
+    <message>
+        <source>Best (archive)</source>
+        <extracomment>A quality level: the encoder&apos;s value for the best picture the form offers</extracomment>
+        <translation>Beste (Archiv)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Good (the encoder&apos;s default)</source>
+        <extracomment>A quality level: the encoder&apos;s own default</extracomment>
+        <translation>Gut (Vorgabe des Encoders)</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>A size goal</source>
+        <extracomment>A quality choice: the job finds the quality value that gives a file of the size below</extracomment>
+        <translation>Ein Größenziel</translation>
+    </message>
+    <message>
+        <source>A quality goal</source>
+        <extracomment>A quality choice: the job finds the quality value that reaches the level below</extracomment>
+        <translation>Ein Qualitätsziel</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <extracomment>After the size goal&apos;s number: megabytes</extracomment>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Visually lossless</source>
+        <translation>Visuell verlustfrei</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <extracomment>The picture&apos;s size: as the input has it
+----------
+The frame rate: as the input has it
+----------
+The sound&apos;s channels: as the input has them</extracomment>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>Every frame a key frame (for editing)</source>
+        <extracomment>A check box: every frame is a key frame, for editing programs</extracomment>
+        <translation>Jedes Bild ein Schlüsselbild (für den Schnitt)</translation>
+    </message>
+    <message>
+        <source>None (no sound)</source>
+        <translation>Keins (kein Ton)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>The first track</source>
+        <translation>Die erste Spur</translation>
+    </message>
+    <message>
+        <source>Every track</source>
+        <translation>Alle Spuren</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Subtitles: left out of the output</extracomment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Subtitles: copied as they are</extracomment>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Convert to the container&apos;s text subtitles</source>
+        <extracomment>Subtitles: converted to the text subtitles the container takes</extracomment>
+        <translation>In die Textuntertitel des Containers umwandeln</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Button: tries the command on a short clip and keeps the preset when it works</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <extracomment>Labels of the form&apos;s rows</extracomment>
+        <translation>Titel :</translation>
+    </message>
+    <message>
+        <source>Container :</source>
+        <translation>Container :</translation>
+    </message>
+    <message>
+        <source>Video :</source>
+        <translation>Video :</translation>
+    </message>
+    <message>
+        <source>Quality :</source>
+        <translation>Qualität :</translation>
+    </message>
+    <message>
+        <source>Goal :</source>
+        <translation>Ziel :</translation>
+    </message>
+    <message>
+        <source>Picture height :</source>
+        <translation>Bildhöhe :</translation>
+    </message>
+    <message>
+        <source>Frame rate :</source>
+        <translation>Bildrate :</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <translation>Audio :</translation>
+    </message>
+    <message>
+        <source>Bitrate or quality :</source>
+        <translation>Bitrate oder Qualität :</translation>
+    </message>
+    <message>
+        <source>Channels :</source>
+        <translation>Kanäle :</translation>
+    </message>
+    <message>
+        <source>Audio tracks :</source>
+        <translation>Tonspuren :</translation>
+    </message>
+    <message>
+        <source>Subtitles :</source>
+        <translation>Untertitel :</translation>
+    </message>
+    <message>
+        <source>Output name :</source>
+        <extracomment>The word the output&apos;s name starts with, before the input&apos;s name</extracomment>
+        <translation>Ausgabename :</translation>
+    </message>
+    <message>
+        <source>Command (written from the choices; an edit makes it your own) :</source>
+        <extracomment>Over the command the choices write; the user may still edit it</extracomment>
+        <translation>Befehl (aus der Auswahl geschrieben; eine Änderung macht ihn zu Ihrem eigenen) :</translation>
+    </message>
+    <message>
+        <source>The encoder&apos;s own</source>
+        <extracomment>The sound&apos;s bitrate: what the encoder uses when told nothing</extracomment>
+        <translation>Die des Encoders</translation>
+    </message>
+    <message>
+        <source>Variable, quality %1</source>
+        <extracomment>A variable bitrate&apos;s quality value (-q:a); %1 the number</extracomment>
+        <translation>Variabel, Qualität %1</translation>
+    </message>
+    <message>
+        <source>Trying the command on a short clip...</source>
+        <extracomment>While the command is tried on a clip of one second</extracomment>
+        <translation>Der Befehl wird an einem kurzen Clip erprobt...</translation>
+    </message>
+    <message>
+        <source>This command does not work with this ffmpeg, so the preset was not saved.
+
+ffmpeg says: %1</source>
+        <extracomment>The trial of a preset&apos;s command failed; %1 is ffmpeg&apos;s own reason</extracomment>
+        <translation>Dieser Befehl funktioniert mit diesem ffmpeg nicht, daher wurde die Voreinstellung nicht gespeichert.
+
+ffmpeg meldet: %1</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(nichts)</translation>
+    </message>
+    <message>
+        <source>The command could not be tried: the trial&apos;s clip could not be made (%1). The preset was not saved.</source>
+        <extracomment>The trial&apos;s clip could not be made; %1 why</extracomment>
+        <translation>Der Befehl konnte nicht erprobt werden: Der Probeclip ließ sich nicht erstellen (%1). Die Voreinstellung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no video: choose &quot;None&quot; for the video.</source>
+        <translation>Ein Audiocontainer enthält kein Video: Wählen Sie „Keins“ für das Video.</translation>
+    </message>
+    <message>
+        <source>Neither video nor sound would be written.</source>
+        <translation>Es würde weder Video noch Ton geschrieben.</translation>
+    </message>
+    <message>
+        <source>This container does not take video made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Dieser Container nimmt kein mit %1 erzeugtes Video auf.</translation>
+    </message>
+    <message>
+        <source>This container does not take sound made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Dieser Container nimmt keinen mit %1 erzeugten Ton auf.</translation>
+    </message>
+    <message>
+        <source>This container takes only a few formats, and a copied stream may be another: choose an encoder.</source>
+        <translation>Dieser Container nimmt nur wenige Formate auf, und ein kopierter Datenstrom kann ein anderes haben: Wählen Sie einen Encoder.</translation>
+    </message>
+    <message>
+        <source>A copied stream cannot change its picture size, frame rate, key frames or channels.</source>
+        <translation>Ein kopierter Datenstrom kann Bildgröße, Bildrate, Schlüsselbilder oder Kanäle nicht ändern.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no subtitles.</source>
+        <translation>Ein Audiocontainer enthält keine Untertitel.</translation>
+    </message>
+    <message>
+        <source>This container takes only its own text subtitles (MP4 and MOV: mov_text; WebM: WebVTT), so subtitles such as ASS cannot be copied into it: convert them.</source>
+        <translation>Dieser Container nimmt nur seine eigenen Textuntertitel auf (MP4 und MOV: mov_text; WebM: WebVTT), daher lassen sich Untertitel wie ASS nicht hineinkopieren: Wandeln Sie sie um.</translation>
+    </message>
+    <message>
+        <source>MKV takes every kind of subtitles: copy them.</source>
+        <translation>MKV nimmt jede Art von Untertiteln auf: Kopieren Sie sie.</translation>
+    </message>
+    <message>
+        <source>The output name takes letters, digits, &quot;-&quot; and &quot;_&quot; only.</source>
+        <translation>Der Ausgabename darf nur Buchstaben, Ziffern, „-“ und „_“ enthalten.</translation>
+    </message>
+    <message>
+        <source>A goal needs an encoder: a copy keeps its size and quality.</source>
+        <translation>Ein Ziel braucht einen Encoder: Eine Kopie behält ihre Größe und Qualität.</translation>
+    </message>
+    <message>
+        <source>A size goal cannot be reached with lossless sound.</source>
+        <translation>Ein Größenziel ist mit verlustfreiem Ton nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>A quality goal is for video: this preset writes sound only.</source>
+        <translation>Ein Qualitätsziel gilt dem Video: Diese Voreinstellung schreibt nur Ton.</translation>
+    </message>
+    <message>
+        <source>The goal cannot be reached with these choices.</source>
+        <translation>Das Ziel ist mit dieser Auswahl nicht erreichbar.</translation>
+    </message>
+</context>
+<context>
     <name>PresetStore</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -1315,6 +1671,13 @@ JSON-Ausgabe:
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTrial</name>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>ffmpeg konnte nicht gestartet werden</translation>
     </message>
 </context>
 <context>
@@ -2391,6 +2754,11 @@ Mit diesem Befehl konvertieren?</numerusform>
         <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
         <translation>Jede Ausgabe prüfen</translation>
     </message>
+    <message>
+        <source>Watch Folder...</source>
+        <extracomment>Menu item: opens the list of folders whose new files are converted on their own</extracomment>
+        <translation>Ordner beobachten...</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -2474,6 +2842,11 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
         <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
         <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
         <translation>Nichts gespeichert: Diese Felder gehören zu keiner Voreinstellung der Liste (keine war ausgewählt, oder sie wurde entfernt). Wählen Sie eine Voreinstellung und bearbeiten Sie sie dann.</translation>
+    </message>
+    <message>
+        <source>New From Choices...</source>
+        <extracomment>Button: makes a preset from choices (container, encoders, quality...) instead of a typed command</extracomment>
+        <translation>Neu aus Auswahl...</translation>
     </message>
 </context>
 <context>
@@ -2606,6 +2979,100 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
         <source>Quit (q) at the moment to set the end</source>
         <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s end opens it</extracomment>
         <translation>Beenden (q) im Moment, der das Ende sein soll</translation>
+    </message>
+</context>
+<context>
+    <name>WatchFolders_Frm</name>
+    <message>
+        <source>Watch Folders</source>
+        <extracomment>The title of the window that Menu → Watch Folder... opens</extracomment>
+        <translation>Beobachtete Ordner</translation>
+    </message>
+    <message>
+        <source>While the window is open, the video and audio files that arrive in these folders are converted on their own, once they are complete.</source>
+        <extracomment>Above the list of watched folders</extracomment>
+        <translation>Solange das Fenster offen ist, werden die Video- und Audiodateien, die in diese Ordner kommen, von selbst konvertiert, sobald sie vollständig sind.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>Columns of the list of watched folders: the folder, the preset its files get, where their outputs go</extracomment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Folder :</source>
+        <extracomment>A label before the folder to watch</extracomment>
+        <translation>Ordner :</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <extracomment>Button: opens a folder chooser</extracomment>
+        <translation>Wählen...</translation>
+    </message>
+    <message>
+        <source>Preset :</source>
+        <extracomment>A label before the list of presets</extracomment>
+        <translation>Voreinstellung :</translation>
+    </message>
+    <message>
+        <source>Output folder :</source>
+        <extracomment>A label before the folder the outputs go to</extracomment>
+        <translation>Ausgabeordner :</translation>
+    </message>
+    <message>
+        <source>As Output Folder... says</source>
+        <extracomment>Shown in the empty output folder field</extracomment>
+        <translation>Wie Ausgabeordner... sagt</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button: adds the folder, preset and output folder above to the list</extracomment>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button: removes the selected folder from the list</extracomment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button: closes the window</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no folder: choose the folder to watch.</source>
+        <extracomment>%1 is what was typed or chosen as the folder to watch</extracomment>
+        <translation>„%1“ ist kein Ordner: wählen Sie den zu beobachtenden Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is watched already: remove it first to change its preset or output folder.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>%1 wird schon beobachtet: entfernen Sie ihn erst, um seine Voreinstellung oder seinen Ausgabeordner zu ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchRunner</name>
+    <message>
+        <source>inotify is not available (%1): new files are found by the rescans alone</source>
+        <extracomment>--watch: %1 is the system&apos;s reason; the folder is then scanned every minute instead</extracomment>
+        <translation>inotify ist nicht verfügbar (%1): neue Dateien finden allein die erneuten Durchsuchungen</translation>
+    </message>
+    <message>
+        <source>no more inotify watches (fs.inotify.max_user_watches): the files of %1 are found by the rescans alone</source>
+        <extracomment>--watch: %1 is a folder&apos;s path; keep fs.inotify.max_user_watches as it is</extracomment>
+        <translation>keine inotify-Überwachungen mehr (fs.inotify.max_user_watches): die Dateien von %1 finden allein die erneuten Durchsuchungen</translation>
+    </message>
+    <message>
+        <source>cannot note what became of %1</source>
+        <extracomment>--watch: %1 is a file&apos;s path and the system&apos;s reason after &quot; : &quot;</extracomment>
+        <translation>kann nicht festhalten, was aus %1 wurde</translation>
     </message>
 </context>
 <context>

@@ -43,16 +43,6 @@
         <translation>Se conserva el archivo de salida, quizá sin terminar : una ejecución interrumpida había empezado a escribirlo; elimínelo para volver a convertir el archivo</translation>
     </message>
     <message>
-        <source>The duration is unknown, so the goal cannot be planned</source>
-        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
-        <translation>La duración es desconocida, así que el objetivo no se puede planificar</translation>
-    </message>
-    <message>
-        <source>The file has no video, and a quality goal measures pictures</source>
-        <extracomment>A file given --target-quality that has no video</extracomment>
-        <translation>El archivo no tiene vídeo, y un objetivo de calidad mide imágenes</translation>
-    </message>
-    <message>
         <source>Nothing to estimate: the stretch to convert is empty</source>
         <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
         <translation>Nada que estimar: el tramo a convertir está vacío</translation>
@@ -574,6 +564,97 @@ Salida JSON:
   Una cifra desconocida se omite. Tamaños en bytes, tiempos en segundos.
 </translation>
     </message>
+    <message>
+        <source>Convert every video or audio file that appears below DIR (new subfolders too) with --preset, without a window, until stopped (SIGTERM, Ctrl-C): once it has settled (see --settle); names of files still coming (.part, .crdownload, .tmp, a trailing ~, hidden ones) wait for their final name. The files there at the start count too. A file is converted once, also across restarts; one that failed, again once it changes. Takes --preset, --output-dir, --jobs, --settle and the conversion&apos;s options, no FILEs.</source>
+        <extracomment>--help: --watch DIR</extracomment>
+        <translation>Convertir sin ventana con --preset cada archivo de vídeo o audio que aparezca bajo DIR (también en subcarpetas nuevas), hasta que se detenga (SIGTERM, Ctrl-C): una vez asentado (véase --settle); los nombres de archivos que aún llegan (.part, .crdownload, .tmp, un ~ final, ocultos) esperan su nombre definitivo. Los archivos presentes al inicio cuentan también. Un archivo se convierte una vez, también entre reinicios; uno que falló, de nuevo en cuanto cambia. Admite --preset, --output-dir, --jobs, --settle y las opciones de la conversión, ningún ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <comment>the folder watched</comment>
+        <extracomment>--help: the value of --watch, named in its description: the folder watched</extracomment>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>With --watch: a file is converted once its size and modification time have not changed for SECONDS (default 10) and no process of this user has it open for writing.</source>
+        <extracomment>--help: --settle SECONDS</extracomment>
+        <translation>Con --watch: un archivo se convierte cuando su tamaño y su fecha de modificación no han cambiado durante SEGUNDOS (10 por defecto) y ningún proceso de este usuario lo tiene abierto para escritura.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>--help: the value of --settle, named in its description</extracomment>
+        <translation>SEGUNDOS</translation>
+    </message>
+    <message>
+        <source>
+Watching a folder:
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       converts what arrives in ~/Camera into ~/Converted until stopped; its exit
+       status is 128 + the signal&apos;s number (143 for SIGTERM), 2 for a usage error
+       or a DIR that cannot be read. Outputs it makes are never converted again,
+       also below DIR. inotify tells it of new files; the whole folder is scanned
+       again every minute for what inotify misses (network file systems).
+       HARVOLT_WATCH_RESCAN_ONLY=1 leaves inotify out, HARVOLT_WATCH_RESCAN_SECONDS
+       sets the rescans&apos; pace. What became of each file is kept in
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</source>
+        <translation>
+Vigilar una carpeta:
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       convierte lo que llega a ~/Camera en ~/Converted hasta que se detiene; su
+       código de salida es 128 + el número de la señal (143 con SIGTERM), 2 si hay
+       un error de uso o un DIR que no se puede leer. Sus salidas nunca se vuelven
+       a convertir, tampoco bajo DIR. inotify le avisa de los archivos nuevos; la
+       carpeta entera se recorre de nuevo cada minuto por lo que inotify no ve
+       (sistemas de archivos de red). HARVOLT_WATCH_RESCAN_ONLY=1 prescinde de
+       inotify, HARVOLT_WATCH_RESCAN_SECONDS fija el ritmo de los recorridos. Lo
+       ocurrido con cada archivo se guarda en
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</translation>
+    </message>
+    <message>
+        <source>Cannot watch &quot;%1&quot;: it is no folder that can be read</source>
+        <extracomment>%1 is the folder given to --watch</extracomment>
+        <translation>No se puede vigilar &quot;%1&quot;: no es una carpeta legible</translation>
+    </message>
+    <message>
+        <source>Watching %1 (files settle for %2 s)
+</source>
+        <extracomment>--watch has begun; %1 is the folder, %2 the settle time in seconds</extracomment>
+        <translation>Vigilando %1 (los archivos se asientan durante %2 s)
+</translation>
+    </message>
+    <message>
+        <source>--watch and %1 cannot go together</source>
+        <extracomment>%1 is --convert or --list-presets</extracomment>
+        <translation>--watch y %1 no pueden ir juntos</translation>
+    </message>
+    <message>
+        <source>--watch wants a folder</source>
+        <translation>--watch necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert, not --watch</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 va con --convert, no con --watch</translation>
+    </message>
+    <message>
+        <source>--settle wants seconds above 0, at most %1, not &quot;%2&quot;</source>
+        <extracomment>%1 is the largest number of seconds allowed, %2 what was given</extracomment>
+        <translation>--settle necesita segundos por encima de 0, como mucho %1, no &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--watch takes no FILEs: it converts what appears in its folder</source>
+        <translation>--watch no admite ARCHIVOs: convierte lo que aparece en su carpeta</translation>
+    </message>
+    <message>
+        <source>--watch needs --preset TITLE</source>
+        <translation>--watch necesita --preset TÍTULO</translation>
+    </message>
+    <message>
+        <source>--settle goes with --watch</source>
+        <translation>--settle va con --watch</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -817,6 +898,11 @@ Salida JSON:
         <source>This command writes neither video nor audio.</source>
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Este comando no escribe ni vídeo ni audio.</translation>
+    </message>
+    <message>
+        <source>The length of this file is not known, and a quality is searched for on samples spread over a known length.</source>
+        <extracomment>A quality goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>No se conoce la duración de este archivo, y una calidad se busca con muestras repartidas a lo largo de una duración conocida.</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1387,276 @@ Salida JSON:
     </message>
 </context>
 <context>
+    <name>PresetChoices_Frm</name>
+    <message>
+        <source>New Preset From Choices</source>
+        <extracomment>The title of the form that makes a preset from choices</extracomment>
+        <translation>Nuevo preajuste a partir de opciones</translation>
+    </message>
+    <message>
+        <source>My preset</source>
+        <extracomment>The title a preset made from choices starts with</extracomment>
+        <translation>Mi preajuste</translation>
+    </message>
+    <message>
+        <source>Copy (no re-encoding)</source>
+        <translation>Copiar (sin recodificar)</translation>
+    </message>
+    <message>
+        <source>None (no video)</source>
+        <translation>Ninguno (sin vídeo)</translation>
+    </message>
+    <message>
+        <source>Best (archive)</source>
+        <extracomment>A quality level: the encoder&apos;s value for the best picture the form offers</extracomment>
+        <translation>Mejor (archivo)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Good (the encoder&apos;s default)</source>
+        <extracomment>A quality level: the encoder&apos;s own default</extracomment>
+        <translation>Buena (la predeterminada del codificador)</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeña</translation>
+    </message>
+    <message>
+        <source>A size goal</source>
+        <extracomment>A quality choice: the job finds the quality value that gives a file of the size below</extracomment>
+        <translation>Un objetivo de tamaño</translation>
+    </message>
+    <message>
+        <source>A quality goal</source>
+        <extracomment>A quality choice: the job finds the quality value that reaches the level below</extracomment>
+        <translation>Un objetivo de calidad</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <extracomment>After the size goal&apos;s number: megabytes</extracomment>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Visually lossless</source>
+        <translation>Visualmente sin pérdidas</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <extracomment>The picture&apos;s size: as the input has it
+----------
+The frame rate: as the input has it
+----------
+The sound&apos;s channels: as the input has them</extracomment>
+        <translation>Mantener</translation>
+    </message>
+    <message>
+        <source>Every frame a key frame (for editing)</source>
+        <extracomment>A check box: every frame is a key frame, for editing programs</extracomment>
+        <translation>Cada fotograma un fotograma clave (para edición)</translation>
+    </message>
+    <message>
+        <source>None (no sound)</source>
+        <translation>Ninguno (sin sonido)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>The first track</source>
+        <translation>La primera pista</translation>
+    </message>
+    <message>
+        <source>Every track</source>
+        <translation>Todas las pistas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Subtitles: left out of the output</extracomment>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Subtitles: copied as they are</extracomment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Convert to the container&apos;s text subtitles</source>
+        <extracomment>Subtitles: converted to the text subtitles the container takes</extracomment>
+        <translation>Convertir a los subtítulos de texto del contenedor</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Button: tries the command on a short clip and keeps the preset when it works</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <extracomment>Labels of the form&apos;s rows</extracomment>
+        <translation>Título :</translation>
+    </message>
+    <message>
+        <source>Container :</source>
+        <translation>Contenedor :</translation>
+    </message>
+    <message>
+        <source>Video :</source>
+        <translation>Vídeo :</translation>
+    </message>
+    <message>
+        <source>Quality :</source>
+        <translation>Calidad :</translation>
+    </message>
+    <message>
+        <source>Goal :</source>
+        <translation>Objetivo :</translation>
+    </message>
+    <message>
+        <source>Picture height :</source>
+        <translation>Altura de la imagen :</translation>
+    </message>
+    <message>
+        <source>Frame rate :</source>
+        <translation>Velocidad de fotogramas :</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <translation>Audio :</translation>
+    </message>
+    <message>
+        <source>Bitrate or quality :</source>
+        <translation>Tasa de bits o calidad :</translation>
+    </message>
+    <message>
+        <source>Channels :</source>
+        <translation>Canales :</translation>
+    </message>
+    <message>
+        <source>Audio tracks :</source>
+        <translation>Pistas de audio :</translation>
+    </message>
+    <message>
+        <source>Subtitles :</source>
+        <translation>Subtítulos :</translation>
+    </message>
+    <message>
+        <source>Output name :</source>
+        <extracomment>The word the output&apos;s name starts with, before the input&apos;s name</extracomment>
+        <translation>Nombre de salida :</translation>
+    </message>
+    <message>
+        <source>Command (written from the choices; an edit makes it your own) :</source>
+        <extracomment>Over the command the choices write; the user may still edit it</extracomment>
+        <translation>Comando (escrito a partir de las opciones; una edición lo hace suyo) :</translation>
+    </message>
+    <message>
+        <source>The encoder&apos;s own</source>
+        <extracomment>The sound&apos;s bitrate: what the encoder uses when told nothing</extracomment>
+        <translation>La del codificador</translation>
+    </message>
+    <message>
+        <source>Variable, quality %1</source>
+        <extracomment>A variable bitrate&apos;s quality value (-q:a); %1 the number</extracomment>
+        <translation>Variable, calidad %1</translation>
+    </message>
+    <message>
+        <source>Trying the command on a short clip...</source>
+        <extracomment>While the command is tried on a clip of one second</extracomment>
+        <translation>Probando el comando con un clip corto...</translation>
+    </message>
+    <message>
+        <source>This command does not work with this ffmpeg, so the preset was not saved.
+
+ffmpeg says: %1</source>
+        <extracomment>The trial of a preset&apos;s command failed; %1 is ffmpeg&apos;s own reason</extracomment>
+        <translation>Este comando no funciona con este ffmpeg, así que el preajuste no se guardó.
+
+ffmpeg dice: %1</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(nada)</translation>
+    </message>
+    <message>
+        <source>The command could not be tried: the trial&apos;s clip could not be made (%1). The preset was not saved.</source>
+        <extracomment>The trial&apos;s clip could not be made; %1 why</extracomment>
+        <translation>No se pudo probar el comando: no se pudo crear el clip de prueba (%1). El preajuste no se guardó.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no video: choose &quot;None&quot; for the video.</source>
+        <translation>Un contenedor de audio no lleva vídeo: elija «Ninguno» para el vídeo.</translation>
+    </message>
+    <message>
+        <source>Neither video nor sound would be written.</source>
+        <translation>No se escribiría ni vídeo ni sonido.</translation>
+    </message>
+    <message>
+        <source>This container does not take video made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Este contenedor no admite vídeo hecho con %1.</translation>
+    </message>
+    <message>
+        <source>This container does not take sound made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Este contenedor no admite sonido hecho con %1.</translation>
+    </message>
+    <message>
+        <source>This container takes only a few formats, and a copied stream may be another: choose an encoder.</source>
+        <translation>Este contenedor solo admite unos pocos formatos, y un flujo copiado puede tener otro: elija un codificador.</translation>
+    </message>
+    <message>
+        <source>A copied stream cannot change its picture size, frame rate, key frames or channels.</source>
+        <translation>Un flujo copiado no puede cambiar el tamaño de la imagen, la velocidad de fotogramas, los fotogramas clave ni los canales.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no subtitles.</source>
+        <translation>Un contenedor de audio no lleva subtítulos.</translation>
+    </message>
+    <message>
+        <source>This container takes only its own text subtitles (MP4 and MOV: mov_text; WebM: WebVTT), so subtitles such as ASS cannot be copied into it: convert them.</source>
+        <translation>Este contenedor solo admite sus propios subtítulos de texto (MP4 y MOV: mov_text; WebM: WebVTT), así que subtítulos como ASS no se pueden copiar en él: conviértalos.</translation>
+    </message>
+    <message>
+        <source>MKV takes every kind of subtitles: copy them.</source>
+        <translation>MKV admite cualquier tipo de subtítulos: cópielos.</translation>
+    </message>
+    <message>
+        <source>The output name takes letters, digits, &quot;-&quot; and &quot;_&quot; only.</source>
+        <translation>El nombre de salida solo admite letras, cifras, «-» y «_».</translation>
+    </message>
+    <message>
+        <source>A goal needs an encoder: a copy keeps its size and quality.</source>
+        <translation>Un objetivo necesita un codificador: una copia mantiene su tamaño y su calidad.</translation>
+    </message>
+    <message>
+        <source>A size goal cannot be reached with lossless sound.</source>
+        <translation>Un objetivo de tamaño no se puede alcanzar con sonido sin pérdidas.</translation>
+    </message>
+    <message>
+        <source>A quality goal is for video: this preset writes sound only.</source>
+        <translation>Un objetivo de calidad es para el vídeo: este preajuste solo escribe sonido.</translation>
+    </message>
+    <message>
+        <source>The goal cannot be reached with these choices.</source>
+        <translation>El objetivo no se puede alcanzar con estas opciones.</translation>
+    </message>
+</context>
+<context>
     <name>PresetStore</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -1311,6 +1667,13 @@ Salida JSON:
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>No se puede leer el archivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTrial</name>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>No se pudo iniciar ffmpeg</translation>
     </message>
 </context>
 <context>
@@ -2387,6 +2750,11 @@ Convert them with it?</source>
         <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
         <translation>Comprobar cada salida</translation>
     </message>
+    <message>
+        <source>Watch Folder...</source>
+        <extracomment>Menu item: opens the list of folders whose new files are converted on their own</extracomment>
+        <translation>Vigilar carpeta...</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -2470,6 +2838,11 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
         <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
         <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
         <translation>No se ha guardado nada: estos campos no pertenecen a ningún perfil de la lista (no había ninguno seleccionado, o se ha eliminado). Seleccione un perfil y luego edítelo.</translation>
+    </message>
+    <message>
+        <source>New From Choices...</source>
+        <extracomment>Button: makes a preset from choices (container, encoders, quality...) instead of a typed command</extracomment>
+        <translation>Nuevo a partir de opciones...</translation>
     </message>
 </context>
 <context>
@@ -2602,6 +2975,100 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
         <source>Quit (q) at the moment to set the end</source>
         <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s end opens it</extracomment>
         <translation>Salir (q) en el momento que será el final</translation>
+    </message>
+</context>
+<context>
+    <name>WatchFolders_Frm</name>
+    <message>
+        <source>Watch Folders</source>
+        <extracomment>The title of the window that Menu → Watch Folder... opens</extracomment>
+        <translation>Carpetas vigiladas</translation>
+    </message>
+    <message>
+        <source>While the window is open, the video and audio files that arrive in these folders are converted on their own, once they are complete.</source>
+        <extracomment>Above the list of watched folders</extracomment>
+        <translation>Mientras la ventana está abierta, los archivos de vídeo y audio que llegan a estas carpetas se convierten solos, una vez completos.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>Columns of the list of watched folders: the folder, the preset its files get, where their outputs go</extracomment>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preajuste</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Folder :</source>
+        <extracomment>A label before the folder to watch</extracomment>
+        <translation>Carpeta :</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <extracomment>Button: opens a folder chooser</extracomment>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <source>Preset :</source>
+        <extracomment>A label before the list of presets</extracomment>
+        <translation>Preajuste :</translation>
+    </message>
+    <message>
+        <source>Output folder :</source>
+        <extracomment>A label before the folder the outputs go to</extracomment>
+        <translation>Carpeta de salida :</translation>
+    </message>
+    <message>
+        <source>As Output Folder... says</source>
+        <extracomment>Shown in the empty output folder field</extracomment>
+        <translation>Como diga Carpeta de salida...</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button: adds the folder, preset and output folder above to the list</extracomment>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button: removes the selected folder from the list</extracomment>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button: closes the window</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no folder: choose the folder to watch.</source>
+        <extracomment>%1 is what was typed or chosen as the folder to watch</extracomment>
+        <translation>&quot;%1&quot; no es una carpeta: elija la carpeta que vigilar.</translation>
+    </message>
+    <message>
+        <source>%1 is watched already: remove it first to change its preset or output folder.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>%1 ya se vigila: quítela primero para cambiar su preajuste o su carpeta de salida.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchRunner</name>
+    <message>
+        <source>inotify is not available (%1): new files are found by the rescans alone</source>
+        <extracomment>--watch: %1 is the system&apos;s reason; the folder is then scanned every minute instead</extracomment>
+        <translation>inotify no está disponible (%1): solo los recorridos periódicos encuentran los archivos nuevos</translation>
+    </message>
+    <message>
+        <source>no more inotify watches (fs.inotify.max_user_watches): the files of %1 are found by the rescans alone</source>
+        <extracomment>--watch: %1 is a folder&apos;s path; keep fs.inotify.max_user_watches as it is</extracomment>
+        <translation>no quedan vigilancias de inotify (fs.inotify.max_user_watches): solo los recorridos periódicos encuentran los archivos de %1</translation>
+    </message>
+    <message>
+        <source>cannot note what became of %1</source>
+        <extracomment>--watch: %1 is a file&apos;s path and the system&apos;s reason after &quot; : &quot;</extracomment>
+        <translation>no se puede anotar qué fue de %1</translation>
     </message>
 </context>
 <context>

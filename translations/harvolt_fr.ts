@@ -43,16 +43,6 @@
         <translation>Fichier de sortie laissé en place, peut-être inachevé : une exécution interrompue avait commencé à l&apos;écrire ; supprimez-le pour convertir à nouveau le fichier</translation>
     </message>
     <message>
-        <source>The duration is unknown, so the goal cannot be planned</source>
-        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
-        <translation>La durée est inconnue, l&apos;objectif ne peut donc pas être planifié</translation>
-    </message>
-    <message>
-        <source>The file has no video, and a quality goal measures pictures</source>
-        <extracomment>A file given --target-quality that has no video</extracomment>
-        <translation>Le fichier n&apos;a pas de vidéo, et un objectif de qualité mesure des images</translation>
-    </message>
-    <message>
         <source>Nothing to estimate: the stretch to convert is empty</source>
         <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
         <translation>Rien à estimer : la partie à convertir est vide</translation>
@@ -576,6 +566,97 @@ Sortie JSON:
   Un chiffre inconnu est omis. Tailles en octets, durées en secondes.
 </translation>
     </message>
+    <message>
+        <source>Convert every video or audio file that appears below DIR (new subfolders too) with --preset, without a window, until stopped (SIGTERM, Ctrl-C): once it has settled (see --settle); names of files still coming (.part, .crdownload, .tmp, a trailing ~, hidden ones) wait for their final name. The files there at the start count too. A file is converted once, also across restarts; one that failed, again once it changes. Takes --preset, --output-dir, --jobs, --settle and the conversion&apos;s options, no FILEs.</source>
+        <extracomment>--help: --watch DIR</extracomment>
+        <translation>Convertir sans fenêtre avec --preset chaque fichier vidéo ou audio qui apparaît sous RÉP (nouveaux sous-dossiers compris), jusqu&apos;à l&apos;arrêt (SIGTERM, Ctrl-C) : une fois stabilisé (voir --settle) ; les noms de fichiers encore en cours d&apos;arrivée (.part, .crdownload, .tmp, un ~ final, fichiers cachés) attendent leur nom définitif. Les fichiers présents au départ comptent aussi. Un fichier est converti une fois, même d&apos;un redémarrage à l&apos;autre ; un fichier en échec l&apos;est de nouveau dès qu&apos;il change. Prend --preset, --output-dir, --jobs, --settle et les options de conversion, aucun FICHIER.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <comment>the folder watched</comment>
+        <extracomment>--help: the value of --watch, named in its description: the folder watched</extracomment>
+        <translation>RÉP</translation>
+    </message>
+    <message>
+        <source>With --watch: a file is converted once its size and modification time have not changed for SECONDS (default 10) and no process of this user has it open for writing.</source>
+        <extracomment>--help: --settle SECONDS</extracomment>
+        <translation>Avec --watch : un fichier est converti quand sa taille et sa date de modification n&apos;ont pas changé depuis SECONDES (10 par défaut) et qu&apos;aucun processus de cet utilisateur ne l&apos;a ouvert en écriture.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>--help: the value of --settle, named in its description</extracomment>
+        <translation>SECONDES</translation>
+    </message>
+    <message>
+        <source>
+Watching a folder:
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       converts what arrives in ~/Camera into ~/Converted until stopped; its exit
+       status is 128 + the signal&apos;s number (143 for SIGTERM), 2 for a usage error
+       or a DIR that cannot be read. Outputs it makes are never converted again,
+       also below DIR. inotify tells it of new files; the whole folder is scanned
+       again every minute for what inotify misses (network file systems).
+       HARVOLT_WATCH_RESCAN_ONLY=1 leaves inotify out, HARVOLT_WATCH_RESCAN_SECONDS
+       sets the rescans&apos; pace. What became of each file is kept in
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</source>
+        <translation>
+Surveiller un dossier :
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       convertit ce qui arrive dans ~/Camera vers ~/Converted jusqu&apos;à l&apos;arrêt ; code
+       de sortie 128 + le numéro du signal (143 pour SIGTERM), 2 pour une erreur
+       d&apos;utilisation ou un RÉP illisible. Ses sorties ne sont jamais reconverties,
+       même sous RÉP. inotify signale les nouveaux fichiers ; tout le dossier est
+       reparcouru chaque minute pour ce qu&apos;inotify manque (systèmes de fichiers
+       réseau). HARVOLT_WATCH_RESCAN_ONLY=1 se passe d&apos;inotify,
+       HARVOLT_WATCH_RESCAN_SECONDS règle le rythme des parcours. Le sort de chaque
+       fichier est gardé dans
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</translation>
+    </message>
+    <message>
+        <source>Cannot watch &quot;%1&quot;: it is no folder that can be read</source>
+        <extracomment>%1 is the folder given to --watch</extracomment>
+        <translation>Impossible de surveiller « %1 » : ce n&apos;est pas un dossier lisible</translation>
+    </message>
+    <message>
+        <source>Watching %1 (files settle for %2 s)
+</source>
+        <extracomment>--watch has begun; %1 is the folder, %2 the settle time in seconds</extracomment>
+        <translation>Surveillance de %1 (stabilisation des fichiers : %2 s)
+</translation>
+    </message>
+    <message>
+        <source>--watch and %1 cannot go together</source>
+        <extracomment>%1 is --convert or --list-presets</extracomment>
+        <translation>--watch et %1 ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>--watch wants a folder</source>
+        <translation>--watch attend un dossier</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert, not --watch</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 va avec --convert, pas avec --watch</translation>
+    </message>
+    <message>
+        <source>--settle wants seconds above 0, at most %1, not &quot;%2&quot;</source>
+        <extracomment>%1 is the largest number of seconds allowed, %2 what was given</extracomment>
+        <translation>--settle attend des secondes au-dessus de 0, au plus %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>--watch takes no FILEs: it converts what appears in its folder</source>
+        <translation>--watch ne prend aucun FICHIER : il convertit ce qui apparaît dans son dossier</translation>
+    </message>
+    <message>
+        <source>--watch needs --preset TITLE</source>
+        <translation>--watch a besoin de --preset TITRE</translation>
+    </message>
+    <message>
+        <source>--settle goes with --watch</source>
+        <translation>--settle va avec --watch</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -819,6 +900,11 @@ Sortie JSON:
         <source>This command writes neither video nor audio.</source>
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Cette commande n&apos;écrit ni vidéo ni audio.</translation>
+    </message>
+    <message>
+        <source>The length of this file is not known, and a quality is searched for on samples spread over a known length.</source>
+        <extracomment>A quality goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>La durée de ce fichier est inconnue, et une qualité se cherche sur des échantillons répartis sur une durée connue.</translation>
     </message>
 </context>
 <context>
@@ -1303,6 +1389,276 @@ Sortie JSON:
     </message>
 </context>
 <context>
+    <name>PresetChoices_Frm</name>
+    <message>
+        <source>New Preset From Choices</source>
+        <extracomment>The title of the form that makes a preset from choices</extracomment>
+        <translation>Nouveau préréglage à partir de choix</translation>
+    </message>
+    <message>
+        <source>My preset</source>
+        <extracomment>The title a preset made from choices starts with</extracomment>
+        <translation>Mon préréglage</translation>
+    </message>
+    <message>
+        <source>Copy (no re-encoding)</source>
+        <translation>Copier (sans réencodage)</translation>
+    </message>
+    <message>
+        <source>None (no video)</source>
+        <translation>Aucune (pas de vidéo)</translation>
+    </message>
+    <message>
+        <source>Best (archive)</source>
+        <extracomment>A quality level: the encoder&apos;s value for the best picture the form offers</extracomment>
+        <translation>Meilleure (archive)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Good (the encoder&apos;s default)</source>
+        <extracomment>A quality level: the encoder&apos;s own default</extracomment>
+        <translation>Bonne (la valeur par défaut de l&apos;encodeur)</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>A size goal</source>
+        <extracomment>A quality choice: the job finds the quality value that gives a file of the size below</extracomment>
+        <translation>Un objectif de taille</translation>
+    </message>
+    <message>
+        <source>A quality goal</source>
+        <extracomment>A quality choice: the job finds the quality value that reaches the level below</extracomment>
+        <translation>Un objectif de qualité</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <extracomment>After the size goal&apos;s number: megabytes</extracomment>
+        <translation> Mo</translation>
+    </message>
+    <message>
+        <source>Visually lossless</source>
+        <translation>Visuellement sans perte</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <extracomment>The picture&apos;s size: as the input has it
+----------
+The frame rate: as the input has it
+----------
+The sound&apos;s channels: as the input has them</extracomment>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>Every frame a key frame (for editing)</source>
+        <extracomment>A check box: every frame is a key frame, for editing programs</extracomment>
+        <translation>Chaque image une image clé (pour le montage)</translation>
+    </message>
+    <message>
+        <source>None (no sound)</source>
+        <translation>Aucun (pas de son)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stéréo</translation>
+    </message>
+    <message>
+        <source>The first track</source>
+        <translation>La première piste</translation>
+    </message>
+    <message>
+        <source>Every track</source>
+        <translation>Toutes les pistes</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Subtitles: left out of the output</extracomment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Subtitles: copied as they are</extracomment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Convert to the container&apos;s text subtitles</source>
+        <extracomment>Subtitles: converted to the text subtitles the container takes</extracomment>
+        <translation>Convertir en sous-titres texte du conteneur</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Button: tries the command on a short clip and keeps the preset when it works</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <extracomment>Labels of the form&apos;s rows</extracomment>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Container :</source>
+        <translation>Conteneur :</translation>
+    </message>
+    <message>
+        <source>Video :</source>
+        <translation>Vidéo :</translation>
+    </message>
+    <message>
+        <source>Quality :</source>
+        <translation>Qualité :</translation>
+    </message>
+    <message>
+        <source>Goal :</source>
+        <translation>Objectif :</translation>
+    </message>
+    <message>
+        <source>Picture height :</source>
+        <translation>Hauteur de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Frame rate :</source>
+        <translation>Fréquence d&apos;images :</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <translation>Audio :</translation>
+    </message>
+    <message>
+        <source>Bitrate or quality :</source>
+        <translation>Débit ou qualité :</translation>
+    </message>
+    <message>
+        <source>Channels :</source>
+        <translation>Canaux :</translation>
+    </message>
+    <message>
+        <source>Audio tracks :</source>
+        <translation>Pistes audio :</translation>
+    </message>
+    <message>
+        <source>Subtitles :</source>
+        <translation>Sous-titres :</translation>
+    </message>
+    <message>
+        <source>Output name :</source>
+        <extracomment>The word the output&apos;s name starts with, before the input&apos;s name</extracomment>
+        <translation>Nom de sortie :</translation>
+    </message>
+    <message>
+        <source>Command (written from the choices; an edit makes it your own) :</source>
+        <extracomment>Over the command the choices write; the user may still edit it</extracomment>
+        <translation>Commande (écrite à partir des choix ; une modification en fait la vôtre) :</translation>
+    </message>
+    <message>
+        <source>The encoder&apos;s own</source>
+        <extracomment>The sound&apos;s bitrate: what the encoder uses when told nothing</extracomment>
+        <translation>Celui de l&apos;encodeur</translation>
+    </message>
+    <message>
+        <source>Variable, quality %1</source>
+        <extracomment>A variable bitrate&apos;s quality value (-q:a); %1 the number</extracomment>
+        <translation>Variable, qualité %1</translation>
+    </message>
+    <message>
+        <source>Trying the command on a short clip...</source>
+        <extracomment>While the command is tried on a clip of one second</extracomment>
+        <translation>Essai de la commande sur un court extrait...</translation>
+    </message>
+    <message>
+        <source>This command does not work with this ffmpeg, so the preset was not saved.
+
+ffmpeg says: %1</source>
+        <extracomment>The trial of a preset&apos;s command failed; %1 is ffmpeg&apos;s own reason</extracomment>
+        <translation>Cette commande ne fonctionne pas avec ce ffmpeg : le préréglage n&apos;a pas été enregistré.
+
+ffmpeg dit : %1</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(rien)</translation>
+    </message>
+    <message>
+        <source>The command could not be tried: the trial&apos;s clip could not be made (%1). The preset was not saved.</source>
+        <extracomment>The trial&apos;s clip could not be made; %1 why</extracomment>
+        <translation>La commande n&apos;a pas pu être essayée : l&apos;extrait d&apos;essai n&apos;a pas pu être créé (%1). Le préréglage n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no video: choose &quot;None&quot; for the video.</source>
+        <translation>Un conteneur audio ne contient pas de vidéo : choisissez « Aucune » pour la vidéo.</translation>
+    </message>
+    <message>
+        <source>Neither video nor sound would be written.</source>
+        <translation>Ni vidéo ni son ne seraient écrits.</translation>
+    </message>
+    <message>
+        <source>This container does not take video made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Ce conteneur n&apos;accepte pas la vidéo produite par %1.</translation>
+    </message>
+    <message>
+        <source>This container does not take sound made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Ce conteneur n&apos;accepte pas le son produit par %1.</translation>
+    </message>
+    <message>
+        <source>This container takes only a few formats, and a copied stream may be another: choose an encoder.</source>
+        <translation>Ce conteneur n&apos;accepte que quelques formats, et un flux copié peut en avoir un autre : choisissez un encodeur.</translation>
+    </message>
+    <message>
+        <source>A copied stream cannot change its picture size, frame rate, key frames or channels.</source>
+        <translation>Un flux copié ne peut changer ni la taille de l&apos;image, ni la fréquence d&apos;images, ni les images clés, ni les canaux.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no subtitles.</source>
+        <translation>Un conteneur audio ne contient pas de sous-titres.</translation>
+    </message>
+    <message>
+        <source>This container takes only its own text subtitles (MP4 and MOV: mov_text; WebM: WebVTT), so subtitles such as ASS cannot be copied into it: convert them.</source>
+        <translation>Ce conteneur n&apos;accepte que ses propres sous-titres texte (MP4 et MOV : mov_text ; WebM : WebVTT), des sous-titres comme ASS ne peuvent donc pas y être copiés : convertissez-les.</translation>
+    </message>
+    <message>
+        <source>MKV takes every kind of subtitles: copy them.</source>
+        <translation>MKV accepte tous les types de sous-titres : copiez-les.</translation>
+    </message>
+    <message>
+        <source>The output name takes letters, digits, &quot;-&quot; and &quot;_&quot; only.</source>
+        <translation>Le nom de sortie ne prend que des lettres, des chiffres, « - » et « _ ».</translation>
+    </message>
+    <message>
+        <source>A goal needs an encoder: a copy keeps its size and quality.</source>
+        <translation>Un objectif demande un encodeur : une copie garde sa taille et sa qualité.</translation>
+    </message>
+    <message>
+        <source>A size goal cannot be reached with lossless sound.</source>
+        <translation>Un objectif de taille ne peut pas être atteint avec un son sans perte.</translation>
+    </message>
+    <message>
+        <source>A quality goal is for video: this preset writes sound only.</source>
+        <translation>Un objectif de qualité concerne la vidéo : ce préréglage n&apos;écrit que du son.</translation>
+    </message>
+    <message>
+        <source>The goal cannot be reached with these choices.</source>
+        <translation>L&apos;objectif ne peut pas être atteint avec ces choix.</translation>
+    </message>
+</context>
+<context>
     <name>PresetStore</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -1313,6 +1669,13 @@ Sortie JSON:
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Impossible de lire le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTrial</name>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>ffmpeg n&apos;a pas pu être démarré</translation>
     </message>
 </context>
 <context>
@@ -2389,6 +2752,11 @@ Les convertir avec elle ?</numerusform>
         <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
         <translation>Vérifier chaque sortie</translation>
     </message>
+    <message>
+        <source>Watch Folder...</source>
+        <extracomment>Menu item: opens the list of folders whose new files are converted on their own</extracomment>
+        <translation>Surveiller un dossier...</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -2472,6 +2840,11 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
         <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
         <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
         <translation>Rien n’a été enregistré : ces champs n’appartiennent à aucun préréglage de la liste (aucun n’était sélectionné, ou il a été supprimé). Sélectionnez un préréglage, puis modifiez-le.</translation>
+    </message>
+    <message>
+        <source>New From Choices...</source>
+        <extracomment>Button: makes a preset from choices (container, encoders, quality...) instead of a typed command</extracomment>
+        <translation>Nouveau à partir de choix...</translation>
     </message>
 </context>
 <context>
@@ -2604,6 +2977,100 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
         <source>Quit (q) at the moment to set the end</source>
         <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s end opens it</extracomment>
         <translation>Quitter (q) à l&apos;instant à prendre comme fin</translation>
+    </message>
+</context>
+<context>
+    <name>WatchFolders_Frm</name>
+    <message>
+        <source>Watch Folders</source>
+        <extracomment>The title of the window that Menu → Watch Folder... opens</extracomment>
+        <translation>Dossiers surveillés</translation>
+    </message>
+    <message>
+        <source>While the window is open, the video and audio files that arrive in these folders are converted on their own, once they are complete.</source>
+        <extracomment>Above the list of watched folders</extracomment>
+        <translation>Tant que la fenêtre est ouverte, les fichiers vidéo et audio qui arrivent dans ces dossiers sont convertis d&apos;eux-mêmes, une fois complets.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>Columns of the list of watched folders: the folder, the preset its files get, where their outputs go</extracomment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Folder :</source>
+        <extracomment>A label before the folder to watch</extracomment>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <extracomment>Button: opens a folder chooser</extracomment>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>Preset :</source>
+        <extracomment>A label before the list of presets</extracomment>
+        <translation>Préréglage :</translation>
+    </message>
+    <message>
+        <source>Output folder :</source>
+        <extracomment>A label before the folder the outputs go to</extracomment>
+        <translation>Dossier de sortie :</translation>
+    </message>
+    <message>
+        <source>As Output Folder... says</source>
+        <extracomment>Shown in the empty output folder field</extracomment>
+        <translation>Comme le dit Dossier de sortie...</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button: adds the folder, preset and output folder above to the list</extracomment>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button: removes the selected folder from the list</extracomment>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button: closes the window</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no folder: choose the folder to watch.</source>
+        <extracomment>%1 is what was typed or chosen as the folder to watch</extracomment>
+        <translation>« %1 » n&apos;est pas un dossier : choisissez le dossier à surveiller.</translation>
+    </message>
+    <message>
+        <source>%1 is watched already: remove it first to change its preset or output folder.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>%1 est déjà surveillé : retirez-le d&apos;abord pour changer son préréglage ou son dossier de sortie.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchRunner</name>
+    <message>
+        <source>inotify is not available (%1): new files are found by the rescans alone</source>
+        <extracomment>--watch: %1 is the system&apos;s reason; the folder is then scanned every minute instead</extracomment>
+        <translation>inotify n&apos;est pas disponible (%1) : seuls les parcours répétés trouvent les nouveaux fichiers</translation>
+    </message>
+    <message>
+        <source>no more inotify watches (fs.inotify.max_user_watches): the files of %1 are found by the rescans alone</source>
+        <extracomment>--watch: %1 is a folder&apos;s path; keep fs.inotify.max_user_watches as it is</extracomment>
+        <translation>plus de surveillances inotify (fs.inotify.max_user_watches) : seuls les parcours répétés trouvent les fichiers de %1</translation>
+    </message>
+    <message>
+        <source>cannot note what became of %1</source>
+        <extracomment>--watch: %1 is a file&apos;s path and the system&apos;s reason after &quot; : &quot;</extracomment>
+        <translation>impossible de noter ce qu&apos;il est advenu de %1</translation>
     </message>
 </context>
 <context>

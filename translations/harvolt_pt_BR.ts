@@ -43,16 +43,6 @@
         <translation>Arquivo de saída mantido, talvez incompleto : uma execução interrompida tinha começado a gravá-lo ; exclua-o para converter o arquivo de novo</translation>
     </message>
     <message>
-        <source>The duration is unknown, so the goal cannot be planned</source>
-        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
-        <translation>A duração é desconhecida, então a meta não pode ser planejada</translation>
-    </message>
-    <message>
-        <source>The file has no video, and a quality goal measures pictures</source>
-        <extracomment>A file given --target-quality that has no video</extracomment>
-        <translation>O arquivo não tem vídeo, e uma meta de qualidade mede imagens</translation>
-    </message>
-    <message>
         <source>Nothing to estimate: the stretch to convert is empty</source>
         <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
         <translation>Nada a estimar: o trecho a converter está vazio</translation>
@@ -572,6 +562,97 @@ Saída JSON:
   Um número desconhecido é omitido. Tamanhos em bytes, tempos em segundos.
 </translation>
     </message>
+    <message>
+        <source>Convert every video or audio file that appears below DIR (new subfolders too) with --preset, without a window, until stopped (SIGTERM, Ctrl-C): once it has settled (see --settle); names of files still coming (.part, .crdownload, .tmp, a trailing ~, hidden ones) wait for their final name. The files there at the start count too. A file is converted once, also across restarts; one that failed, again once it changes. Takes --preset, --output-dir, --jobs, --settle and the conversion&apos;s options, no FILEs.</source>
+        <extracomment>--help: --watch DIR</extracomment>
+        <translation>Converter sem janela com --preset cada arquivo de vídeo ou áudio que aparecer em DIR (subpastas novas também), até ser interrompido (SIGTERM, Ctrl-C): depois de estabilizado (veja --settle); nomes de arquivos ainda chegando (.part, .crdownload, .tmp, um ~ no final, ocultos) esperam o nome definitivo. Os arquivos já presentes no início contam também. Um arquivo é convertido uma vez, mesmo entre reinícios; um que falhou, de novo assim que mudar. Aceita --preset, --output-dir, --jobs, --settle e as opções da conversão, nenhum ARQUIVO.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <comment>the folder watched</comment>
+        <extracomment>--help: the value of --watch, named in its description: the folder watched</extracomment>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>With --watch: a file is converted once its size and modification time have not changed for SECONDS (default 10) and no process of this user has it open for writing.</source>
+        <extracomment>--help: --settle SECONDS</extracomment>
+        <translation>Com --watch: um arquivo é convertido quando seu tamanho e sua data de modificação não mudam por SEGUNDOS (padrão 10) e nenhum processo deste usuário o mantém aberto para escrita.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>--help: the value of --settle, named in its description</extracomment>
+        <translation>SEGUNDOS</translation>
+    </message>
+    <message>
+        <source>
+Watching a folder:
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       converts what arrives in ~/Camera into ~/Converted until stopped; its exit
+       status is 128 + the signal&apos;s number (143 for SIGTERM), 2 for a usage error
+       or a DIR that cannot be read. Outputs it makes are never converted again,
+       also below DIR. inotify tells it of new files; the whole folder is scanned
+       again every minute for what inotify misses (network file systems).
+       HARVOLT_WATCH_RESCAN_ONLY=1 leaves inotify out, HARVOLT_WATCH_RESCAN_SECONDS
+       sets the rescans&apos; pace. What became of each file is kept in
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</source>
+        <translation>
+Vigiar uma pasta:
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       converte o que chega em ~/Camera para ~/Converted até ser interrompido; o
+       código de saída é 128 + o número do sinal (143 com SIGTERM), 2 para um erro
+       de uso ou um DIR que não pode ser lido. Suas saídas nunca são convertidas de
+       novo, nem abaixo de DIR. O inotify avisa dos arquivos novos; a pasta inteira
+       é percorrida de novo a cada minuto pelo que o inotify não vê (sistemas de
+       arquivos de rede). HARVOLT_WATCH_RESCAN_ONLY=1 dispensa o inotify,
+       HARVOLT_WATCH_RESCAN_SECONDS define o ritmo das varreduras. O que aconteceu
+       com cada arquivo fica em
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</translation>
+    </message>
+    <message>
+        <source>Cannot watch &quot;%1&quot;: it is no folder that can be read</source>
+        <extracomment>%1 is the folder given to --watch</extracomment>
+        <translation>Não é possível vigiar &quot;%1&quot;: não é uma pasta legível</translation>
+    </message>
+    <message>
+        <source>Watching %1 (files settle for %2 s)
+</source>
+        <extracomment>--watch has begun; %1 is the folder, %2 the settle time in seconds</extracomment>
+        <translation>Vigiando %1 (os arquivos se estabilizam por %2 s)
+</translation>
+    </message>
+    <message>
+        <source>--watch and %1 cannot go together</source>
+        <extracomment>%1 is --convert or --list-presets</extracomment>
+        <translation>--watch e %1 não podem ir juntos</translation>
+    </message>
+    <message>
+        <source>--watch wants a folder</source>
+        <translation>--watch precisa de uma pasta</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert, not --watch</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 vai com --convert, não com --watch</translation>
+    </message>
+    <message>
+        <source>--settle wants seconds above 0, at most %1, not &quot;%2&quot;</source>
+        <extracomment>%1 is the largest number of seconds allowed, %2 what was given</extracomment>
+        <translation>--settle precisa de segundos acima de 0, no máximo %1, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--watch takes no FILEs: it converts what appears in its folder</source>
+        <translation>--watch não aceita ARQUIVOs: converte o que aparece na sua pasta</translation>
+    </message>
+    <message>
+        <source>--watch needs --preset TITLE</source>
+        <translation>--watch precisa de --preset TÍTULO</translation>
+    </message>
+    <message>
+        <source>--settle goes with --watch</source>
+        <translation>--settle vai com --watch</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -815,6 +896,11 @@ Saída JSON:
         <source>This command writes neither video nor audio.</source>
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Este comando não escreve nem vídeo nem áudio.</translation>
+    </message>
+    <message>
+        <source>The length of this file is not known, and a quality is searched for on samples spread over a known length.</source>
+        <extracomment>A quality goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>A duração deste arquivo não é conhecida, e uma qualidade é buscada em amostras distribuídas ao longo de uma duração conhecida.</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1385,276 @@ Saída JSON:
     </message>
 </context>
 <context>
+    <name>PresetChoices_Frm</name>
+    <message>
+        <source>New Preset From Choices</source>
+        <extracomment>The title of the form that makes a preset from choices</extracomment>
+        <translation>Nova predefinição a partir de escolhas</translation>
+    </message>
+    <message>
+        <source>My preset</source>
+        <extracomment>The title a preset made from choices starts with</extracomment>
+        <translation>Minha predefinição</translation>
+    </message>
+    <message>
+        <source>Copy (no re-encoding)</source>
+        <translation>Copiar (sem recodificar)</translation>
+    </message>
+    <message>
+        <source>None (no video)</source>
+        <translation>Nenhum (sem vídeo)</translation>
+    </message>
+    <message>
+        <source>Best (archive)</source>
+        <extracomment>A quality level: the encoder&apos;s value for the best picture the form offers</extracomment>
+        <translation>Melhor (arquivo)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Good (the encoder&apos;s default)</source>
+        <extracomment>A quality level: the encoder&apos;s own default</extracomment>
+        <translation>Boa (o padrão do codificador)</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequena</translation>
+    </message>
+    <message>
+        <source>A size goal</source>
+        <extracomment>A quality choice: the job finds the quality value that gives a file of the size below</extracomment>
+        <translation>Uma meta de tamanho</translation>
+    </message>
+    <message>
+        <source>A quality goal</source>
+        <extracomment>A quality choice: the job finds the quality value that reaches the level below</extracomment>
+        <translation>Uma meta de qualidade</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <extracomment>After the size goal&apos;s number: megabytes</extracomment>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Visually lossless</source>
+        <translation>Visualmente sem perdas</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Boa</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <extracomment>The picture&apos;s size: as the input has it
+----------
+The frame rate: as the input has it
+----------
+The sound&apos;s channels: as the input has them</extracomment>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Every frame a key frame (for editing)</source>
+        <extracomment>A check box: every frame is a key frame, for editing programs</extracomment>
+        <translation>Cada quadro um quadro-chave (para edição)</translation>
+    </message>
+    <message>
+        <source>None (no sound)</source>
+        <translation>Nenhum (sem som)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>The first track</source>
+        <translation>A primeira faixa</translation>
+    </message>
+    <message>
+        <source>Every track</source>
+        <translation>Todas as faixas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Subtitles: left out of the output</extracomment>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Subtitles: copied as they are</extracomment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Convert to the container&apos;s text subtitles</source>
+        <extracomment>Subtitles: converted to the text subtitles the container takes</extracomment>
+        <translation>Converter para as legendas de texto do contêiner</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Button: tries the command on a short clip and keeps the preset when it works</extracomment>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <extracomment>Labels of the form&apos;s rows</extracomment>
+        <translation>Título :</translation>
+    </message>
+    <message>
+        <source>Container :</source>
+        <translation>Contêiner :</translation>
+    </message>
+    <message>
+        <source>Video :</source>
+        <translation>Vídeo :</translation>
+    </message>
+    <message>
+        <source>Quality :</source>
+        <translation>Qualidade :</translation>
+    </message>
+    <message>
+        <source>Goal :</source>
+        <translation>Meta :</translation>
+    </message>
+    <message>
+        <source>Picture height :</source>
+        <translation>Altura da imagem :</translation>
+    </message>
+    <message>
+        <source>Frame rate :</source>
+        <translation>Taxa de quadros :</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <translation>Áudio :</translation>
+    </message>
+    <message>
+        <source>Bitrate or quality :</source>
+        <translation>Taxa de bits ou qualidade :</translation>
+    </message>
+    <message>
+        <source>Channels :</source>
+        <translation>Canais :</translation>
+    </message>
+    <message>
+        <source>Audio tracks :</source>
+        <translation>Faixas de áudio :</translation>
+    </message>
+    <message>
+        <source>Subtitles :</source>
+        <translation>Legendas :</translation>
+    </message>
+    <message>
+        <source>Output name :</source>
+        <extracomment>The word the output&apos;s name starts with, before the input&apos;s name</extracomment>
+        <translation>Nome de saída :</translation>
+    </message>
+    <message>
+        <source>Command (written from the choices; an edit makes it your own) :</source>
+        <extracomment>Over the command the choices write; the user may still edit it</extracomment>
+        <translation>Comando (escrito a partir das escolhas; uma edição o torna seu) :</translation>
+    </message>
+    <message>
+        <source>The encoder&apos;s own</source>
+        <extracomment>The sound&apos;s bitrate: what the encoder uses when told nothing</extracomment>
+        <translation>A do codificador</translation>
+    </message>
+    <message>
+        <source>Variable, quality %1</source>
+        <extracomment>A variable bitrate&apos;s quality value (-q:a); %1 the number</extracomment>
+        <translation>Variável, qualidade %1</translation>
+    </message>
+    <message>
+        <source>Trying the command on a short clip...</source>
+        <extracomment>While the command is tried on a clip of one second</extracomment>
+        <translation>Testando o comando em um clipe curto...</translation>
+    </message>
+    <message>
+        <source>This command does not work with this ffmpeg, so the preset was not saved.
+
+ffmpeg says: %1</source>
+        <extracomment>The trial of a preset&apos;s command failed; %1 is ffmpeg&apos;s own reason</extracomment>
+        <translation>Este comando não funciona com este ffmpeg, então a predefinição não foi salva.
+
+O ffmpeg diz: %1</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(nada)</translation>
+    </message>
+    <message>
+        <source>The command could not be tried: the trial&apos;s clip could not be made (%1). The preset was not saved.</source>
+        <extracomment>The trial&apos;s clip could not be made; %1 why</extracomment>
+        <translation>Não foi possível testar o comando: o clipe de teste não pôde ser criado (%1). A predefinição não foi salva.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no video: choose &quot;None&quot; for the video.</source>
+        <translation>Um contêiner de áudio não contém vídeo: escolha &quot;Nenhum&quot; para o vídeo.</translation>
+    </message>
+    <message>
+        <source>Neither video nor sound would be written.</source>
+        <translation>Nem vídeo nem som seriam gravados.</translation>
+    </message>
+    <message>
+        <source>This container does not take video made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Este contêiner não aceita vídeo feito por %1.</translation>
+    </message>
+    <message>
+        <source>This container does not take sound made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Este contêiner não aceita som feito por %1.</translation>
+    </message>
+    <message>
+        <source>This container takes only a few formats, and a copied stream may be another: choose an encoder.</source>
+        <translation>Este contêiner aceita apenas alguns formatos, e um fluxo copiado pode ter outro: escolha um codificador.</translation>
+    </message>
+    <message>
+        <source>A copied stream cannot change its picture size, frame rate, key frames or channels.</source>
+        <translation>Um fluxo copiado não pode mudar o tamanho da imagem, a taxa de quadros, os quadros-chave nem os canais.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no subtitles.</source>
+        <translation>Um contêiner de áudio não contém legendas.</translation>
+    </message>
+    <message>
+        <source>This container takes only its own text subtitles (MP4 and MOV: mov_text; WebM: WebVTT), so subtitles such as ASS cannot be copied into it: convert them.</source>
+        <translation>Este contêiner aceita apenas suas próprias legendas de texto (MP4 e MOV: mov_text; WebM: WebVTT), então legendas como ASS não podem ser copiadas para ele: converta-as.</translation>
+    </message>
+    <message>
+        <source>MKV takes every kind of subtitles: copy them.</source>
+        <translation>MKV aceita qualquer tipo de legenda: copie-as.</translation>
+    </message>
+    <message>
+        <source>The output name takes letters, digits, &quot;-&quot; and &quot;_&quot; only.</source>
+        <translation>O nome de saída aceita apenas letras, dígitos, &quot;-&quot; e &quot;_&quot;.</translation>
+    </message>
+    <message>
+        <source>A goal needs an encoder: a copy keeps its size and quality.</source>
+        <translation>Uma meta precisa de um codificador: uma cópia mantém seu tamanho e sua qualidade.</translation>
+    </message>
+    <message>
+        <source>A size goal cannot be reached with lossless sound.</source>
+        <translation>Uma meta de tamanho não pode ser atingida com som sem perdas.</translation>
+    </message>
+    <message>
+        <source>A quality goal is for video: this preset writes sound only.</source>
+        <translation>Uma meta de qualidade é para vídeo: esta predefinição grava apenas som.</translation>
+    </message>
+    <message>
+        <source>The goal cannot be reached with these choices.</source>
+        <translation>A meta não pode ser atingida com estas escolhas.</translation>
+    </message>
+</context>
+<context>
     <name>PresetStore</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -1309,6 +1665,13 @@ Saída JSON:
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Não foi possível ler o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTrial</name>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>Não foi possível iniciar o ffmpeg</translation>
     </message>
 </context>
 <context>
@@ -2385,6 +2748,11 @@ Convertê-los com ele?</numerusform>
         <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
         <translation>Verificar cada saída</translation>
     </message>
+    <message>
+        <source>Watch Folder...</source>
+        <extracomment>Menu item: opens the list of folders whose new files are converted on their own</extracomment>
+        <translation>Vigiar pasta...</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -2468,6 +2836,11 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
         <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
         <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
         <translation>Nada foi salvo: estes campos não pertencem a nenhuma predefinição da lista (nenhuma estava selecionada, ou ela foi removida). Selecione uma predefinição e depois edite-a.</translation>
+    </message>
+    <message>
+        <source>New From Choices...</source>
+        <extracomment>Button: makes a preset from choices (container, encoders, quality...) instead of a typed command</extracomment>
+        <translation>Nova a partir de escolhas...</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +2973,100 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
         <source>Quit (q) at the moment to set the end</source>
         <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s end opens it</extracomment>
         <translation>Saia (q) no momento que será o fim</translation>
+    </message>
+</context>
+<context>
+    <name>WatchFolders_Frm</name>
+    <message>
+        <source>Watch Folders</source>
+        <extracomment>The title of the window that Menu → Watch Folder... opens</extracomment>
+        <translation>Pastas vigiadas</translation>
+    </message>
+    <message>
+        <source>While the window is open, the video and audio files that arrive in these folders are converted on their own, once they are complete.</source>
+        <extracomment>Above the list of watched folders</extracomment>
+        <translation>Enquanto a janela estiver aberta, os arquivos de vídeo e áudio que chegam a estas pastas são convertidos sozinhos, quando estiverem completos.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>Columns of the list of watched folders: the folder, the preset its files get, where their outputs go</extracomment>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinição</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Pasta de saída</translation>
+    </message>
+    <message>
+        <source>Folder :</source>
+        <extracomment>A label before the folder to watch</extracomment>
+        <translation>Pasta :</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <extracomment>Button: opens a folder chooser</extracomment>
+        <translation>Escolher...</translation>
+    </message>
+    <message>
+        <source>Preset :</source>
+        <extracomment>A label before the list of presets</extracomment>
+        <translation>Predefinição :</translation>
+    </message>
+    <message>
+        <source>Output folder :</source>
+        <extracomment>A label before the folder the outputs go to</extracomment>
+        <translation>Pasta de saída :</translation>
+    </message>
+    <message>
+        <source>As Output Folder... says</source>
+        <extracomment>Shown in the empty output folder field</extracomment>
+        <translation>Como diz Pasta de saída...</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button: adds the folder, preset and output folder above to the list</extracomment>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button: removes the selected folder from the list</extracomment>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button: closes the window</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no folder: choose the folder to watch.</source>
+        <extracomment>%1 is what was typed or chosen as the folder to watch</extracomment>
+        <translation>&quot;%1&quot; não é uma pasta: escolha a pasta a vigiar.</translation>
+    </message>
+    <message>
+        <source>%1 is watched already: remove it first to change its preset or output folder.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>%1 já é vigiada: remova-a primeiro para mudar a predefinição ou a pasta de saída.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchRunner</name>
+    <message>
+        <source>inotify is not available (%1): new files are found by the rescans alone</source>
+        <extracomment>--watch: %1 is the system&apos;s reason; the folder is then scanned every minute instead</extracomment>
+        <translation>inotify não está disponível (%1): só as varreduras periódicas encontram os arquivos novos</translation>
+    </message>
+    <message>
+        <source>no more inotify watches (fs.inotify.max_user_watches): the files of %1 are found by the rescans alone</source>
+        <extracomment>--watch: %1 is a folder&apos;s path; keep fs.inotify.max_user_watches as it is</extracomment>
+        <translation>não restam vigilâncias do inotify (fs.inotify.max_user_watches): só as varreduras periódicas encontram os arquivos de %1</translation>
+    </message>
+    <message>
+        <source>cannot note what became of %1</source>
+        <extracomment>--watch: %1 is a file&apos;s path and the system&apos;s reason after &quot; : &quot;</extracomment>
+        <translation>não é possível anotar o que aconteceu com %1</translation>
     </message>
 </context>
 <context>

@@ -114,9 +114,6 @@ private:
     void retireEnded();
     void finishIfDone();
 
-    // Why a probed file cannot be given the goal; empty when it can.
-    QString goalRefusal(const ProbeInfo &probe) const;
-
     Settings m_settings;
     GoalFit m_goalFit;
     ConversionSession m_session;

@@ -1,6 +1,7 @@
 #include "panel/Frame.h"
 
 #include "panel/FrameStrip.h"
+#include "panel/Named.h"
 #include "panel/TimeField.h"
 #include "core/Time_Unit.h"
 #include "presets/PresetListModel.h"
@@ -36,13 +37,6 @@
 #include <utility>
 
 namespace {
-
-template <typename T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QFrame *plainFrame(QWidget *parent, const char *name)
 {

@@ -151,6 +151,7 @@ private slots:
     void goalsRefused_data();
     void goalsRefused();
     void targetSizeConverts();
+    void presetsOwnGoal();
 };
 
 void tst_command_line::initTestCase()
@@ -426,7 +427,7 @@ void tst_command_line::listPresets()
     const Result starter = run({S("--list-presets")});
     QCOMPARE(starter.exitCode, 0);
     const QStringList lines = starter.out.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.size(), 11);
     QVERIFY2(lines.first().startsWith(S("H.264 / AAC MP4\tffmpeg -i [InputFile] ")), qPrintable(lines.first()));
     const QByteArray shipped = readAll(S(HARVOLT_SOURCE_DIR "/data/presets.xml"));
     QVERIFY(!shipped.isEmpty());
@@ -1473,7 +1474,11 @@ void tst_command_line::goalsRefused_data()
         << S("A quality goal measures the picture, and this output has sound only.");
     QTest::newRow("a file without video, --target-quality")
         << kQuick.Command << QStringList{S("--target-quality=0.97")} << QString()
-        << S("The file has no video, and a quality goal measures pictures");
+        << S("A quality goal measures the picture, and this output has sound only.");
+    // Raw MPEG-4 video: no length in its header.
+    QTest::newRow("a file of unknown length, --target-quality")
+        << kQuick.Command << QStringList{S("--target-quality=0.97")} << QString()
+        << S("The length of this file is not known, and a quality is searched for on samples spread over a known length.");
 }
 
 void tst_command_line::goalsRefused()
@@ -1484,11 +1489,19 @@ void tst_command_line::goalsRefused()
     QFETCH(QString, why);
     const QString presets = work(S("goal presets.xml"));
     QVERIFY(TestEnv::writePresets(presets, {{S("Goal"), QString(), command}}));
-    QVERIFY(!TestEnv::makeClip(work(S("a.m4a")), 1, true, S("64x48"), {S("-vn")}).isEmpty());
-    QVERIFY(!TestEnv::makeClip(work(S("b.m4a")), 1, true, S("64x48"), {S("-vn")}).isEmpty());
+    // Sound only, or raw video of unknown length.
+    const bool unknownLength = QByteArray(QTest::currentDataTag()).contains("unknown length");
+    const QString a = unknownLength ? S("a.m4v") : S("a.m4a");
+    const QString b = unknownLength ? S("b.m4v") : S("b.m4a");
+    for (const QString &name : {a, b}) {
+        const QString made = unknownLength
+                                 ? TestEnv::makeClip(work(name), 1, false, S("64x48"), {S("-c:v"), S("mpeg4"), S("-f"), S("m4v")})
+                                 : TestEnv::makeClip(work(name), 1, true, S("64x48"), {S("-vn")});
+        QVERIFY(!made.isEmpty());
+    }
 
     const Result r = run(QStringList{S("--convert"), S("--presets"), presets, S("--preset"), S("Goal")} + goal
-                         + QStringList{S("a.m4a"), S("b.m4a")});
+                         + QStringList{a, b});
     // Counted as failed, not a usage error.
     QCOMPARE(r.exitCode, 1);
     if (!told.isEmpty()) {
@@ -1497,9 +1510,9 @@ void tst_command_line::goalsRefused()
     } else {
         QVERIFY2(!r.err.contains(S("cannot take")), qPrintable(r.err));
     }
-    QVERIFY2(r.err.contains(S("[1/2] a.m4a : ") + why), qPrintable(r.err));
-    QVERIFY2(r.err.contains(S("[2/2] b.m4a : ") + why), qPrintable(r.err));
-    QVERIFY2(r.err.contains(S("[1/2] a.m4a : failed")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("[1/2] ") + a + S(" : ") + why), qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("[2/2] ") + b + S(" : ") + why), qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("[1/2] ") + a + S(" : failed")), qPrintable(r.err));
     QVERIFY2(r.err.endsWith(S("Done : 0 converted, 2 failed.\n")), qPrintable(r.err));
     QVERIFY(!QFileInfo::exists(work(S("copy_a.mkv"))));
     QVERIFY(!QFileInfo::exists(work(S("quick_a.mkv"))));
@@ -1513,6 +1526,28 @@ void tst_command_line::targetSizeConverts()
     QVERIFY2(r.err.contains(S("[1/1] a.mp4 : converted -> ") + work(S("quick_a.mkv"))), qPrintable(r.err));
     QVERIFY(QFileInfo(work(S("quick_a.mkv"))).size() <= 50'000'000);
     QVERIFY(TestEnv::probeDuration(work(S("quick_a.mkv"))) > 1.5);
+}
+
+// A preset's own goal is the run's unless an option gives one.
+void tst_command_line::presetsOwnGoal()
+{
+    const QString presets = work(S("goal presets.xml"));
+    const QString mp3 = S("ffmpeg -i [InputFile] -vn -c:a libmp3lame [InpuFilePath]a[InputFileName].mp3");
+    QVERIFY(TestEnv::writePresets(presets, {{S("Goal"), QString(), mp3, S("quality high")}}));
+    QVERIFY(!TestEnv::makeClip(work(S("a.m4a")), 1, true, S("64x48"), {S("-vn")}).isEmpty());
+    const QStringList convert{S("--convert"), S("--presets"), presets, S("--preset"), S("Goal")};
+
+    // Sound only takes no quality goal: the preset's is refused as an option's would be.
+    const Result own = run(convert + QStringList{S("a.m4a")});
+    QCOMPARE(own.exitCode, 1);
+    QVERIFY2(own.err.contains(S("[1/1] a.m4a : A quality goal measures the picture, and this output has sound only.")),
+             qPrintable(own.err));
+    QVERIFY(!QFileInfo::exists(work(S("a_a.mp3"))));
+
+    // --target-size wins, and a size fits sound.
+    const Result sized = run(convert + QStringList{S("--target-size"), S("5MB"), S("a.m4a")});
+    QVERIFY2(sized.exitCode == 0, qPrintable(sized.err));
+    QVERIFY(QFileInfo::exists(work(S("a_a.mp3"))));
 }
 
 QTEST_GUILESS_MAIN(tst_command_line)
