@@ -178,8 +178,9 @@ private slots:
         QCOMPARE(job->outcome().measures.bytes, bytes);
     }
 
-    // The search's samples and measures with 4.1's x264 and ssim filter: the value chosen was
-    // tried and reached the target, the output is made at it, and the check measures it whole.
+    // The search's keyframe look, samples and measures with 4.1's framecrc, x264 and ssim filter:
+    // the value chosen was tried and reached the target, the output is made at it, and the check
+    // measures it whole.
     void qualityGoal()
     {
         TestJobContext context;
@@ -192,7 +193,8 @@ private slots:
         QVERIFY(!job->start(goalPlan(S("ffmpeg -i [InputFile] -c:v libx264 -preset ultrafast -crf 23 -c:a aac "
                                        "[InpuFilePath]quality.mkv"),
                                      JobGoal::quality(target))));
-        QCOMPARE(job->steps().front().kind, JobStep::Kind::Sample);
+        // The samples' keyframes looked up first, in a short run of its own.
+        QCOMPARE(job->steps().front().kind, JobStep::Kind::Measure);
         QVERIFY(waitEnded(*job, 300000));
         job->flushOutput();
         const QStringList log = joinedLines(lines);
