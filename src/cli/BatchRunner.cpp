@@ -30,6 +30,8 @@ BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
         m_session.setOutputPlace({settings.outputFolder, true});
     if (settings.skipExisting)
         m_session.setExistingOutputPolicy(ExistingOutputPolicy::SkipFinished);
+    else
+        m_session.setExistingOutputPolicy(settings.ifExists);
     m_session.setCheckOutputs(settings.verify);
     connect(&m_session, &ConversionSession::jobEnded, this, &BatchRunner::settle);
     // Should a later file's output be a retired one's, that file is named again from the list.
@@ -262,8 +264,8 @@ void BatchRunner::estimateEnded(int index, ConversionJob *job)
 
 void BatchRunner::planTurn(int index, ConversionJob *job, const ConversionJob::Request &request)
 {
-    const ConversionCommand command = job->plannedCommand(request);
-    const QString output = job->plannedOutput(request);
+    ConversionCommand command = job->plannedCommand(request);
+    QString output = job->plannedOutput(request);
     JobOutcome outcome;
     outcome.inputPath = job->inputPath();
     outcome.outputPath = output.isEmpty() ? command.outputFilename : output;
@@ -280,6 +282,15 @@ void BatchRunner::planTurn(int index, ConversionJob *job, const ConversionJob::R
         } else if (answer.action == ExistingOutputAnswer::Action::Refuse) {
             outcome.cause = answer.cause;
             outcome.reason = answer.reason;
+        } else if (answer.action == ExistingOutputAnswer::Action::AddNumber) {
+            // The name the run would take were nobody to take it first.
+            for (int n = 1; n < 10000 && output == outcome.outputPath; ++n) {
+                if (!QFileInfo::exists(NumberedOutput(outcome.outputPath, n)))
+                    output = NumberedOutput(outcome.outputPath, n);
+            }
+            outcome.outputPath = output;
+            command.args.last() = output;
+            outcome.kind = JobOutcome::Kind::Converted;
         } else {
             outcome.kind = JobOutcome::Kind::Converted;
         }

@@ -21,6 +21,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -311,7 +314,7 @@ std::optional<JobOutcome> ConversionJob::startChecked(const Request &request)
     if (std::optional<JobOutcome> refused = refuseInput(request))
         return refused;
     QString workDir;
-    const ConversionCommand cmd = buildCommand(request, true, &workDir);
+    ConversionCommand cmd = buildCommand(request, true, &workDir);
     takeCommand(cmd, workDir);
     // No file is named "-": the media goes to whoever reads the program's standard output.
     const bool toStandardOutput = !cmd.args.isEmpty() && OutputTarget::IsStandardOutput(cmd.args.constLast());
@@ -320,8 +323,15 @@ std::optional<JobOutcome> ConversionJob::startChecked(const Request &request)
     // The plan as set: with the value an earlier search found for it, if any.
     if (std::optional<JobOutcome> refused = refuseGoal(m_plan, cmd))
         return refused;
+    m_replacing.clear();
     if (std::optional<JobOutcome> refused = claimOutput())
         return refused;
+    // An existing output's rule may have sent the run to another name.
+    if (m_outputIsFile && !cmd.args.isEmpty() && OutputTarget::Resolve(workDir, cmd.args.constLast()) != m_outputFilename) {
+        cmd.args.last() = m_outputFilename;
+        cmd.outputFilename = m_outputFilename;
+        cmd.text = m_command;
+    }
     m_outputSeen.reset();
     m_overwriteRefused = false;
 
@@ -401,8 +411,12 @@ std::optional<JobOutcome> ConversionJob::claimOutput()
         m_context->releaseAhead(identity, this);
     const bool taken = m_outputIsFile
                        && (m_context->outputInUse(identity, this) || (!held && !m_outputLock.tryLock(identity)));
-    if (taken)
+    if (taken) {
+        // Told to number, a file another run is making is as good as there: the next free name.
+        if (m_context->existingOutput(this, m_outputFilename).action == ExistingOutputAnswer::Action::AddNumber)
+            return takeNumberedOutput();
         return refuse(JobOutcome::Cause::OutputInUse);
+    }
     if (!m_outputFilename.isEmpty() && QFileInfo::exists(m_outputFilename)) {
         // Made since it was prepared for: the entry noted ahead would answer for a file it never
         // saw. The lock stays, as the start has it.
@@ -595,6 +609,8 @@ std::optional<JobOutcome> ConversionJob::existingOutput()
         //: The output file's path follows
         note(QCoreApplication::translate("BatchRunner", "Incomplete output file of an interrupted run removed : ") + m_outputFilename);
         return std::nullopt;
+    case ExistingOutputAnswer::Action::AddNumber: return takeNumberedOutput();
+    case ExistingOutputAnswer::Action::ReplaceWhenDone: return writeBeside();
     case ExistingOutputAnswer::Action::CountAsConverted:
         m_refusal = JobOutcome();
         m_startRefusal.clear();
@@ -615,6 +631,104 @@ std::optional<JobOutcome> ConversionJob::existingOutput()
     default: break;
     }
     return refuse(JobOutcome::Cause::OutputExists);
+}
+
+void ConversionJob::retarget(const QString &output)
+{
+    m_outputFilename = output;
+    m_arguments.last() = output;
+    m_command = String_Unit::JoinCommand(m_arguments);
+}
+
+std::optional<JobOutcome> ConversionJob::takeNumberedOutput()
+{
+    const QString wanted = m_outputFilename;
+    // Each name is locked before it is looked at, as the output itself was: two instances racing
+    // for the same numbers never both take one, and the one that has it keeps it locked until
+    // its ffmpeg has made the file.
+    for (int n = 1; n < 10000; ++n) {
+        const QString candidate = NumberedOutput(wanted, n);
+        const QString identity = OutputTarget::Identity(candidate);
+        if (m_context->outputClaimedBy(identity, this) || m_context->outputInUse(identity, this))
+            continue;
+        if (!m_outputLock.tryLock(identity))
+            continue;
+        if (File_Unit::IdOf(candidate) || QFileInfo(candidate).isSymLink())
+            continue;
+        retarget(candidate);
+        //: A note in the job's log; %1 is the output file that is there, %2 the one written instead
+        note(tr("The output %1 exists : this run writes %2").arg(wanted, candidate));
+        return std::nullopt;
+    }
+    //: Why a start was refused; %1 is an output file's path
+    m_startRefusal = tr("No free numbered name was found beside %1.").arg(wanted);
+    return refuse(JobOutcome::Cause::OutputExists);
+}
+
+std::optional<JobOutcome> ConversionJob::writeBeside()
+{
+    const QString old = m_outputFilename;
+    const QString beside = ReplacementOutput(old);
+    // The output's lock is held: what is there under that name was left by a run that ended.
+    if (File_Unit::IdOf(beside) || QFileInfo(beside).isSymLink()) {
+        const ExistingOutputAnswer left = m_context->existingOutput(this, beside);
+        if (left.action != ExistingOutputAnswer::Action::Replace || !QFile::remove(beside)) {
+            //: Why a start was refused; %1 is a file's path
+            m_startRefusal = tr("The file %1, in the way of the replacement, is not this program's to remove.").arg(beside);
+            return refuse(JobOutcome::Cause::OutputUnfinished);
+        }
+        //: The output file's path follows
+        note(QCoreApplication::translate("BatchRunner", "Incomplete output file of an interrupted run removed : ") + beside);
+    }
+    m_replacing = old;
+    retarget(beside);
+    //: A note in the job's log; %1 is the output file that is there, %2 the file written meanwhile
+    note(tr("The output %1 exists : it is replaced once this run has finished, written meanwhile as %2").arg(old, beside));
+    return std::nullopt;
+}
+
+bool ConversionJob::putInPlace(QString *error)
+{
+    // One step: whoever looks finds the old file or the new one, never neither.
+    if (::rename(QFile::encodeName(m_outputFilename).constData(), QFile::encodeName(m_replacing).constData()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    m_outputFilename = std::exchange(m_replacing, QString());
+    m_arguments.last() = m_outputFilename;
+    return true;
+}
+
+bool ConversionJob::canRunAgain() const
+{
+    return (m_state == JobState::Failed || m_state == JobState::Aborted) && !writingOutput()
+           && !m_outputLock.isLocked();
+}
+
+bool ConversionJob::again()
+{
+    if (!canRunAgain())
+        return false;
+    unwatch();
+    m_updateTimer->stop();
+    m_conversion.reset(new TDOSThread);
+    m_conversion->Callback = [this](const QString &chunk) { conversionChunk(chunk); };
+    m_conversion->OnEnd = [this](bool received) { conversionEnded(received); };
+    m_outcome = JobOutcome();
+    m_refusal = JobOutcome();
+    m_failureReason.clear();
+    m_startRefusal.clear();
+    m_replacing.clear();
+    m_outputSeen.reset();
+    m_overwriteRefused = false;
+    m_progress = ProgressState();
+    m_steps.clear();
+    m_stepIndex = 0;
+    m_recent.clear();
+    //: A line in the job's log between an ended run and the next one
+    note(tr("---------- Converted again ----------"));
+    setState(JobState::Waiting);
+    return true;
 }
 
 QString ConversionJob::rangeRefusal(const TimeRange &range) const
@@ -1077,6 +1191,20 @@ void ConversionJob::finish(const JobOutcome &judged)
     m_outcome = judged;
     // Its files (pass logs, samples) go with it: the run is over.
     m_stepPlan.reset();
+    QString unplaced;
+    if (judged.kind == JobOutcome::Kind::Converted && !m_replacing.isEmpty() && !putInPlace(&unplaced)) {
+        m_outcome.kind = JobOutcome::Kind::Failed;
+        m_outcome.failure = JobOutcome::Failure::NoOutputFile;
+        //: Why a conversion failed; %1 is the file to replace, %2 the system's reason
+        m_outcome.reason = tr("The new output could not take the place of %1 (%2)").arg(m_replacing, unplaced);
+    }
+    if (m_outcome.kind == JobOutcome::Kind::Converted && m_outputIsFile)
+        m_outcome.outputPath = m_outputFilename;
+    return finishJudged(m_outcome);
+}
+
+void ConversionJob::finishJudged(const JobOutcome &judged)
+{
     // What the end tells, in order: any of it may be heard by a handler that deletes the job.
     std::vector<std::function<void()>> tells;
     const auto tellNote = [this, &tells](const QString &text) {
@@ -1117,7 +1245,8 @@ void ConversionJob::finish(const JobOutcome &judged)
         break;
     case JobOutcome::Kind::Aborted:
         // Half written: it must not pass for a finished conversion. Another's file is not told of.
-        if (m_removeAborted) {
+        // A replacement half written is nobody's: the old file stays as it was.
+        if (m_removeAborted || !m_replacing.isEmpty()) {
             const Removal removal = removeOwnOutput();
             m_outcome.outputRemoved = removal == Removal::Removed;
             if (removal == Removal::Removed || removal == Removal::CouldNotRemove)
