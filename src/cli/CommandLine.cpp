@@ -46,6 +46,8 @@ const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExis
 // Qt's own, besides those addHelpOption and addVersionOption give: the help that lists Qt's
 // options as well.
 const QString kHelpAll = QStringLiteral("help-all");
+// The window's own option, listed in the help: it opens a window, so it does not ask for this mode.
+const QString kNewWindow = QStringLiteral("new-window");
 constexpr int kMostJobs = 256;
 
 // Every option the parser is given, --help and --version with them.
@@ -128,6 +130,10 @@ QList<QCommandLineOption> setUpParser(QCommandLineParser &parser)
         {kPresets, QCoreApplication::translate("CommandLine", "Read the presets from FILE instead of the user's presets.xml."),
          //: --help: the value of --presets, named in its description
          QCoreApplication::translate("CommandLine", "FILE")},
+        //: --help: --new-window
+        {kNewWindow, QCoreApplication::translate("CommandLine", "Open a window of its own with the FILEs, even while a window of the "
+                                                 "program runs (which otherwise takes them in and comes to the front); "
+                                                 "beside that window, it keeps no list of files for after a crash.")},
     };
     parser.addOptions(options);
     options << parser.addHelpOption() << parser.addVersionOption();
@@ -632,6 +638,11 @@ void checkConvert(const QCommandLineParser &parser, Options &options)
 
 } // namespace
 
+QString NewWindowOption()
+{
+    return QStringLiteral("--") + kNewWindow;
+}
+
 bool Requested(int argc, char *argv[])
 {
     QStringList arguments;
@@ -647,6 +658,8 @@ bool Requested(const QStringList &arguments)
     QStringList valued;
     QCommandLineParser parser;
     for (const QCommandLineOption &option : setUpParser(parser)) {
+        if (option.names().contains(kNewWindow))
+            continue;
         for (const QString &name : option.names())
             (option.valueName().isEmpty() ? flags : valued) << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
     }
