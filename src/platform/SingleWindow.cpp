@@ -34,6 +34,12 @@ QVariantMap ownPlatformData()
     return data;
 }
 
+// A file of this machine: a "file:" URL with no host or this one's own.
+bool isLocal(const QUrl &url)
+{
+    return url.isLocalFile() && (url.host().isEmpty() || url.host() == QLatin1String("localhost"));
+}
+
 } // namespace
 
 QString SingleWindow::ObjectPath(const QString &appId)
@@ -65,7 +71,7 @@ QStringList SingleWindow::UrisFor(const QByteArrayList &rawArguments, const QByt
             continue;
         if (arg.startsWith("file:")) {
             const QUrl url(QString::fromUtf8(arg));
-            if (url.isLocalFile())
+            if (isLocal(url))
                 uris << QString::fromLatin1(url.toEncoded());
             continue;
         }
@@ -77,7 +83,7 @@ QStringList SingleWindow::UrisFor(const QByteArrayList &rawArguments, const QByt
 
 QByteArray SingleWindow::LocalName(const QUrl &uri)
 {
-    if (!uri.isLocalFile())
+    if (!isLocal(uri))
         return QByteArray();
     // The URL keeps the name's bytes, which its text may not.
     return QByteArray::fromPercentEncoding(uri.path(QUrl::FullyEncoded).toLatin1());
