@@ -171,6 +171,14 @@ QString moreHelp()
                                          "       which output is whose, a small file each: by it --skip-existing tells an\n"
                                          "       output that a killed run left unfinished from a finished one, and one\n"
                                          "       made from another input from this input's\n")
+           //: --help, after the files; keep --new-window and the layout, the lines within 80 columns
+           + QCoreApplication::translate("CommandLine", "\n"
+                                         "Windows:\n"
+                                         "  FILEs given while a window of the program runs (from a file manager, a\n"
+                                         "  terminal or xdg-open) go to that window over D-Bus: it takes them in as\n"
+                                         "  dropped files and comes to the front, and the new start ends at once.\n"
+                                         "  --new-window opens a window of its own instead. Without a session bus,\n"
+                                         "  every start opens its own window.\n")
            //: --help, its end; keep the command lines as they are (the preset titles are the presets' own) and
            //: translate the lines under them
            + QCoreApplication::translate("CommandLine", "\n"
