@@ -56,11 +56,14 @@ QDBusConnection SingleWindow::Connect(const QString &address, const QString &con
         return QDBusConnection(connectionName);
     // Connecting to a bus that takes the connection but never answers would wait far longer.
     QThread *thread = QThread::create([address, connectionName] { QDBusConnection::connectToBus(address, connectionName); });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
-    if (!thread->wait(kCallTimeoutMs))
-        return QDBusConnection(QStringLiteral("%1-gave-up").arg(connectionName));
-    return QDBusConnection(connectionName);
+    if (thread->wait(kCallTimeoutMs)) {
+        delete thread;
+        return QDBusConnection(connectionName);
+    }
+    // Left to end by itself; the window runs as if there were no bus.
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    return QDBusConnection(QStringLiteral("%1-gave-up").arg(connectionName));
 }
 
 QStringList SingleWindow::UrisFor(const QByteArrayList &rawArguments, const QByteArray &currentDir)
