@@ -138,9 +138,10 @@ int harvoltMain(int argc, char *argv[])
     // before it touches anything of the window's (the kept list, its lock).
     const QString busName = QStringLiteral("harvolt-window");
     std::unique_ptr<SingleWindow> single;
-    if (!QApplication::arguments().mid(1).contains(CommandLine::NewWindowOption())) {
-        single = std::make_unique<SingleWindow>(SingleWindow::Connect(DesktopSession::SessionBusAddress(), busName),
-                                                QStringLiteral(HARVOLT_APP_ID));
+    const bool connected = !QApplication::arguments().mid(1).contains(CommandLine::NewWindowOption())
+                           && SingleWindow::Connect(DesktopSession::SessionBusAddress(), busName);
+    if (connected) {
+        single = std::make_unique<SingleWindow>(QDBusConnection(busName), QStringLiteral(HARVOLT_APP_ID));
         SingleWindow::Claim claim = single->claim();
         if (claim == SingleWindow::Claim::Taken) {
             if (single->handOver(SingleWindow::UrisFor(files, QFile::encodeName(QDir::currentPath()))))
@@ -189,7 +190,8 @@ int harvoltMain(int argc, char *argv[])
         rc = app.exec();
     }
     single.reset();
-    QDBusConnection::disconnectFromBus(busName);
+    if (connected)
+        QDBusConnection::disconnectFromBus(busName);
     ProgramStart::End();
     setDialogs(nullptr);
     return rc;

@@ -50,20 +50,20 @@ QString SingleWindow::ObjectPath(const QString &appId)
     return path;
 }
 
-QDBusConnection SingleWindow::Connect(const QString &address, const QString &connectionName)
+bool SingleWindow::Connect(const QString &address, const QString &connectionName)
 {
     if (address.isEmpty())
-        return QDBusConnection(connectionName);
+        return false;
     // Connecting to a bus that takes the connection but never answers would wait far longer.
     QThread *thread = QThread::create([address, connectionName] { QDBusConnection::connectToBus(address, connectionName); });
     thread->start();
     if (thread->wait(kCallTimeoutMs)) {
         delete thread;
-        return QDBusConnection(connectionName);
+        return QDBusConnection(connectionName).isConnected();
     }
     // Left to end by itself; the window runs as if there were no bus.
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    return QDBusConnection(QStringLiteral("%1-gave-up").arg(connectionName));
+    return false;
 }
 
 QStringList SingleWindow::UrisFor(const QByteArrayList &rawArguments, const QByteArray &currentDir)

@@ -24,9 +24,10 @@ public:
 
     // Where the interface is, for a name: its dots made slashes, its dashes underscores, after a slash.
     static QString ObjectPath(const QString &appId);
-    // A connection to the bus at `address` under `connectionName`, made off this thread: a bus
-    // that does not answer within the timeout gives a connection that is not connected.
-    static QDBusConnection Connect(const QString &address, const QString &connectionName);
+    // Connects to the bus at `address` under `connectionName`, off this thread; true once
+    // connected within the timeout. When false, nothing of QtDBus is to be asked for meanwhile:
+    // a bus that took the connection and does not answer holds QtDBus up until it gives up.
+    static bool Connect(const QString &address, const QString &connectionName);
     // The URIs of a start's file arguments (paths made absolute from `currentDir`, the bytes of
     // their names kept, percent-encoded; "file:" URIs as given).
     static QStringList UrisFor(const QByteArrayList &rawArguments, const QByteArray &currentDir);

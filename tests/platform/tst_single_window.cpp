@@ -13,9 +13,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // One window per user: the window owns the application's name on the session bus, a later start
 // hands it its files (or asks it to the front) and ends; --new-window, or no bus, opens a window
@@ -173,9 +177,9 @@ void tst_single_window::uris()
 void tst_single_window::withoutBusNothingIsClaimed()
 {
     // No bus at the address: not connected, nothing claimed, nothing handed over.
-    const QDBusConnection none = SingleWindow::Connect(QStringLiteral("unix:path=/nonexistent/bus"), QString::fromLatin1(kConnection));
-    QVERIFY(!none.isConnected());
-    SingleWindow window(none, m_appId);
+    QVERIFY(!SingleWindow::Connect(QStringLiteral("unix:path=/nonexistent/bus"), QString::fromLatin1(kConnection)));
+    QVERIFY(!SingleWindow::Connect(QString(), QString::fromLatin1(kOwnConnection)));
+    SingleWindow window(QDBusConnection(QString::fromLatin1(kConnection)), m_appId);
     QCOMPARE(window.claim(), SingleWindow::Claim::NoBus);
     QVERIFY(!window.handOver({QStringLiteral("file:///x.mkv")}));
 }
@@ -184,14 +188,16 @@ void tst_single_window::oneOwnerTakesTheCalls()
 {
     m_bus = std::make_unique<PrivateBus>();
     QVERIFY(m_bus->started());
-    SingleWindow first(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kOwnConnection)), m_appId);
+    QVERIFY(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kOwnConnection)));
+    SingleWindow first(QDBusConnection(QString::fromLatin1(kOwnConnection)), m_appId);
     QCOMPARE(first.claim(), SingleWindow::Claim::Owner);
     // Asked again, it keeps it.
     QCOMPARE(first.claim(), SingleWindow::Claim::Owner);
     QSignalSpy opened(&first, &SingleWindow::openRequested);
     QSignalSpy activated(&first, &SingleWindow::activateRequested);
 
-    SingleWindow later(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kConnection)), m_appId);
+    QVERIFY(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kConnection)));
+    SingleWindow later(QDBusConnection(QString::fromLatin1(kConnection)), m_appId);
     QCOMPARE(later.claim(), SingleWindow::Claim::Taken);
     // The calls are answered from the owner's event loop, which a blocking caller in the same
     // thread would hold up: they are made as the desktop makes them, asynchronously.
@@ -240,7 +246,8 @@ void tst_single_window::laterStartHandsOver()
     m_bus = std::make_unique<PrivateBus>();
     QVERIFY(m_bus->started());
     // The running window, here in the test.
-    SingleWindow window(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kOwnConnection)), m_appId);
+    QVERIFY(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kOwnConnection)));
+    SingleWindow window(QDBusConnection(QString::fromLatin1(kOwnConnection)), m_appId);
     QCOMPARE(window.claim(), SingleWindow::Claim::Owner);
     QSignalSpy opened(&window, &SingleWindow::openRequested);
     QSignalSpy activated(&window, &SingleWindow::activateRequested);
@@ -279,6 +286,8 @@ void tst_single_window::ownWindow_data()
     QTest::newRow("new window") << QStringList{QStringLiteral("--new-window"), QStringLiteral("clip.mkv")} << QString();
     QTest::newRow("no bus") << QStringList{QStringLiteral("clip.mkv")} << QStringLiteral("unix:path=/nonexistent/bus");
     QTest::newRow("a bus that refuses") << QStringList{QStringLiteral("clip.mkv")} << QStringLiteral("tcp:host=localhost,port=1");
+    // It takes the connection and never says a word.
+    QTest::newRow("a silent bus") << QStringList{QStringLiteral("clip.mkv")} << QStringLiteral("silent");
 }
 
 void tst_single_window::ownWindow()
@@ -288,12 +297,31 @@ void tst_single_window::ownWindow()
     m_bus = std::make_unique<PrivateBus>();
     QVERIFY(m_bus->started());
     // A window that runs, here in the test, without the list of files (nothing to claim it from).
-    SingleWindow window(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kOwnConnection)), m_appId);
+    QVERIFY(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kOwnConnection)));
+    SingleWindow window(QDBusConnection(QString::fromLatin1(kOwnConnection)), m_appId);
     QCOMPARE(window.claim(), SingleWindow::Claim::Owner);
     QSignalSpy opened(&window, &SingleWindow::openRequested);
     QSignalSpy activated(&window, &SingleWindow::activateRequested);
     QVERIFY(TestEnv::writeAll(file(QStringLiteral("clip.mkv")), "not really"));
 
+    // A listening socket that nobody accepts from: connecting succeeds, and nothing more comes.
+    int silent = -1;
+    auto closeSilent = qScopeGuard([&silent] {
+        if (silent >= 0)
+            ::close(silent);
+    });
+    if (busAddress == QLatin1String("silent")) {
+        const QByteArray socket = QFile::encodeName(file(QStringLiteral("silent-bus")));
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(socket.size()) < sizeof(address.sun_path));
+        std::memcpy(address.sun_path, socket.constData(), size_t(socket.size()));
+        silent = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(silent >= 0);
+        QVERIFY(::bind(silent, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0);
+        QVERIFY(::listen(silent, 16) == 0);
+        busAddress = QStringLiteral("unix:path=") + QFile::decodeName(socket);
+    }
     QProcess own;
     QProcessEnvironment env;
     if (!busAddress.isEmpty())
@@ -307,6 +335,12 @@ void tst_single_window::ownWindow()
     // The name stays the first window's.
     QDBusConnection bus(QString::fromLatin1(kOwnConnection));
     QCOMPARE(bus.interface()->serviceOwner(m_appId).value(), bus.baseService());
+    if (silent >= 0) {
+        // QtDBus waits for the silent bus at the program's end, as it always has: not this test's subject.
+        own.kill();
+        QVERIFY(own.waitForFinished(60000));
+        return;
+    }
     endWindow(own);
 }
 
@@ -314,8 +348,8 @@ void tst_single_window::runningWindowTakesFiles()
 {
     m_bus = std::make_unique<PrivateBus>();
     QVERIFY(m_bus->started());
-    QDBusConnection bus = SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kConnection));
-    QVERIFY(bus.isConnected());
+    QVERIFY(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kConnection)));
+    QDBusConnection bus(QString::fromLatin1(kConnection));
     QDir(m_sandbox->workDir()).mkpath(QStringLiteral("sub"));
     for (const QString &name : {QStringLiteral("one.mkv"), QStringLiteral("sub/two.mp4"), QStringLiteral("first.mov")})
         QVERIFY(TestEnv::writeAll(file(name), "not really"));
@@ -353,8 +387,8 @@ void tst_single_window::startedByTheBus()
     // What the bus starts has the environment the bus has: the test's display and folders.
     m_bus = std::make_unique<PrivateBus>(services.path());
     QVERIFY(m_bus->started());
-    QDBusConnection bus = SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kConnection));
-    QVERIFY(bus.isConnected());
+    QVERIFY(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kConnection)));
+    QDBusConnection bus(QString::fromLatin1(kConnection));
     QVERIFY(TestEnv::writeAll(file(QStringLiteral("clip.mkv")), "not really"));
 
     QDBusMessage open = QDBusMessage::createMethodCall(m_appId, SingleWindow::ObjectPath(m_appId), SingleWindow::kInterface,
