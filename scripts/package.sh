@@ -26,6 +26,11 @@ grep -q '/usr/share/man/man1/harvolt-video-converter.1.gz$' <<<"$contents" \
   || { echo "the package has no manual page" >&2; exit 1; }
 grep -q '/usr/share/dbus-1/services/invalid.harvolt.VideoConverter.service$' <<<"$contents" \
   || { echo "the package has no D-Bus service file" >&2; exit 1; }
+for completion in /usr/share/bash-completion/completions/harvolt-video-converter \
+                  /usr/share/zsh/vendor-completions/_harvolt-video-converter \
+                  /usr/share/fish/vendor_completions.d/harvolt-video-converter.fish; do
+  grep -q "${completion}\$" <<<"$contents" || { echo "the package has no $completion" >&2; exit 1; }
+done
 appstreamcli validate --no-net build-pkg/data/*.metainfo.xml
 lintian --fail-on error --info "$deb"
 

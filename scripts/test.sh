@@ -3,9 +3,9 @@
 # and runs them all headless with CTest. Extra arguments go to ctest (for example -R tst_presets).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# locales-all: the tests run the program under German and French locales; desktop-file-utils
-# validates the desktop entry.
-bash scripts/deps.sh clang libclang-rt-14-dev locales-all desktop-file-utils
+# locales-all: the tests run the program under German and French locales; zsh: its completion is
+# syntax-checked; desktop-file-utils validates the desktop entry.
+bash scripts/deps.sh clang libclang-rt-14-dev locales-all zsh desktop-file-utils
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DHARVOLT_SANITIZE=ON
 cmake --build build-test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen

@@ -525,6 +525,60 @@ Dateien:
         <translation>Jede Ausgabe nach der Umwandlung ganz dekodieren: eine, die kürzer als geplant ist (um mehr als ein Bild), oder eine, die sich nicht dekodieren lässt, gilt als fehlgeschlagen.</translation>
     </message>
     <message>
+        <source>Write every event of the batch as one line of JSON on standard output instead of the progress on standard error: each file&apos;s start (its command as a list of arguments), progress, notes and end, and the summary (see JSON OUTPUT below).</source>
+        <extracomment>--help: --json</extracomment>
+        <translation>Jedes Ereignis des Stapels als eine Zeile JSON auf die Standardausgabe schreiben statt des Fortschritts auf die Standardfehlerausgabe: Start jeder Datei (ihr Befehl als Liste von Argumenten), Fortschritt, Hinweise und Ende sowie die Zusammenfassung (siehe JSON-AUSGABE unten).</translation>
+    </message>
+    <message>
+        <source>Run nothing: print, for each file, the output it would make and the command that would make it, or why it would be refused. No ffmpeg is started, so what only the file&apos;s probe tells (its length, an encoder ffmpeg lacks) is not checked. The exit status is a conversion&apos;s, for the plans.</source>
+        <extracomment>--help: --dry-run</extracomment>
+        <translation>Nichts ausführen: für jede Datei die Ausgabe, die sie ergäbe, und den Befehl, der sie erzeugte, ausgeben oder warum sie abgelehnt würde. Es wird kein ffmpeg gestartet; was nur die Untersuchung der Datei zeigt (ihre Länge, ein Encoder, der ffmpeg fehlt), wird daher nicht geprüft. Der Exit-Status ist der einer Umwandlung, für die Pläne.</translation>
+    </message>
+    <message>
+        <source>--dry-run and --estimate cannot go together</source>
+        <translation>--dry-run und --estimate gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>
+JSON output:
+  With --json, each line of standard output is one JSON object, whose &quot;event&quot;
+  names it. A file&apos;s events hold &quot;index&quot; (from 1), &quot;count&quot; and &quot;input&quot;.
+  start     &quot;output&quot;, &quot;command&quot; (the arguments, the program first)
+  progress  &quot;percent&quot;, &quot;elapsed_seconds&quot; and, when known, &quot;remaining_seconds&quot;,
+            &quot;time_done_seconds&quot;, &quot;speed&quot;, &quot;output_bytes&quot;, &quot;estimated_bytes&quot;
+  note      &quot;text&quot;: a line of the program&apos;s own about the file
+  estimate  (--estimate) &quot;predicted_bytes&quot;, &quot;predicted_seconds&quot;,
+            &quot;length_seconds&quot;, &quot;ssim&quot;, &quot;quality_value&quot;
+  plan      (--dry-run) &quot;output&quot;, &quot;command&quot;, &quot;outcome&quot;: what its start would do
+  end       &quot;outcome&quot;: &quot;kind&quot; (converted, failed, refused, aborted,
+            not-started), &quot;cause&quot;, &quot;failure&quot;, &quot;exit_code&quot;, &quot;reason&quot;,
+            &quot;output&quot;, &quot;measures&quot;
+  summary   &quot;converted&quot;, &quot;already_converted&quot;, &quot;failed&quot;, &quot;refused_existing&quot;,
+            &quot;aborted&quot;, &quot;not_started&quot;, &quot;outputs_removed&quot;, &quot;interrupted&quot;,
+            &quot;exit_code&quot;, and &quot;dry_run&quot; for a dry run
+  A figure that is not known is left out. Sizes are bytes, times seconds.
+</source>
+        <translation>
+JSON-Ausgabe:
+  Mit --json ist jede Zeile der Standardausgabe ein JSON-Objekt; &quot;event&quot; nennt
+  seine Art. Die Ereignisse einer Datei haben &quot;index&quot; (ab 1), &quot;count&quot;, &quot;input&quot;.
+  start     &quot;output&quot;, &quot;command&quot; (die Argumente, das Programm zuerst)
+  progress  &quot;percent&quot;, &quot;elapsed_seconds&quot; und, wenn bekannt, &quot;remaining_seconds&quot;,
+            &quot;time_done_seconds&quot;, &quot;speed&quot;, &quot;output_bytes&quot;, &quot;estimated_bytes&quot;
+  note      &quot;text&quot;: eine eigene Zeile des Programms zur Datei
+  estimate  (--estimate) &quot;predicted_bytes&quot;, &quot;predicted_seconds&quot;,
+            &quot;length_seconds&quot;, &quot;ssim&quot;, &quot;quality_value&quot;
+  plan      (--dry-run) &quot;output&quot;, &quot;command&quot;, &quot;outcome&quot;: was ihr Start täte
+  end       &quot;outcome&quot;: &quot;kind&quot; (converted, failed, refused, aborted,
+            not-started), &quot;cause&quot;, &quot;failure&quot;, &quot;exit_code&quot;, &quot;reason&quot;,
+            &quot;output&quot;, &quot;measures&quot;
+  summary   &quot;converted&quot;, &quot;already_converted&quot;, &quot;failed&quot;, &quot;refused_existing&quot;,
+            &quot;aborted&quot;, &quot;not_started&quot;, &quot;outputs_removed&quot;, &quot;interrupted&quot;,
+            &quot;exit_code&quot;, und &quot;dry_run&quot; bei einem Probelauf
+  Eine unbekannte Zahl fehlt. Größen sind Bytes, Zeiten Sekunden.
+</translation>
+    </message>
+    <message>
         <source>Open a window of its own with the FILEs, even while a window of the program runs (which otherwise takes them in and comes to the front); beside that window, it keeps no list of files for after a crash.</source>
         <extracomment>--help: --new-window</extracomment>
         <translation>Ein eigenes Fenster mit den DATEIen öffnen, auch während ein Fenster des Programms läuft (das sie sonst übernimmt und nach vorn kommt); neben jenem Fenster führt es keine Liste der Dateien für nach einem Absturz.</translation>
@@ -1256,6 +1310,24 @@ Fenster:
     </message>
 </context>
 <context>
+    <name>PlanPrinter</name>
+    <message>
+        <source>would be refused (output file exists)</source>
+        <extracomment>--dry-run: a file whose output is there, after &quot;[1/3] name.mp4 : &quot;</extracomment>
+        <translation>würde abgelehnt (Ausgabedatei existiert)</translation>
+    </message>
+    <message>
+        <source>would be refused</source>
+        <extracomment>--dry-run: a file whose start would be refused, after &quot;[1/3] name.mp4 : &quot;; why may follow</extracomment>
+        <translation>würde abgelehnt</translation>
+    </message>
+    <message>
+        <source>Dry run : %1 to convert, %2 already converted, %3 refused; nothing was run.</source>
+        <extracomment>--dry-run&apos;s last line; %1 counts files that would be converted, %2 those already converted, %3 those that would be refused</extracomment>
+        <translation>Probelauf : %1 umzuwandeln, %2 schon umgewandelt, %3 abgelehnt; nichts wurde ausgeführt.</translation>
+    </message>
+</context>
+<context>
     <name>PresetStore</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -1915,6 +1987,41 @@ Small button: opens the output file&apos;s folder</extracomment>
         <extracomment>Button of a waiting file under Convert: encodes a short sample and predicts the output&apos;s size and time</extracomment>
         <translation>Vorschau</translation>
     </message>
+    <message>
+        <source>Frames along the file</source>
+        <extracomment>The Trim page&apos;s strip of frames, for screen readers</extracomment>
+        <translation>Bilder entlang der Datei</translation>
+    </message>
+    <message>
+        <source>Moment of the file</source>
+        <extracomment>The Trim page&apos;s slider over the file&apos;s length, for screen readers</extracomment>
+        <translation>Zeitpunkt in der Datei</translation>
+    </message>
+    <message>
+        <source>Set as Beginning</source>
+        <extracomment>Trim page: the moment the slider shows becomes the range&apos;s beginning</extracomment>
+        <translation>Als Anfang setzen</translation>
+    </message>
+    <message>
+        <source>Set as End</source>
+        <extracomment>Trim page: the moment the slider shows becomes the range&apos;s end</extracomment>
+        <translation>Als Ende setzen</translation>
+    </message>
+    <message>
+        <source>No frames to show: this file has no video.</source>
+        <extracomment>The Trim page, in place of its strip of frames, for a file without pictures</extracomment>
+        <translation>Keine Bilder: Diese Datei hat kein Video.</translation>
+    </message>
+    <message>
+        <source>No frames to show: the file&apos;s length is unknown.</source>
+        <extracomment>The Trim page, in place of its strip of frames</extracomment>
+        <translation>Keine Bilder: Die Länge der Datei ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>Frame at %1</source>
+        <extracomment>The Trim page&apos;s picture of the moment the slider shows; %1 is its time (hh:mm:ss)</extracomment>
+        <translation>Bild bei %1</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -2502,6 +2609,26 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
         <source>quality value %1</source>
         <extracomment>Under a converted file&apos;s progress bar, after its SSIM; %1 is the encoder&apos;s value a quality search chose</extracomment>
         <translation>Qualitätswert %1</translation>
+    </message>
+    <message>
+        <source>Beginning: %1</source>
+        <extracomment>Under the Trim page&apos;s first picture; %1 is the range&apos;s beginning (hh:mm:ss)</extracomment>
+        <translation>Anfang: %1</translation>
+    </message>
+    <message>
+        <source>End: %1</source>
+        <extracomment>Under the Trim page&apos;s second picture; %1 is the range&apos;s end (hh:mm:ss)</extracomment>
+        <translation>Ende: %1</translation>
+    </message>
+    <message>
+        <source>Quit (q) at the moment to set the beginning</source>
+        <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s beginning opens it</extracomment>
+        <translation>Beenden (q) im Moment, der der Anfang sein soll</translation>
+    </message>
+    <message>
+        <source>Quit (q) at the moment to set the end</source>
+        <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s end opens it</extracomment>
+        <translation>Beenden (q) im Moment, der das Ende sein soll</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 #include "cli/BatchRunner.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QEvent>
 
+#include <limits>
 #include <utility>
 
 BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
@@ -14,7 +16,8 @@ BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
     // (not one the preset cannot take: those files are refused unprobed), and then within the
     // same bound as the conversions, so that no more than maxRunning ffmpeg ever run at once.
     // An estimate scales its sample by the file's length: every file is probed.
-    const bool probes = settings.hasRange() || settings.estimate || (settings.goal.isOn() && m_goalFit.available());
+    const bool probes = !settings.dryRun
+                        && (settings.hasRange() || settings.estimate || (settings.goal.isOn() && m_goalFit.available()));
     m_session.setProbeFirst(probes);
     if (probes) {
         m_session.runs().setProbesShareConversions(true);
@@ -68,10 +71,13 @@ void BatchRunner::start(const QList<JobSource> &inputs)
 void BatchRunner::start(BatchInputs inputs)
 {
     m_inputs = std::move(inputs);
-    m_session.ledger().prune();
-    // Told before anything starts, like the window: a preset asking for an encoder this ffmpeg
-    // lacks is refused with the encoders it has, instead of failing in ffmpeg's words.
-    m_session.checkEncodersFor({m_settings.presetCommand});
+    // A dry run changes nothing and starts no ffmpeg, the encoders' listing included.
+    if (!m_settings.dryRun) {
+        m_session.ledger().prune();
+        // Told before anything starts, like the window: a preset asking for an encoder this ffmpeg
+        // lacks is refused with the encoders it has, instead of failing in ffmpeg's words.
+        m_session.checkEncodersFor({m_settings.presetCommand});
+    }
     EncoderCatalog &catalog = m_session.encoders();
     if (catalog.started() && !catalog.isReady()) {
         // The listing is an ffmpeg too: nothing else starts while it runs.
@@ -136,7 +142,7 @@ void BatchRunner::enqueueReady()
             m_session.endTurn(file.job, refused);
             continue;
         }
-        if (m_settings.goal.isOn()) {
+        if (m_settings.goal.isOn() && (!m_settings.dryRun || !m_goalFit.available())) {
             const QString why = m_goalFit.available() ? goalRefusal(file.job->probe()) : goalRefusalText(m_goalFit);
             if (!why.isEmpty()) {
                 refused.cause = JobOutcome::Cause::GoalUnavailable;
@@ -154,6 +160,9 @@ void BatchRunner::enqueueReady()
             const ProbeInfo &probe = file.job->probe();
             if (!m_settings.to.text.isEmpty()) {
                 request.range = TimeRange(begin, m_settings.to);
+            } else if (m_settings.dryRun) {
+                // Unprobed, the end is the input's very end, which needs no length in the command.
+                request.range = TimeRange(begin, RangeTime{QString(), std::numeric_limits<double>::infinity()});
             } else if (probe.FInputDuration > 0 || probe.exactDuration > 0) {
                 // The end field's: the whole seconds, which reach the very end.
                 request.range = TimeRange(begin, {probe.FReadableInputDuration, probe.FInputDuration});
@@ -167,7 +176,9 @@ void BatchRunner::enqueueReady()
             }
         }
         file.enqueued = true;
-        if (m_settings.estimate)
+        if (m_settings.dryRun)
+            planTurn(index, file.job, request);
+        else if (m_settings.estimate)
             startEstimate(index, file.job, request);
         else
             ready.append({file.job, request});
@@ -244,6 +255,37 @@ void BatchRunner::estimateEnded(int index, ConversionJob *job)
             job->note(outcome.reason);
         break;
     }
+    m_session.endTurn(job, outcome);
+}
+
+void BatchRunner::planTurn(int index, ConversionJob *job, const ConversionJob::Request &request)
+{
+    const ConversionCommand command = job->plannedCommand(request);
+    const QString output = job->plannedOutput(request);
+    JobOutcome outcome;
+    outcome.inputPath = job->inputPath();
+    outcome.outputPath = output.isEmpty() ? command.outputFilename : output;
+    outcome.kind = JobOutcome::Kind::Refused;
+    if (command.args.isEmpty()) {
+        outcome.cause = JobOutcome::Cause::NoPreset;
+    } else if (output.isEmpty() && !m_session.passesStandardOutput()) {
+        outcome.cause = JobOutcome::Cause::StandardOutput;
+    } else if (!output.isEmpty() && QFileInfo::exists(output)) {
+        const ExistingOutputAnswer answer = m_session.wouldAnswerExisting(job, output);
+        if (answer.action == ExistingOutputAnswer::Action::CountAsConverted) {
+            outcome.kind = JobOutcome::Kind::Converted;
+            outcome.alreadyConverted = true;
+        } else if (answer.action == ExistingOutputAnswer::Action::Refuse) {
+            outcome.cause = answer.cause;
+            outcome.reason = answer.reason;
+        } else {
+            outcome.kind = JobOutcome::Kind::Converted;
+        }
+    } else {
+        outcome.kind = JobOutcome::Kind::Converted;
+    }
+    emit planned(index, output, command.args, outcome);
+    // Counted as what it would be, so that the exit status is the run's.
     m_session.endTurn(job, outcome);
 }
 

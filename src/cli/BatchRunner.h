@@ -45,6 +45,10 @@ public:
         bool estimate = false;
         // Every file's; a goal needs each file's length, so the files are probed first.
         JobGoal goal = JobGoal();
+        // Nothing runs: each file's planned output and command, or why its start would be
+        // refused, is told (planned()) and its turn ends as not started. No ffmpeg is started,
+        // not even to probe, and the ledger is only read.
+        bool dryRun = false;
         bool hasRange() const { return !from.text.isEmpty() || !to.text.isEmpty(); }
     };
     using Summary = JobTally;
@@ -72,6 +76,7 @@ public:
     // The files with a job that has not ended, at most, for `maxRunning` at once.
     static int ahead(int maxRunning) { return qMax(8, 4 * maxRunning); }
     bool estimating() const { return m_settings.estimate; }
+    bool dryRunning() const { return m_settings.dryRun; }
     // Whether the settings' preset can take their goal (it always can without one).
     GoalFit goalFit() const { return m_goalFit; }
     // Why a preset cannot take a goal, in a sentence.
@@ -81,6 +86,10 @@ signals:
     // A file's sample has been measured (estimate): what it predicts; its end follows.
     void estimated(int index, const SampleEstimate::Figures &figures);
     void finished(const BatchRunner::Summary &summary);
+    // Dry run: what the file's start would do. `outcome` is Converted (alreadyConverted when its
+    // output would count as made) or Refused with the cause and reason; `arguments` are the
+    // command's, program first (for a goal, before the goal sets its rate or value).
+    void planned(int index, const QString &output, const QStringList &arguments, const JobOutcome &outcome);
 
 private:
     struct File
@@ -98,6 +107,8 @@ private:
     // Estimate: the file's sample instead of its conversion, its end told as the file's.
     void startEstimate(int index, ConversionJob *job, const ConversionJob::Request &request);
     void estimateEnded(int index, ConversionJob *job);
+    // Dry run: the start's checks that need no ffmpeg, told instead of the start.
+    void planTurn(int index, ConversionJob *job, const ConversionJob::Request &request);
     void settle(ConversionJob *job, const JobOutcome &outcome);
     // Out of the session once their ends have been heard by all: the counted ones.
     void retireEnded();

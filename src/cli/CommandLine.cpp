@@ -2,6 +2,7 @@
 
 #include "cli/ProgramStart.h"
 #include "cli/EstimatePrinter.h"
+#include "cli/JsonPrinter.h"
 #include "cli/ProgressPrinter.h"
 #include "cli/BatchRunner.h"
 #include "core/HarvoltError.h"
@@ -41,8 +42,10 @@ const QString kVerify = QStringLiteral("verify");
 const QString kEstimate = QStringLiteral("estimate");
 const QString kTargetSize = QStringLiteral("target-size");
 const QString kTargetQuality = QStringLiteral("target-quality");
+const QString kJson = QStringLiteral("json");
+const QString kDryRun = QStringLiteral("dry-run");
 // The options that only --convert takes.
-const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting, kTargetSize, kTargetQuality, kEstimate, kVerify};
+const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting, kTargetSize, kTargetQuality, kEstimate, kVerify, kJson, kDryRun};
 // Qt's own, besides those addHelpOption and addVersionOption give: the help that lists Qt's
 // options as well.
 const QString kHelpAll = QStringLiteral("help-all");
@@ -124,6 +127,18 @@ QList<QCommandLineOption> setUpParser(QCommandLineParser &parser)
          //: --help: --verify
          QCoreApplication::translate("CommandLine", "Decode each output whole once converted: one shorter than planned (by more than a "
                                      "frame), or one that does not decode, counts as failed.")},
+        {kJson,
+         //: --help: --json
+         QCoreApplication::translate("CommandLine", "Write every event of the batch as one line of JSON on standard output "
+                                     "instead of the progress on standard error: each file's start (its command as "
+                                     "a list of arguments), progress, notes and end, and the summary (see JSON "
+                                     "OUTPUT below).")},
+        {kDryRun,
+         //: --help: --dry-run
+         QCoreApplication::translate("CommandLine", "Run nothing: print, for each file, the output it would make and the "
+                                     "command that would make it, or why it would be refused. No ffmpeg is started, "
+                                     "so what only the file's probe tells (its length, an encoder ffmpeg lacks) is not "
+                                     "checked. The exit status is a conversion's, for the plans.")},
         //: --help: --list-presets
         {kListPresets, QCoreApplication::translate("CommandLine", "Print the title and command of every preset, one preset a line.")},
         //: --help: --presets FILE
@@ -161,6 +176,26 @@ QString moreHelp()
                                        "       an output folder that cannot be made\n"
                                        "  130  interrupted by Ctrl-C: every ffmpeg started was stopped and its incomplete\n"
                                        "       output deleted (128 + the signal's number for SIGTERM and SIGHUP)\n")
+           //: --help, after the exit status; keep the quoted names and the words before each
+           //: line's fields (start, progress, ...) as they are, the layout, and the lines within 80 columns
+           + QCoreApplication::translate("CommandLine", "\n"
+                                         "JSON output:\n"
+                                         "  With --json, each line of standard output is one JSON object, whose \"event\"\n"
+                                         "  names it. A file's events hold \"index\" (from 1), \"count\" and \"input\".\n"
+                                         "  start     \"output\", \"command\" (the arguments, the program first)\n"
+                                         "  progress  \"percent\", \"elapsed_seconds\" and, when known, \"remaining_seconds\",\n"
+                                         "            \"time_done_seconds\", \"speed\", \"output_bytes\", \"estimated_bytes\"\n"
+                                         "  note      \"text\": a line of the program's own about the file\n"
+                                         "  estimate  (--estimate) \"predicted_bytes\", \"predicted_seconds\",\n"
+                                         "            \"length_seconds\", \"ssim\", \"quality_value\"\n"
+                                         "  plan      (--dry-run) \"output\", \"command\", \"outcome\": what its start would do\n"
+                                         "  end       \"outcome\": \"kind\" (converted, failed, refused, aborted,\n"
+                                         "            not-started), \"cause\", \"failure\", \"exit_code\", \"reason\",\n"
+                                         "            \"output\", \"measures\"\n"
+                                         "  summary   \"converted\", \"already_converted\", \"failed\", \"refused_existing\",\n"
+                                         "            \"aborted\", \"not_started\", \"outputs_removed\", \"interrupted\",\n"
+                                         "            \"exit_code\", and \"dry_run\" for a dry run\n"
+                                         "  A figure that is not known is left out. Sizes are bytes, times seconds.\n")
            //: --help, after the exit status; keep the paths and the layout
            + QCoreApplication::translate("CommandLine", "\n"
                                          "Files:\n"
@@ -393,6 +428,7 @@ BatchRunner::Settings batchSettings(const Options &options, const Tpreset &prese
     settings.estimate = options.estimate;
     settings.goal = options.goal;
     settings.verify = options.verify;
+    settings.dryRun = options.dryRun;
     return settings;
 }
 
@@ -437,30 +473,45 @@ void addFile(const QString &file, const QString &path, QHash<QString, QList<QByt
 }
 
 // The batch run to its end; the exit code.
-int runBatch(const BatchRunner::Settings &settings, BatchInputs files, bool folderWithout)
+int runBatch(const BatchRunner::Settings &settings, BatchInputs files, bool folderWithout, bool json)
 {
     int signalled = 0;
     BatchRunner runner(settings);
-    // A terminal that cannot move its cursor gets the plain lines.
-    const bool terminal = ::isatty(STDERR_FILENO) == 1 && qgetenv("TERM") != "dumb";
-    ProgressPrinter printer(runner, stderr, terminal);
+    // One voice per stream: JSON alone on standard output, the plans or estimates there otherwise,
+    // and the progress on standard error unless something else tells each file's end.
+    std::optional<JsonPrinter> jsonLines;
+    std::optional<PlanPrinter> plans;
     std::optional<EstimatePrinter> estimates;
-    if (settings.estimate)
-        estimates.emplace(runner, stdout);
+    std::optional<ProgressPrinter> printer;
+    if (json)
+        jsonLines.emplace(runner, stdout);
+    else if (settings.dryRun)
+        plans.emplace(runner, stdout);
+    if (!json && !settings.dryRun) {
+        // A terminal that cannot move its cursor gets the plain lines.
+        const bool terminal = ::isatty(STDERR_FILENO) == 1 && qgetenv("TERM") != "dumb";
+        printer.emplace(runner, stderr, terminal);
+        if (settings.estimate)
+            estimates.emplace(runner, stdout);
+    }
     QuitSignals::Install(&runner, std::function<void(int)>([&runner, &signalled](int signo) {
                              signalled = signo;
                              runner.interrupt();
                          }));
     QObject::connect(&runner, &BatchRunner::finished, &runner,
-                     [&printer, &estimates, &signalled, folderWithout](const BatchRunner::Summary &summary) {
-                         if (estimates)
+                     [&](const BatchRunner::Summary &summary) {
+                         const int rc = signalled != 0 ? 128 + signalled
+                                        : summary.allConverted() && !folderWithout ? int(Success)
+                                                                                   : int(SomeFileNotConverted);
+                         if (jsonLines)
+                             jsonLines->printSummary(summary, rc);
+                         else if (plans)
+                             plans->printSummary(summary);
+                         else if (estimates)
                              estimates->printTotal();
                          else
-                             printer.printSummary(summary);
-                         QCoreApplication::exit(signalled != 0 ? 128 + signalled
-                                                : summary.allConverted() && !folderWithout
-                                                    ? int(Success)
-                                                    : int(SomeFileNotConverted));
+                             printer->printSummary(summary);
+                         QCoreApplication::exit(rc);
                      });
     runner.start(std::move(files));
     return QCoreApplication::exec();
@@ -493,8 +544,8 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
     if (!options.outputDir.isEmpty()) {
         const QFileInfo dir(options.outputDir);
         settings.outputFolder = QDir::cleanPath(dir.absoluteFilePath());
-        // An estimate makes nothing: a folder not there yet is only where the outputs would go.
-        const bool made = options.estimate ? !QFileInfo::exists(settings.outputFolder) || QFileInfo(settings.outputFolder).isDir()
+        // An estimate or a dry run makes nothing: a folder not there yet is only where the outputs would go.
+        const bool made = options.estimate || options.dryRun ? !QFileInfo::exists(settings.outputFolder) || QFileInfo(settings.outputFolder).isDir()
                                            : QDir().mkpath(settings.outputFolder) && QFileInfo(settings.outputFolder).isDir();
         if (!made)
             //: %1 is the folder given to --output-dir
@@ -513,7 +564,7 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
             addFile(file, path, rawNames, aliases, files);
     }
 
-    const int rc = runBatch(settings, std::move(files), folderWithout);
+    const int rc = runBatch(settings, std::move(files), folderWithout, options.json);
     ProgramStart::End();
     return rc;
 }
@@ -528,6 +579,8 @@ void readValues(const QCommandLineParser &parser, Options &options)
     options.skipExisting = parser.isSet(kSkipExisting);
     options.estimate = parser.isSet(kEstimate);
     options.verify = parser.isSet(kVerify);
+    options.json = parser.isSet(kJson);
+    options.dryRun = parser.isSet(kDryRun);
     options.files = parser.positionalArguments();
 }
 
@@ -635,6 +688,10 @@ void checkConvert(const QCommandLineParser &parser, Options &options)
         return;
     if (!readGoal(parser, options))
         return;
+    if (options.dryRun && options.estimate) {
+        options.error = QCoreApplication::translate("CommandLine", "--dry-run and --estimate cannot go together");
+        return;
+    }
     if (!options.from.text.isEmpty() && !options.to.text.isEmpty() && options.to.seconds <= options.from.seconds) {
         //: %1 and %2 are times (hh:mm:ss)
         options.error = QCoreApplication::translate("CommandLine", "--to %1 does not come after --from %2").arg(options.to.text, options.from.text);

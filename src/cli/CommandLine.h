@@ -36,6 +36,8 @@ struct Options
     bool skipExisting = false;
     bool verify = false; // every output decoded whole once converted
     bool estimate = false; // each file's predicted size and time, nothing converted
+    bool json = false;     // every event a line of JSON on standard output
+    bool dryRun = false;   // each file's planned output and command; nothing runs
     JobGoal goal;      // --target-size or --target-quality; as the preset says without either
     QStringList files; // files and folders, as given
 };

@@ -2,6 +2,8 @@
 
 #include "core/Time_Unit.h"
 
+#include <cmath>
+
 RangeTime RangeTime::read(const QString &text)
 {
     if (const std::optional<double> seconds = Time_Unit::ParseClockTime(text))
@@ -36,7 +38,9 @@ TimeRange TimeRange::read(bool on, const QString &beginText, const QString &endT
 TimeRange::End TimeRange::endIn(double inputDuration, double exactInputDuration) const
 {
     // A file shorter than a second has no whole second: any end reaches its end.
-    const bool past = (inputDuration > 0 || exactInputDuration > 0) && m_end.seconds >= inputDuration;
+    // An end at infinity is the very end whatever is known of the length (a plan made unprobed).
+    const bool past = std::isinf(m_end.seconds)
+                      || ((inputDuration > 0 || exactInputDuration > 0) && m_end.seconds >= inputDuration);
     if (!past)
         return {m_end.seconds, false};
     return {exactInputDuration > 0 ? exactInputDuration : inputDuration, true};

@@ -44,7 +44,7 @@ public:
     };
     // Where the range ends in an input of `inputDuration` whole seconds (`exactInputDuration` with
     // its fraction; 0 when unknown). The end field shows the whole seconds: an end there or later
-    // is the input's very end (its exact duration when known).
+    // is the input's very end (its exact duration when known), and so is an end at infinity.
     End endIn(double inputDuration, double exactInputDuration) const;
 
     bool operator==(const TimeRange &) const = default;

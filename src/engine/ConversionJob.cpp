@@ -1259,7 +1259,7 @@ void ConversionJob::tick()
     emit progressed(ProgressTick(m_progress, in));
 }
 
-void ConversionJob::startPreview(bool beginning)
+void ConversionJob::startPreview(bool beginning, const QString &windowTitle)
 {
     // Every preview keeps its own output: one that prints nothing never takes another's position.
     auto output = std::make_shared<QString>();
@@ -1279,7 +1279,7 @@ void ConversionJob::startPreview(bool beginning)
         if (position)
             emit previewPosition(beginning, Time_Unit::SecondsToReadableTime(*position));
     };
-    runner->Arguments = ToolCommands::Preview(m_inputPath);
+    runner->Arguments = ToolCommands::Preview(m_inputPath, windowTitle);
     runner->Environment = PlayerEnvironment(QProcessEnvironment::systemEnvironment());
     (beginning ? m_beginningPreview : m_endPreview) = runner.get();
     TDOSThread *started = runner.get();

@@ -215,7 +215,7 @@ public:
     // The job goes away: nothing is delivered any more, every child it started is stopped.
     void close();
     // Plays the input in ffplay; where it was quit comes back through previewPosition().
-    void startPreview(bool beginning);
+    void startPreview(bool beginning, const QString &windowTitle = QString());
     // The once-a-second progress step while converting (run by updateTimer()).
     void tick();
     // Hands the output lines still waiting to outputLines() now.

@@ -382,12 +382,23 @@ void ConversionSession::outputEnded(ConversionJob *job)
         emit ledgerFailed(error);
 }
 
-ExistingOutputAnswer ConversionSession::existingOutput(const ConversionJob *job, const QString &output)
+ExistingOutput ConversionSession::existingQuestion(const ConversionJob *job, const QString &output) const
 {
     ExistingOutput question;
     question.output = output;
     question.verdict = m_ledger.judge(output, &question.entry);
     question.fromThisInput = question.entry && OutputLedger::SameInput(question.entry->input, inputOf(job));
+    return question;
+}
+
+ExistingOutputAnswer ConversionSession::wouldAnswerExisting(const ConversionJob *job, const QString &output) const
+{
+    return AnswerExistingOutput(existingQuestion(job, output), m_existingPolicy);
+}
+
+ExistingOutputAnswer ConversionSession::existingOutput(const ConversionJob *job, const QString &output)
+{
+    const ExistingOutput question = existingQuestion(job, output);
     const ExistingOutputAnswer answer = AnswerExistingOutput(question, m_existingPolicy);
     // An entry about a file that is gone tells nothing any more.
     if (answer.action == ExistingOutputAnswer::Action::CountAsConverted && question.verdict == OutputLedger::Verdict::Replaced)

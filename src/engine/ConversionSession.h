@@ -131,6 +131,8 @@ public:
     // Conversions writing to standard output ("-") have the program's own (a command line running
     // one file at a time); otherwise they are refused.
     void setPassesStandardOutput(bool passes) { m_passesStandardOutput = passes; }
+    // What existingOutput() would answer now, with nothing changed (a dry run's question).
+    ExistingOutputAnswer wouldAnswerExisting(const ConversionJob *job, const QString &output) const;
     // How an existing output is answered (JobContext::existingOutput).
     void setExistingOutputPolicy(ExistingOutputPolicy policy) { m_existingPolicy = policy; }
 
@@ -197,6 +199,7 @@ private:
     void forgetClaims(const ConversionJob *job);
     // The job's input, as the ledger names inputs.
     static OutputLedger::Input inputOf(const ConversionJob *job);
+    ExistingOutput existingQuestion(const ConversionJob *job, const QString &output) const;
 
     RunBudget m_runs;
     // The places of the conversions started outside the queue, until their runs end.

@@ -22,9 +22,13 @@ QStringList Probe(const QString &input)
     return {FfmpegInTools(), QStringLiteral("-i"), input};
 }
 
-QStringList Preview(const QString &input)
+QStringList Preview(const QString &input, const QString &title)
 {
-    return {Ffplay(), input};
+    QStringList args{Ffplay()};
+    if (!title.isEmpty())
+        args << QStringLiteral("-window_title") << title;
+    args << input;
+    return args;
 }
 
 QStringList FrameGrab(const QString &input, double seconds, int maxSide)

@@ -17,8 +17,9 @@ QString Ffplay();
 // `ffmpeg -i FILE`: what ffmpeg tells about an input (ParseProbe reads it).
 QStringList Probe(const QString &input);
 
-// ffplay playing the input (LastPlayPosition reads its status lines).
-QStringList Preview(const QString &input);
+// ffplay playing the input (LastPlayPosition reads its status lines); `title`, when given, is its
+// window's title (what to do in it).
+QStringList Preview(const QString &input, const QString &title = QString());
 
 // One frame of `input` as a PNG on standard output, nothing but errors on standard error: the
 // frame at `seconds` (with three decimals), or the first one when `seconds` is negative; made

@@ -1,5 +1,6 @@
 #include "panel/Frame.h"
 
+#include "panel/FrameStrip.h"
 #include "panel/TimeField.h"
 #include "core/Time_Unit.h"
 #include "presets/PresetListModel.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
@@ -367,6 +369,7 @@ void TFrame1::addPagesBuiltLater()
     AboutForm->addTab(Memory, tr("Process"));
     AboutForm->setCurrentIndex(0);
     connect(AboutForm, &QTabWidget::currentChanged, this, &TFrame1::buildPage);
+    connect(AboutForm, &QTabWidget::currentChanged, this, &TFrame1::fitTrimHeight);
 }
 
 void TFrame1::connectControls()
@@ -417,6 +420,20 @@ void TFrame1::fitHeight()
         AboutForm->widget(i)->setMinimumHeight(page);
     AboutForm->setFixedHeight(qMax(121, AboutForm->minimumSizeHint().height()));
     setFixedHeight(157 + (AboutForm->height() - 121) + (FileName_Lbl->height() - 19));
+    m_aboutHeight = AboutForm->height();
+    m_panelHeight = height();
+}
+
+void TFrame1::fitTrimHeight()
+{
+    if (!Scrub_Pnl)
+        return;
+    // The other pages keep the panel as it always was.
+    const bool open = AboutForm->currentWidget() == Trim;
+    Scrub_Pnl->setVisible(open);
+    const int extra = open ? Scrub_Pnl->height() : 0;
+    AboutForm->setFixedHeight(m_aboutHeight + extra);
+    setFixedHeight(m_panelHeight + extra);
 }
 
 void TFrame1::buildPage(int index)
@@ -438,14 +455,17 @@ void TFrame1::buildTrim()
 {
     COnversion_Pnl = named(new QFrame(Trim), "COnversion_Pnl");
     COnversion_Pnl->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    tightColumn(Trim)->addWidget(COnversion_Pnl);
+    QVBoxLayout *page = tightColumn(Trim);
+    page->addWidget(COnversion_Pnl, 1);
     auto *trim = tightColumn(COnversion_Pnl, 2);
     buildRangeModes(trim);
     buildTimeRows(trim);
     connectTrim();
     buildFramePictures();
+    buildScrub(page);
     paintFrame(0);
     paintFrame(1);
+    fitTrimHeight();
     emit trimOpened();
 }
 
@@ -536,6 +556,13 @@ void TFrame1::buildFramePictures()
     }
     Beginning_Frame_Img->setObjectName(QStringLiteral("Beginning_Frame_Img"));
     End_Frame_Img->setObjectName(QStringLiteral("End_Frame_Img"));
+    for (QLabel *&caption : {std::ref(Beginning_Frame_Lbl), std::ref(End_Frame_Lbl)}) {
+        caption = new QLabel(COnversion_Pnl);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->hide();
+    }
+    Beginning_Frame_Lbl->setObjectName(QStringLiteral("Beginning_Frame_Lbl"));
+    End_Frame_Lbl->setObjectName(QStringLiteral("End_Frame_Lbl"));
     COnversion_Pnl->installEventFilter(this);
     placeFramePictures();
 }
@@ -545,17 +572,38 @@ void TFrame1::placeFramePictures()
     if (!COnversion_Pnl)
         return;
     const int gap = 4;
-    const int y = qMax(0, (COnversion_Pnl->height() - End_Frame_Img->height()) / 2);
-    const int endX = COnversion_Pnl->width() - End_Frame_Img->width() - gap;
-    End_Frame_Img->move(endX, y);
-    Beginning_Frame_Img->move(endX - gap - Beginning_Frame_Img->width(), y);
+    // Each picture over its label, in a column as wide as the wider of them.
+    QLabel *captions[2] = {Beginning_Frame_Lbl, End_Frame_Lbl};
+    QLabel *pictures[2] = {Beginning_Frame_Img, End_Frame_Img};
+    int columns[2];
+    for (int i = 0; i < 2; ++i) {
+        captions[i]->adjustSize();
+        columns[i] = qMax(pictures[i]->width(), captions[i]->isHidden() ? 0 : captions[i]->width());
+    }
+    const int captionHeight = captions[0]->fontMetrics().height();
+    const int y = qMax(0, (COnversion_Pnl->height() - End_Frame_Img->height() - captionHeight) / 2);
+    int right = COnversion_Pnl->width() - gap;
+    for (int i = 1; i >= 0; --i) {
+        const int left = right - columns[i];
+        pictures[i]->move(left + (columns[i] - pictures[i]->width()) / 2, y);
+        captions[i]->move(left + (columns[i] - captions[i]->width()) / 2, y + pictures[i]->height());
+        right = left - gap;
+    }
 }
 
-void TFrame1::showFrame(bool beginning, const QImage &image, const QString &caption)
+void TFrame1::showFrame(bool beginning, const QImage &image, const QString &caption, const QString &label)
 {
     const int which = beginning ? 0 : 1;
     m_frameImages[which] = image;
     m_frameCaptions[which] = caption;
+    m_frameLabels[which] = label;
+    paintFrame(which);
+}
+
+void TFrame1::showFrameLabel(bool beginning, const QString &label)
+{
+    const int which = beginning ? 0 : 1;
+    m_frameLabels[which] = label;
     paintFrame(which);
 }
 
@@ -564,7 +612,11 @@ void TFrame1::paintFrame(int which)
     QLabel *picture = which == 0 ? Beginning_Frame_Img : End_Frame_Img;
     if (!picture)
         return;
+    QLabel *caption = which == 0 ? Beginning_Frame_Lbl : End_Frame_Lbl;
     const QImage &image = m_frameImages[which];
+    caption->setText(m_frameLabels[which]);
+    caption->setVisible(!image.isNull() && !m_frameLabels[which].isEmpty());
+    placeFramePictures();
     if (image.isNull()) {
         picture->clear();
         picture->setAccessibleName(QString());
@@ -576,6 +628,166 @@ void TFrame1::paintFrame(int which)
     picture->setAccessibleName(m_frameCaptions[which]);
     picture->setToolTip(m_frameCaptions[which]);
     picture->show();
+}
+
+void TFrame1::buildScrub(QVBoxLayout *trimPage)
+{
+    Scrub_Pnl = plainFrame(Trim, "Scrub_Pnl");
+    auto *row = new QHBoxLayout(Scrub_Pnl);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(6);
+    auto *along = new QVBoxLayout;
+    along->setSpacing(2);
+    Frame_Strip = named(new FrameStrip(Scrub_Pnl), "FrameStrip");
+    Frame_Strip->setFixedHeight(40);
+    //: The Trim page's strip of frames, for screen readers
+    Frame_Strip->setAccessibleName(tr("Frames along the file"));
+    Scrub_Slider = named(new QSlider(Qt::Horizontal, Scrub_Pnl), "Scrub_Slider");
+    Scrub_Slider->setSingleStep(1);
+    Scrub_Slider->setPageStep(10);
+    Scrub_Slider->setFocusPolicy(Qt::StrongFocus);
+    //: The Trim page's slider over the file's length, for screen readers
+    Scrub_Slider->setAccessibleName(tr("Moment of the file"));
+    Strip_Note_Lbl = named(new QLabel(Scrub_Pnl), "Strip_Note_Lbl");
+    Strip_Note_Lbl->setWordWrap(true);
+    Strip_Note_Lbl->hide();
+    along->addWidget(Frame_Strip);
+    along->addWidget(Scrub_Slider);
+    along->addWidget(Strip_Note_Lbl);
+    along->addStretch(1);
+    auto *moment = new QVBoxLayout;
+    moment->setSpacing(0);
+    ScrubFrame_Img = named(new QLabel(Scrub_Pnl), "ScrubFrame_Img");
+    ScrubFrame_Img->setAlignment(Qt::AlignCenter);
+    ScrubFrame_Img->setFixedSize(112, 63);
+    ScrubTime_Lbl = named(new QLabel(Scrub_Pnl), "ScrubTime_Lbl");
+    ScrubTime_Lbl->setAlignment(Qt::AlignCenter);
+    ScrubTime_Lbl->setFixedHeight(lineHeight(ScrubTime_Lbl, 16));
+    moment->addWidget(ScrubFrame_Img);
+    moment->addWidget(ScrubTime_Lbl);
+    auto *buttons = new QVBoxLayout;
+    buttons->setSpacing(2);
+    //: Trim page: the moment the slider shows becomes the range's beginning
+    SetBegin_Btn = named(new QPushButton(tr("Set as Beginning"), Scrub_Pnl), "SetBegin_Btn");
+    //: Trim page: the moment the slider shows becomes the range's end
+    SetEnd_Btn = named(new QPushButton(tr("Set as End"), Scrub_Pnl), "SetEnd_Btn");
+    const QStringList captions{SetBegin_Btn->text(), SetEnd_Btn->text()};
+    fitButton(SetBegin_Btn, 100, 21, captions);
+    fitButton(SetEnd_Btn, 100, 21, captions);
+    buttons->addWidget(SetBegin_Btn);
+    buttons->addWidget(SetEnd_Btn);
+    buttons->addStretch(1);
+    row->addLayout(along, 1);
+    row->addLayout(moment);
+    row->addLayout(buttons);
+    Scrub_Pnl->setFixedHeight(4 + ScrubFrame_Img->height() + ScrubTime_Lbl->height());
+    trimPage->addWidget(Scrub_Pnl);
+    showScrubControls(false);
+    setTimeControlsEnabled(m_timeControlsEnabled);
+
+    connect(Scrub_Slider, &QSlider::valueChanged, this, [this](int seconds) {
+        Frame_Strip->setCurrent(seconds);
+        showScrubTime();
+        emit scrubbed(seconds);
+    });
+    connect(Frame_Strip, &FrameStrip::picked, this, &TFrame1::scrubTo);
+    connect(Frame_Strip, &FrameStrip::stepped, this, [this](int by) { scrubTo(Scrub_Slider->value() + by); });
+    connect(SetBegin_Btn, &QPushButton::clicked, this, &TFrame1::SetBegin_BtnClick);
+    connect(SetEnd_Btn, &QPushButton::clicked, this, &TFrame1::SetEnd_BtnClick);
+}
+
+void TFrame1::showScrubControls(bool shown)
+{
+    for (QWidget *w : {static_cast<QWidget *>(Frame_Strip), static_cast<QWidget *>(Scrub_Slider),
+                       static_cast<QWidget *>(ScrubFrame_Img), static_cast<QWidget *>(ScrubTime_Lbl),
+                       static_cast<QWidget *>(SetBegin_Btn), static_cast<QWidget *>(SetEnd_Btn)})
+        w->setVisible(shown);
+}
+
+void TFrame1::showStrip(int lengthSeconds, const QList<int> &times)
+{
+    if (!Scrub_Pnl)
+        return;
+    m_stripShown = true;
+    Strip_Note_Lbl->hide();
+    showScrubControls(true);
+    Frame_Strip->setTimes(times);
+    {
+        const QSignalBlocker quiet(Scrub_Slider);
+        Scrub_Slider->setRange(0, qMax(0, lengthSeconds));
+        Scrub_Slider->setValue(0);
+    }
+    Frame_Strip->setCurrent(0);
+    showScrubTime();
+    emit scrubbed(0);
+}
+
+void TFrame1::showNoStrip(NoStrip why)
+{
+    if (!Scrub_Pnl)
+        return;
+    m_stripShown = false;
+    showScrubControls(false);
+    Strip_Note_Lbl->setText(why == NoStrip::NoVideo
+                                ? //: The Trim page, in place of its strip of frames, for a file without pictures
+                                  tr("No frames to show: this file has no video.")
+                                : //: The Trim page, in place of its strip of frames
+                                  tr("No frames to show: the file's length is unknown."));
+    Strip_Note_Lbl->show();
+}
+
+void TFrame1::showStripFrame(int index, const QImage &image)
+{
+    if (Frame_Strip)
+        Frame_Strip->setPicture(index, image);
+}
+
+void TFrame1::showScrubFrame(int seconds, const QImage &image)
+{
+    if (!ScrubFrame_Img || seconds != Scrub_Slider->value())
+        return;
+    if (image.isNull()) {
+        ScrubFrame_Img->clear();
+        ScrubFrame_Img->setAccessibleName(QString());
+        return;
+    }
+    ScrubFrame_Img->setPixmap(
+        QPixmap::fromImage(image.scaled(ScrubFrame_Img->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    //: The Trim page's picture of the moment the slider shows; %1 is its time (hh:mm:ss)
+    ScrubFrame_Img->setAccessibleName(tr("Frame at %1").arg(Time_Unit::SecondsToReadableTime(seconds)));
+}
+
+int TFrame1::scrubPosition() const
+{
+    return Scrub_Slider ? Scrub_Slider->value() : 0;
+}
+
+void TFrame1::scrubTo(int seconds)
+{
+    Scrub_Slider->setValue(seconds); // bounded by the slider
+    Scrub_Slider->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrame1::showScrubTime()
+{
+    ScrubTime_Lbl->setText(Time_Unit::SecondsToReadableTime(Scrub_Slider->value()));
+}
+
+void TFrame1::SetBegin_BtnClick()
+{
+    if (!m_stripShown || !m_timeControlsEnabled)
+        return;
+    // As typed in and left.
+    Beginning_Time_Lbl->setText(Time_Unit::SecondsToReadableTime(Scrub_Slider->value()));
+    Beginning_Time_LblExit();
+}
+
+void TFrame1::SetEnd_BtnClick()
+{
+    if (!m_stripShown || !m_timeControlsEnabled)
+        return;
+    End_Time_Lbl->setText(Time_Unit::SecondsToReadableTime(Scrub_Slider->value()));
+    End_Time_LblExit();
 }
 
 void TFrame1::buildInputInfo()
@@ -726,6 +938,11 @@ void TFrame1::setTimeControlsEnabled(bool enabled)
     for (QWidget *w : {static_cast<QWidget *>(Beginning_Time_Lbl), static_cast<QWidget *>(End_Time_Lbl),
                        static_cast<QWidget *>(Beginning_Time_Set_Btn), static_cast<QWidget *>(End_Time_Set_Btn)})
         w->setEnabled(enabled);
+    // The strip's buttons set the same fields, when they may be typed in.
+    if (SetBegin_Btn) {
+        SetBegin_Btn->setEnabled(enabled);
+        SetEnd_Btn->setEnabled(enabled);
+    }
 }
 
 void TFrame1::Conversion_All_RadioBtnClick()

@@ -20,6 +20,8 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QSlider;
+class FrameStrip;
 class QTabWidget;
 class QVBoxLayout;
 class QWidget;
@@ -108,7 +110,24 @@ public:
     Range range() const;
     // The picture of the frame at the range's beginning (or end), on the Trim page; `caption` says
     // what it shows. A null image shows nothing.
-    void showFrame(bool beginning, const QImage &image, const QString &caption);
+    // `label`, under the picture, says what it shows in words ("Beginning: 00:01:05").
+    void showFrame(bool beginning, const QImage &image, const QString &caption, const QString &label = QString());
+    void showFrameLabel(bool beginning, const QString &label);
+    // The Trim page's strip of frames (at `times`, whole seconds) and its slider over the file's
+    // whole seconds, below the documented controls; their pictures come with showStripFrame and
+    // showScrubFrame.
+    void showStrip(int lengthSeconds, const QList<int> &times);
+    // Why there is no strip, said in its place.
+    enum class NoStrip { NoVideo, UnknownLength };
+    void showNoStrip(NoStrip why);
+    void showStripFrame(int index, const QImage &image);
+    // The picture of the moment the slider shows; one for another moment is not shown.
+    void showScrubFrame(int seconds, const QImage &image);
+    // The moment the slider shows, in whole seconds.
+    int scrubPosition() const;
+    // The slider's moment becomes the range's beginning (or end), as typing it in would make it.
+    void SetBegin_BtnClick();
+    void SetEnd_BtnClick();
     bool trimBuilt() const { return COnversion_Pnl != nullptr; }
     // The file's thumbnail on the Input Info page, and as the file name's tooltip when the cache
     // keeps it (`cachedAt`).
@@ -149,6 +168,8 @@ signals:
     void rangeEdited();
     // The Trim page has been opened for the first time.
     void trimOpened();
+    // The strip's slider shows another moment (whole seconds): its picture is wanted.
+    void scrubbed(int seconds);
     // The panel has built its controls: it is on screen.
     void built();
     // The output page has been built: its memo waits to be shown what there is.
@@ -184,6 +205,14 @@ private:
     void buildTimeRows(QVBoxLayout *trim);
     void connectTrim();
     void buildFramePictures();
+    // The strip, the slider, the moment's picture and its buttons, under the page's controls; shown
+    // (and the panel higher by them) while the Trim page is open.
+    void buildScrub(QVBoxLayout *trimPage);
+    void fitTrimHeight();
+    void scrubTo(int seconds);
+    void showScrubTime();
+    // The strip and what goes with it, or none of them (a note in their place).
+    void showScrubControls(bool shown);
     void buildInputInfo();
     void buildOutputInfo();
     void buildCommandOutput();
@@ -233,6 +262,20 @@ private:
     QLabel *End_Frame_Img = nullptr;
     QImage m_frameImages[2];
     QString m_frameCaptions[2];
+    QLabel *Beginning_Frame_Lbl = nullptr;
+    QLabel *End_Frame_Lbl = nullptr;
+    QString m_frameLabels[2];
+    QFrame *Scrub_Pnl = nullptr;
+    FrameStrip *Frame_Strip = nullptr;
+    QSlider *Scrub_Slider = nullptr;
+    QLabel *ScrubFrame_Img = nullptr;
+    QLabel *ScrubTime_Lbl = nullptr;
+    QLabel *Strip_Note_Lbl = nullptr;
+    QPushButton *SetBegin_Btn = nullptr;
+    QPushButton *SetEnd_Btn = nullptr;
+    bool m_stripShown = false;
+    int m_aboutHeight = 0; // the tabs' and the panel's heights without the strip
+    int m_panelHeight = 0;
     void placeFramePictures();
     QLabel *Thumbnail_Img = nullptr;
     QImage m_thumbnail;

@@ -17,6 +17,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -25,6 +27,10 @@ constexpr int kFrameSide = 160;
 // The frame grabber's slots of the preview's pictures: the input's, then the sample's (the Trim
 // page's are 0 and 1).
 constexpr int kPreviewSlot = 2;
+// The strip's frames, and the slider's moment, as large as they are shown on a high-density screen.
+constexpr int kStripSide = 96;
+constexpr int kScrubSide = 224;
+constexpr int kStripFrames = 10;
 
 ConversionJob::Request requestWith(const Tpreset &preset, const TimeRange &range)
 {
@@ -38,7 +44,10 @@ ConversionJob::Request requestWith(const Tpreset &preset, const TimeRange &range
 } // namespace
 
 TVideoConversion::TVideoConversion(const JobSource &source, qint32 number, JobHost *host)
-    : m_host(host), m_frames(&host->session().runs()), m_preview(&host->session().runs())
+    : m_host(host), m_frames(&host->session().runs())
+    , m_strip(&host->session().runs(), ThumbnailCache(MomentFrames::DefaultRoot()))
+    , m_scrub(&host->session().runs(), ThumbnailCache(MomentFrames::DefaultRoot()))
+    , m_preview(&host->session().runs())
 {
     FNumber = number;
     m_frame = new TFrame1(&m_host->panelsShared());
@@ -49,6 +58,7 @@ TVideoConversion::TVideoConversion(const JobSource &source, qint32 number, JobHo
     QWidget *parent = m_host->dialogParent();
     connectPanel(parent);
     connectFrameGrabber();
+    connectStrip();
     connectPreview();
 
     FillPresetCombo();
@@ -82,7 +92,11 @@ void TVideoConversion::connectPanel(QWidget *parent)
         updatePlan();
         requestFrames();
     });
-    connect(m_frame, &TFrame1::trimOpened, this, [this] { requestFrames(); });
+    connect(m_frame, &TFrame1::trimOpened, this, [this] {
+        requestFrames();
+        requestStrip();
+    });
+    connect(m_frame, &TFrame1::scrubbed, this, [this](int seconds) { requestScrub(seconds); });
     // A waiting file converts with its preset as the Presets Manager left it.
     connect(m_frame, &TFrame1::presetsRefreshed, this, [this] { updatePlan(); });
     connect(m_frame, &TFrame1::built, this, [this] {
@@ -110,7 +124,27 @@ void TVideoConversion::connectFrameGrabber()
         const QString caption = request.seconds < 0 ? tr("Cover art")
                                                     : //: What the Trim page's picture shows; %1 is a time (hh:mm:ss.fff)
                                                       tr("Frame at %1").arg(Time_Unit::SecondsToClockTime(request.seconds));
-        m_frame->showFrame(request.slot == 0, image, caption);
+        m_frame->showFrame(request.slot == 0, image, caption, request.seconds < 0 ? caption : frameLabel(request.slot));
+    });
+}
+
+QString TVideoConversion::frameLabel(int slot) const
+{
+    return slot == 0 ? //: Under the Trim page's first picture; %1 is the range's beginning (hh:mm:ss)
+                       tr("Beginning: %1").arg(m_frameTimes[0])
+                     : //: Under the Trim page's second picture; %1 is the range's end (hh:mm:ss)
+                       tr("End: %1").arg(m_frameTimes[1]);
+}
+
+void TVideoConversion::connectStrip()
+{
+    connect(&m_strip, &MomentFrames::ready, this, [this](int slot, double, const QImage &image) {
+        if (m_frame)
+            m_frame->showStripFrame(slot, image);
+    });
+    connect(&m_scrub, &MomentFrames::ready, this, [this](int, double seconds, const QImage &image) {
+        if (m_frame && scrubTime(m_frame->scrubPosition()) == seconds)
+            m_frame->showScrubFrame(m_frame->scrubPosition(), image);
     });
 }
 
@@ -332,6 +366,7 @@ void TVideoConversion::showProbe()
         m_frame->setRange(*std::exchange(m_restoredRange, std::nullopt));
     updatePlan();
     requestFrames();
+    requestStrip();
     requestThumbnail();
     // A job that has already finished keeps its button disabled.
     const JobState state = m_job->state();
@@ -343,7 +378,10 @@ void TVideoConversion::holdPictures()
 {
     // The file's own conversion has its CPUs: the Trim page's pictures still to make (its range is
     // fixed meanwhile) wait for its end, or a pause, and then come as they would have.
-    m_frames.setHeld(m_job->state() == JobState::Converting && !m_job->paused());
+    const bool held = m_job->state() == JobState::Converting && !m_job->paused();
+    m_frames.setHeld(held);
+    m_strip.setHeld(held);
+    m_scrub.setHeld(held);
 }
 
 void TVideoConversion::showState()
@@ -476,11 +514,63 @@ void TVideoConversion::requestFrames()
             at = qBound(0.0, at, qMax(0.0, whole - 0.1));
         if (cover && slot == 1)
             continue;
-        if (at == m_framesAsked[slot])
+        const QString time = Time_Unit::SecondsToReadableTime(qint64(times[slot]));
+        const bool retimed = std::exchange(m_frameTimes[slot], time) != time;
+        if (at == m_framesAsked[slot]) {
+            // Another time with the same picture (past the end): only its words change.
+            if (retimed && !cover)
+                m_frame->showFrameLabel(slot == 0, frameLabel(slot));
             continue;
+        }
         m_framesAsked[slot] = at;
         m_frames.request({m_job->inputPath(), at, kFrameSide, slot});
     }
+}
+
+void TVideoConversion::requestStrip()
+{
+    if (m_stripAsked || !m_frame || !m_frame->trimBuilt() || !m_job->probeEnded())
+        return;
+    m_stripAsked = true;
+    const ProbeInfo &probe = m_job->probe();
+    const QString video = probe.FReadableVideoCodec;
+    // A file that is not there or not media shows nothing more than its refusal says.
+    if (!m_job->inputRefusal().isEmpty())
+        return;
+    if (video.isEmpty() || video == QLatin1String("?") || IsCoverArt(probe)) {
+        m_frame->showNoStrip(TFrame1::NoStrip::NoVideo);
+        return;
+    }
+    const double whole = probe.exactDuration > 0 ? probe.exactDuration : probe.FInputDuration;
+    if (!(whole > 0)) {
+        m_frame->showNoStrip(TFrame1::NoStrip::UnknownLength);
+        return;
+    }
+    m_stripLength = whole;
+    // Whole seconds evenly spread, each frame a second of its own.
+    const int count = int(qBound<double>(1, std::floor(whole), kStripFrames));
+    QList<int> times;
+    for (int i = 0; i < count; ++i)
+        times << int(std::floor(whole * (i + 0.5) / count));
+    const QString path = m_job->inputPath();
+    m_strip.setLowPriority(m_host->session().lowPriority());
+    m_scrub.setLowPriority(m_host->session().lowPriority());
+    m_frame->showStrip(int(std::floor(whole)), times);
+    for (int i = 0; i < count; ++i)
+        m_strip.request(path, times.at(i), kStripSide, i);
+}
+
+void TVideoConversion::requestScrub(int seconds)
+{
+    if (!m_stripAsked || !(m_stripLength > 0))
+        return;
+    m_scrub.request(m_job->inputPath(), scrubTime(seconds), kScrubSide, 0);
+}
+
+double TVideoConversion::scrubTime(int seconds) const
+{
+    // The very end shows nothing: its picture is the last frame before it.
+    return qBound(0.0, double(seconds), qMax(0.0, m_stripLength - 0.1));
 }
 
 void TVideoConversion::requestThumbnail()
@@ -742,12 +832,14 @@ void TVideoConversion::Output_Folder_BtnClick()
 
 void TVideoConversion::Beginning_Time_Set_BtnClick()
 {
-    m_job->startPreview(true);
+    //: The title of ffplay's window when Set of the range's beginning opens it
+    m_job->startPreview(true, tr("Quit (q) at the moment to set the beginning"));
 }
 
 void TVideoConversion::End_Time_Set_BtnClick()
 {
-    m_job->startPreview(false);
+    //: The title of ffplay's window when Set of the range's end opens it
+    m_job->startPreview(false, tr("Quit (q) at the moment to set the end"));
 }
 
 void TVideoConversion::Beginning_PlayOnEnd(const QString &readableTime)

@@ -7,6 +7,7 @@
 #include "ffmpeg/GoalFit.h"
 #include "ffmpeg/JobGoal.h"
 #include "pictures/FrameGrabber.h"
+#include "pictures/MomentFrames.h"
 #include "records/SessionFile.h"
 #include "panel/Frame.h"
 #include "panel/PreviewWindow.h"
@@ -69,6 +70,9 @@ public:
     TDOSThread *Infothread() const { return m_job->probeRunner(); }
     TDOSThread *Beginning_Playthread() const { return m_job->preview(true); }
     TDOSThread *End_Playthread() const { return m_job->preview(false); }
+    // The Trim page's strip of frames and its scrubbed moment.
+    const MomentFrames &stripFrames() const { return m_strip; }
+    const MomentFrames &scrubFrames() const { return m_scrub; }
     QTimer *Update_Timer() const { return m_job->updateTimer(); }
     const QString &Flastline() const { return m_job->lastLine(); }
     double OutputDuration() const { return m_job->outputDuration(); }
@@ -141,6 +145,7 @@ private:
     // The steps of the constructor: the panel's and the job's signals reach the handlers.
     void connectPanel(QWidget *parent);
     void connectFrameGrabber();
+    void connectStrip();
     void connectPreview();
     // The preview's end shown, and the frames of the input and of the sample at the same time.
     void showPreviewEnd();
@@ -163,6 +168,14 @@ private:
     void updatePlan();
     // The pictures of the frames at the range's ends, once the Trim page is open.
     void requestFrames();
+    // What the Trim page's picture of that end says under it.
+    QString frameLabel(int slot) const;
+    // The strip's frames along the file and its slider, once the Trim page is open and the file
+    // probed; the picture of the slider's moment.
+    void requestStrip();
+    void requestScrub(int seconds);
+    // Where the slider's moment's picture is taken.
+    double scrubTime(int seconds) const;
     // The file's thumbnail, once the panel is on screen and the file probed.
     void requestThumbnail();
     int selectedPresetIndex() const;
@@ -185,10 +198,15 @@ private:
     // A restored range, shown once the probe has set the range's defaults.
     std::optional<TFrame1::Range> m_restoredRange;
     FrameGrabber m_frames;
+    MomentFrames m_strip;
+    MomentFrames m_scrub;
+    bool m_stripAsked = false;
+    double m_stripLength = 0; // the probed length the strip spans
     SamplePreview m_preview;
     QPointer<PreviewWindow> m_previewView;
     double m_previewFrameAt = 0; // the input's time the preview's pictures show
     double m_framesAsked[2] = {-2, -2};
+    QString m_frameTimes[2]; // the range's ends the pictures asked for stand for, in whole seconds
     bool m_shown = false;
     bool m_thumbnailAsked = false;
 };

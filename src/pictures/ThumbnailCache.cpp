@@ -71,12 +71,12 @@ QString ThumbnailCache::failurePath(const QString &path) const
     return m_root + u'/' + kFailFolder + u'/' + md5Name(UriOf(path));
 }
 
-bool ThumbnailCache::current(const QImage &image, const QString &path)
+bool ThumbnailCache::current(const QImage &image, const QString &path, const QString &uri)
 {
     const std::optional<qint64> mtime = mtimeOf(path);
     bool ok = false;
     const qint64 kept = image.text(kMTimeKey).toLongLong(&ok);
-    return mtime && ok && kept == *mtime && image.text(kUriKey) == UriOf(path);
+    return mtime && ok && kept == *mtime && image.text(kUriKey) == uri;
 }
 
 namespace {
@@ -99,7 +99,7 @@ QImage readPng(const QString &at)
 std::optional<QImage> ThumbnailCache::find(const QString &path, Size size) const
 {
     const QImage image = readPng(thumbnailPath(path, size));
-    if (image.isNull() || !current(image, path))
+    if (image.isNull() || !current(image, path, UriOf(path)))
         return std::nullopt;
     return image;
 }
@@ -107,7 +107,7 @@ std::optional<QImage> ThumbnailCache::find(const QString &path, Size size) const
 bool ThumbnailCache::failedBefore(const QString &path) const
 {
     const QImage image = readPng(failurePath(path));
-    return !image.isNull() && current(image, path);
+    return !image.isNull() && current(image, path, UriOf(path));
 }
 
 bool ThumbnailCache::store(const QString &path, Size size, QImage image, QString *error) const
@@ -115,17 +115,41 @@ bool ThumbnailCache::store(const QString &path, Size size, QImage image, QString
     const int pixels = Pixels(size);
     if (image.width() > pixels || image.height() > pixels)
         image = image.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return write(thumbnailPath(path, size), image, path, error);
+    return write(thumbnailPath(path, size), image, path, UriOf(path), error);
 }
 
 bool ThumbnailCache::storeFailure(const QString &path, QString *error) const
 {
     QImage empty(1, 1, QImage::Format_ARGB32);
     empty.fill(Qt::transparent);
-    return write(failurePath(path), empty, path, error);
+    return write(failurePath(path), empty, path, UriOf(path), error);
 }
 
-bool ThumbnailCache::write(const QString &target, const QImage &image, const QString &path, QString *error) const
+QString ThumbnailCache::MomentUri(const QString &path, double seconds)
+{
+    return UriOf(path) + QStringLiteral("#t=") + QString::number(seconds, 'f', 3);
+}
+
+QString ThumbnailCache::momentPath(const QString &path, double seconds, int side) const
+{
+    return m_root + u'/' + QString::number(side) + u'/' + md5Name(MomentUri(path, seconds));
+}
+
+std::optional<QImage> ThumbnailCache::findMoment(const QString &path, double seconds, int side) const
+{
+    const QImage image = readPng(momentPath(path, seconds, side));
+    if (image.isNull() || !current(image, path, MomentUri(path, seconds)))
+        return std::nullopt;
+    return image;
+}
+
+bool ThumbnailCache::storeMoment(const QString &path, double seconds, int side, const QImage &image, QString *error) const
+{
+    return write(momentPath(path, seconds, side), image, path, MomentUri(path, seconds), error);
+}
+
+bool ThumbnailCache::write(const QString &target, const QImage &image, const QString &path, const QString &uri,
+                           QString *error) const
 {
     auto fail = [error](const QString &why) {
         if (error)
@@ -148,7 +172,7 @@ bool ThumbnailCache::write(const QString &target, const QImage &image, const QSt
         dir.cd(part);
     }
     QImage keyed = image;
-    keyed.setText(kUriKey, UriOf(path));
+    keyed.setText(kUriKey, uri);
     keyed.setText(kMTimeKey, QString::number(*mtime));
     keyed.setText(QStringLiteral("Software"), QStringLiteral("Harvolt Video Converter"));
     QBuffer buffer;

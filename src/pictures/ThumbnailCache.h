@@ -34,9 +34,17 @@ public:
     bool failedBefore(const QString &path) const;
     bool storeFailure(const QString &path, QString *error = nullptr) const;
 
+    // Pictures of a file's moments (the Trim page's strip and scrubbed frame), kept by the same
+    // rules below the root, by the side they were made to fit: named for the file's URI with the
+    // moment as a media fragment ("#t=12.000"), good while the file is unchanged.
+    static QString MomentUri(const QString &path, double seconds);
+    QString momentPath(const QString &path, double seconds, int side) const;
+    std::optional<QImage> findMoment(const QString &path, double seconds, int side) const;
+    bool storeMoment(const QString &path, double seconds, int side, const QImage &image, QString *error = nullptr) const;
+
 private:
-    bool write(const QString &target, const QImage &image, const QString &path, QString *error) const;
-    static bool current(const QImage &image, const QString &path);
+    bool write(const QString &target, const QImage &image, const QString &path, const QString &uri, QString *error) const;
+    static bool current(const QImage &image, const QString &path, const QString &uri);
 
     QString m_root;
 };

@@ -186,6 +186,61 @@ private slots:
         QVERIFY(!cache.find(file, ThumbnailCache::Size::Normal));
     }
 
+    // A moment's picture is kept by the same rules: named for the file and the moment, good while
+    // the file is unchanged; a link or a FIFO at its name is replaced, never read or written through.
+    void moments_data()
+    {
+        QTest::addColumn<QString>("planted"); // what is at the picture's name first
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("a link to another file") << QStringLiteral("link");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    }
+    void moments()
+    {
+        QFETCH(QString, planted);
+        TestEnv::Sandbox sandbox;
+        const QString file = QDir(sandbox.workDir()).filePath(QStringLiteral("clip #1.mkv"));
+        QVERIFY(TestEnv::writeAll(file, "x"));
+        setMTime(file, 1700000000);
+        const ThumbnailCache cache(sandbox.cacheDir() + QStringLiteral("/harvolt/frames"));
+        const QString uri = ThumbnailCache::MomentUri(file, 12);
+        QCOMPARE(uri, ThumbnailCache::UriOf(file) + QStringLiteral("#t=12.000"));
+        const QString at = cache.momentPath(file, 12, 96);
+        QCOMPARE(at, sandbox.cacheDir() + QStringLiteral("/harvolt/frames/96/") + md5sumOf(uri) + QStringLiteral(".png"));
+        QVERIFY(cache.momentPath(file, 13, 96) != at);
+        QVERIFY(cache.momentPath(file, 12, 224) != at);
+        const QString victim = QDir(sandbox.workDir()).filePath(QStringLiteral("victim.png"));
+        QImage other(8, 8, QImage::Format_RGB32);
+        other.fill(Qt::blue);
+        other.setText(QStringLiteral("Thumb::URI"), uri);
+        other.setText(QStringLiteral("Thumb::MTime"), QStringLiteral("1700000000"));
+        QVERIFY(other.save(victim, "png"));
+        const QByteArray victimBytes = TestEnv::readAll(victim);
+        QVERIFY(QDir().mkpath(QFileInfo(at).absolutePath()));
+        if (planted == QLatin1String("link"))
+            QVERIFY(QFile::link(victim, at));
+        if (planted == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(at).constData(), 0600), 0);
+        // Not followed, not waited on.
+        QVERIFY(!cache.findMoment(file, 12, 96));
+
+        QImage image(96, 54, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QString error;
+        QVERIFY2(cache.storeMoment(file, 12, 96, image, &error), qPrintable(error));
+        QVERIFY(!QFileInfo(at).isSymLink());
+        QVERIFY(QFileInfo(at).isFile());
+        QCOMPARE(modeOf(at), mode_t(0600));
+        QCOMPARE(TestEnv::readAll(victim), victimBytes);
+        const std::optional<QImage> found = cache.findMoment(file, 12, 96);
+        QVERIFY(found);
+        QCOMPARE(found->pixelColor(5, 5), QColor(Qt::red));
+        QVERIFY(!cache.findMoment(file, 13, 96));
+        // The file changed since: the picture is old.
+        setMTime(file, 1700000001);
+        QVERIFY(!cache.findMoment(file, 12, 96));
+    }
+
     // A file that could not be thumbnailed is not tried again while unchanged.
     void failure()
     {

@@ -578,7 +578,8 @@ void tst_runner::outputAtEndWaitsForTheEnd()
     t.Arguments = {S("sh"), S("-c"), S("printf started; : > \"$1\"; while [ ! -e \"$2\" ]; do sleep 0.01; done; printf ' done'"),
                    S("sh"), work.filePath(S("wrote")), work.filePath(S("go"))};
     rec.resume(t);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(work.filePath(S("wrote"))), kWait);
+    // The child may write before the runner has heard that it started, and knows its id.
+    QTRY_VERIFY_WITH_TIMEOUT(t.ProcessId() != 0 && QFile::exists(work.filePath(S("wrote"))), kWait);
     // Its output is in a file in memory, not in a pipe the program reads.
     const QString out = QFile::symLinkTarget(S("/proc/%1/fd/1").arg(t.ProcessId()));
     QVERIFY2(out.startsWith(S("/memfd:")), qPrintable(out));
