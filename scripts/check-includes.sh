@@ -16,7 +16,7 @@ declare -A allowed=(
   [engine]="core process ffmpeg records pictures"
   [cli]="core process ffmpeg presets records engine pictures"
   [platform/ui]="core platform"
-  [presets/ui]="core presets platform platform/ui"
+  [presets/ui]="core process ffmpeg presets engine platform platform/ui"
   [panel]="core process ffmpeg presets presets/ui records engine pictures platform platform/ui"
   [app]="core process ffmpeg presets presets/ui records engine pictures panel platform platform/ui cli"
 )

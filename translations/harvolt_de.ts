@@ -1328,6 +1328,276 @@ Fenster:
     </message>
 </context>
 <context>
+    <name>PresetChoices_Frm</name>
+    <message>
+        <source>New Preset From Choices</source>
+        <extracomment>The title of the form that makes a preset from choices</extracomment>
+        <translation>Neue Voreinstellung aus Auswahl</translation>
+    </message>
+    <message>
+        <source>My preset</source>
+        <extracomment>The title a preset made from choices starts with</extracomment>
+        <translation>Meine Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Copy (no re-encoding)</source>
+        <translation>Kopieren (ohne Neukodierung)</translation>
+    </message>
+    <message>
+        <source>None (no video)</source>
+        <translation>Keins (kein Video)</translation>
+    </message>
+    <message>
+        <source>Best (archive)</source>
+        <extracomment>A quality level: the encoder&apos;s value for the best picture the form offers</extracomment>
+        <translation>Beste (Archiv)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Good (the encoder&apos;s default)</source>
+        <extracomment>A quality level: the encoder&apos;s own default</extracomment>
+        <translation>Gut (Vorgabe des Encoders)</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>A size goal</source>
+        <extracomment>A quality choice: the job finds the quality value that gives a file of the size below</extracomment>
+        <translation>Ein Größenziel</translation>
+    </message>
+    <message>
+        <source>A quality goal</source>
+        <extracomment>A quality choice: the job finds the quality value that reaches the level below</extracomment>
+        <translation>Ein Qualitätsziel</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <extracomment>After the size goal&apos;s number: megabytes</extracomment>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Visually lossless</source>
+        <translation>Visuell verlustfrei</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <extracomment>The picture&apos;s size: as the input has it
+----------
+The frame rate: as the input has it
+----------
+The sound&apos;s channels: as the input has them</extracomment>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>Every frame a key frame (for editing)</source>
+        <extracomment>A check box: every frame is a key frame, for editing programs</extracomment>
+        <translation>Jedes Bild ein Schlüsselbild (für den Schnitt)</translation>
+    </message>
+    <message>
+        <source>None (no sound)</source>
+        <translation>Keins (kein Ton)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>The first track</source>
+        <translation>Die erste Spur</translation>
+    </message>
+    <message>
+        <source>Every track</source>
+        <translation>Alle Spuren</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Subtitles: left out of the output</extracomment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Subtitles: copied as they are</extracomment>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Convert to the container&apos;s text subtitles</source>
+        <extracomment>Subtitles: converted to the text subtitles the container takes</extracomment>
+        <translation>In die Textuntertitel des Containers umwandeln</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Button: tries the command on a short clip and keeps the preset when it works</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <extracomment>Labels of the form&apos;s rows</extracomment>
+        <translation>Titel :</translation>
+    </message>
+    <message>
+        <source>Container :</source>
+        <translation>Container :</translation>
+    </message>
+    <message>
+        <source>Video :</source>
+        <translation>Video :</translation>
+    </message>
+    <message>
+        <source>Quality :</source>
+        <translation>Qualität :</translation>
+    </message>
+    <message>
+        <source>Goal :</source>
+        <translation>Ziel :</translation>
+    </message>
+    <message>
+        <source>Picture height :</source>
+        <translation>Bildhöhe :</translation>
+    </message>
+    <message>
+        <source>Frame rate :</source>
+        <translation>Bildrate :</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <translation>Audio :</translation>
+    </message>
+    <message>
+        <source>Bitrate or quality :</source>
+        <translation>Bitrate oder Qualität :</translation>
+    </message>
+    <message>
+        <source>Channels :</source>
+        <translation>Kanäle :</translation>
+    </message>
+    <message>
+        <source>Audio tracks :</source>
+        <translation>Tonspuren :</translation>
+    </message>
+    <message>
+        <source>Subtitles :</source>
+        <translation>Untertitel :</translation>
+    </message>
+    <message>
+        <source>Output name :</source>
+        <extracomment>The word the output&apos;s name starts with, before the input&apos;s name</extracomment>
+        <translation>Ausgabename :</translation>
+    </message>
+    <message>
+        <source>Command (written from the choices; an edit makes it your own) :</source>
+        <extracomment>Over the command the choices write; the user may still edit it</extracomment>
+        <translation>Befehl (aus der Auswahl geschrieben; eine Änderung macht ihn zu Ihrem eigenen) :</translation>
+    </message>
+    <message>
+        <source>The encoder&apos;s own</source>
+        <extracomment>The sound&apos;s bitrate: what the encoder uses when told nothing</extracomment>
+        <translation>Die des Encoders</translation>
+    </message>
+    <message>
+        <source>Variable, quality %1</source>
+        <extracomment>A variable bitrate&apos;s quality value (-q:a); %1 the number</extracomment>
+        <translation>Variabel, Qualität %1</translation>
+    </message>
+    <message>
+        <source>Trying the command on a short clip...</source>
+        <extracomment>While the command is tried on a clip of one second</extracomment>
+        <translation>Der Befehl wird an einem kurzen Clip erprobt...</translation>
+    </message>
+    <message>
+        <source>This command does not work with this ffmpeg, so the preset was not saved.
+
+ffmpeg says: %1</source>
+        <extracomment>The trial of a preset&apos;s command failed; %1 is ffmpeg&apos;s own reason</extracomment>
+        <translation>Dieser Befehl funktioniert mit diesem ffmpeg nicht, daher wurde die Voreinstellung nicht gespeichert.
+
+ffmpeg meldet: %1</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(nichts)</translation>
+    </message>
+    <message>
+        <source>The command could not be tried: the trial&apos;s clip could not be made (%1). The preset was not saved.</source>
+        <extracomment>The trial&apos;s clip could not be made; %1 why</extracomment>
+        <translation>Der Befehl konnte nicht erprobt werden: Der Probeclip ließ sich nicht erstellen (%1). Die Voreinstellung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no video: choose &quot;None&quot; for the video.</source>
+        <translation>Ein Audiocontainer enthält kein Video: Wählen Sie „Keins“ für das Video.</translation>
+    </message>
+    <message>
+        <source>Neither video nor sound would be written.</source>
+        <translation>Es würde weder Video noch Ton geschrieben.</translation>
+    </message>
+    <message>
+        <source>This container does not take video made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Dieser Container nimmt kein mit %1 erzeugtes Video auf.</translation>
+    </message>
+    <message>
+        <source>This container does not take sound made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Dieser Container nimmt keinen mit %1 erzeugten Ton auf.</translation>
+    </message>
+    <message>
+        <source>This container takes only a few formats, and a copied stream may be another: choose an encoder.</source>
+        <translation>Dieser Container nimmt nur wenige Formate auf, und ein kopierter Datenstrom kann ein anderes haben: Wählen Sie einen Encoder.</translation>
+    </message>
+    <message>
+        <source>A copied stream cannot change its picture size, frame rate, key frames or channels.</source>
+        <translation>Ein kopierter Datenstrom kann Bildgröße, Bildrate, Schlüsselbilder oder Kanäle nicht ändern.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no subtitles.</source>
+        <translation>Ein Audiocontainer enthält keine Untertitel.</translation>
+    </message>
+    <message>
+        <source>This container takes only its own text subtitles (MP4 and MOV: mov_text; WebM: WebVTT), so subtitles such as ASS cannot be copied into it: convert them.</source>
+        <translation>Dieser Container nimmt nur seine eigenen Textuntertitel auf (MP4 und MOV: mov_text; WebM: WebVTT), daher lassen sich Untertitel wie ASS nicht hineinkopieren: Wandeln Sie sie um.</translation>
+    </message>
+    <message>
+        <source>MKV takes every kind of subtitles: copy them.</source>
+        <translation>MKV nimmt jede Art von Untertiteln auf: Kopieren Sie sie.</translation>
+    </message>
+    <message>
+        <source>The output name takes letters, digits, &quot;-&quot; and &quot;_&quot; only.</source>
+        <translation>Der Ausgabename darf nur Buchstaben, Ziffern, „-“ und „_“ enthalten.</translation>
+    </message>
+    <message>
+        <source>A goal needs an encoder: a copy keeps its size and quality.</source>
+        <translation>Ein Ziel braucht einen Encoder: Eine Kopie behält ihre Größe und Qualität.</translation>
+    </message>
+    <message>
+        <source>A size goal cannot be reached with lossless sound.</source>
+        <translation>Ein Größenziel ist mit verlustfreiem Ton nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>A quality goal is for video: this preset writes sound only.</source>
+        <translation>Ein Qualitätsziel gilt dem Video: Diese Voreinstellung schreibt nur Ton.</translation>
+    </message>
+    <message>
+        <source>The goal cannot be reached with these choices.</source>
+        <translation>Das Ziel ist mit dieser Auswahl nicht erreichbar.</translation>
+    </message>
+</context>
+<context>
     <name>PresetStore</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -1338,6 +1608,13 @@ Fenster:
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTrial</name>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>ffmpeg konnte nicht gestartet werden</translation>
     </message>
 </context>
 <context>
@@ -2497,6 +2774,11 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
         <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
         <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
         <translation>Nichts gespeichert: Diese Felder gehören zu keiner Voreinstellung der Liste (keine war ausgewählt, oder sie wurde entfernt). Wählen Sie eine Voreinstellung und bearbeiten Sie sie dann.</translation>
+    </message>
+    <message>
+        <source>New From Choices...</source>
+        <extracomment>Button: makes a preset from choices (container, encoders, quality...) instead of a typed command</extracomment>
+        <translation>Neu aus Auswahl...</translation>
     </message>
 </context>
 <context>

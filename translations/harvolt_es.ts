@@ -1324,6 +1324,276 @@ Ventanas:
     </message>
 </context>
 <context>
+    <name>PresetChoices_Frm</name>
+    <message>
+        <source>New Preset From Choices</source>
+        <extracomment>The title of the form that makes a preset from choices</extracomment>
+        <translation>Nuevo preajuste a partir de opciones</translation>
+    </message>
+    <message>
+        <source>My preset</source>
+        <extracomment>The title a preset made from choices starts with</extracomment>
+        <translation>Mi preajuste</translation>
+    </message>
+    <message>
+        <source>Copy (no re-encoding)</source>
+        <translation>Copiar (sin recodificar)</translation>
+    </message>
+    <message>
+        <source>None (no video)</source>
+        <translation>Ninguno (sin vídeo)</translation>
+    </message>
+    <message>
+        <source>Best (archive)</source>
+        <extracomment>A quality level: the encoder&apos;s value for the best picture the form offers</extracomment>
+        <translation>Mejor (archivo)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Good (the encoder&apos;s default)</source>
+        <extracomment>A quality level: the encoder&apos;s own default</extracomment>
+        <translation>Buena (la predeterminada del codificador)</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeña</translation>
+    </message>
+    <message>
+        <source>A size goal</source>
+        <extracomment>A quality choice: the job finds the quality value that gives a file of the size below</extracomment>
+        <translation>Un objetivo de tamaño</translation>
+    </message>
+    <message>
+        <source>A quality goal</source>
+        <extracomment>A quality choice: the job finds the quality value that reaches the level below</extracomment>
+        <translation>Un objetivo de calidad</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <extracomment>After the size goal&apos;s number: megabytes</extracomment>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Visually lossless</source>
+        <translation>Visualmente sin pérdidas</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <extracomment>The picture&apos;s size: as the input has it
+----------
+The frame rate: as the input has it
+----------
+The sound&apos;s channels: as the input has them</extracomment>
+        <translation>Mantener</translation>
+    </message>
+    <message>
+        <source>Every frame a key frame (for editing)</source>
+        <extracomment>A check box: every frame is a key frame, for editing programs</extracomment>
+        <translation>Cada fotograma un fotograma clave (para edición)</translation>
+    </message>
+    <message>
+        <source>None (no sound)</source>
+        <translation>Ninguno (sin sonido)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>The first track</source>
+        <translation>La primera pista</translation>
+    </message>
+    <message>
+        <source>Every track</source>
+        <translation>Todas las pistas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Subtitles: left out of the output</extracomment>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Subtitles: copied as they are</extracomment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Convert to the container&apos;s text subtitles</source>
+        <extracomment>Subtitles: converted to the text subtitles the container takes</extracomment>
+        <translation>Convertir a los subtítulos de texto del contenedor</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Button: tries the command on a short clip and keeps the preset when it works</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <extracomment>Labels of the form&apos;s rows</extracomment>
+        <translation>Título :</translation>
+    </message>
+    <message>
+        <source>Container :</source>
+        <translation>Contenedor :</translation>
+    </message>
+    <message>
+        <source>Video :</source>
+        <translation>Vídeo :</translation>
+    </message>
+    <message>
+        <source>Quality :</source>
+        <translation>Calidad :</translation>
+    </message>
+    <message>
+        <source>Goal :</source>
+        <translation>Objetivo :</translation>
+    </message>
+    <message>
+        <source>Picture height :</source>
+        <translation>Altura de la imagen :</translation>
+    </message>
+    <message>
+        <source>Frame rate :</source>
+        <translation>Velocidad de fotogramas :</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <translation>Audio :</translation>
+    </message>
+    <message>
+        <source>Bitrate or quality :</source>
+        <translation>Tasa de bits o calidad :</translation>
+    </message>
+    <message>
+        <source>Channels :</source>
+        <translation>Canales :</translation>
+    </message>
+    <message>
+        <source>Audio tracks :</source>
+        <translation>Pistas de audio :</translation>
+    </message>
+    <message>
+        <source>Subtitles :</source>
+        <translation>Subtítulos :</translation>
+    </message>
+    <message>
+        <source>Output name :</source>
+        <extracomment>The word the output&apos;s name starts with, before the input&apos;s name</extracomment>
+        <translation>Nombre de salida :</translation>
+    </message>
+    <message>
+        <source>Command (written from the choices; an edit makes it your own) :</source>
+        <extracomment>Over the command the choices write; the user may still edit it</extracomment>
+        <translation>Comando (escrito a partir de las opciones; una edición lo hace suyo) :</translation>
+    </message>
+    <message>
+        <source>The encoder&apos;s own</source>
+        <extracomment>The sound&apos;s bitrate: what the encoder uses when told nothing</extracomment>
+        <translation>La del codificador</translation>
+    </message>
+    <message>
+        <source>Variable, quality %1</source>
+        <extracomment>A variable bitrate&apos;s quality value (-q:a); %1 the number</extracomment>
+        <translation>Variable, calidad %1</translation>
+    </message>
+    <message>
+        <source>Trying the command on a short clip...</source>
+        <extracomment>While the command is tried on a clip of one second</extracomment>
+        <translation>Probando el comando con un clip corto...</translation>
+    </message>
+    <message>
+        <source>This command does not work with this ffmpeg, so the preset was not saved.
+
+ffmpeg says: %1</source>
+        <extracomment>The trial of a preset&apos;s command failed; %1 is ffmpeg&apos;s own reason</extracomment>
+        <translation>Este comando no funciona con este ffmpeg, así que el preajuste no se guardó.
+
+ffmpeg dice: %1</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(nada)</translation>
+    </message>
+    <message>
+        <source>The command could not be tried: the trial&apos;s clip could not be made (%1). The preset was not saved.</source>
+        <extracomment>The trial&apos;s clip could not be made; %1 why</extracomment>
+        <translation>No se pudo probar el comando: no se pudo crear el clip de prueba (%1). El preajuste no se guardó.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no video: choose &quot;None&quot; for the video.</source>
+        <translation>Un contenedor de audio no lleva vídeo: elija «Ninguno» para el vídeo.</translation>
+    </message>
+    <message>
+        <source>Neither video nor sound would be written.</source>
+        <translation>No se escribiría ni vídeo ni sonido.</translation>
+    </message>
+    <message>
+        <source>This container does not take video made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Este contenedor no admite vídeo hecho con %1.</translation>
+    </message>
+    <message>
+        <source>This container does not take sound made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Este contenedor no admite sonido hecho con %1.</translation>
+    </message>
+    <message>
+        <source>This container takes only a few formats, and a copied stream may be another: choose an encoder.</source>
+        <translation>Este contenedor solo admite unos pocos formatos, y un flujo copiado puede tener otro: elija un codificador.</translation>
+    </message>
+    <message>
+        <source>A copied stream cannot change its picture size, frame rate, key frames or channels.</source>
+        <translation>Un flujo copiado no puede cambiar el tamaño de la imagen, la velocidad de fotogramas, los fotogramas clave ni los canales.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no subtitles.</source>
+        <translation>Un contenedor de audio no lleva subtítulos.</translation>
+    </message>
+    <message>
+        <source>This container takes only its own text subtitles (MP4 and MOV: mov_text; WebM: WebVTT), so subtitles such as ASS cannot be copied into it: convert them.</source>
+        <translation>Este contenedor solo admite sus propios subtítulos de texto (MP4 y MOV: mov_text; WebM: WebVTT), así que subtítulos como ASS no se pueden copiar en él: conviértalos.</translation>
+    </message>
+    <message>
+        <source>MKV takes every kind of subtitles: copy them.</source>
+        <translation>MKV admite cualquier tipo de subtítulos: cópielos.</translation>
+    </message>
+    <message>
+        <source>The output name takes letters, digits, &quot;-&quot; and &quot;_&quot; only.</source>
+        <translation>El nombre de salida solo admite letras, cifras, «-» y «_».</translation>
+    </message>
+    <message>
+        <source>A goal needs an encoder: a copy keeps its size and quality.</source>
+        <translation>Un objetivo necesita un codificador: una copia mantiene su tamaño y su calidad.</translation>
+    </message>
+    <message>
+        <source>A size goal cannot be reached with lossless sound.</source>
+        <translation>Un objetivo de tamaño no se puede alcanzar con sonido sin pérdidas.</translation>
+    </message>
+    <message>
+        <source>A quality goal is for video: this preset writes sound only.</source>
+        <translation>Un objetivo de calidad es para el vídeo: este preajuste solo escribe sonido.</translation>
+    </message>
+    <message>
+        <source>The goal cannot be reached with these choices.</source>
+        <translation>El objetivo no se puede alcanzar con estas opciones.</translation>
+    </message>
+</context>
+<context>
     <name>PresetStore</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -1334,6 +1604,13 @@ Ventanas:
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>No se puede leer el archivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTrial</name>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>No se pudo iniciar ffmpeg</translation>
     </message>
 </context>
 <context>
@@ -2493,6 +2770,11 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
         <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
         <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
         <translation>No se ha guardado nada: estos campos no pertenecen a ningún perfil de la lista (no había ninguno seleccionado, o se ha eliminado). Seleccione un perfil y luego edítelo.</translation>
+    </message>
+    <message>
+        <source>New From Choices...</source>
+        <extracomment>Button: makes a preset from choices (container, encoders, quality...) instead of a typed command</extracomment>
+        <translation>Nuevo a partir de opciones...</translation>
     </message>
 </context>
 <context>

@@ -1326,6 +1326,276 @@ Fenêtres :
     </message>
 </context>
 <context>
+    <name>PresetChoices_Frm</name>
+    <message>
+        <source>New Preset From Choices</source>
+        <extracomment>The title of the form that makes a preset from choices</extracomment>
+        <translation>Nouveau préréglage à partir de choix</translation>
+    </message>
+    <message>
+        <source>My preset</source>
+        <extracomment>The title a preset made from choices starts with</extracomment>
+        <translation>Mon préréglage</translation>
+    </message>
+    <message>
+        <source>Copy (no re-encoding)</source>
+        <translation>Copier (sans réencodage)</translation>
+    </message>
+    <message>
+        <source>None (no video)</source>
+        <translation>Aucune (pas de vidéo)</translation>
+    </message>
+    <message>
+        <source>Best (archive)</source>
+        <extracomment>A quality level: the encoder&apos;s value for the best picture the form offers</extracomment>
+        <translation>Meilleure (archive)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Good (the encoder&apos;s default)</source>
+        <extracomment>A quality level: the encoder&apos;s own default</extracomment>
+        <translation>Bonne (la valeur par défaut de l&apos;encodeur)</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>A size goal</source>
+        <extracomment>A quality choice: the job finds the quality value that gives a file of the size below</extracomment>
+        <translation>Un objectif de taille</translation>
+    </message>
+    <message>
+        <source>A quality goal</source>
+        <extracomment>A quality choice: the job finds the quality value that reaches the level below</extracomment>
+        <translation>Un objectif de qualité</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <extracomment>After the size goal&apos;s number: megabytes</extracomment>
+        <translation> Mo</translation>
+    </message>
+    <message>
+        <source>Visually lossless</source>
+        <translation>Visuellement sans perte</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <extracomment>The picture&apos;s size: as the input has it
+----------
+The frame rate: as the input has it
+----------
+The sound&apos;s channels: as the input has them</extracomment>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>Every frame a key frame (for editing)</source>
+        <extracomment>A check box: every frame is a key frame, for editing programs</extracomment>
+        <translation>Chaque image une image clé (pour le montage)</translation>
+    </message>
+    <message>
+        <source>None (no sound)</source>
+        <translation>Aucun (pas de son)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stéréo</translation>
+    </message>
+    <message>
+        <source>The first track</source>
+        <translation>La première piste</translation>
+    </message>
+    <message>
+        <source>Every track</source>
+        <translation>Toutes les pistes</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Subtitles: left out of the output</extracomment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Subtitles: copied as they are</extracomment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Convert to the container&apos;s text subtitles</source>
+        <extracomment>Subtitles: converted to the text subtitles the container takes</extracomment>
+        <translation>Convertir en sous-titres texte du conteneur</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Button: tries the command on a short clip and keeps the preset when it works</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <extracomment>Labels of the form&apos;s rows</extracomment>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Container :</source>
+        <translation>Conteneur :</translation>
+    </message>
+    <message>
+        <source>Video :</source>
+        <translation>Vidéo :</translation>
+    </message>
+    <message>
+        <source>Quality :</source>
+        <translation>Qualité :</translation>
+    </message>
+    <message>
+        <source>Goal :</source>
+        <translation>Objectif :</translation>
+    </message>
+    <message>
+        <source>Picture height :</source>
+        <translation>Hauteur de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Frame rate :</source>
+        <translation>Fréquence d&apos;images :</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <translation>Audio :</translation>
+    </message>
+    <message>
+        <source>Bitrate or quality :</source>
+        <translation>Débit ou qualité :</translation>
+    </message>
+    <message>
+        <source>Channels :</source>
+        <translation>Canaux :</translation>
+    </message>
+    <message>
+        <source>Audio tracks :</source>
+        <translation>Pistes audio :</translation>
+    </message>
+    <message>
+        <source>Subtitles :</source>
+        <translation>Sous-titres :</translation>
+    </message>
+    <message>
+        <source>Output name :</source>
+        <extracomment>The word the output&apos;s name starts with, before the input&apos;s name</extracomment>
+        <translation>Nom de sortie :</translation>
+    </message>
+    <message>
+        <source>Command (written from the choices; an edit makes it your own) :</source>
+        <extracomment>Over the command the choices write; the user may still edit it</extracomment>
+        <translation>Commande (écrite à partir des choix ; une modification en fait la vôtre) :</translation>
+    </message>
+    <message>
+        <source>The encoder&apos;s own</source>
+        <extracomment>The sound&apos;s bitrate: what the encoder uses when told nothing</extracomment>
+        <translation>Celui de l&apos;encodeur</translation>
+    </message>
+    <message>
+        <source>Variable, quality %1</source>
+        <extracomment>A variable bitrate&apos;s quality value (-q:a); %1 the number</extracomment>
+        <translation>Variable, qualité %1</translation>
+    </message>
+    <message>
+        <source>Trying the command on a short clip...</source>
+        <extracomment>While the command is tried on a clip of one second</extracomment>
+        <translation>Essai de la commande sur un court extrait...</translation>
+    </message>
+    <message>
+        <source>This command does not work with this ffmpeg, so the preset was not saved.
+
+ffmpeg says: %1</source>
+        <extracomment>The trial of a preset&apos;s command failed; %1 is ffmpeg&apos;s own reason</extracomment>
+        <translation>Cette commande ne fonctionne pas avec ce ffmpeg : le préréglage n&apos;a pas été enregistré.
+
+ffmpeg dit : %1</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(rien)</translation>
+    </message>
+    <message>
+        <source>The command could not be tried: the trial&apos;s clip could not be made (%1). The preset was not saved.</source>
+        <extracomment>The trial&apos;s clip could not be made; %1 why</extracomment>
+        <translation>La commande n&apos;a pas pu être essayée : l&apos;extrait d&apos;essai n&apos;a pas pu être créé (%1). Le préréglage n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no video: choose &quot;None&quot; for the video.</source>
+        <translation>Un conteneur audio ne contient pas de vidéo : choisissez « Aucune » pour la vidéo.</translation>
+    </message>
+    <message>
+        <source>Neither video nor sound would be written.</source>
+        <translation>Ni vidéo ni son ne seraient écrits.</translation>
+    </message>
+    <message>
+        <source>This container does not take video made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Ce conteneur n&apos;accepte pas la vidéo produite par %1.</translation>
+    </message>
+    <message>
+        <source>This container does not take sound made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Ce conteneur n&apos;accepte pas le son produit par %1.</translation>
+    </message>
+    <message>
+        <source>This container takes only a few formats, and a copied stream may be another: choose an encoder.</source>
+        <translation>Ce conteneur n&apos;accepte que quelques formats, et un flux copié peut en avoir un autre : choisissez un encodeur.</translation>
+    </message>
+    <message>
+        <source>A copied stream cannot change its picture size, frame rate, key frames or channels.</source>
+        <translation>Un flux copié ne peut changer ni la taille de l&apos;image, ni la fréquence d&apos;images, ni les images clés, ni les canaux.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no subtitles.</source>
+        <translation>Un conteneur audio ne contient pas de sous-titres.</translation>
+    </message>
+    <message>
+        <source>This container takes only its own text subtitles (MP4 and MOV: mov_text; WebM: WebVTT), so subtitles such as ASS cannot be copied into it: convert them.</source>
+        <translation>Ce conteneur n&apos;accepte que ses propres sous-titres texte (MP4 et MOV : mov_text ; WebM : WebVTT), des sous-titres comme ASS ne peuvent donc pas y être copiés : convertissez-les.</translation>
+    </message>
+    <message>
+        <source>MKV takes every kind of subtitles: copy them.</source>
+        <translation>MKV accepte tous les types de sous-titres : copiez-les.</translation>
+    </message>
+    <message>
+        <source>The output name takes letters, digits, &quot;-&quot; and &quot;_&quot; only.</source>
+        <translation>Le nom de sortie ne prend que des lettres, des chiffres, « - » et « _ ».</translation>
+    </message>
+    <message>
+        <source>A goal needs an encoder: a copy keeps its size and quality.</source>
+        <translation>Un objectif demande un encodeur : une copie garde sa taille et sa qualité.</translation>
+    </message>
+    <message>
+        <source>A size goal cannot be reached with lossless sound.</source>
+        <translation>Un objectif de taille ne peut pas être atteint avec un son sans perte.</translation>
+    </message>
+    <message>
+        <source>A quality goal is for video: this preset writes sound only.</source>
+        <translation>Un objectif de qualité concerne la vidéo : ce préréglage n&apos;écrit que du son.</translation>
+    </message>
+    <message>
+        <source>The goal cannot be reached with these choices.</source>
+        <translation>L&apos;objectif ne peut pas être atteint avec ces choix.</translation>
+    </message>
+</context>
+<context>
     <name>PresetStore</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -1336,6 +1606,13 @@ Fenêtres :
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Impossible de lire le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTrial</name>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>ffmpeg n&apos;a pas pu être démarré</translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2772,11 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
         <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
         <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
         <translation>Rien n’a été enregistré : ces champs n’appartiennent à aucun préréglage de la liste (aucun n’était sélectionné, ou il a été supprimé). Sélectionnez un préréglage, puis modifiez-le.</translation>
+    </message>
+    <message>
+        <source>New From Choices...</source>
+        <extracomment>Button: makes a preset from choices (container, encoders, quality...) instead of a typed command</extracomment>
+        <translation>Nouveau à partir de choix...</translation>
     </message>
 </context>
 <context>

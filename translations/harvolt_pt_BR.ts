@@ -1322,6 +1322,276 @@ Janelas:
     </message>
 </context>
 <context>
+    <name>PresetChoices_Frm</name>
+    <message>
+        <source>New Preset From Choices</source>
+        <extracomment>The title of the form that makes a preset from choices</extracomment>
+        <translation>Nova predefinição a partir de escolhas</translation>
+    </message>
+    <message>
+        <source>My preset</source>
+        <extracomment>The title a preset made from choices starts with</extracomment>
+        <translation>Minha predefinição</translation>
+    </message>
+    <message>
+        <source>Copy (no re-encoding)</source>
+        <translation>Copiar (sem recodificar)</translation>
+    </message>
+    <message>
+        <source>None (no video)</source>
+        <translation>Nenhum (sem vídeo)</translation>
+    </message>
+    <message>
+        <source>Best (archive)</source>
+        <extracomment>A quality level: the encoder&apos;s value for the best picture the form offers</extracomment>
+        <translation>Melhor (arquivo)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Good (the encoder&apos;s default)</source>
+        <extracomment>A quality level: the encoder&apos;s own default</extracomment>
+        <translation>Boa (o padrão do codificador)</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequena</translation>
+    </message>
+    <message>
+        <source>A size goal</source>
+        <extracomment>A quality choice: the job finds the quality value that gives a file of the size below</extracomment>
+        <translation>Uma meta de tamanho</translation>
+    </message>
+    <message>
+        <source>A quality goal</source>
+        <extracomment>A quality choice: the job finds the quality value that reaches the level below</extracomment>
+        <translation>Uma meta de qualidade</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <extracomment>After the size goal&apos;s number: megabytes</extracomment>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Visually lossless</source>
+        <translation>Visualmente sem perdas</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Boa</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <extracomment>The picture&apos;s size: as the input has it
+----------
+The frame rate: as the input has it
+----------
+The sound&apos;s channels: as the input has them</extracomment>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Every frame a key frame (for editing)</source>
+        <extracomment>A check box: every frame is a key frame, for editing programs</extracomment>
+        <translation>Cada quadro um quadro-chave (para edição)</translation>
+    </message>
+    <message>
+        <source>None (no sound)</source>
+        <translation>Nenhum (sem som)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>The first track</source>
+        <translation>A primeira faixa</translation>
+    </message>
+    <message>
+        <source>Every track</source>
+        <translation>Todas as faixas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Subtitles: left out of the output</extracomment>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Subtitles: copied as they are</extracomment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Convert to the container&apos;s text subtitles</source>
+        <extracomment>Subtitles: converted to the text subtitles the container takes</extracomment>
+        <translation>Converter para as legendas de texto do contêiner</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Button: tries the command on a short clip and keeps the preset when it works</extracomment>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <extracomment>Labels of the form&apos;s rows</extracomment>
+        <translation>Título :</translation>
+    </message>
+    <message>
+        <source>Container :</source>
+        <translation>Contêiner :</translation>
+    </message>
+    <message>
+        <source>Video :</source>
+        <translation>Vídeo :</translation>
+    </message>
+    <message>
+        <source>Quality :</source>
+        <translation>Qualidade :</translation>
+    </message>
+    <message>
+        <source>Goal :</source>
+        <translation>Meta :</translation>
+    </message>
+    <message>
+        <source>Picture height :</source>
+        <translation>Altura da imagem :</translation>
+    </message>
+    <message>
+        <source>Frame rate :</source>
+        <translation>Taxa de quadros :</translation>
+    </message>
+    <message>
+        <source>Audio :</source>
+        <translation>Áudio :</translation>
+    </message>
+    <message>
+        <source>Bitrate or quality :</source>
+        <translation>Taxa de bits ou qualidade :</translation>
+    </message>
+    <message>
+        <source>Channels :</source>
+        <translation>Canais :</translation>
+    </message>
+    <message>
+        <source>Audio tracks :</source>
+        <translation>Faixas de áudio :</translation>
+    </message>
+    <message>
+        <source>Subtitles :</source>
+        <translation>Legendas :</translation>
+    </message>
+    <message>
+        <source>Output name :</source>
+        <extracomment>The word the output&apos;s name starts with, before the input&apos;s name</extracomment>
+        <translation>Nome de saída :</translation>
+    </message>
+    <message>
+        <source>Command (written from the choices; an edit makes it your own) :</source>
+        <extracomment>Over the command the choices write; the user may still edit it</extracomment>
+        <translation>Comando (escrito a partir das escolhas; uma edição o torna seu) :</translation>
+    </message>
+    <message>
+        <source>The encoder&apos;s own</source>
+        <extracomment>The sound&apos;s bitrate: what the encoder uses when told nothing</extracomment>
+        <translation>A do codificador</translation>
+    </message>
+    <message>
+        <source>Variable, quality %1</source>
+        <extracomment>A variable bitrate&apos;s quality value (-q:a); %1 the number</extracomment>
+        <translation>Variável, qualidade %1</translation>
+    </message>
+    <message>
+        <source>Trying the command on a short clip...</source>
+        <extracomment>While the command is tried on a clip of one second</extracomment>
+        <translation>Testando o comando em um clipe curto...</translation>
+    </message>
+    <message>
+        <source>This command does not work with this ffmpeg, so the preset was not saved.
+
+ffmpeg says: %1</source>
+        <extracomment>The trial of a preset&apos;s command failed; %1 is ffmpeg&apos;s own reason</extracomment>
+        <translation>Este comando não funciona com este ffmpeg, então a predefinição não foi salva.
+
+O ffmpeg diz: %1</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(nada)</translation>
+    </message>
+    <message>
+        <source>The command could not be tried: the trial&apos;s clip could not be made (%1). The preset was not saved.</source>
+        <extracomment>The trial&apos;s clip could not be made; %1 why</extracomment>
+        <translation>Não foi possível testar o comando: o clipe de teste não pôde ser criado (%1). A predefinição não foi salva.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no video: choose &quot;None&quot; for the video.</source>
+        <translation>Um contêiner de áudio não contém vídeo: escolha &quot;Nenhum&quot; para o vídeo.</translation>
+    </message>
+    <message>
+        <source>Neither video nor sound would be written.</source>
+        <translation>Nem vídeo nem som seriam gravados.</translation>
+    </message>
+    <message>
+        <source>This container does not take video made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Este contêiner não aceita vídeo feito por %1.</translation>
+    </message>
+    <message>
+        <source>This container does not take sound made by %1.</source>
+        <extracomment>%1 an encoder&apos;s name</extracomment>
+        <translation>Este contêiner não aceita som feito por %1.</translation>
+    </message>
+    <message>
+        <source>This container takes only a few formats, and a copied stream may be another: choose an encoder.</source>
+        <translation>Este contêiner aceita apenas alguns formatos, e um fluxo copiado pode ter outro: escolha um codificador.</translation>
+    </message>
+    <message>
+        <source>A copied stream cannot change its picture size, frame rate, key frames or channels.</source>
+        <translation>Um fluxo copiado não pode mudar o tamanho da imagem, a taxa de quadros, os quadros-chave nem os canais.</translation>
+    </message>
+    <message>
+        <source>An audio container holds no subtitles.</source>
+        <translation>Um contêiner de áudio não contém legendas.</translation>
+    </message>
+    <message>
+        <source>This container takes only its own text subtitles (MP4 and MOV: mov_text; WebM: WebVTT), so subtitles such as ASS cannot be copied into it: convert them.</source>
+        <translation>Este contêiner aceita apenas suas próprias legendas de texto (MP4 e MOV: mov_text; WebM: WebVTT), então legendas como ASS não podem ser copiadas para ele: converta-as.</translation>
+    </message>
+    <message>
+        <source>MKV takes every kind of subtitles: copy them.</source>
+        <translation>MKV aceita qualquer tipo de legenda: copie-as.</translation>
+    </message>
+    <message>
+        <source>The output name takes letters, digits, &quot;-&quot; and &quot;_&quot; only.</source>
+        <translation>O nome de saída aceita apenas letras, dígitos, &quot;-&quot; e &quot;_&quot;.</translation>
+    </message>
+    <message>
+        <source>A goal needs an encoder: a copy keeps its size and quality.</source>
+        <translation>Uma meta precisa de um codificador: uma cópia mantém seu tamanho e sua qualidade.</translation>
+    </message>
+    <message>
+        <source>A size goal cannot be reached with lossless sound.</source>
+        <translation>Uma meta de tamanho não pode ser atingida com som sem perdas.</translation>
+    </message>
+    <message>
+        <source>A quality goal is for video: this preset writes sound only.</source>
+        <translation>Uma meta de qualidade é para vídeo: esta predefinição grava apenas som.</translation>
+    </message>
+    <message>
+        <source>The goal cannot be reached with these choices.</source>
+        <translation>A meta não pode ser atingida com estas escolhas.</translation>
+    </message>
+</context>
+<context>
     <name>PresetStore</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -1332,6 +1602,13 @@ Janelas:
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Não foi possível ler o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTrial</name>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>Não foi possível iniciar o ffmpeg</translation>
     </message>
 </context>
 <context>
@@ -2491,6 +2768,11 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
         <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
         <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
         <translation>Nada foi salvo: estes campos não pertencem a nenhuma predefinição da lista (nenhuma estava selecionada, ou ela foi removida). Selecione uma predefinição e depois edite-a.</translation>
+    </message>
+    <message>
+        <source>New From Choices...</source>
+        <extracomment>Button: makes a preset from choices (container, encoders, quality...) instead of a typed command</extracomment>
+        <translation>Nova a partir de escolhas...</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@
 #include "core/Translations.h"
 #include "core/WindowPlace.h"
 #include "ffmpeg/OutputTarget.h"
+#include "ffmpeg/PresetChoices.h"
+#include "engine/EncoderCatalog.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "presets/PresetStore.h"
@@ -660,7 +662,18 @@ void TMain_Frm::showSecondary(QWidget *window)
 void TMain_Frm::PresetManager1Click()
 {
     // The panels follow the preset store by themselves.
-    showSecondary(new TPresets_Manager(this, m_presets, [this] { PrintEncodersClick(); }));
+    auto *manager = new TPresets_Manager(this, m_presets, [this] { PrintEncodersClick(); });
+    manager->setChoiceEncoders(PresetChoices::VideoEncodersFor(choiceListing(), {}),
+                               PresetChoices::AudioEncodersFor(choiceListing()));
+    manager->setRunBudget(&m_session.runs());
+    showSecondary(manager);
+}
+
+const EncoderList *TMain_Frm::choiceListing() const
+{
+    // Until the listing is there the form offers what the program knows; its trial tells the rest.
+    const EncoderCatalog *catalog = m_session.encoderCatalog();
+    return catalog && catalog->isReady() && !catalog->encoders().isEmpty() ? &catalog->encoders() : nullptr;
 }
 
 void TMain_Frm::PrintEncodersClick()

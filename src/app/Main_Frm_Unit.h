@@ -16,6 +16,7 @@
 
 #include <memory>
 
+struct EncoderList;
 class QAction;
 class QLabel;
 class QMenu;
@@ -61,6 +62,8 @@ public:
     void OutputFolder1Click();
     void PresetManager1Click();
     void PrintEncodersClick();
+    // The encoders listing for the preset form, when it has come whole; else nothing.
+    const EncoderList *choiceListing() const;
     void About1Click();
     // The program is being ended from outside (a signal): closes as on "Yes" to "Really close ?",
     // without asking, since nobody is there to answer, and leaves the event loop.

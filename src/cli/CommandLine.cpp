@@ -8,6 +8,7 @@
 #include "core/HarvoltError.h"
 #include "core/MediaScan.h"
 #include "core/NameAliases.h"
+#include "ffmpeg/PresetChoices.h"
 #include "presets/PresetStore.h"
 #include "presets/PresetsFileCheck.h"
 #include "process/QuitSignals.h"
@@ -426,7 +427,8 @@ BatchRunner::Settings batchSettings(const Options &options, const Tpreset &prese
     settings.maxRunning = options.jobs > 0 ? options.jobs : ConversionQueue::defaultMaxRunning();
     settings.skipExisting = options.skipExisting;
     settings.estimate = options.estimate;
-    settings.goal = options.goal;
+    // --target-size and --target-quality win over the preset's own goal.
+    settings.goal = options.goal.isOn() ? options.goal : PresetChoices::ReadGoalText(preset.Goal);
     settings.verify = options.verify;
     settings.dryRun = options.dryRun;
     return settings;

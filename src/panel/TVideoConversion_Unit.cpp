@@ -9,6 +9,7 @@
 #include "core/Registry_Unit.h"
 #include "core/SafeSave.h"
 #include "core/Time_Unit.h"
+#include "ffmpeg/PresetChoices.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "presets/PresetStore.h"
@@ -451,6 +452,7 @@ bool TVideoConversion::setGoal(const JobGoal &goal)
     if (m_job->state() != JobState::Waiting || !goalFit(goal.kind).available())
         return false;
     m_goal = goal;
+    m_goalFromPreset = false;
     m_frame->showGoalNote(QString());
     showGoal();
     updatePlan();
@@ -483,10 +485,28 @@ void TVideoConversion::selectPreset(int position)
     updatePlan();
 }
 
+void TVideoConversion::takePresetGoal()
+{
+    const int index = selectedPresetIndex();
+    const QString presetGoal = index >= 0 ? presets().at(index).Goal : QString();
+    if (presetGoal == m_presetGoal)
+        return;
+    m_presetGoal = presetGoal;
+    // A preset's goal replaces the one before; a preset without one drops only a goal that came
+    // with the preset before, not the user's own.
+    const JobGoal fromPreset = PresetChoices::ReadGoalText(presetGoal);
+    if (!fromPreset.isOn() && !m_goalFromPreset)
+        return;
+    m_goal = fromPreset;
+    m_goalFromPreset = fromPreset.isOn();
+    showGoal();
+}
+
 void TVideoConversion::updatePlan()
 {
     if (!m_job || m_job->state() != JobState::Waiting)
         return;
+    takePresetGoal();
     dropUnfitGoal();
     m_job->setPlan(conversionRequest().value_or(ConversionJob::Request()));
 }
@@ -614,6 +634,9 @@ std::optional<ConversionJob::Request> TVideoConversion::restore(const KeptJob &k
     // The goal comes back with what was found for it, which holds while the plan is the one kept.
     m_goal = kept.plan.goal;
     m_foundFor = kept.plan;
+    // The kept goal is the job's, whatever the preset's own.
+    m_presetGoal = found >= 0 ? presets().at(found).Goal : QString();
+    m_goalFromPreset = false;
     m_foundFor.goal.foundValue.reset();
     showGoal();
     if (kept.plan.range.isOn()) {

@@ -183,6 +183,8 @@ private:
     ConversionJob::Request withGoal(ConversionJob::Request request) const;
     // A goal the selected preset cannot take goes, and the panel says so.
     void dropUnfitGoal();
+    // The selected preset's own goal, once it is picked.
+    void takePresetGoal();
     void showGoal();
     // The presets the panel's list shows.
     const QList<Tpreset> &presets() const;
@@ -193,6 +195,8 @@ private:
     QPointer<ConversionJob> m_job;
     bool m_queueLocked = false;
     JobGoal m_goal;
+    QString m_presetGoal;        // the goal text of the preset last taken
+    bool m_goalFromPreset = false; // m_goal is that preset's, not the user's
     // The plan a restored goal's found value was found for: it holds only while the plan stays that.
     JobPlan m_foundFor;
     // A restored range, shown once the probe has set the range's defaults.

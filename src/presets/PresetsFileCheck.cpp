@@ -19,6 +19,7 @@ const QString kEntry = QStringLiteral("Preset");
 const QString kTitle = QStringLiteral("Title");
 const QString kDescription = QStringLiteral("Description");
 const QString kCommand = QStringLiteral("Command");
+const QString kGoal = QStringLiteral("Goal");
 
 // A field's text as both readers can agree on it: the XML reader turns every line end into LF,
 // the tolerant reader keeps them; both take blanks alone for no text.
@@ -211,7 +212,7 @@ private:
             m_level = Level::Entry;
             return;
         case Level::Entry:
-            if (name != kTitle && name != kDescription && name != kCommand) {
+            if (name != kTitle && name != kDescription && name != kCommand && name != kGoal) {
                 misplaced(Found::Element, name);
                 return;
             }

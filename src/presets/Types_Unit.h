@@ -9,12 +9,16 @@ struct Tpreset
     QString Title;
     QString Description; // may hold CR LF line breaks
     QString Command;
+    // The goal a job made with it starts with, as PresetChoices::GoalText writes it ("size 25MB");
+    // empty: "As the preset says". An optional element of the file.
+    QString Goal = {};
     // Which preset this is, through edits and moves: given by PresetStore::publish(), 0 until
     // then. Not part of the preset's value: neither compared nor written.
     quint64 key = 0;
 
     bool operator==(const Tpreset &other) const
     {
-        return Title == other.Title && Description == other.Description && Command == other.Command;
+        return Title == other.Title && Description == other.Description && Command == other.Command
+               && Goal == other.Goal;
     }
 };

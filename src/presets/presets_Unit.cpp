@@ -213,6 +213,8 @@ Tpreset presetFromEntry(const Entry &entry)
             preset.Description = child.text;
         else if (child.name == u"Command")
             preset.Command = child.text;
+        else if (child.name == u"Goal")
+            preset.Goal = child.text;
     }
     return preset;
 }
@@ -272,6 +274,9 @@ QByteArray WritePresetsDocument(const QList<Tpreset> &presets)
         appendField(out, u"Title", preset.Title);
         appendField(out, u"Description", preset.Description);
         appendField(out, u"Command", preset.Command);
+        // Written only when there is one, so that a file without goals stays as it was.
+        if (!preset.Goal.isEmpty())
+            appendField(out, u"Goal", preset.Goal);
         out += QStringLiteral("\r\n  </Preset>");
     }
     out += QStringLiteral("\r\n</Presets>");

@@ -151,6 +151,7 @@ private slots:
     void goalsRefused_data();
     void goalsRefused();
     void targetSizeConverts();
+    void presetsOwnGoal();
 };
 
 void tst_command_line::initTestCase()
@@ -430,7 +431,7 @@ void tst_command_line::listPresets()
     const Result starter = run({S("--list-presets")});
     QCOMPARE(starter.exitCode, 0);
     const QStringList lines = starter.out.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.size(), 11);
     QVERIFY2(lines.first().startsWith(S("H.264 / AAC MP4\tffmpeg -i [InputFile] ")), qPrintable(lines.first()));
     const QByteArray shipped = readAll(S(HARVOLT_SOURCE_DIR "/data/presets.xml"));
     QVERIFY(!shipped.isEmpty());
@@ -1517,6 +1518,28 @@ void tst_command_line::targetSizeConverts()
     QVERIFY2(r.err.contains(S("[1/1] a.mp4 : converted -> ") + work(S("quick_a.mkv"))), qPrintable(r.err));
     QVERIFY(QFileInfo(work(S("quick_a.mkv"))).size() <= 50'000'000);
     QVERIFY(TestEnv::probeDuration(work(S("quick_a.mkv"))) > 1.5);
+}
+
+// A preset's own goal is the run's unless an option gives one.
+void tst_command_line::presetsOwnGoal()
+{
+    const QString presets = work(S("goal presets.xml"));
+    const QString mp3 = S("ffmpeg -i [InputFile] -vn -c:a libmp3lame [InpuFilePath]a[InputFileName].mp3");
+    QVERIFY(TestEnv::writePresets(presets, {{S("Goal"), QString(), mp3, S("quality high")}}));
+    QVERIFY(!TestEnv::makeClip(work(S("a.m4a")), 1, true, S("64x48"), {S("-vn")}).isEmpty());
+    const QStringList convert{S("--convert"), S("--presets"), presets, S("--preset"), S("Goal")};
+
+    // Sound only takes no quality goal: the preset's is refused as an option's would be.
+    const Result own = run(convert + QStringList{S("a.m4a")});
+    QCOMPARE(own.exitCode, 1);
+    QVERIFY2(own.err.contains(S("[1/1] a.m4a : A quality goal measures the picture, and this output has sound only.")),
+             qPrintable(own.err));
+    QVERIFY(!QFileInfo::exists(work(S("a_a.mp3"))));
+
+    // --target-size wins, and a size fits sound.
+    const Result sized = run(convert + QStringList{S("--target-size"), S("5MB"), S("a.m4a")});
+    QVERIFY2(sized.exitCode == 0, qPrintable(sized.err));
+    QVERIFY(QFileInfo::exists(work(S("a_a.mp3"))));
 }
 
 QTEST_GUILESS_MAIN(tst_command_line)

@@ -166,7 +166,7 @@ void tst_presets_file::check_data()
     QTest::newRow("the program's own file") << presets_Unit::WritePresetsDocument({kQuick, spaced}) << Fault::None << 0
                                             << 0 << 0 << 2 << Found::Nothing << none;
     QTest::newRow("the starter presets") << readAll(S(HARVOLT_SOURCE_DIR "/data/presets.xml")) << Fault::None << 0 << 0
-                                         << 0 << 6 << Found::Nothing << none;
+                                         << 0 << 11 << Found::Nothing << none;
     QTest::newRow("attributes, entities, a comment after")
         << QByteArray("\xEF\xBB\xBF<Presets v=\"2\"><Preset id=\"1\"><Title lang=\"en\">a &amp; b</Title><Command>c "
                       "&lt;d&gt;</Command></Preset></Presets>\n<!-- end -->\n")

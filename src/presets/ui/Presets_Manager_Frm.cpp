@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "presets/PresetStore.h"
+#include "presets/ui/PresetChoices_Frm.h"
 #include "platform/ui/FormFont.h"
 
 #include <QCloseEvent>
@@ -94,6 +95,9 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, PresetStore &store, std::fun
     Label2 = place(new QLabel(tr("Description :"), this), "Label2", 8, 195, 69, 15);
     //: A preset's ffmpeg command
     Label3 = place(new QLabel(tr("Command :"), this), "Label3", 8, 390, 61, 15);
+    //: Button: makes a preset from choices (container, encoders, quality...) instead of a typed command
+    NewFromChoices_Btn = makeButton(this, "NewFromChoices_Btn", tr("New From Choices..."), 106, 444, 130);
+    NewFromChoices_Btn->resize(std::max(130, NewFromChoices_Btn->sizeHint().width()), 25);
     for (QLabel *label : {Label1, Label2, Label3}) {
         label->setFont(calibri13());
         // Where the font is replaced by a wider one, the text still shows whole.
@@ -101,7 +105,7 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, PresetStore &store, std::fun
     }
 
     QWidget *order[] = {Presets_ListBox, Up_Btn, Down_Btn, Title_Lbl, Command_Lbl, Description_Memo,
-                        Save_Btn, Ad_Btn, Remove_Btn, Button1};
+                        Save_Btn, Ad_Btn, Remove_Btn, Button1, NewFromChoices_Btn};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -127,6 +131,75 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, PresetStore &store, std::fun
     connect(Ad_Btn, &QPushButton::clicked, this, guard(this, [this] { Ad_BtnClick(); }));
     connect(Remove_Btn, &QPushButton::clicked, this, guard(this, [this] { Remove_BtnClick(); }));
     connect(Button1, &QPushButton::clicked, this, guard(this, [this] { Button1Click(); }));
+    connect(NewFromChoices_Btn, &QPushButton::clicked, this, guard(this, [this] { NewFromChoices_BtnClick(); }));
+    connect(Presets_ListBox, &QListWidget::itemDoubleClicked, this, guard(this, [this] { Presets_ListBoxDoubleClick(); }));
+    setChoiceEncoders(PresetChoices::VideoEncodersFor(nullptr, {}), PresetChoices::AudioEncodersFor(nullptr));
+}
+
+void TPresets_Manager::setChoiceEncoders(const QStringList &video, const QStringList &audio)
+{
+    m_videoEncoders = video;
+    m_audioEncoders = audio;
+}
+
+void TPresets_Manager::NewFromChoices_BtnClick()
+{
+    openChoices(-1);
+}
+
+void TPresets_Manager::Presets_ListBoxDoubleClick()
+{
+    const int position = selectedPosition();
+    // Only a command the form wrote, unchanged, is the form's to show again.
+    if (isPosition(position) && PresetChoices::ReadChoices(presets().at(position).Command))
+        openChoices(position);
+}
+
+void TPresets_Manager::openChoices(int position)
+{
+    auto *form = new PresetChoices_Frm(this, m_videoEncoders, m_audioEncoders, m_budget);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    quint64 key = 0;
+    if (isPosition(position)) {
+        const Tpreset &preset = presets().at(position);
+        key = preset.key;
+        PresetChoices::Choices choices = *PresetChoices::ReadChoices(preset.Command);
+        choices.goal = PresetChoices::ReadGoalText(preset.Goal);
+        form->setChoices(choices, preset.Title);
+    }
+    connect(form, &PresetChoices_Frm::saved, this, [this, position, key](const Tpreset &made) { guarded(this, [&] {
+                // The preset edited, where it is now; gone meanwhile, the form's is a new one.
+                int at = -1;
+                for (int i = 0; i < presets().size(); ++i) {
+                    if (position >= 0 && (key ? presets().at(i).key == key : i == position))
+                        at = i;
+                }
+                if (at >= 0) {
+                    Tpreset &preset = presets()[at];
+                    preset.Title = made.Title;
+                    preset.Command = made.Command;
+                    preset.Goal = made.Goal;
+                } else {
+                    at = std::max(selectedPosition(), 0);
+                    presets().insert(at, made);
+                    for (int *followed : {&LastIndex, &m_added}) {
+                        if (*followed >= at)
+                            ++*followed;
+                    }
+                    Remove_Btn->setEnabled(true);
+                }
+                FillPresetsList();
+                selectPosition(at);
+                if (at == LastIndex || LastIndex < 0) {
+                    // What the fields show is the preset as the form left it.
+                    LastIndex = at;
+                    Title_Lbl->setText(presets().at(at).Title);
+                    Description_Memo->setPlainText(toMemo(presets().at(at).Description));
+                    Command_Lbl->setText(presets().at(at).Command);
+                    Save_Btn->setEnabled(false);
+                }
+            }); });
+    form->open();
 }
 
 QList<Tpreset> &TPresets_Manager::presets() const

@@ -11,6 +11,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class PresetStore;
+class RunBudget;
 
 // The Presets Manager: edits the live list of the store it is given (the window's) in place; on
 // close publishes it to the panels and saves presets.xml.
@@ -33,6 +34,17 @@ public:
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label3;
+    // Opens the form that makes a preset from choices.
+    QPushButton *NewFromChoices_Btn;
+
+    // The encoders the form offers (PresetChoices::VideoEncodersFor, AudioEncodersFor); until
+    // given, every software one the program knows.
+    void setChoiceEncoders(const QStringList &video, const QStringList &audio);
+    // The session's runs, which the form's trials draw on; none: they run on their own.
+    void setRunBudget(RunBudget *budget) { m_budget = budget; }
+    // The form over the selected preset when the form wrote its command, else a new one.
+    void NewFromChoices_BtnClick();
+    void Presets_ListBoxDoubleClick();
 
     // Position of the preset whose data the edit fields hold; -1 when none.
     int LastIndex = -1;
@@ -78,4 +90,9 @@ private:
     bool m_activated = false;
     // The press of the current click has already run Presets_ListBoxClick through the selection.
     bool m_selectionHandled = false;
+    // The form, over the preset at `position` (-1: a new one).
+    void openChoices(int position);
+    QStringList m_videoEncoders;
+    QStringList m_audioEncoders;
+    RunBudget *m_budget = nullptr;
 };
