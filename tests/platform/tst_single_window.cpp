@@ -46,6 +46,8 @@ private slots:
 
 private:
     QString file(const QString &name) const;
+    // The private bus, and the running window on it, here in the test.
+    void startRunningWindow();
     // The program started as the window, in the work folder; its own environment changed by `env`.
     void startWindow(QProcess &program, const QStringList &args, const QProcessEnvironment &env = {});
     // It ends as on SIGTERM, cleanly.
@@ -55,6 +57,7 @@ private:
 
     std::unique_ptr<TestEnv::Sandbox> m_sandbox;
     std::unique_ptr<PrivateBus> m_bus;
+    std::unique_ptr<SingleWindow> m_window;
     QString m_appId;
 };
 
@@ -85,6 +88,7 @@ void tst_single_window::init()
 
 void tst_single_window::cleanup()
 {
+    m_window.reset();
     QDBusConnection::disconnectFromBus(QString::fromLatin1(kConnection));
     QDBusConnection::disconnectFromBus(QString::fromLatin1(kOwnConnection));
     m_bus.reset();
@@ -94,6 +98,15 @@ void tst_single_window::cleanup()
 QString tst_single_window::file(const QString &name) const
 {
     return QDir(m_sandbox->workDir()).filePath(name);
+}
+
+void tst_single_window::startRunningWindow()
+{
+    m_bus = std::make_unique<PrivateBus>();
+    QVERIFY(m_bus->started());
+    QVERIFY(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kOwnConnection)));
+    m_window = std::make_unique<SingleWindow>(QDBusConnection(QString::fromLatin1(kOwnConnection)), m_appId);
+    QCOMPARE(m_window->claim(), SingleWindow::Claim::Owner);
 }
 
 void tst_single_window::startWindow(QProcess &program, const QStringList &args, const QProcessEnvironment &env)
@@ -186,15 +199,13 @@ void tst_single_window::withoutBusNothingIsClaimed()
 
 void tst_single_window::oneOwnerTakesTheCalls()
 {
-    m_bus = std::make_unique<PrivateBus>();
-    QVERIFY(m_bus->started());
-    QVERIFY(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kOwnConnection)));
-    SingleWindow first(QDBusConnection(QString::fromLatin1(kOwnConnection)), m_appId);
-    QCOMPARE(first.claim(), SingleWindow::Claim::Owner);
+    startRunningWindow();
+    if (QTest::currentTestFailed())
+        return;
     // Asked again, it keeps it.
-    QCOMPARE(first.claim(), SingleWindow::Claim::Owner);
-    QSignalSpy opened(&first, &SingleWindow::openRequested);
-    QSignalSpy activated(&first, &SingleWindow::activateRequested);
+    QCOMPARE(m_window->claim(), SingleWindow::Claim::Owner);
+    QSignalSpy opened(m_window.get(), &SingleWindow::openRequested);
+    QSignalSpy activated(m_window.get(), &SingleWindow::activateRequested);
 
     QVERIFY(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kConnection)));
     SingleWindow later(QDBusConnection(QString::fromLatin1(kConnection)), m_appId);
@@ -243,14 +254,11 @@ void tst_single_window::laterStartHandsOver()
 {
     QFETCH(QStringList, args);
     QFETCH(QStringList, uris);
-    m_bus = std::make_unique<PrivateBus>();
-    QVERIFY(m_bus->started());
-    // The running window, here in the test.
-    QVERIFY(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kOwnConnection)));
-    SingleWindow window(QDBusConnection(QString::fromLatin1(kOwnConnection)), m_appId);
-    QCOMPARE(window.claim(), SingleWindow::Claim::Owner);
-    QSignalSpy opened(&window, &SingleWindow::openRequested);
-    QSignalSpy activated(&window, &SingleWindow::activateRequested);
+    startRunningWindow();
+    if (QTest::currentTestFailed())
+        return;
+    QSignalSpy opened(m_window.get(), &SingleWindow::openRequested);
+    QSignalSpy activated(m_window.get(), &SingleWindow::activateRequested);
 
     const QString work = m_sandbox->workDir();
     const QString workUri = QString::fromLatin1(QUrl::fromLocalFile(work).toEncoded());
@@ -294,14 +302,12 @@ void tst_single_window::ownWindow()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, busAddress);
-    m_bus = std::make_unique<PrivateBus>();
-    QVERIFY(m_bus->started());
-    // A window that runs, here in the test, without the list of files (nothing to claim it from).
-    QVERIFY(SingleWindow::Connect(m_bus->address(), QString::fromLatin1(kOwnConnection)));
-    SingleWindow window(QDBusConnection(QString::fromLatin1(kOwnConnection)), m_appId);
-    QCOMPARE(window.claim(), SingleWindow::Claim::Owner);
-    QSignalSpy opened(&window, &SingleWindow::openRequested);
-    QSignalSpy activated(&window, &SingleWindow::activateRequested);
+    // The running window keeps no list of files here: nothing to claim it from.
+    startRunningWindow();
+    if (QTest::currentTestFailed())
+        return;
+    QSignalSpy opened(m_window.get(), &SingleWindow::openRequested);
+    QSignalSpy activated(m_window.get(), &SingleWindow::activateRequested);
     QVERIFY(TestEnv::writeAll(file(QStringLiteral("clip.mkv")), "not really"));
 
     // A listening socket that nobody accepts from: connecting succeeds, and nothing more comes.
