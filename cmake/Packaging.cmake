@@ -44,6 +44,12 @@ else()
   message(STATUS "help2man not found: the build makes no manual page")
 endif()
 
+# The watch folders' user unit template: systemctl --user enable --now harvolt-video-converter-watch@NAME.
+set(HARVOLT_BIN_DIR ${CMAKE_INSTALL_FULL_BINDIR})
+configure_file(${PROJECT_SOURCE_DIR}/data/harvolt-video-converter-watch@.service.in
+               ${PROJECT_BINARY_DIR}/data/harvolt-video-converter-watch@.service @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/data/harvolt-video-converter-watch@.service DESTINATION lib/systemd/user)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME harvolt-video-converter)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -31,6 +31,8 @@ for completion in /usr/share/bash-completion/completions/harvolt-video-converter
                   /usr/share/fish/vendor_completions.d/harvolt-video-converter.fish; do
   grep -q "${completion}\$" <<<"$contents" || { echo "the package has no $completion" >&2; exit 1; }
 done
+grep -q '/usr/lib/systemd/user/harvolt-video-converter-watch@.service$' <<<"$contents" \
+  || { echo "the package has no watch folders' user unit" >&2; exit 1; }
 appstreamcli validate --no-net build-pkg/data/*.metainfo.xml
 lintian --fail-on error --info "$deb"
 

@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # locales-all: the tests run the program under German and French locales; zsh: its completion is
-# syntax-checked; desktop-file-utils validates the desktop entry.
-bash scripts/deps.sh clang libclang-rt-14-dev locales-all zsh desktop-file-utils
+# syntax-checked; systemd: the watch folders' user unit is checked with systemd-analyze;
+# desktop-file-utils validates the desktop entry.
+bash scripts/deps.sh clang libclang-rt-14-dev locales-all zsh systemd desktop-file-utils
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DHARVOLT_SANITIZE=ON
 cmake --build build-test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen

@@ -579,6 +579,97 @@ JSON-Ausgabe:
 </translation>
     </message>
     <message>
+        <source>Convert every video or audio file that appears below DIR (new subfolders too) with --preset, without a window, until stopped (SIGTERM, Ctrl-C): once it has settled (see --settle); names of files still coming (.part, .crdownload, .tmp, a trailing ~, hidden ones) wait for their final name. The files there at the start count too. A file is converted once, also across restarts; one that failed, again once it changes. Takes --preset, --output-dir, --jobs, --settle and the conversion&apos;s options, no FILEs.</source>
+        <extracomment>--help: --watch DIR</extracomment>
+        <translation>Jede Video- oder Audiodatei, die unter ORDNER erscheint (auch in neuen Unterordnern), ohne Fenster mit --preset konvertieren, bis das Programm beendet wird (SIGTERM, Strg+C): sobald sie sich gesetzt hat (siehe --settle); Namen noch ankommender Dateien (.part, .crdownload, .tmp, ein ~ am Ende, versteckte) warten auf ihren endgültigen Namen. Die beim Start vorhandenen Dateien zählen auch. Eine Datei wird einmal konvertiert, auch über Neustarts hinweg; eine fehlgeschlagene erneut, sobald sie sich ändert. Nimmt --preset, --output-dir, --jobs, --settle und die Optionen der Konvertierung, keine DATEIen.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <comment>the folder watched</comment>
+        <extracomment>--help: the value of --watch, named in its description: the folder watched</extracomment>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>With --watch: a file is converted once its size and modification time have not changed for SECONDS (default 10) and no process of this user has it open for writing.</source>
+        <extracomment>--help: --settle SECONDS</extracomment>
+        <translation>Mit --watch: eine Datei wird konvertiert, sobald sich ihre Größe und Änderungszeit SEKUNDEN lang (Vorgabe 10) nicht geändert haben und kein Prozess dieses Benutzers sie zum Schreiben geöffnet hat.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>--help: the value of --settle, named in its description</extracomment>
+        <translation>SEKUNDEN</translation>
+    </message>
+    <message>
+        <source>
+Watching a folder:
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       converts what arrives in ~/Camera into ~/Converted until stopped; its exit
+       status is 128 + the signal&apos;s number (143 for SIGTERM), 2 for a usage error
+       or a DIR that cannot be read. Outputs it makes are never converted again,
+       also below DIR. inotify tells it of new files; the whole folder is scanned
+       again every minute for what inotify misses (network file systems).
+       HARVOLT_WATCH_RESCAN_ONLY=1 leaves inotify out, HARVOLT_WATCH_RESCAN_SECONDS
+       sets the rescans&apos; pace. What became of each file is kept in
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</source>
+        <translation>
+Einen Ordner beobachten:
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       konvertiert, was in ~/Camera ankommt, nach ~/Converted, bis es beendet wird;
+       Rückgabewert 128 + die Nummer des Signals (143 bei SIGTERM), 2 bei einem
+       Aufruffehler oder einem ORDNER, der nicht lesbar ist. Seine Ausgaben werden
+       nie erneut konvertiert, auch unter ORDNER nicht. inotify meldet neue Dateien;
+       der ganze Ordner wird jede Minute erneut durchsucht, für das, was inotify
+       entgeht (Netzwerkdateisysteme). HARVOLT_WATCH_RESCAN_ONLY=1 lässt inotify weg,
+       HARVOLT_WATCH_RESCAN_SECONDS setzt den Takt der Durchsuchungen. Was aus jeder
+       Datei wurde, steht in
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</translation>
+    </message>
+    <message>
+        <source>Cannot watch &quot;%1&quot;: it is no folder that can be read</source>
+        <extracomment>%1 is the folder given to --watch</extracomment>
+        <translation>„%1“ kann nicht beobachtet werden: es ist kein lesbarer Ordner</translation>
+    </message>
+    <message>
+        <source>Watching %1 (files settle for %2 s)
+</source>
+        <extracomment>--watch has begun; %1 is the folder, %2 the settle time in seconds</extracomment>
+        <translation>Beobachte %1 (Dateien setzen sich %2 s lang)
+</translation>
+    </message>
+    <message>
+        <source>--watch and %1 cannot go together</source>
+        <extracomment>%1 is --convert or --list-presets</extracomment>
+        <translation>--watch und %1 gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>--watch wants a folder</source>
+        <translation>--watch braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert, not --watch</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 gehört zu --convert, nicht zu --watch</translation>
+    </message>
+    <message>
+        <source>--settle wants seconds above 0, at most %1, not &quot;%2&quot;</source>
+        <extracomment>%1 is the largest number of seconds allowed, %2 what was given</extracomment>
+        <translation>--settle braucht Sekunden über 0, höchstens %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--watch takes no FILEs: it converts what appears in its folder</source>
+        <translation>--watch nimmt keine DATEIen: es konvertiert, was in seinem Ordner erscheint</translation>
+    </message>
+    <message>
+        <source>--watch needs --preset TITLE</source>
+        <translation>--watch braucht --preset TITEL</translation>
+    </message>
+    <message>
+        <source>--settle goes with --watch</source>
+        <translation>--settle gehört zu --watch</translation>
+    </message>
+    <message>
         <source>Open a window of its own with the FILEs, even while a window of the program runs (which otherwise takes them in and comes to the front); beside that window, it keeps no list of files for after a crash.</source>
         <extracomment>--help: --new-window</extracomment>
         <translation>Ein eigenes Fenster mit den DATEIen öffnen, auch während ein Fenster des Programms läuft (das sie sonst übernimmt und nach vorn kommt); neben jenem Fenster führt es keine Liste der Dateien für nach einem Absturz.</translation>
@@ -2691,6 +2782,11 @@ Mit diesem Befehl konvertieren?</numerusform>
         <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
         <translation>Jede Ausgabe prüfen</translation>
     </message>
+    <message>
+        <source>Watch Folder...</source>
+        <extracomment>Menu item: opens the list of folders whose new files are converted on their own</extracomment>
+        <translation>Ordner beobachten...</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -2911,6 +3007,100 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
         <source>Quit (q) at the moment to set the end</source>
         <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s end opens it</extracomment>
         <translation>Beenden (q) im Moment, der das Ende sein soll</translation>
+    </message>
+</context>
+<context>
+    <name>WatchFolders_Frm</name>
+    <message>
+        <source>Watch Folders</source>
+        <extracomment>The title of the window that Menu → Watch Folder... opens</extracomment>
+        <translation>Beobachtete Ordner</translation>
+    </message>
+    <message>
+        <source>While the window is open, the video and audio files that arrive in these folders are converted on their own, once they are complete.</source>
+        <extracomment>Above the list of watched folders</extracomment>
+        <translation>Solange das Fenster offen ist, werden die Video- und Audiodateien, die in diese Ordner kommen, von selbst konvertiert, sobald sie vollständig sind.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>Columns of the list of watched folders: the folder, the preset its files get, where their outputs go</extracomment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Folder :</source>
+        <extracomment>A label before the folder to watch</extracomment>
+        <translation>Ordner :</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <extracomment>Button: opens a folder chooser</extracomment>
+        <translation>Wählen...</translation>
+    </message>
+    <message>
+        <source>Preset :</source>
+        <extracomment>A label before the list of presets</extracomment>
+        <translation>Voreinstellung :</translation>
+    </message>
+    <message>
+        <source>Output folder :</source>
+        <extracomment>A label before the folder the outputs go to</extracomment>
+        <translation>Ausgabeordner :</translation>
+    </message>
+    <message>
+        <source>As Output Folder... says</source>
+        <extracomment>Shown in the empty output folder field</extracomment>
+        <translation>Wie Ausgabeordner... sagt</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button: adds the folder, preset and output folder above to the list</extracomment>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button: removes the selected folder from the list</extracomment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button: closes the window</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no folder: choose the folder to watch.</source>
+        <extracomment>%1 is what was typed or chosen as the folder to watch</extracomment>
+        <translation>„%1“ ist kein Ordner: wählen Sie den zu beobachtenden Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is watched already: remove it first to change its preset or output folder.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>%1 wird schon beobachtet: entfernen Sie ihn erst, um seine Voreinstellung oder seinen Ausgabeordner zu ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchRunner</name>
+    <message>
+        <source>inotify is not available (%1): new files are found by the rescans alone</source>
+        <extracomment>--watch: %1 is the system&apos;s reason; the folder is then scanned every minute instead</extracomment>
+        <translation>inotify ist nicht verfügbar (%1): neue Dateien finden allein die erneuten Durchsuchungen</translation>
+    </message>
+    <message>
+        <source>no more inotify watches (fs.inotify.max_user_watches): the files of %1 are found by the rescans alone</source>
+        <extracomment>--watch: %1 is a folder&apos;s path; keep fs.inotify.max_user_watches as it is</extracomment>
+        <translation>keine inotify-Überwachungen mehr (fs.inotify.max_user_watches): die Dateien von %1 finden allein die erneuten Durchsuchungen</translation>
+    </message>
+    <message>
+        <source>cannot note what became of %1</source>
+        <extracomment>--watch: %1 is a file&apos;s path and the system&apos;s reason after &quot; : &quot;</extracomment>
+        <translation>kann nicht festhalten, was aus %1 wurde</translation>
     </message>
 </context>
 <context>

@@ -575,6 +575,97 @@ Salida JSON:
 </translation>
     </message>
     <message>
+        <source>Convert every video or audio file that appears below DIR (new subfolders too) with --preset, without a window, until stopped (SIGTERM, Ctrl-C): once it has settled (see --settle); names of files still coming (.part, .crdownload, .tmp, a trailing ~, hidden ones) wait for their final name. The files there at the start count too. A file is converted once, also across restarts; one that failed, again once it changes. Takes --preset, --output-dir, --jobs, --settle and the conversion&apos;s options, no FILEs.</source>
+        <extracomment>--help: --watch DIR</extracomment>
+        <translation>Convertir sin ventana con --preset cada archivo de vídeo o audio que aparezca bajo DIR (también en subcarpetas nuevas), hasta que se detenga (SIGTERM, Ctrl-C): una vez asentado (véase --settle); los nombres de archivos que aún llegan (.part, .crdownload, .tmp, un ~ final, ocultos) esperan su nombre definitivo. Los archivos presentes al inicio cuentan también. Un archivo se convierte una vez, también entre reinicios; uno que falló, de nuevo en cuanto cambia. Admite --preset, --output-dir, --jobs, --settle y las opciones de la conversión, ningún ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <comment>the folder watched</comment>
+        <extracomment>--help: the value of --watch, named in its description: the folder watched</extracomment>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>With --watch: a file is converted once its size and modification time have not changed for SECONDS (default 10) and no process of this user has it open for writing.</source>
+        <extracomment>--help: --settle SECONDS</extracomment>
+        <translation>Con --watch: un archivo se convierte cuando su tamaño y su fecha de modificación no han cambiado durante SEGUNDOS (10 por defecto) y ningún proceso de este usuario lo tiene abierto para escritura.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>--help: the value of --settle, named in its description</extracomment>
+        <translation>SEGUNDOS</translation>
+    </message>
+    <message>
+        <source>
+Watching a folder:
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       converts what arrives in ~/Camera into ~/Converted until stopped; its exit
+       status is 128 + the signal&apos;s number (143 for SIGTERM), 2 for a usage error
+       or a DIR that cannot be read. Outputs it makes are never converted again,
+       also below DIR. inotify tells it of new files; the whole folder is scanned
+       again every minute for what inotify misses (network file systems).
+       HARVOLT_WATCH_RESCAN_ONLY=1 leaves inotify out, HARVOLT_WATCH_RESCAN_SECONDS
+       sets the rescans&apos; pace. What became of each file is kept in
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</source>
+        <translation>
+Vigilar una carpeta:
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       convierte lo que llega a ~/Camera en ~/Converted hasta que se detiene; su
+       código de salida es 128 + el número de la señal (143 con SIGTERM), 2 si hay
+       un error de uso o un DIR que no se puede leer. Sus salidas nunca se vuelven
+       a convertir, tampoco bajo DIR. inotify le avisa de los archivos nuevos; la
+       carpeta entera se recorre de nuevo cada minuto por lo que inotify no ve
+       (sistemas de archivos de red). HARVOLT_WATCH_RESCAN_ONLY=1 prescinde de
+       inotify, HARVOLT_WATCH_RESCAN_SECONDS fija el ritmo de los recorridos. Lo
+       ocurrido con cada archivo se guarda en
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</translation>
+    </message>
+    <message>
+        <source>Cannot watch &quot;%1&quot;: it is no folder that can be read</source>
+        <extracomment>%1 is the folder given to --watch</extracomment>
+        <translation>No se puede vigilar &quot;%1&quot;: no es una carpeta legible</translation>
+    </message>
+    <message>
+        <source>Watching %1 (files settle for %2 s)
+</source>
+        <extracomment>--watch has begun; %1 is the folder, %2 the settle time in seconds</extracomment>
+        <translation>Vigilando %1 (los archivos se asientan durante %2 s)
+</translation>
+    </message>
+    <message>
+        <source>--watch and %1 cannot go together</source>
+        <extracomment>%1 is --convert or --list-presets</extracomment>
+        <translation>--watch y %1 no pueden ir juntos</translation>
+    </message>
+    <message>
+        <source>--watch wants a folder</source>
+        <translation>--watch necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert, not --watch</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 va con --convert, no con --watch</translation>
+    </message>
+    <message>
+        <source>--settle wants seconds above 0, at most %1, not &quot;%2&quot;</source>
+        <extracomment>%1 is the largest number of seconds allowed, %2 what was given</extracomment>
+        <translation>--settle necesita segundos por encima de 0, como mucho %1, no &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--watch takes no FILEs: it converts what appears in its folder</source>
+        <translation>--watch no admite ARCHIVOs: convierte lo que aparece en su carpeta</translation>
+    </message>
+    <message>
+        <source>--watch needs --preset TITLE</source>
+        <translation>--watch necesita --preset TÍTULO</translation>
+    </message>
+    <message>
+        <source>--settle goes with --watch</source>
+        <translation>--settle va con --watch</translation>
+    </message>
+    <message>
         <source>Open a window of its own with the FILEs, even while a window of the program runs (which otherwise takes them in and comes to the front); beside that window, it keeps no list of files for after a crash.</source>
         <extracomment>--help: --new-window</extracomment>
         <translation>Abre una ventana propia con los ARCHIVOS, incluso mientras se ejecuta una ventana del programa (que si no los recibe y pasa al frente); junto a esa ventana, no guarda ninguna lista de archivos para después de un fallo.</translation>
@@ -2687,6 +2778,11 @@ Convert them with it?</source>
         <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
         <translation>Comprobar cada salida</translation>
     </message>
+    <message>
+        <source>Watch Folder...</source>
+        <extracomment>Menu item: opens the list of folders whose new files are converted on their own</extracomment>
+        <translation>Vigilar carpeta...</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -2907,6 +3003,100 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
         <source>Quit (q) at the moment to set the end</source>
         <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s end opens it</extracomment>
         <translation>Salir (q) en el momento que será el final</translation>
+    </message>
+</context>
+<context>
+    <name>WatchFolders_Frm</name>
+    <message>
+        <source>Watch Folders</source>
+        <extracomment>The title of the window that Menu → Watch Folder... opens</extracomment>
+        <translation>Carpetas vigiladas</translation>
+    </message>
+    <message>
+        <source>While the window is open, the video and audio files that arrive in these folders are converted on their own, once they are complete.</source>
+        <extracomment>Above the list of watched folders</extracomment>
+        <translation>Mientras la ventana está abierta, los archivos de vídeo y audio que llegan a estas carpetas se convierten solos, una vez completos.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>Columns of the list of watched folders: the folder, the preset its files get, where their outputs go</extracomment>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preajuste</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Folder :</source>
+        <extracomment>A label before the folder to watch</extracomment>
+        <translation>Carpeta :</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <extracomment>Button: opens a folder chooser</extracomment>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <source>Preset :</source>
+        <extracomment>A label before the list of presets</extracomment>
+        <translation>Preajuste :</translation>
+    </message>
+    <message>
+        <source>Output folder :</source>
+        <extracomment>A label before the folder the outputs go to</extracomment>
+        <translation>Carpeta de salida :</translation>
+    </message>
+    <message>
+        <source>As Output Folder... says</source>
+        <extracomment>Shown in the empty output folder field</extracomment>
+        <translation>Como diga Carpeta de salida...</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button: adds the folder, preset and output folder above to the list</extracomment>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button: removes the selected folder from the list</extracomment>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button: closes the window</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no folder: choose the folder to watch.</source>
+        <extracomment>%1 is what was typed or chosen as the folder to watch</extracomment>
+        <translation>&quot;%1&quot; no es una carpeta: elija la carpeta que vigilar.</translation>
+    </message>
+    <message>
+        <source>%1 is watched already: remove it first to change its preset or output folder.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>%1 ya se vigila: quítela primero para cambiar su preajuste o su carpeta de salida.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchRunner</name>
+    <message>
+        <source>inotify is not available (%1): new files are found by the rescans alone</source>
+        <extracomment>--watch: %1 is the system&apos;s reason; the folder is then scanned every minute instead</extracomment>
+        <translation>inotify no está disponible (%1): solo los recorridos periódicos encuentran los archivos nuevos</translation>
+    </message>
+    <message>
+        <source>no more inotify watches (fs.inotify.max_user_watches): the files of %1 are found by the rescans alone</source>
+        <extracomment>--watch: %1 is a folder&apos;s path; keep fs.inotify.max_user_watches as it is</extracomment>
+        <translation>no quedan vigilancias de inotify (fs.inotify.max_user_watches): solo los recorridos periódicos encuentran los archivos de %1</translation>
+    </message>
+    <message>
+        <source>cannot note what became of %1</source>
+        <extracomment>--watch: %1 is a file&apos;s path and the system&apos;s reason after &quot; : &quot;</extracomment>
+        <translation>no se puede anotar qué fue de %1</translation>
     </message>
 </context>
 <context>

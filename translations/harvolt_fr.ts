@@ -577,6 +577,97 @@ Sortie JSON:
 </translation>
     </message>
     <message>
+        <source>Convert every video or audio file that appears below DIR (new subfolders too) with --preset, without a window, until stopped (SIGTERM, Ctrl-C): once it has settled (see --settle); names of files still coming (.part, .crdownload, .tmp, a trailing ~, hidden ones) wait for their final name. The files there at the start count too. A file is converted once, also across restarts; one that failed, again once it changes. Takes --preset, --output-dir, --jobs, --settle and the conversion&apos;s options, no FILEs.</source>
+        <extracomment>--help: --watch DIR</extracomment>
+        <translation>Convertir sans fenêtre avec --preset chaque fichier vidéo ou audio qui apparaît sous RÉP (nouveaux sous-dossiers compris), jusqu&apos;à l&apos;arrêt (SIGTERM, Ctrl-C) : une fois stabilisé (voir --settle) ; les noms de fichiers encore en cours d&apos;arrivée (.part, .crdownload, .tmp, un ~ final, fichiers cachés) attendent leur nom définitif. Les fichiers présents au départ comptent aussi. Un fichier est converti une fois, même d&apos;un redémarrage à l&apos;autre ; un fichier en échec l&apos;est de nouveau dès qu&apos;il change. Prend --preset, --output-dir, --jobs, --settle et les options de conversion, aucun FICHIER.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <comment>the folder watched</comment>
+        <extracomment>--help: the value of --watch, named in its description: the folder watched</extracomment>
+        <translation>RÉP</translation>
+    </message>
+    <message>
+        <source>With --watch: a file is converted once its size and modification time have not changed for SECONDS (default 10) and no process of this user has it open for writing.</source>
+        <extracomment>--help: --settle SECONDS</extracomment>
+        <translation>Avec --watch : un fichier est converti quand sa taille et sa date de modification n&apos;ont pas changé depuis SECONDES (10 par défaut) et qu&apos;aucun processus de cet utilisateur ne l&apos;a ouvert en écriture.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>--help: the value of --settle, named in its description</extracomment>
+        <translation>SECONDES</translation>
+    </message>
+    <message>
+        <source>
+Watching a folder:
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       converts what arrives in ~/Camera into ~/Converted until stopped; its exit
+       status is 128 + the signal&apos;s number (143 for SIGTERM), 2 for a usage error
+       or a DIR that cannot be read. Outputs it makes are never converted again,
+       also below DIR. inotify tells it of new files; the whole folder is scanned
+       again every minute for what inotify misses (network file systems).
+       HARVOLT_WATCH_RESCAN_ONLY=1 leaves inotify out, HARVOLT_WATCH_RESCAN_SECONDS
+       sets the rescans&apos; pace. What became of each file is kept in
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</source>
+        <translation>
+Surveiller un dossier :
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       convertit ce qui arrive dans ~/Camera vers ~/Converted jusqu&apos;à l&apos;arrêt ; code
+       de sortie 128 + le numéro du signal (143 pour SIGTERM), 2 pour une erreur
+       d&apos;utilisation ou un RÉP illisible. Ses sorties ne sont jamais reconverties,
+       même sous RÉP. inotify signale les nouveaux fichiers ; tout le dossier est
+       reparcouru chaque minute pour ce qu&apos;inotify manque (systèmes de fichiers
+       réseau). HARVOLT_WATCH_RESCAN_ONLY=1 se passe d&apos;inotify,
+       HARVOLT_WATCH_RESCAN_SECONDS règle le rythme des parcours. Le sort de chaque
+       fichier est gardé dans
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</translation>
+    </message>
+    <message>
+        <source>Cannot watch &quot;%1&quot;: it is no folder that can be read</source>
+        <extracomment>%1 is the folder given to --watch</extracomment>
+        <translation>Impossible de surveiller « %1 » : ce n&apos;est pas un dossier lisible</translation>
+    </message>
+    <message>
+        <source>Watching %1 (files settle for %2 s)
+</source>
+        <extracomment>--watch has begun; %1 is the folder, %2 the settle time in seconds</extracomment>
+        <translation>Surveillance de %1 (stabilisation des fichiers : %2 s)
+</translation>
+    </message>
+    <message>
+        <source>--watch and %1 cannot go together</source>
+        <extracomment>%1 is --convert or --list-presets</extracomment>
+        <translation>--watch et %1 ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>--watch wants a folder</source>
+        <translation>--watch attend un dossier</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert, not --watch</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 va avec --convert, pas avec --watch</translation>
+    </message>
+    <message>
+        <source>--settle wants seconds above 0, at most %1, not &quot;%2&quot;</source>
+        <extracomment>%1 is the largest number of seconds allowed, %2 what was given</extracomment>
+        <translation>--settle attend des secondes au-dessus de 0, au plus %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>--watch takes no FILEs: it converts what appears in its folder</source>
+        <translation>--watch ne prend aucun FICHIER : il convertit ce qui apparaît dans son dossier</translation>
+    </message>
+    <message>
+        <source>--watch needs --preset TITLE</source>
+        <translation>--watch a besoin de --preset TITRE</translation>
+    </message>
+    <message>
+        <source>--settle goes with --watch</source>
+        <translation>--settle va avec --watch</translation>
+    </message>
+    <message>
         <source>Open a window of its own with the FILEs, even while a window of the program runs (which otherwise takes them in and comes to the front); beside that window, it keeps no list of files for after a crash.</source>
         <extracomment>--help: --new-window</extracomment>
         <translation>Ouvrir une fenêtre à part avec les FICHIERS, même quand une fenêtre du programme est ouverte (qui sinon les reçoit et passe au premier plan) ; à côté de cette fenêtre, elle ne garde aucune liste des fichiers pour après un plantage.</translation>
@@ -2689,6 +2780,11 @@ Les convertir avec elle ?</numerusform>
         <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
         <translation>Vérifier chaque sortie</translation>
     </message>
+    <message>
+        <source>Watch Folder...</source>
+        <extracomment>Menu item: opens the list of folders whose new files are converted on their own</extracomment>
+        <translation>Surveiller un dossier...</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -2909,6 +3005,100 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
         <source>Quit (q) at the moment to set the end</source>
         <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s end opens it</extracomment>
         <translation>Quitter (q) à l&apos;instant à prendre comme fin</translation>
+    </message>
+</context>
+<context>
+    <name>WatchFolders_Frm</name>
+    <message>
+        <source>Watch Folders</source>
+        <extracomment>The title of the window that Menu → Watch Folder... opens</extracomment>
+        <translation>Dossiers surveillés</translation>
+    </message>
+    <message>
+        <source>While the window is open, the video and audio files that arrive in these folders are converted on their own, once they are complete.</source>
+        <extracomment>Above the list of watched folders</extracomment>
+        <translation>Tant que la fenêtre est ouverte, les fichiers vidéo et audio qui arrivent dans ces dossiers sont convertis d&apos;eux-mêmes, une fois complets.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>Columns of the list of watched folders: the folder, the preset its files get, where their outputs go</extracomment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Folder :</source>
+        <extracomment>A label before the folder to watch</extracomment>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <extracomment>Button: opens a folder chooser</extracomment>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>Preset :</source>
+        <extracomment>A label before the list of presets</extracomment>
+        <translation>Préréglage :</translation>
+    </message>
+    <message>
+        <source>Output folder :</source>
+        <extracomment>A label before the folder the outputs go to</extracomment>
+        <translation>Dossier de sortie :</translation>
+    </message>
+    <message>
+        <source>As Output Folder... says</source>
+        <extracomment>Shown in the empty output folder field</extracomment>
+        <translation>Comme le dit Dossier de sortie...</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button: adds the folder, preset and output folder above to the list</extracomment>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button: removes the selected folder from the list</extracomment>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button: closes the window</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no folder: choose the folder to watch.</source>
+        <extracomment>%1 is what was typed or chosen as the folder to watch</extracomment>
+        <translation>« %1 » n&apos;est pas un dossier : choisissez le dossier à surveiller.</translation>
+    </message>
+    <message>
+        <source>%1 is watched already: remove it first to change its preset or output folder.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>%1 est déjà surveillé : retirez-le d&apos;abord pour changer son préréglage ou son dossier de sortie.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchRunner</name>
+    <message>
+        <source>inotify is not available (%1): new files are found by the rescans alone</source>
+        <extracomment>--watch: %1 is the system&apos;s reason; the folder is then scanned every minute instead</extracomment>
+        <translation>inotify n&apos;est pas disponible (%1) : seuls les parcours répétés trouvent les nouveaux fichiers</translation>
+    </message>
+    <message>
+        <source>no more inotify watches (fs.inotify.max_user_watches): the files of %1 are found by the rescans alone</source>
+        <extracomment>--watch: %1 is a folder&apos;s path; keep fs.inotify.max_user_watches as it is</extracomment>
+        <translation>plus de surveillances inotify (fs.inotify.max_user_watches) : seuls les parcours répétés trouvent les fichiers de %1</translation>
+    </message>
+    <message>
+        <source>cannot note what became of %1</source>
+        <extracomment>--watch: %1 is a file&apos;s path and the system&apos;s reason after &quot; : &quot;</extracomment>
+        <translation>impossible de noter ce qu&apos;il est advenu de %1</translation>
     </message>
 </context>
 <context>

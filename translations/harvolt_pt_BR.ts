@@ -573,6 +573,97 @@ Saída JSON:
 </translation>
     </message>
     <message>
+        <source>Convert every video or audio file that appears below DIR (new subfolders too) with --preset, without a window, until stopped (SIGTERM, Ctrl-C): once it has settled (see --settle); names of files still coming (.part, .crdownload, .tmp, a trailing ~, hidden ones) wait for their final name. The files there at the start count too. A file is converted once, also across restarts; one that failed, again once it changes. Takes --preset, --output-dir, --jobs, --settle and the conversion&apos;s options, no FILEs.</source>
+        <extracomment>--help: --watch DIR</extracomment>
+        <translation>Converter sem janela com --preset cada arquivo de vídeo ou áudio que aparecer em DIR (subpastas novas também), até ser interrompido (SIGTERM, Ctrl-C): depois de estabilizado (veja --settle); nomes de arquivos ainda chegando (.part, .crdownload, .tmp, um ~ no final, ocultos) esperam o nome definitivo. Os arquivos já presentes no início contam também. Um arquivo é convertido uma vez, mesmo entre reinícios; um que falhou, de novo assim que mudar. Aceita --preset, --output-dir, --jobs, --settle e as opções da conversão, nenhum ARQUIVO.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <comment>the folder watched</comment>
+        <extracomment>--help: the value of --watch, named in its description: the folder watched</extracomment>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>With --watch: a file is converted once its size and modification time have not changed for SECONDS (default 10) and no process of this user has it open for writing.</source>
+        <extracomment>--help: --settle SECONDS</extracomment>
+        <translation>Com --watch: um arquivo é convertido quando seu tamanho e sua data de modificação não mudam por SEGUNDOS (padrão 10) e nenhum processo deste usuário o mantém aberto para escrita.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>--help: the value of --settle, named in its description</extracomment>
+        <translation>SEGUNDOS</translation>
+    </message>
+    <message>
+        <source>
+Watching a folder:
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       converts what arrives in ~/Camera into ~/Converted until stopped; its exit
+       status is 128 + the signal&apos;s number (143 for SIGTERM), 2 for a usage error
+       or a DIR that cannot be read. Outputs it makes are never converted again,
+       also below DIR. inotify tells it of new files; the whole folder is scanned
+       again every minute for what inotify misses (network file systems).
+       HARVOLT_WATCH_RESCAN_ONLY=1 leaves inotify out, HARVOLT_WATCH_RESCAN_SECONDS
+       sets the rescans&apos; pace. What became of each file is kept in
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</source>
+        <translation>
+Vigiar uma pasta:
+  harvolt-video-converter --watch ~/Camera --preset &quot;H.264 / AAC MP4&quot; --output-dir ~/Converted
+       converte o que chega em ~/Camera para ~/Converted até ser interrompido; o
+       código de saída é 128 + o número do sinal (143 com SIGTERM), 2 para um erro
+       de uso ou um DIR que não pode ser lido. Suas saídas nunca são convertidas de
+       novo, nem abaixo de DIR. O inotify avisa dos arquivos novos; a pasta inteira
+       é percorrida de novo a cada minuto pelo que o inotify não vê (sistemas de
+       arquivos de rede). HARVOLT_WATCH_RESCAN_ONLY=1 dispensa o inotify,
+       HARVOLT_WATCH_RESCAN_SECONDS define o ritmo das varreduras. O que aconteceu
+       com cada arquivo fica em
+       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/
+</translation>
+    </message>
+    <message>
+        <source>Cannot watch &quot;%1&quot;: it is no folder that can be read</source>
+        <extracomment>%1 is the folder given to --watch</extracomment>
+        <translation>Não é possível vigiar &quot;%1&quot;: não é uma pasta legível</translation>
+    </message>
+    <message>
+        <source>Watching %1 (files settle for %2 s)
+</source>
+        <extracomment>--watch has begun; %1 is the folder, %2 the settle time in seconds</extracomment>
+        <translation>Vigiando %1 (os arquivos se estabilizam por %2 s)
+</translation>
+    </message>
+    <message>
+        <source>--watch and %1 cannot go together</source>
+        <extracomment>%1 is --convert or --list-presets</extracomment>
+        <translation>--watch e %1 não podem ir juntos</translation>
+    </message>
+    <message>
+        <source>--watch wants a folder</source>
+        <translation>--watch precisa de uma pasta</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert, not --watch</source>
+        <extracomment>%1 is an option&apos;s name without its dashes</extracomment>
+        <translation>--%1 vai com --convert, não com --watch</translation>
+    </message>
+    <message>
+        <source>--settle wants seconds above 0, at most %1, not &quot;%2&quot;</source>
+        <extracomment>%1 is the largest number of seconds allowed, %2 what was given</extracomment>
+        <translation>--settle precisa de segundos acima de 0, no máximo %1, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--watch takes no FILEs: it converts what appears in its folder</source>
+        <translation>--watch não aceita ARQUIVOs: converte o que aparece na sua pasta</translation>
+    </message>
+    <message>
+        <source>--watch needs --preset TITLE</source>
+        <translation>--watch precisa de --preset TÍTULO</translation>
+    </message>
+    <message>
+        <source>--settle goes with --watch</source>
+        <translation>--settle vai com --watch</translation>
+    </message>
+    <message>
         <source>Open a window of its own with the FILEs, even while a window of the program runs (which otherwise takes them in and comes to the front); beside that window, it keeps no list of files for after a crash.</source>
         <extracomment>--help: --new-window</extracomment>
         <translation>Abre uma janela própria com os ARQUIVOS, mesmo enquanto uma janela do programa está aberta (que, caso contrário, os recebe e vem para a frente); ao lado dessa janela, ela não guarda nenhuma lista de arquivos para depois de uma falha.</translation>
@@ -2685,6 +2776,11 @@ Convertê-los com ele?</numerusform>
         <extracomment>Checkable menu item: each output is decoded whole once converted, and one shorter than planned fails</extracomment>
         <translation>Verificar cada saída</translation>
     </message>
+    <message>
+        <source>Watch Folder...</source>
+        <extracomment>Menu item: opens the list of folders whose new files are converted on their own</extracomment>
+        <translation>Vigiar pasta...</translation>
+    </message>
 </context>
 <context>
     <name>TPresets_Manager</name>
@@ -2905,6 +3001,100 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
         <source>Quit (q) at the moment to set the end</source>
         <extracomment>The title of ffplay&apos;s window when Set of the range&apos;s end opens it</extracomment>
         <translation>Saia (q) no momento que será o fim</translation>
+    </message>
+</context>
+<context>
+    <name>WatchFolders_Frm</name>
+    <message>
+        <source>Watch Folders</source>
+        <extracomment>The title of the window that Menu → Watch Folder... opens</extracomment>
+        <translation>Pastas vigiadas</translation>
+    </message>
+    <message>
+        <source>While the window is open, the video and audio files that arrive in these folders are converted on their own, once they are complete.</source>
+        <extracomment>Above the list of watched folders</extracomment>
+        <translation>Enquanto a janela estiver aberta, os arquivos de vídeo e áudio que chegam a estas pastas são convertidos sozinhos, quando estiverem completos.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>Columns of the list of watched folders: the folder, the preset its files get, where their outputs go</extracomment>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinição</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Pasta de saída</translation>
+    </message>
+    <message>
+        <source>Folder :</source>
+        <extracomment>A label before the folder to watch</extracomment>
+        <translation>Pasta :</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <extracomment>Button: opens a folder chooser</extracomment>
+        <translation>Escolher...</translation>
+    </message>
+    <message>
+        <source>Preset :</source>
+        <extracomment>A label before the list of presets</extracomment>
+        <translation>Predefinição :</translation>
+    </message>
+    <message>
+        <source>Output folder :</source>
+        <extracomment>A label before the folder the outputs go to</extracomment>
+        <translation>Pasta de saída :</translation>
+    </message>
+    <message>
+        <source>As Output Folder... says</source>
+        <extracomment>Shown in the empty output folder field</extracomment>
+        <translation>Como diz Pasta de saída...</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button: adds the folder, preset and output folder above to the list</extracomment>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button: removes the selected folder from the list</extracomment>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button: closes the window</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no folder: choose the folder to watch.</source>
+        <extracomment>%1 is what was typed or chosen as the folder to watch</extracomment>
+        <translation>&quot;%1&quot; não é uma pasta: escolha a pasta a vigiar.</translation>
+    </message>
+    <message>
+        <source>%1 is watched already: remove it first to change its preset or output folder.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>%1 já é vigiada: remova-a primeiro para mudar a predefinição ou a pasta de saída.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchRunner</name>
+    <message>
+        <source>inotify is not available (%1): new files are found by the rescans alone</source>
+        <extracomment>--watch: %1 is the system&apos;s reason; the folder is then scanned every minute instead</extracomment>
+        <translation>inotify não está disponível (%1): só as varreduras periódicas encontram os arquivos novos</translation>
+    </message>
+    <message>
+        <source>no more inotify watches (fs.inotify.max_user_watches): the files of %1 are found by the rescans alone</source>
+        <extracomment>--watch: %1 is a folder&apos;s path; keep fs.inotify.max_user_watches as it is</extracomment>
+        <translation>não restam vigilâncias do inotify (fs.inotify.max_user_watches): só as varreduras periódicas encontram os arquivos de %1</translation>
+    </message>
+    <message>
+        <source>cannot note what became of %1</source>
+        <extracomment>--watch: %1 is a file&apos;s path and the system&apos;s reason after &quot; : &quot;</extracomment>
+        <translation>não é possível anotar o que aconteceu com %1</translation>
     </message>
 </context>
 <context>

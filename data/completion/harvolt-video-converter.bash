@@ -17,7 +17,7 @@ _harvolt_video_converter()
     ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
     local options="--convert --preset --presets --jobs --from --to --output-dir --skip-existing
         --target-size --target-quality --estimate --verify --json --dry-run --list-presets
-        --new-window --help --help-all --version"
+        --watch --settle --new-window --help --help-all --version"
     COMPREPLY=()
     case $prev in
     --preset)
@@ -36,7 +36,7 @@ _harvolt_video_converter()
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
         ;;
-    --output-dir)
+    --output-dir | --watch)
         mapfile -t COMPREPLY < <(compgen -d -- "$cur")
         return
         ;;
@@ -44,7 +44,7 @@ _harvolt_video_converter()
         mapfile -t COMPREPLY < <(compgen -W "visually-lossless high good" -- "$cur")
         return
         ;;
-    --jobs | --from | --to | --target-size)
+    --jobs | --from | --to | --target-size | --settle)
         return
         ;;
     esac

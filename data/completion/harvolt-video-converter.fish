@@ -25,6 +25,8 @@ complete -c $c -l estimate -d 'Print the predicted size and time, converting not
 complete -c $c -l verify -d 'Decode each output whole once converted'
 complete -c $c -l json -d 'Write every event as a line of JSON on standard output'
 complete -c $c -l dry-run -d 'Print what each file would do, running nothing'
+complete -c $c -l watch -x -a '(__fish_complete_directories)' -d 'Convert what appears below this folder, until stopped'
+complete -c $c -l settle -x -d 'With --watch, seconds a file stays unchanged first'
 complete -c $c -l list-presets -d 'Print the title and command of every preset'
 complete -c $c -l new-window -d 'Open a window of its own, even while one runs'
 complete -c $c -s h -l help -d 'Show the help'

@@ -4,6 +4,7 @@
 
 #include "app/About_Frm.h"
 #include "app/Encoders_Unit.h"
+#include "app/WatchFolders_Frm.h"
 #include "panel/Frame.h"
 #include "cli/TallyText.h"
 #include "engine/FileIntake.h"
@@ -132,6 +133,9 @@ void TMain_Frm::buildMenu()
     AddFolder1->setObjectName(QStringLiteral("AddFolder1"));
     Menu1->addSeparator();
     buildQueueItems();
+    //: Menu item: opens the list of folders whose new files are converted on their own
+    WatchFolder1 = Menu1->addAction(tr("Watch Folder..."));
+    WatchFolder1->setObjectName(QStringLiteral("WatchFolder1"));
     Menu1->addSeparator();
     //: Menu item: opens the window where presets (named ffmpeg commands) are edited
     PresetManager1 = Menu1->addAction(tr("Preset Manager"));
@@ -198,6 +202,31 @@ void TMain_Frm::connectMenu()
     connect(PrintEncoders, &QAction::triggered, this, guard(this, [this] { PrintEncodersClick(); }));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { close(); }));
     connect(About1, &QAction::triggered, this, guard(this, [this] { About1Click(); }));
+    connect(WatchFolder1, &QAction::triggered, this, guard(this, [this] { WatchFolder1Click(); }));
+    startWatchedFolders();
+}
+
+void TMain_Frm::startWatchedFolders()
+{
+    // A watched folder's file is a panel like a dropped one, found again by its path.
+    m_watched = new WatchedFolders(m_session, m_presets, [this](const JobSource &source) -> TVideoConversion * {
+        if (IsFileLoaded(source.path))
+            return nullptr;
+        AddFile(source);
+        for (int i = VideoConversions.Count() - 1; i >= 0; --i) {
+            if (VideoConversions.Items(i)->job()->inputPath() == source.path)
+                return VideoConversions.Items(i);
+        }
+        return nullptr;
+    }, this);
+    m_watched->apply(ReadWatchRules());
+}
+
+void TMain_Frm::WatchFolder1Click()
+{
+    auto *form = new WatchFolders_Frm(dialogs(), m_presets, this);
+    connect(form, &WatchFolders_Frm::changed, m_watched, &WatchedFolders::apply);
+    showSecondary(form);
 }
 
 void TMain_Frm::followQueueAndSession()
@@ -885,6 +914,9 @@ void TMain_Frm::OneGoal1Click()
 
 void TMain_Frm::queueFinished(const JobTally &summary)
 {
+    // A watched folder's files come and go on their own: their ends ask nobody to look.
+    if (m_watched && m_watched->takeEnded() >= summary.ended())
+        return;
     dialogs().message(this, TallyText(summary, TallyWording::Message), summary.failed + summary.skipped > 0 ? IDialogs::Icon::Warning
                                                                                 : IDialogs::Icon::Information);
 }

@@ -26,6 +26,7 @@ class QTimer;
 class QVBoxLayout;
 class EncodersListing;
 class FileIntake;
+class WatchedFolders;
 
 class TMain_Frm : public QMainWindow, public JobHost
 {
@@ -65,6 +66,7 @@ public:
     // The encoders listing for the preset form, when it has come whole; else nothing.
     const EncoderList *choiceListing() const;
     void About1Click();
+    void WatchFolder1Click();
     // The program is being ended from outside (a signal): closes as on "Yes" to "Really close ?",
     // without asking, since nobody is there to answer, and leaves the event loop.
     void quitWithoutAsking();
@@ -125,6 +127,7 @@ private:
     // From Convert All to When the queue ends.
     void buildQueueItems();
     void connectMenu();
+    void startWatchedFolders();
     void followQueueAndSession();
     void buildIntake();
     // Where and how large the window was left, and the timer that keeps its place.
@@ -194,6 +197,8 @@ private:
     QAction *PresetManager1;
     QAction *PrintEncoders;
     QAction *Exit1;
+    QAction *WatchFolder1;
+    WatchedFolders *m_watched = nullptr; // the rules' folders, watched while the window runs
     QAction *About1;
     void stopConversionsAndSavePosition();
     // The window was moved or resized: its place is kept a second after the last change.

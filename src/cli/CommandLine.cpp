@@ -5,6 +5,7 @@
 #include "cli/JsonPrinter.h"
 #include "cli/ProgressPrinter.h"
 #include "cli/BatchRunner.h"
+#include "cli/WatchRunner.h"
 #include "core/HarvoltError.h"
 #include "core/MediaScan.h"
 #include "core/NameAliases.h"
@@ -43,6 +44,12 @@ const QString kVerify = QStringLiteral("verify");
 const QString kEstimate = QStringLiteral("estimate");
 const QString kTargetSize = QStringLiteral("target-size");
 const QString kTargetQuality = QStringLiteral("target-quality");
+const QString kWatch = QStringLiteral("watch");
+const QString kSettle = QStringLiteral("settle");
+// --watch's own; the variables make it rescan only, or at another pace than every minute.
+constexpr double kMostSettle = 24 * 3600;
+const char *const kRescanOnlyVariable = "HARVOLT_WATCH_RESCAN_ONLY";
+const char *const kRescanSecondsVariable = "HARVOLT_WATCH_RESCAN_SECONDS";
 const QString kJson = QStringLiteral("json");
 const QString kDryRun = QStringLiteral("dry-run");
 // The options that only --convert takes.
@@ -128,6 +135,24 @@ QList<QCommandLineOption> setUpParser(QCommandLineParser &parser)
          //: --help: --verify
          QCoreApplication::translate("CommandLine", "Decode each output whole once converted: one shorter than planned (by more than a "
                                      "frame), or one that does not decode, counts as failed.")},
+        {kWatch,
+         //: --help: --watch DIR
+         QCoreApplication::translate("CommandLine", "Convert every video or audio file that appears below DIR (new subfolders too) "
+                                     "with --preset, without a window, until stopped (SIGTERM, Ctrl-C): once it has "
+                                     "settled (see --settle); names of files still coming (.part, .crdownload, .tmp, a "
+                                     "trailing ~, hidden ones) wait for their final name. The files there at the start "
+                                     "count too. A file is converted once, also across restarts; one that failed, again "
+                                     "once it changes. Takes --preset, --output-dir, --jobs, --settle and the conversion's "
+                                     "options, no FILEs."),
+         //: --help: the value of --watch, named in its description: the folder watched
+         QCoreApplication::translate("CommandLine", "DIR", "the folder watched")},
+        {kSettle,
+         //: --help: --settle SECONDS
+         QCoreApplication::translate("CommandLine", "With --watch: a file is converted once its size and modification time have "
+                                     "not changed for SECONDS (default 10) and no process of this user has it open for "
+                                     "writing."),
+         //: --help: the value of --settle, named in its description
+         QCoreApplication::translate("CommandLine", "SECONDS")},
         {kJson,
          //: --help: --json
          QCoreApplication::translate("CommandLine", "Write every event of the batch as one line of JSON on standard output "
@@ -225,7 +250,19 @@ QString moreHelp()
                                          "       copies a minute and a half of talk.mp4 into copy_talk.mkv beside it\n"
                                          "  harvolt-video-converter --convert --preset \"Audio only - MP3\" --output-dir /srv/mp3 --skip-existing /srv/flac\n"
                                          "       converts every file below /srv/flac into the same subfolders of /srv/mp3; run\n"
-                                         "       again, it converts only what is not there yet\n");
+                                         "       again, it converts only what is not there yet\n")
+           //: --help, after the examples; keep the options, paths, variables and command lines as they are
+           + QCoreApplication::translate("CommandLine", "\n"
+                                         "Watching a folder:\n"
+                                         "  harvolt-video-converter --watch ~/Camera --preset \"H.264 / AAC MP4\" --output-dir ~/Converted\n"
+                                         "       converts what arrives in ~/Camera into ~/Converted until stopped; its exit\n"
+                                         "       status is 128 + the signal's number (143 for SIGTERM), 2 for a usage error\n"
+                                         "       or a DIR that cannot be read. Outputs it makes are never converted again,\n"
+                                         "       also below DIR. inotify tells it of new files; the whole folder is scanned\n"
+                                         "       again every minute for what inotify misses (network file systems).\n"
+                                         "       HARVOLT_WATCH_RESCAN_ONLY=1 leaves inotify out, HARVOLT_WATCH_RESCAN_SECONDS\n"
+                                         "       sets the rescans' pace. What became of each file is kept in\n"
+                                         "       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/\n");
 }
 
 void print(std::FILE *stream, const QString &text)
@@ -474,6 +511,13 @@ void addFile(const QString &file, const QString &path, QHash<QString, QList<QByt
     files.append({alias.isEmpty() ? path : alias, alias.isEmpty() ? QByteArray() : NameAliases::AbsoluteName(raw)});
 }
 
+// Standard error is a terminal that can draw the bars: one that cannot move its cursor gets the
+// plain lines.
+bool errorIsTerminal()
+{
+    return ::isatty(STDERR_FILENO) == 1 && qgetenv("TERM") != "dumb";
+}
+
 // The batch run to its end; the exit code.
 int runBatch(const BatchRunner::Settings &settings, BatchInputs files, bool folderWithout, bool json)
 {
@@ -490,9 +534,7 @@ int runBatch(const BatchRunner::Settings &settings, BatchInputs files, bool fold
     else if (settings.dryRun)
         plans.emplace(runner, stdout);
     if (!json && !settings.dryRun) {
-        // A terminal that cannot move its cursor gets the plain lines.
-        const bool terminal = ::isatty(STDERR_FILENO) == 1 && qgetenv("TERM") != "dumb";
-        printer.emplace(runner, stderr, terminal);
+        printer.emplace(runner, stderr, errorIsTerminal());
         if (settings.estimate)
             estimates.emplace(runner, stdout);
     }
@@ -519,21 +561,78 @@ int runBatch(const BatchRunner::Settings &settings, BatchInputs files, bool fold
     return QCoreApplication::exec();
 }
 
-int convert(const Options &options, const QList<QByteArray> &rawArguments)
+// The preset --preset names, from the store the options name; null, with the usage error told
+// and its code in `rc`, when there is none.
+const Tpreset *choosePreset(PresetStore &store, const Options &options, int &rc)
 {
-    PresetStore store;
     const QString error = loadPresets(store, options);
-    if (!error.isEmpty())
-        return usageError(error);
+    if (!error.isEmpty()) {
+        rc = usageError(error);
+        return nullptr;
+    }
     const QList<Tpreset> &presets = store.publishedPresets();
     const QList<int> titled = PresetStore::PositionsOf(presets, options.presetTitle);
-    if (titled.isEmpty())
+    if (titled.isEmpty()) {
         //: %1 is the title given to --preset
-        return usageError(QCoreApplication::translate("CommandLine", "No preset is titled \"%1\" (--list-presets lists them)").arg(options.presetTitle));
-    const Tpreset *preset = &presets.at(titled.constFirst());
+        rc = usageError(QCoreApplication::translate("CommandLine", "No preset is titled \"%1\" (--list-presets lists them)").arg(options.presetTitle));
+        return nullptr;
+    }
     // The title alone cannot tell them apart: the one run is named, not left to be guessed.
     if (titled.size() > 1)
         tellSameTitle(options, titled, presets.size());
+    return &presets.at(titled.constFirst());
+}
+
+// --watch to its end: until a signal; the exit code.
+int watch(const Options &options)
+{
+    PresetStore store;
+    int rc = Success;
+    const Tpreset *preset = choosePreset(store, options, rc);
+    if (preset == nullptr)
+        return rc;
+    BatchRunner::Settings batch = batchSettings(options, *preset);
+    FolderWatch::Settings watching;
+    watching.folder = QDir::cleanPath(QFileInfo(options.watchFolder).absoluteFilePath());
+    if (!options.outputDir.isEmpty()) {
+        batch.outputFolder = QDir::cleanPath(QFileInfo(options.outputDir).absoluteFilePath());
+        if (!QDir().mkpath(batch.outputFolder) || !QFileInfo(batch.outputFolder).isDir())
+            return usageError(QCoreApplication::translate("CommandLine", "Cannot make the output folder \"%1\"").arg(options.outputDir));
+        watching.outputFolder = batch.outputFolder;
+    }
+    watching.settleMs = qint64(options.settleSeconds * 1000);
+    watching.inotify = qEnvironmentVariableIsEmpty(kRescanOnlyVariable) || qgetenv(kRescanOnlyVariable) == "0";
+    bool paced = false;
+    const double rescan = qEnvironmentVariable(kRescanSecondsVariable).toDouble(&paced);
+    if (paced && rescan > 0)
+        watching.rescanMs = qint64(rescan * 1000);
+
+    WatchRunner runner(batch, watching, stderr, errorIsTerminal());
+    if (!runner.start())
+        //: %1 is the folder given to --watch
+        return usageError(QCoreApplication::translate("CommandLine", "Cannot watch \"%1\": it is no folder that can be read").arg(options.watchFolder));
+    int signalled = 0;
+    QuitSignals::Install(&runner, std::function<void(int)>([&runner, &signalled](int signo) {
+                             signalled = signo;
+                             runner.interrupt();
+                         }));
+    QObject::connect(&runner, &WatchRunner::finished, &runner,
+                     [&signalled] { QCoreApplication::exit(128 + (signalled != 0 ? signalled : SIGTERM)); });
+    //: --watch has begun; %1 is the folder, %2 the settle time in seconds
+    print(stderr, QCoreApplication::translate("CommandLine", "Watching %1 (files settle for %2 s)\n")
+                      .arg(watching.folder, QString::number(options.settleSeconds)));
+    rc = QCoreApplication::exec();
+    ProgramStart::End();
+    return rc;
+}
+
+int convert(const Options &options, const QList<QByteArray> &rawArguments)
+{
+    PresetStore store;
+    int rc = Success;
+    const Tpreset *preset = choosePreset(store, options, rc);
+    if (preset == nullptr)
+        return rc;
 
     BatchRunner::Settings settings = batchSettings(options, *preset);
     // The preset's fault, told once; each file is then counted as failed with the reason.
@@ -566,7 +665,7 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
             addFile(file, path, rawNames, aliases, files);
     }
 
-    const int rc = runBatch(settings, std::move(files), folderWithout, options.json);
+    rc = runBatch(settings, std::move(files), folderWithout, options.json);
     ProgramStart::End();
     return rc;
 }
@@ -584,6 +683,7 @@ void readValues(const QCommandLineParser &parser, Options &options)
     options.json = parser.isSet(kJson);
     options.dryRun = parser.isSet(kDryRun);
     options.files = parser.positionalArguments();
+    options.watchFolder = parser.value(kWatch);
 }
 
 void checkListPresets(const QCommandLineParser &parser, Options &options)
@@ -674,17 +774,20 @@ bool readTimes(const QCommandLineParser &parser, Options &options)
     return true;
 }
 
-void checkConvert(const QCommandLineParser &parser, Options &options)
+// `emptyUnset`: an option given an empty value (--jobs=) is as if not given, for a service's
+// settings file that leaves some empty.
+void checkConvert(const QCommandLineParser &parser, Options &options, bool emptyUnset = false)
 {
+    const auto given = [&](const QString &name) { return parser.isSet(name) && !(emptyUnset && parser.value(name).isEmpty()); };
     if (!parser.isSet(kPreset) || options.presetTitle.isEmpty()) {
         options.error = QCoreApplication::translate("CommandLine", "--convert needs --preset TITLE");
         return;
     }
-    if (parser.isSet(kOutputDir) && options.outputDir.isEmpty()) {
+    if (given(kOutputDir) && options.outputDir.isEmpty()) {
         options.error = QCoreApplication::translate("CommandLine", "--output-dir wants a folder");
         return;
     }
-    if (parser.isSet(kJobs) && !readJobs(parser, options))
+    if (given(kJobs) && !readJobs(parser, options))
         return;
     if (!readTimes(parser, options))
         return;
@@ -701,6 +804,50 @@ void checkConvert(const QCommandLineParser &parser, Options &options)
     }
     if (options.files.isEmpty())
         options.error = QCoreApplication::translate("CommandLine", "--convert needs at least one FILE");
+}
+
+// --watch takes the conversion's options, --settle and no files.
+void checkWatch(const QCommandLineParser &parser, Options &options)
+{
+    if (parser.isSet(kConvert) || parser.isSet(kListPresets)) {
+        //: %1 is --convert or --list-presets
+        options.error = QCoreApplication::translate("CommandLine", "--watch and %1 cannot go together")
+                            .arg(parser.isSet(kConvert) ? QStringLiteral("--convert") : QStringLiteral("--list-presets"));
+        return;
+    }
+    if (options.watchFolder.isEmpty()) {
+        options.error = QCoreApplication::translate("CommandLine", "--watch wants a folder");
+        return;
+    }
+    for (const QString &name : {kEstimate, kJson, kDryRun}) {
+        if (parser.isSet(name)) {
+            //: %1 is an option's name without its dashes
+            options.error = QCoreApplication::translate("CommandLine", "--%1 goes with --convert, not --watch").arg(name);
+            return;
+        }
+    }
+    if (parser.isSet(kSettle) && !parser.value(kSettle).isEmpty()) {
+        bool ok = false;
+        options.settleSeconds = parser.value(kSettle).toDouble(&ok);
+        if (!ok || !(options.settleSeconds > 0) || options.settleSeconds > kMostSettle) {
+            //: %1 is the largest number of seconds allowed, %2 what was given
+            options.error = QCoreApplication::translate("CommandLine", "--settle wants seconds above 0, at most %1, not \"%2\"")
+                                .arg(QString::number(kMostSettle), parser.value(kSettle));
+            return;
+        }
+    }
+    if (!options.files.isEmpty()) {
+        options.error = QCoreApplication::translate("CommandLine", "--watch takes no FILEs: it converts what appears in its folder");
+        return;
+    }
+    if (!parser.isSet(kPreset) || options.presetTitle.isEmpty()) {
+        options.error = QCoreApplication::translate("CommandLine", "--watch needs --preset TITLE");
+        return;
+    }
+    // The conversion's checks; they want a file, which --watch finds itself.
+    options.files = QStringList{options.watchFolder};
+    checkConvert(parser, options, true);
+    options.files.clear();
 }
 
 } // namespace
@@ -762,6 +909,15 @@ Options Parse(const QStringList &arguments)
         return options;
     }
     readValues(parser, options);
+    if (parser.isSet(kWatch)) {
+        options.mode = Options::Mode::Watch;
+        checkWatch(parser, options);
+        return options;
+    }
+    if (parser.isSet(kSettle)) {
+        options.error = QCoreApplication::translate("CommandLine", "--settle goes with --watch");
+        return options;
+    }
     const bool list = parser.isSet(kListPresets);
     const bool convert = parser.isSet(kConvert);
     if (list && convert) {
@@ -817,6 +973,8 @@ int Run(int argc, char *argv[])
         return listPresets(options);
     case Options::Mode::Convert:
         return convert(options, rawArguments);
+    case Options::Mode::Watch:
+        return watch(options);
     }
     return Success;
 }

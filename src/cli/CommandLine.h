@@ -24,7 +24,7 @@ QString NewWindowOption();
 
 struct Options
 {
-    enum class Mode { Help, Version, ListPresets, Convert };
+    enum class Mode { Help, Version, ListPresets, Convert, Watch };
     Mode mode = Mode::Help;
     QString error; // why the arguments cannot be used; empty when they can
     QString presetTitle;
@@ -40,6 +40,8 @@ struct Options
     bool dryRun = false;   // each file's planned output and command; nothing runs
     JobGoal goal;      // --target-size or --target-quality; as the preset says without either
     QStringList files; // files and folders, as given
+    QString watchFolder;       // --watch: the folder whose new files are converted
+    double settleSeconds = 10; // --watch: how long a file stays unchanged before it is converted
 };
 
 // Reads the arguments (the program's name first).

@@ -198,6 +198,16 @@ bool isMediaFile(QMimeDatabase &mimeTypes, const QByteArray &path, const QString
     return (!type.isValid() || type.isDefault()) && isMediaExtension(text);
 }
 
+} // namespace
+
+bool isMediaFile(const QString &path)
+{
+    QMimeDatabase mimeTypes;
+    return isMediaFile(mimeTypes, QFile::encodeName(path), path);
+}
+
+namespace {
+
 // Taken as walked already; the chosen folder itself is walked all the same.
 std::set<FolderId> leftOutFolders(const QByteArray &rootBytes, const QStringList &leftOut)
 {

@@ -58,6 +58,8 @@ Result scanFolder(const QString &folder, const QStringList &leftOut = {});
 // The same walk, kept compact: a batch of a great many files costs little more than their names.
 Listing listFolderMedia(const QString &folder, const QStringList &leftOut = {});
 
+// True for a video or audio file, by its name and, where the name does not tell, its content.
+bool isMediaFile(const QString &path);
 // True for a video or audio type, a type derived from one, or a container that the type
 // database does not file under either (Matroska, Ogg, ASF, RealMedia, MXF) when found by content.
 bool isMediaType(const QMimeType &type);

@@ -603,7 +603,7 @@ ConversionCommand ConversionJob::buildCommand(const Request &request, bool makeF
     req.exactInputDuration = m_probe.exactDuration;
     req.workDir = QDir::homePath();
     *workDir = req.workDir;
-    const OutputTarget::Place place = m_context->outputPlace();
+    const OutputTarget::Place place = m_ownPlace ? *m_ownPlace : m_context->outputPlace();
     if (!place.folder.isEmpty()) {
         req.outputFolder = OutputTarget::FolderFor(namePath(), m_sourceRoot, place);
         // Made as needed; where it cannot be, ffmpeg says why in its own words.

@@ -190,6 +190,9 @@ public:
     // output folder keeping subfolders mirrors the tree below it.
     void setSourceRoot(const QString &folder) { m_sourceRoot = folder; }
     const QString &sourceRoot() const { return m_sourceRoot; }
+    // Where this job's output goes instead of where its session's go (a watched folder's rule);
+    // nothing: the session's place.
+    void setOwnOutputPlace(const std::optional<OutputTarget::Place> &place) { m_ownPlace = place; }
     // A waiting job waits its turn in a queue (Queued), or is taken out again (Waiting).
     void setQueued(bool queued);
     // Nobody is there to answer: what the job would tell the user goes to its output instead.
@@ -378,6 +381,7 @@ private:
     QString m_inputPath;
     QString m_namePath;
     QString m_sourceRoot;
+    std::optional<OutputTarget::Place> m_ownPlace;
     qint64 m_inputFileSize = -1;
 
     QStringList m_probeOutput;

@@ -81,7 +81,7 @@ void tst_mainwindow::startsEmpty()
     QCOMPARE(menu, (QStringList{"Add", "Add Folder...", "Convert All", "Stop Queue", "Pause All", "Resume All",
                                 "Use One Preset For All...", "Use One Goal For All...", "Conversions At Once", "Low Priority",
                                 "Output Folder...",
-                                "When the queue ends", "Check Each Output", "Preset Manager", "Print Encoders", "Exit"}));
+                                "When the queue ends", "Check Each Output", "Watch Folder...", "Preset Manager", "Print Encoders", "Exit"}));
     QCOMPARE(ctl<QAction>(w, "About1")->text(), QStringLiteral("About"));
     QVERIFY(fx.dialogs.shown.isEmpty());
 }
