@@ -116,9 +116,65 @@ int openFdCount()
     return count - 1; // the directory being read
 }
 
+namespace {
+
+// The state and parent of a process, from /proc/<pid>/stat.
+bool stateOf(const char *pid, char *state, int *ppid)
+{
+    char path[300];
+    char buf[512];
+    std::snprintf(path, sizeof path, "/proc/%s/stat", pid);
+    FILE *f = std::fopen(path, "r");
+    if (!f)
+        return false;
+    const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = 0;
+    // The command name may hold spaces and parentheses: the fields start after the last ')'.
+    const char *close = std::strrchr(buf, ')');
+    return close && std::sscanf(close + 1, " %c %d", state, ppid) == 2;
+}
+
+// The children the kernel lists for each thread of `self`: a few files, not every process of
+// the machine (whose number, on a shared machine, would make the measuring cost what it
+// measures). -1 where the kernel keeps no such list.
+int listedChildCount(pid_t self)
+{
+    char path[300];
+    std::snprintf(path, sizeof path, "/proc/%d/task", int(self));
+    DIR *tasks = opendir(path);
+    if (!tasks)
+        return -1;
+    int count = 0;
+    bool listed = false;
+    while (dirent *t = readdir(tasks)) {
+        if (t->d_name[0] < '0' || t->d_name[0] > '9')
+            continue;
+        std::snprintf(path, sizeof path, "/proc/%d/task/%s/children", int(self), t->d_name);
+        FILE *f = std::fopen(path, "r");
+        if (!f)
+            continue;
+        listed = true;
+        char pid[32];
+        while (std::fscanf(f, "%31s", pid) == 1) {
+            char state = 0;
+            int ppid = 0;
+            if (stateOf(pid, &state, &ppid) && ppid == self && state != 'Z')
+                ++count;
+        }
+        std::fclose(f);
+    }
+    closedir(tasks);
+    return listed ? count : -1;
+}
+
+} // namespace
+
 int liveChildCount(qint64 parentPid)
 {
     const pid_t self = parentPid > 0 ? pid_t(parentPid) : getpid();
+    if (const int listed = listedChildCount(self); listed >= 0)
+        return listed;
     int count = 0;
     DIR *d = opendir("/proc");
     if (!d)

@@ -191,7 +191,8 @@ int main(int argc, char **argv)
         printLine(QStringLiteral(
             "bench_goals [--seconds S (120)] [--kinds a,b,... (all: still-ish,testsrc2,mandelbrot,noisy,cellauto)]\n"
             "  [--file PATH (a real clip, as another kind)] [--rate KBITS (1500: the size goal, the whole output's rate)]\n"
-            "  [--ssim X (0.98)] [--sweep-from 10] [--sweep-to 51] [--sweep-step 2] [--no-size] [--no-quality] [--no-sweep]"));
+            "  [--ssim X (0.98)] [--sweep-from 10] [--sweep-to 51] [--sweep-step 2]\n"
+            "  [--sweep-around N (0: the range above; else each value within N of the one chosen)] [--no-size] [--no-quality] [--no-sweep]"));
         return 0;
     }
     const int seconds = qBound(1, opt.integer(QStringLiteral("--seconds"), 120), 3600);
@@ -200,6 +201,7 @@ int main(int argc, char **argv)
     const int sweepFrom = opt.integer(QStringLiteral("--sweep-from"), 10);
     const int sweepTo = opt.integer(QStringLiteral("--sweep-to"), 51);
     const int sweepStep = qMax(1, opt.integer(QStringLiteral("--sweep-step"), 2));
+    const int sweepAround = qMax(0, opt.integer(QStringLiteral("--sweep-around"), 0));
     const QStringList chosen = opt.text(QStringLiteral("--kinds"), QString()).split(u',', Qt::SkipEmptyParts);
     const QString realFile = opt.text(QStringLiteral("--file"), QString());
 
@@ -240,11 +242,28 @@ int main(int argc, char **argv)
                 continue;
             }
             const double share = double(goal.measures.bytes) / double(targetBytes);
-            const bool within = share >= 0.95 && share <= 1.0;
+            // Where the encoder cannot spend the rate, what it makes at its best quality (crf 0,
+            // lossless) is the most there is: the share is held against the smaller of the two.
+            qint64 bestBytes = -1;
+            if (share < 0.95) {
+                const QString best = outputOf(clip) + QStringLiteral(".best.mp4");
+                const Plain atBest = runFfmpeg(plainArgs(clip, best, {QStringLiteral("-crf"), QStringLiteral("0")}), best);
+                QFile::remove(best);
+                if (atBest.ok)
+                    bestBytes = atBest.bytes;
+            }
+            const qint64 reachable = bestBytes > 0 ? qMin(bestBytes, targetBytes) : targetBytes;
+            const double reached = double(goal.measures.bytes) / double(reachable);
+            const bool within = share <= 1.0 && reached >= 0.95 && reached <= 1.0;
             allWithin = allWithin && within;
+            const QString note = within ? (reachable < targetBytes ? QStringLiteral("within (of the encoder's best)")
+                                                                   : QStringLiteral("within"))
+                                 : reachable < targetBytes ? QStringLiteral("OUTSIDE: the encoder's best is below the size")
+                                                           : QStringLiteral("OUTSIDE");
             if (goal.measures.videoBitrate <= 0) {
                 rows << QStringList{name, num(double(targetBytes) / 1e6, 2), num(double(goal.measures.bytes) / 1e6, 2), num(share, 3),
-                                    QStringLiteral("-"), QStringLiteral("-"), num(goal.wall, 1), QStringLiteral("-"),
+                                    QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
+                                    num(goal.wall, 1), QStringLiteral("-"),
                                     QStringLiteral("-"), QStringLiteral("no size plan: the preset ran as it is")};
                 continue;
             }
@@ -255,20 +274,26 @@ int main(int argc, char **argv)
                                 num(double(targetBytes) / 1e6, 2),
                                 num(double(goal.measures.bytes) / 1e6, 2),
                                 num(share, 3),
+                                bestBytes > 0 ? num(double(bestBytes) / 1e6, 2) : QStringLiteral("-"),
+                                num(reached, 3),
                                 QString::number(goal.measures.videoBitrate / 1000),
                                 QString::number(goal.measures.attempts),
                                 num(goal.wall, 1),
                                 plain.ok ? num(plain.wall, 1) : QStringLiteral("failed"),
                                 plain.ok ? num(goal.wall / plain.wall, 2) : QStringLiteral("-"),
-                                within ? QStringLiteral("within") : QStringLiteral("OUTSIDE")};
+                                note};
         }
-        printTable(QStringLiteral("Size goal: %1 kb/s for the whole output of %2 s clips (target: output / size in 0.95..1.00)")
+        printTable(QStringLiteral("Size goal: %1 kb/s for the whole output of %2 s clips (target: output / size never above 1.00, "
+                                  "output / min(size, the encoder's best) in 0.95..1.00; best: crf 0, made where the share is "
+                                  "below 0.95)")
                        .arg(rateKbits).arg(seconds),
                    {QStringLiteral("clip"), QStringLiteral("size MB"), QStringLiteral("output MB"), QStringLiteral("output/size"),
+                    QStringLiteral("best MB"), QStringLiteral("output/min"),
                     QStringLiteral("video kb/s"), QStringLiteral("encodes"), QStringLiteral("goal s"), QStringLiteral("plain 1-pass s"),
                     QStringLiteral("goal/plain"), QStringLiteral("")},
                    rows);
-        printLine(QStringLiteral("Every output within 0.95..1.00 of its size: %1").arg(verdict(allWithin)));
+        printLine(QStringLiteral("Every output at most its size, and within 0.95..1.00 of min(size, the encoder's best): %1")
+                      .arg(verdict(allWithin)));
         printLine();
     }
 
@@ -296,7 +321,11 @@ int main(int argc, char **argv)
             qint64 bestBytes = -1;
             if (!opt.flag(QStringLiteral("--no-sweep"))) {
                 const QString out = outputOf(clip) + QStringLiteral(".sweep.mp4");
-                for (int crf = sweepFrom; crf <= sweepTo; crf += sweepStep) {
+                // Around the value chosen, every value; else the whole sweep.
+                const int from = sweepAround > 0 && goal.measures.value ? int(*goal.measures.value) - sweepAround : sweepFrom;
+                const int to = sweepAround > 0 && goal.measures.value ? int(*goal.measures.value) + sweepAround : sweepTo;
+                const int step = sweepAround > 0 && goal.measures.value ? 1 : sweepStep;
+                for (int crf = from; crf <= to; crf += step) {
                     const Plain encoded = runFfmpeg(plainArgs(clip, out, {QStringLiteral("-crf"), QString::number(crf)}), out);
                     const std::optional<double> s = encoded.ok ? wholeSsim(clip, out) : std::nullopt;
                     if (s && *s >= targetSsim) {
@@ -322,9 +351,11 @@ int main(int argc, char **argv)
                                 : met                ? QStringLiteral("met")
                                                      : QStringLiteral("BELOW")};
         }
+        const QString sweep = sweepAround > 0 ? QStringLiteral("sweep: each CRF within %1 of the one chosen").arg(sweepAround)
+                                              : QStringLiteral("sweep CRF %1..%2 step %3").arg(sweepFrom).arg(sweepTo).arg(sweepStep);
         printTable(QStringLiteral("Quality goal: SSIM %1 on %2 s clips (targets: whole SSIM at most 0.002 below; search / final "
-                                  "encode at most 0.30 on 120 s; sweep CRF %3..%4 step %5)")
-                       .arg(targetSsim).arg(seconds).arg(sweepFrom).arg(sweepTo).arg(sweepStep),
+                                  "encode at most 0.30 on 120 s; %3)")
+                       .arg(targetSsim).arg(seconds).arg(sweep),
                    {QStringLiteral("clip"), QStringLiteral("target"), QStringLiteral("whole SSIM"), QStringLiteral("SSIM - target"),
                     QStringLiteral("value chosen"), QStringLiteral("sweep's best"), QStringLiteral("output MB"),
                     QStringLiteral("best's MB"), QStringLiteral("search s"), QStringLiteral("final s"),

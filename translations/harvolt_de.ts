@@ -43,16 +43,6 @@
         <translation>Ausgabedatei belassen, eventuell unfertig : ein abgebrochener Lauf hatte begonnen, sie zu schreiben ; löschen Sie sie, um die Datei erneut zu konvertieren</translation>
     </message>
     <message>
-        <source>The duration is unknown, so the goal cannot be planned</source>
-        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
-        <translation>Die Dauer ist unbekannt, daher lässt sich das Ziel nicht planen</translation>
-    </message>
-    <message>
-        <source>The file has no video, and a quality goal measures pictures</source>
-        <extracomment>A file given --target-quality that has no video</extracomment>
-        <translation>Die Datei hat kein Video, und ein Qualitätsziel misst Bilder</translation>
-    </message>
-    <message>
         <source>Nothing to estimate: the stretch to convert is empty</source>
         <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
         <translation>Nichts zu schätzen: der zu konvertierende Abschnitt ist leer</translation>
@@ -670,6 +660,25 @@ Einen Ordner beobachten:
         <translation>--settle gehört zu --watch</translation>
     </message>
     <message>
+        <source>What becomes of a file whose output exists: refuse it (the default), number the new output (&quot;name (1).mp4&quot;, the first free one), or replace the old output once the new one is finished (written beside it meanwhile: a failed or stopped run leaves the old one as it was). Not with --skip-existing.</source>
+        <extracomment>--help: --if-exists RULE; keep refuse, number and replace as they are</extracomment>
+        <translation>Was mit einer Datei geschieht, deren Ausgabe schon existiert: ablehnen (refuse, die Vorgabe), die neue Ausgabe nummerieren (number: „name (1).mp4“, die erste freie Nummer) oder die alte Ausgabe ersetzen, sobald die neue fertig ist (replace: bis dahin daneben geschrieben; ein fehlgeschlagener oder gestoppter Lauf lässt die alte unverändert). Nicht mit --skip-existing.</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <extracomment>--help: the value of --if-exists, named in its description</extracomment>
+        <translation>REGEL</translation>
+    </message>
+    <message>
+        <source>--if-exists wants refuse, number or replace, not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep refuse, number and replace as they are</extracomment>
+        <translation>--if-exists erwartet refuse, number oder replace, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--skip-existing and --if-exists cannot go together</source>
+        <translation>--skip-existing und --if-exists können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
         <source>Open a window of its own with the FILEs, even while a window of the program runs (which otherwise takes them in and comes to the front); beside that window, it keeps no list of files for after a crash.</source>
         <extracomment>--help: --new-window</extracomment>
         <translation>Ein eigenes Fenster mit den DATEIen öffnen, auch während ein Fenster des Programms läuft (das sie sonst übernimmt und nach vorn kommt); neben jenem Fenster führt es keine Liste der Dateien für nach einem Absturz.</translation>
@@ -935,6 +944,41 @@ Fenster:
         <source>This command writes neither video nor audio.</source>
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Dieser Befehl schreibt weder Video noch Audio.</translation>
+    </message>
+    <message>
+        <source>The length of this file is not known, and a quality is searched for on samples spread over a known length.</source>
+        <extracomment>A quality goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>Die Länge dieser Datei ist nicht bekannt, und eine Qualität wird an Proben gesucht, die über eine bekannte Länge verteilt sind.</translation>
+    </message>
+    <message>
+        <source>The output %1 exists : this run writes %2</source>
+        <extracomment>A note in the job&apos;s log; %1 is the output file that is there, %2 the one written instead</extracomment>
+        <translation>Die Ausgabe %1 existiert : dieser Lauf schreibt %2</translation>
+    </message>
+    <message>
+        <source>No free numbered name was found beside %1.</source>
+        <extracomment>Why a start was refused; %1 is an output file&apos;s path</extracomment>
+        <translation>Neben %1 wurde kein freier nummerierter Name gefunden.</translation>
+    </message>
+    <message>
+        <source>The file %1, in the way of the replacement, is not this program&apos;s to remove.</source>
+        <extracomment>Why a start was refused; %1 is a file&apos;s path</extracomment>
+        <translation>Die Datei %1 steht der Ersetzung im Weg und darf von diesem Programm nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The output %1 exists : it is replaced once this run has finished, written meanwhile as %2</source>
+        <extracomment>A note in the job&apos;s log; %1 is the output file that is there, %2 the file written meanwhile</extracomment>
+        <translation>Die Ausgabe %1 existiert : sie wird ersetzt, sobald dieser Lauf fertig ist, bis dahin als %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>---------- Converted again ----------</source>
+        <extracomment>A line in the job&apos;s log between an ended run and the next one</extracomment>
+        <translation>---------- Erneut konvertiert ----------</translation>
+    </message>
+    <message>
+        <source>The new output could not take the place of %1 (%2)</source>
+        <extracomment>Why a conversion failed; %1 is the file to replace, %2 the system&apos;s reason</extracomment>
+        <translation>Die neue Ausgabe konnte nicht an die Stelle von %1 treten (%2)</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1294,44 @@ Fenster:
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Help_Frm</name>
+    <message>
+        <source>Help</source>
+        <extracomment>The help page&apos;s title</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>In a preset&apos;s command</source>
+        <extracomment>Help page: the heading over the placeholders</extracomment>
+        <translation>Im Befehl einer Voreinstellung</translation>
+    </message>
+    <message>
+        <source>The first word is the program (ffmpeg), the last one the output file. A time range to convert is put after ffmpeg.</source>
+        <extracomment>Help page, under the placeholders</extracomment>
+        <translation>Das erste Wort ist das Programm (ffmpeg), das letzte die Ausgabedatei. Ein zu konvertierender Zeitbereich wird nach ffmpeg eingefügt.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <extracomment>Help page: the heading over the menu&apos;s items</extracomment>
+        <translation>Das Menü</translation>
+    </message>
+    <message>
+        <source>the input file&apos;s path</source>
+        <extracomment>Help page: what [InputFile] becomes</extracomment>
+        <translation>der Pfad der Eingabedatei</translation>
+    </message>
+    <message>
+        <source>the folder outputs go to, with its trailing &quot;/&quot;: the input&apos;s own, or the one chosen with Output Folder...</source>
+        <extracomment>Help page: what [InpuFilePath] becomes (its spelling is the program&apos;s own)</extracomment>
+        <translation>der Ordner, in den die Ausgaben kommen, mit abschließendem „/“: der der Eingabe oder der mit Ausgabeordner... gewählte</translation>
+    </message>
+    <message>
+        <source>&quot;_&quot; and the input&apos;s name without its extension, spaces made &quot;_&quot; (&quot;Holiday 2014.MP4&quot; gives &quot;_Holiday_2014&quot;)</source>
+        <extracomment>Help page: what [InputFileName] becomes</extracomment>
+        <translation>„_“ und der Name der Eingabe ohne Erweiterung, Leerzeichen zu „_“ gemacht („Holiday 2014.MP4“ ergibt „_Holiday_2014“)</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2472,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <extracomment>The Trim page&apos;s picture of the moment the slider shows; %1 is its time (hh:mm:ss)</extracomment>
         <translation>Bild bei %1</translation>
     </message>
+    <message>
+        <source>Convert Again</source>
+        <extracomment>Button of a file whose conversion failed or was aborted: it waits to be converted again</extracomment>
+        <translation>Erneut konvertieren</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -2786,6 +2873,131 @@ Mit diesem Befehl konvertieren?</numerusform>
         <source>Watch Folder...</source>
         <extracomment>Menu item: opens the list of folders whose new files are converted on their own</extracomment>
         <translation>Ordner beobachten...</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <extracomment>Button of the empty window, below &quot;Drag&apos;n Drop Files Here !&quot;: opens the Add dialog</extracomment>
+        <translation>Dateien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item (F1): a short help page with the command placeholders and the menu&apos;s items</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Video and audio files</source>
+        <extracomment>The Add dialog&apos;s first filter, before its list of extensions</extracomment>
+        <translation>Video- und Audiodateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <extracomment>The Add dialog&apos;s last filter, before &quot;(*)&quot;</extracomment>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Adds a file, chosen in a file dialog. Files can also be dropped on the window.</source>
+        <extracomment>Help page: what Add does</extracomment>
+        <translation>Fügt eine Datei hinzu, in einem Dateidialog gewählt. Dateien können auch auf das Fenster gezogen werden.</translation>
+    </message>
+    <message>
+        <source>Adds every video and audio file below a folder.</source>
+        <extracomment>Help page: what Add Folder... does</extracomment>
+        <translation>Fügt jede Video- und Audiodatei unterhalb eines Ordners hinzu.</translation>
+    </message>
+    <message>
+        <source>Queues every waiting file that has a preset; they convert a few at a time.</source>
+        <extracomment>Help page: what Convert All does</extracomment>
+        <translation>Reiht jede wartende Datei mit Voreinstellung ein; sie werden einige zugleich konvertiert.</translation>
+    </message>
+    <message>
+        <source>Lets the running conversions finish and puts the queued files back to waiting.</source>
+        <extracomment>Help page: what Stop Queue does</extracomment>
+        <translation>Lässt die laufenden Konvertierungen fertig werden und setzt die eingereihten Dateien wieder auf wartend.</translation>
+    </message>
+    <message>
+        <source>Pauses every running conversion (Resume All goes on).</source>
+        <extracomment>Help page: what Pause All and Resume All do</extracomment>
+        <translation>Hält jede laufende Konvertierung an (Alle fortsetzen setzt sie fort).</translation>
+    </message>
+    <message>
+        <source>Gives every waiting file the same preset.</source>
+        <extracomment>Help page: what Use One Preset For All... does</extracomment>
+        <translation>Gibt jeder wartenden Datei dieselbe Voreinstellung.</translation>
+    </message>
+    <message>
+        <source>Gives every waiting file the same size or quality goal.</source>
+        <extracomment>Help page: what Use One Goal For All... does</extracomment>
+        <translation>Gibt jeder wartenden Datei dasselbe Größen- oder Qualitätsziel.</translation>
+    </message>
+    <message>
+        <source>How many files convert at the same time.</source>
+        <extracomment>Help page: what Conversions At Once does</extracomment>
+        <translation>Wie viele Dateien gleichzeitig konvertiert werden.</translation>
+    </message>
+    <message>
+        <source>Conversions leave the computer responsive to other programs.</source>
+        <extracomment>Help page: what Low Priority does</extracomment>
+        <translation>Konvertierungen lassen den Rechner für andere Programme reaktionsfähig.</translation>
+    </message>
+    <message>
+        <source>Where converted files go: beside each input, or into a chosen folder.</source>
+        <extracomment>Help page: what Output Folder... does</extracomment>
+        <translation>Wohin konvertierte Dateien kommen: neben jede Eingabe oder in einen gewählten Ordner.</translation>
+    </message>
+    <message>
+        <source>Whether an output that is there already is refused, kept with a number added to the new one&apos;s name, or replaced once the new one is finished.</source>
+        <extracomment>Help page: what If the Output Exists does</extracomment>
+        <translation>Ob eine schon vorhandene Ausgabe abgelehnt wird, mit einer Nummer im Namen der neuen behalten wird oder ersetzt wird, sobald die neue fertig ist.</translation>
+    </message>
+    <message>
+        <source>What the computer does once Convert All has ended.</source>
+        <extracomment>Help page: what When the queue ends does</extracomment>
+        <translation>Was der Rechner tut, wenn Alle konvertieren beendet ist.</translation>
+    </message>
+    <message>
+        <source>Decodes each output once converted; one shorter than planned fails.</source>
+        <extracomment>Help page: what Check Each Output does</extracomment>
+        <translation>Dekodiert jede Ausgabe nach der Konvertierung; eine kürzer als geplante gilt als fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Keeps folders watched while the window is open: each video or audio file that arrives and settles is converted with its folder&apos;s preset.</source>
+        <extracomment>Help page: what Watch Folder... does</extracomment>
+        <translation>Überwacht Ordner, solange das Fenster offen ist: jede Video- oder Audiodatei, die ankommt und zur Ruhe kommt, wird mit der Voreinstellung ihres Ordners umgewandelt.</translation>
+    </message>
+    <message>
+        <source>Edits the presets: named ffmpeg commands with placeholders.</source>
+        <extracomment>Help page: what Preset Manager does</extracomment>
+        <translation>Bearbeitet die Voreinstellungen: benannte ffmpeg-Befehle mit Platzhaltern.</translation>
+    </message>
+    <message>
+        <source>Lists the encoders this ffmpeg has.</source>
+        <extracomment>Help page: what Print Encoders does</extracomment>
+        <translation>Listet die Encoder dieses ffmpeg auf.</translation>
+    </message>
+    <message>
+        <source>Closes the program.</source>
+        <extracomment>Help page: what Exit does</extracomment>
+        <translation>Beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>If the Output Exists</source>
+        <extracomment>Submenu beside Output Folder...: what becomes of a converted file&apos;s output that is there already</extracomment>
+        <translation>Wenn die Ausgabe existiert</translation>
+    </message>
+    <message>
+        <source>Refuse</source>
+        <extracomment>In &quot;If the Output Exists&quot;: the conversion is refused, as it always was</extracomment>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Add a Number</source>
+        <extracomment>In &quot;If the Output Exists&quot;: the new output is named &quot;name (1).mp4&quot;, the first free number</extracomment>
+        <translation>Nummer anhängen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <extracomment>In &quot;If the Output Exists&quot;: the old file is replaced once the new one is finished</extracomment>
+        <translation>Ersetzen</translation>
     </message>
 </context>
 <context>

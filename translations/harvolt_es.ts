@@ -43,16 +43,6 @@
         <translation>Se conserva el archivo de salida, quizá sin terminar : una ejecución interrumpida había empezado a escribirlo; elimínelo para volver a convertir el archivo</translation>
     </message>
     <message>
-        <source>The duration is unknown, so the goal cannot be planned</source>
-        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
-        <translation>La duración es desconocida, así que el objetivo no se puede planificar</translation>
-    </message>
-    <message>
-        <source>The file has no video, and a quality goal measures pictures</source>
-        <extracomment>A file given --target-quality that has no video</extracomment>
-        <translation>El archivo no tiene vídeo, y un objetivo de calidad mide imágenes</translation>
-    </message>
-    <message>
         <source>Nothing to estimate: the stretch to convert is empty</source>
         <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
         <translation>Nada que estimar: el tramo a convertir está vacío</translation>
@@ -666,6 +656,25 @@ Vigilar una carpeta:
         <translation>--settle va con --watch</translation>
     </message>
     <message>
+        <source>What becomes of a file whose output exists: refuse it (the default), number the new output (&quot;name (1).mp4&quot;, the first free one), or replace the old output once the new one is finished (written beside it meanwhile: a failed or stopped run leaves the old one as it was). Not with --skip-existing.</source>
+        <extracomment>--help: --if-exists RULE; keep refuse, number and replace as they are</extracomment>
+        <translation>Qué pasa con un archivo cuya salida ya existe: rechazarlo (refuse, por defecto), numerar la nueva salida (number: «name (1).mp4», el primer número libre) o reemplazar la salida antigua cuando la nueva esté terminada (replace: escrita al lado mientras tanto; una ejecución fallida o detenida deja la antigua como estaba). No junto con --skip-existing.</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <extracomment>--help: the value of --if-exists, named in its description</extracomment>
+        <translation>REGLA</translation>
+    </message>
+    <message>
+        <source>--if-exists wants refuse, number or replace, not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep refuse, number and replace as they are</extracomment>
+        <translation>--if-exists espera refuse, number o replace, no «%1»</translation>
+    </message>
+    <message>
+        <source>--skip-existing and --if-exists cannot go together</source>
+        <translation>--skip-existing y --if-exists no pueden ir juntos</translation>
+    </message>
+    <message>
         <source>Open a window of its own with the FILEs, even while a window of the program runs (which otherwise takes them in and comes to the front); beside that window, it keeps no list of files for after a crash.</source>
         <extracomment>--help: --new-window</extracomment>
         <translation>Abre una ventana propia con los ARCHIVOS, incluso mientras se ejecuta una ventana del programa (que si no los recibe y pasa al frente); junto a esa ventana, no guarda ninguna lista de archivos para después de un fallo.</translation>
@@ -931,6 +940,41 @@ Ventanas:
         <source>This command writes neither video nor audio.</source>
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Este comando no escribe ni vídeo ni audio.</translation>
+    </message>
+    <message>
+        <source>The length of this file is not known, and a quality is searched for on samples spread over a known length.</source>
+        <extracomment>A quality goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>No se conoce la duración de este archivo, y una calidad se busca con muestras repartidas a lo largo de una duración conocida.</translation>
+    </message>
+    <message>
+        <source>The output %1 exists : this run writes %2</source>
+        <extracomment>A note in the job&apos;s log; %1 is the output file that is there, %2 the one written instead</extracomment>
+        <translation>La salida %1 existe : esta ejecución escribe %2</translation>
+    </message>
+    <message>
+        <source>No free numbered name was found beside %1.</source>
+        <extracomment>Why a start was refused; %1 is an output file&apos;s path</extracomment>
+        <translation>No se encontró ningún nombre numerado libre junto a %1.</translation>
+    </message>
+    <message>
+        <source>The file %1, in the way of the replacement, is not this program&apos;s to remove.</source>
+        <extracomment>Why a start was refused; %1 is a file&apos;s path</extracomment>
+        <translation>El archivo %1, que impide el reemplazo, no le corresponde a este programa eliminarlo.</translation>
+    </message>
+    <message>
+        <source>The output %1 exists : it is replaced once this run has finished, written meanwhile as %2</source>
+        <extracomment>A note in the job&apos;s log; %1 is the output file that is there, %2 the file written meanwhile</extracomment>
+        <translation>La salida %1 existe : se reemplaza cuando esta ejecución termine, escrita mientras tanto como %2</translation>
+    </message>
+    <message>
+        <source>---------- Converted again ----------</source>
+        <extracomment>A line in the job&apos;s log between an ended run and the next one</extracomment>
+        <translation>---------- Convertido de nuevo ----------</translation>
+    </message>
+    <message>
+        <source>The new output could not take the place of %1 (%2)</source>
+        <extracomment>Why a conversion failed; %1 is the file to replace, %2 the system&apos;s reason</extracomment>
+        <translation>La nueva salida no pudo ocupar el lugar de %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1290,44 @@ Ventanas:
     <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>Help_Frm</name>
+    <message>
+        <source>Help</source>
+        <extracomment>The help page&apos;s title</extracomment>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>In a preset&apos;s command</source>
+        <extracomment>Help page: the heading over the placeholders</extracomment>
+        <translation>En el comando de un perfil</translation>
+    </message>
+    <message>
+        <source>The first word is the program (ffmpeg), the last one the output file. A time range to convert is put after ffmpeg.</source>
+        <extracomment>Help page, under the placeholders</extracomment>
+        <translation>La primera palabra es el programa (ffmpeg), la última el archivo de salida. Un intervalo de tiempo a convertir se coloca después de ffmpeg.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <extracomment>Help page: the heading over the menu&apos;s items</extracomment>
+        <translation>El menú</translation>
+    </message>
+    <message>
+        <source>the input file&apos;s path</source>
+        <extracomment>Help page: what [InputFile] becomes</extracomment>
+        <translation>la ruta del archivo de entrada</translation>
+    </message>
+    <message>
+        <source>the folder outputs go to, with its trailing &quot;/&quot;: the input&apos;s own, or the one chosen with Output Folder...</source>
+        <extracomment>Help page: what [InpuFilePath] becomes (its spelling is the program&apos;s own)</extracomment>
+        <translation>la carpeta a la que van las salidas, con su «/» final: la de la entrada, o la elegida con Carpeta de salida...</translation>
+    </message>
+    <message>
+        <source>&quot;_&quot; and the input&apos;s name without its extension, spaces made &quot;_&quot; (&quot;Holiday 2014.MP4&quot; gives &quot;_Holiday_2014&quot;)</source>
+        <extracomment>Help page: what [InputFileName] becomes</extracomment>
+        <translation>«_» y el nombre de la entrada sin su extensión, con los espacios cambiados por «_» («Holiday 2014.MP4» da «_Holiday_2014»)</translation>
     </message>
 </context>
 <context>
@@ -2386,6 +2468,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <extracomment>The Trim page&apos;s picture of the moment the slider shows; %1 is its time (hh:mm:ss)</extracomment>
         <translation>Fotograma en %1</translation>
     </message>
+    <message>
+        <source>Convert Again</source>
+        <extracomment>Button of a file whose conversion failed or was aborted: it waits to be converted again</extracomment>
+        <translation>Convertir de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -2782,6 +2869,131 @@ Convert them with it?</source>
         <source>Watch Folder...</source>
         <extracomment>Menu item: opens the list of folders whose new files are converted on their own</extracomment>
         <translation>Vigilar carpeta...</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <extracomment>Button of the empty window, below &quot;Drag&apos;n Drop Files Here !&quot;: opens the Add dialog</extracomment>
+        <translation>Añadir archivos...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item (F1): a short help page with the command placeholders and the menu&apos;s items</extracomment>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Video and audio files</source>
+        <extracomment>The Add dialog&apos;s first filter, before its list of extensions</extracomment>
+        <translation>Archivos de vídeo y audio</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <extracomment>The Add dialog&apos;s last filter, before &quot;(*)&quot;</extracomment>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Adds a file, chosen in a file dialog. Files can also be dropped on the window.</source>
+        <extracomment>Help page: what Add does</extracomment>
+        <translation>Añade un archivo, elegido en un diálogo de archivos. También se pueden soltar archivos en la ventana.</translation>
+    </message>
+    <message>
+        <source>Adds every video and audio file below a folder.</source>
+        <extracomment>Help page: what Add Folder... does</extracomment>
+        <translation>Añade cada archivo de vídeo y audio dentro de una carpeta.</translation>
+    </message>
+    <message>
+        <source>Queues every waiting file that has a preset; they convert a few at a time.</source>
+        <extracomment>Help page: what Convert All does</extracomment>
+        <translation>Pone en cola cada archivo en espera que tiene un perfil; se convierten unos pocos a la vez.</translation>
+    </message>
+    <message>
+        <source>Lets the running conversions finish and puts the queued files back to waiting.</source>
+        <extracomment>Help page: what Stop Queue does</extracomment>
+        <translation>Deja terminar las conversiones en curso y devuelve a la espera los archivos en cola.</translation>
+    </message>
+    <message>
+        <source>Pauses every running conversion (Resume All goes on).</source>
+        <extracomment>Help page: what Pause All and Resume All do</extracomment>
+        <translation>Pausa cada conversión en curso (Reanudar todo continúa).</translation>
+    </message>
+    <message>
+        <source>Gives every waiting file the same preset.</source>
+        <extracomment>Help page: what Use One Preset For All... does</extracomment>
+        <translation>Da el mismo perfil a cada archivo en espera.</translation>
+    </message>
+    <message>
+        <source>Gives every waiting file the same size or quality goal.</source>
+        <extracomment>Help page: what Use One Goal For All... does</extracomment>
+        <translation>Da el mismo objetivo de tamaño o calidad a cada archivo en espera.</translation>
+    </message>
+    <message>
+        <source>How many files convert at the same time.</source>
+        <extracomment>Help page: what Conversions At Once does</extracomment>
+        <translation>Cuántos archivos se convierten a la vez.</translation>
+    </message>
+    <message>
+        <source>Conversions leave the computer responsive to other programs.</source>
+        <extracomment>Help page: what Low Priority does</extracomment>
+        <translation>Las conversiones dejan el ordenador ágil para otros programas.</translation>
+    </message>
+    <message>
+        <source>Where converted files go: beside each input, or into a chosen folder.</source>
+        <extracomment>Help page: what Output Folder... does</extracomment>
+        <translation>Adónde van los archivos convertidos: junto a cada entrada, o a una carpeta elegida.</translation>
+    </message>
+    <message>
+        <source>Whether an output that is there already is refused, kept with a number added to the new one&apos;s name, or replaced once the new one is finished.</source>
+        <extracomment>Help page: what If the Output Exists does</extracomment>
+        <translation>Si una salida que ya existe se rechaza, se conserva añadiendo un número al nombre de la nueva, o se reemplaza cuando la nueva esté terminada.</translation>
+    </message>
+    <message>
+        <source>What the computer does once Convert All has ended.</source>
+        <extracomment>Help page: what When the queue ends does</extracomment>
+        <translation>Qué hace el ordenador cuando Convertir todo ha terminado.</translation>
+    </message>
+    <message>
+        <source>Decodes each output once converted; one shorter than planned fails.</source>
+        <extracomment>Help page: what Check Each Output does</extracomment>
+        <translation>Decodifica cada salida una vez convertida; una más corta de lo previsto falla.</translation>
+    </message>
+    <message>
+        <source>Keeps folders watched while the window is open: each video or audio file that arrives and settles is converted with its folder&apos;s preset.</source>
+        <extracomment>Help page: what Watch Folder... does</extracomment>
+        <translation>Vigila carpetas mientras la ventana está abierta: cada archivo de vídeo o audio que llega y deja de cambiar se convierte con el perfil de su carpeta.</translation>
+    </message>
+    <message>
+        <source>Edits the presets: named ffmpeg commands with placeholders.</source>
+        <extracomment>Help page: what Preset Manager does</extracomment>
+        <translation>Edita los perfiles: comandos de ffmpeg con nombre y marcadores.</translation>
+    </message>
+    <message>
+        <source>Lists the encoders this ffmpeg has.</source>
+        <extracomment>Help page: what Print Encoders does</extracomment>
+        <translation>Enumera los codificadores de este ffmpeg.</translation>
+    </message>
+    <message>
+        <source>Closes the program.</source>
+        <extracomment>Help page: what Exit does</extracomment>
+        <translation>Cierra el programa.</translation>
+    </message>
+    <message>
+        <source>If the Output Exists</source>
+        <extracomment>Submenu beside Output Folder...: what becomes of a converted file&apos;s output that is there already</extracomment>
+        <translation>Si la salida existe</translation>
+    </message>
+    <message>
+        <source>Refuse</source>
+        <extracomment>In &quot;If the Output Exists&quot;: the conversion is refused, as it always was</extracomment>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Add a Number</source>
+        <extracomment>In &quot;If the Output Exists&quot;: the new output is named &quot;name (1).mp4&quot;, the first free number</extracomment>
+        <translation>Añadir un número</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <extracomment>In &quot;If the Output Exists&quot;: the old file is replaced once the new one is finished</extracomment>
+        <translation>Reemplazar</translation>
     </message>
 </context>
 <context>

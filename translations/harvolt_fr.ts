@@ -43,16 +43,6 @@
         <translation>Fichier de sortie laissé en place, peut-être inachevé : une exécution interrompue avait commencé à l&apos;écrire ; supprimez-le pour convertir à nouveau le fichier</translation>
     </message>
     <message>
-        <source>The duration is unknown, so the goal cannot be planned</source>
-        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
-        <translation>La durée est inconnue, l&apos;objectif ne peut donc pas être planifié</translation>
-    </message>
-    <message>
-        <source>The file has no video, and a quality goal measures pictures</source>
-        <extracomment>A file given --target-quality that has no video</extracomment>
-        <translation>Le fichier n&apos;a pas de vidéo, et un objectif de qualité mesure des images</translation>
-    </message>
-    <message>
         <source>Nothing to estimate: the stretch to convert is empty</source>
         <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
         <translation>Rien à estimer : la partie à convertir est vide</translation>
@@ -668,6 +658,25 @@ Surveiller un dossier :
         <translation>--settle va avec --watch</translation>
     </message>
     <message>
+        <source>What becomes of a file whose output exists: refuse it (the default), number the new output (&quot;name (1).mp4&quot;, the first free one), or replace the old output once the new one is finished (written beside it meanwhile: a failed or stopped run leaves the old one as it was). Not with --skip-existing.</source>
+        <extracomment>--help: --if-exists RULE; keep refuse, number and replace as they are</extracomment>
+        <translation>Ce que devient un fichier dont la sortie existe déjà : le refuser (refuse, par défaut), numéroter la nouvelle sortie (number : « name (1).mp4 », le premier numéro libre) ou remplacer l&apos;ancienne sortie une fois la nouvelle terminée (replace : écrite à côté entre-temps ; une exécution échouée ou arrêtée laisse l&apos;ancienne telle quelle). Pas avec --skip-existing.</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <extracomment>--help: the value of --if-exists, named in its description</extracomment>
+        <translation>RÈGLE</translation>
+    </message>
+    <message>
+        <source>--if-exists wants refuse, number or replace, not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep refuse, number and replace as they are</extracomment>
+        <translation>--if-exists attend refuse, number ou replace, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--skip-existing and --if-exists cannot go together</source>
+        <translation>--skip-existing et --if-exists ne peuvent pas aller ensemble</translation>
+    </message>
+    <message>
         <source>Open a window of its own with the FILEs, even while a window of the program runs (which otherwise takes them in and comes to the front); beside that window, it keeps no list of files for after a crash.</source>
         <extracomment>--help: --new-window</extracomment>
         <translation>Ouvrir une fenêtre à part avec les FICHIERS, même quand une fenêtre du programme est ouverte (qui sinon les reçoit et passe au premier plan) ; à côté de cette fenêtre, elle ne garde aucune liste des fichiers pour après un plantage.</translation>
@@ -933,6 +942,41 @@ Fenêtres :
         <source>This command writes neither video nor audio.</source>
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Cette commande n&apos;écrit ni vidéo ni audio.</translation>
+    </message>
+    <message>
+        <source>The length of this file is not known, and a quality is searched for on samples spread over a known length.</source>
+        <extracomment>A quality goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>La durée de ce fichier est inconnue, et une qualité se cherche sur des échantillons répartis sur une durée connue.</translation>
+    </message>
+    <message>
+        <source>The output %1 exists : this run writes %2</source>
+        <extracomment>A note in the job&apos;s log; %1 is the output file that is there, %2 the one written instead</extracomment>
+        <translation>La sortie %1 existe : cette exécution écrit %2</translation>
+    </message>
+    <message>
+        <source>No free numbered name was found beside %1.</source>
+        <extracomment>Why a start was refused; %1 is an output file&apos;s path</extracomment>
+        <translation>Aucun nom numéroté libre n&apos;a été trouvé à côté de %1.</translation>
+    </message>
+    <message>
+        <source>The file %1, in the way of the replacement, is not this program&apos;s to remove.</source>
+        <extracomment>Why a start was refused; %1 is a file&apos;s path</extracomment>
+        <translation>Le fichier %1, qui gêne le remplacement, n&apos;est pas à ce programme de le supprimer.</translation>
+    </message>
+    <message>
+        <source>The output %1 exists : it is replaced once this run has finished, written meanwhile as %2</source>
+        <extracomment>A note in the job&apos;s log; %1 is the output file that is there, %2 the file written meanwhile</extracomment>
+        <translation>La sortie %1 existe : elle sera remplacée une fois cette exécution terminée, écrite entre-temps sous %2</translation>
+    </message>
+    <message>
+        <source>---------- Converted again ----------</source>
+        <extracomment>A line in the job&apos;s log between an ended run and the next one</extracomment>
+        <translation>---------- Converti à nouveau ----------</translation>
+    </message>
+    <message>
+        <source>The new output could not take the place of %1 (%2)</source>
+        <extracomment>Why a conversion failed; %1 is the file to replace, %2 the system&apos;s reason</extracomment>
+        <translation>La nouvelle sortie n&apos;a pas pu prendre la place de %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1292,44 @@ Fenêtres :
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>Help_Frm</name>
+    <message>
+        <source>Help</source>
+        <extracomment>The help page&apos;s title</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>In a preset&apos;s command</source>
+        <extracomment>Help page: the heading over the placeholders</extracomment>
+        <translation>Dans la commande d&apos;un préréglage</translation>
+    </message>
+    <message>
+        <source>The first word is the program (ffmpeg), the last one the output file. A time range to convert is put after ffmpeg.</source>
+        <extracomment>Help page, under the placeholders</extracomment>
+        <translation>Le premier mot est le programme (ffmpeg), le dernier le fichier de sortie. Une plage de temps à convertir est placée après ffmpeg.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <extracomment>Help page: the heading over the menu&apos;s items</extracomment>
+        <translation>Le menu</translation>
+    </message>
+    <message>
+        <source>the input file&apos;s path</source>
+        <extracomment>Help page: what [InputFile] becomes</extracomment>
+        <translation>le chemin du fichier d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>the folder outputs go to, with its trailing &quot;/&quot;: the input&apos;s own, or the one chosen with Output Folder...</source>
+        <extracomment>Help page: what [InpuFilePath] becomes (its spelling is the program&apos;s own)</extracomment>
+        <translation>le dossier où vont les sorties, avec son « / » final : celui de l&apos;entrée, ou celui choisi avec Dossier de sortie...</translation>
+    </message>
+    <message>
+        <source>&quot;_&quot; and the input&apos;s name without its extension, spaces made &quot;_&quot; (&quot;Holiday 2014.MP4&quot; gives &quot;_Holiday_2014&quot;)</source>
+        <extracomment>Help page: what [InputFileName] becomes</extracomment>
+        <translation>« _ » suivi du nom de l&apos;entrée sans son extension, les espaces changés en « _ » (« Holiday 2014.MP4 » donne « _Holiday_2014 »)</translation>
     </message>
 </context>
 <context>
@@ -2388,6 +2470,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <extracomment>The Trim page&apos;s picture of the moment the slider shows; %1 is its time (hh:mm:ss)</extracomment>
         <translation>Image à %1</translation>
     </message>
+    <message>
+        <source>Convert Again</source>
+        <extracomment>Button of a file whose conversion failed or was aborted: it waits to be converted again</extracomment>
+        <translation>Reconvertir</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -2784,6 +2871,131 @@ Les convertir avec elle ?</numerusform>
         <source>Watch Folder...</source>
         <extracomment>Menu item: opens the list of folders whose new files are converted on their own</extracomment>
         <translation>Surveiller un dossier...</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <extracomment>Button of the empty window, below &quot;Drag&apos;n Drop Files Here !&quot;: opens the Add dialog</extracomment>
+        <translation>Ajouter des fichiers...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item (F1): a short help page with the command placeholders and the menu&apos;s items</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Video and audio files</source>
+        <extracomment>The Add dialog&apos;s first filter, before its list of extensions</extracomment>
+        <translation>Fichiers vidéo et audio</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <extracomment>The Add dialog&apos;s last filter, before &quot;(*)&quot;</extracomment>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Adds a file, chosen in a file dialog. Files can also be dropped on the window.</source>
+        <extracomment>Help page: what Add does</extracomment>
+        <translation>Ajoute un fichier, choisi dans une boîte de dialogue. On peut aussi déposer des fichiers sur la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Adds every video and audio file below a folder.</source>
+        <extracomment>Help page: what Add Folder... does</extracomment>
+        <translation>Ajoute chaque fichier vidéo et audio sous un dossier.</translation>
+    </message>
+    <message>
+        <source>Queues every waiting file that has a preset; they convert a few at a time.</source>
+        <extracomment>Help page: what Convert All does</extracomment>
+        <translation>Met en file d&apos;attente chaque fichier en attente qui a un préréglage ; ils sont convertis quelques-uns à la fois.</translation>
+    </message>
+    <message>
+        <source>Lets the running conversions finish and puts the queued files back to waiting.</source>
+        <extracomment>Help page: what Stop Queue does</extracomment>
+        <translation>Laisse finir les conversions en cours et remet en attente les fichiers de la file.</translation>
+    </message>
+    <message>
+        <source>Pauses every running conversion (Resume All goes on).</source>
+        <extracomment>Help page: what Pause All and Resume All do</extracomment>
+        <translation>Met en pause chaque conversion en cours (Tout reprendre la relance).</translation>
+    </message>
+    <message>
+        <source>Gives every waiting file the same preset.</source>
+        <extracomment>Help page: what Use One Preset For All... does</extracomment>
+        <translation>Donne le même préréglage à chaque fichier en attente.</translation>
+    </message>
+    <message>
+        <source>Gives every waiting file the same size or quality goal.</source>
+        <extracomment>Help page: what Use One Goal For All... does</extracomment>
+        <translation>Donne le même objectif de taille ou de qualité à chaque fichier en attente.</translation>
+    </message>
+    <message>
+        <source>How many files convert at the same time.</source>
+        <extracomment>Help page: what Conversions At Once does</extracomment>
+        <translation>Combien de fichiers sont convertis en même temps.</translation>
+    </message>
+    <message>
+        <source>Conversions leave the computer responsive to other programs.</source>
+        <extracomment>Help page: what Low Priority does</extracomment>
+        <translation>Les conversions laissent l&apos;ordinateur réactif pour les autres programmes.</translation>
+    </message>
+    <message>
+        <source>Where converted files go: beside each input, or into a chosen folder.</source>
+        <extracomment>Help page: what Output Folder... does</extracomment>
+        <translation>Où vont les fichiers convertis : à côté de chaque entrée, ou dans un dossier choisi.</translation>
+    </message>
+    <message>
+        <source>Whether an output that is there already is refused, kept with a number added to the new one&apos;s name, or replaced once the new one is finished.</source>
+        <extracomment>Help page: what If the Output Exists does</extracomment>
+        <translation>Si une sortie déjà présente est refusée, gardée avec un numéro ajouté au nom de la nouvelle, ou remplacée une fois la nouvelle terminée.</translation>
+    </message>
+    <message>
+        <source>What the computer does once Convert All has ended.</source>
+        <extracomment>Help page: what When the queue ends does</extracomment>
+        <translation>Ce que fait l&apos;ordinateur une fois Tout convertir terminé.</translation>
+    </message>
+    <message>
+        <source>Decodes each output once converted; one shorter than planned fails.</source>
+        <extracomment>Help page: what Check Each Output does</extracomment>
+        <translation>Décode chaque sortie une fois convertie ; une sortie plus courte que prévu échoue.</translation>
+    </message>
+    <message>
+        <source>Keeps folders watched while the window is open: each video or audio file that arrives and settles is converted with its folder&apos;s preset.</source>
+        <extracomment>Help page: what Watch Folder... does</extracomment>
+        <translation>Surveille des dossiers tant que la fenêtre est ouverte : chaque fichier vidéo ou audio qui arrive et ne change plus est converti avec le préréglage de son dossier.</translation>
+    </message>
+    <message>
+        <source>Edits the presets: named ffmpeg commands with placeholders.</source>
+        <extracomment>Help page: what Preset Manager does</extracomment>
+        <translation>Modifie les préréglages : des commandes ffmpeg nommées, avec des marqueurs.</translation>
+    </message>
+    <message>
+        <source>Lists the encoders this ffmpeg has.</source>
+        <extracomment>Help page: what Print Encoders does</extracomment>
+        <translation>Liste les encodeurs de ce ffmpeg.</translation>
+    </message>
+    <message>
+        <source>Closes the program.</source>
+        <extracomment>Help page: what Exit does</extracomment>
+        <translation>Ferme le programme.</translation>
+    </message>
+    <message>
+        <source>If the Output Exists</source>
+        <extracomment>Submenu beside Output Folder...: what becomes of a converted file&apos;s output that is there already</extracomment>
+        <translation>Si la sortie existe</translation>
+    </message>
+    <message>
+        <source>Refuse</source>
+        <extracomment>In &quot;If the Output Exists&quot;: the conversion is refused, as it always was</extracomment>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Add a Number</source>
+        <extracomment>In &quot;If the Output Exists&quot;: the new output is named &quot;name (1).mp4&quot;, the first free number</extracomment>
+        <translation>Ajouter un numéro</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <extracomment>In &quot;If the Output Exists&quot;: the old file is replaced once the new one is finished</extracomment>
+        <translation>Remplacer</translation>
     </message>
 </context>
 <context>

@@ -43,16 +43,6 @@
         <translation>Arquivo de saída mantido, talvez incompleto : uma execução interrompida tinha começado a gravá-lo ; exclua-o para converter o arquivo de novo</translation>
     </message>
     <message>
-        <source>The duration is unknown, so the goal cannot be planned</source>
-        <extracomment>A file given --target-size or --target-quality whose probe found no duration</extracomment>
-        <translation>A duração é desconhecida, então a meta não pode ser planejada</translation>
-    </message>
-    <message>
-        <source>The file has no video, and a quality goal measures pictures</source>
-        <extracomment>A file given --target-quality that has no video</extracomment>
-        <translation>O arquivo não tem vídeo, e uma meta de qualidade mede imagens</translation>
-    </message>
-    <message>
         <source>Nothing to estimate: the stretch to convert is empty</source>
         <extracomment>--estimate: a file whose range (or duration) leaves nothing to encode a sample of</extracomment>
         <translation>Nada a estimar: o trecho a converter está vazio</translation>
@@ -664,6 +654,25 @@ Vigiar uma pasta:
         <translation>--settle vai com --watch</translation>
     </message>
     <message>
+        <source>What becomes of a file whose output exists: refuse it (the default), number the new output (&quot;name (1).mp4&quot;, the first free one), or replace the old output once the new one is finished (written beside it meanwhile: a failed or stopped run leaves the old one as it was). Not with --skip-existing.</source>
+        <extracomment>--help: --if-exists RULE; keep refuse, number and replace as they are</extracomment>
+        <translation>O que acontece com um arquivo cuja saída já existe: recusá-lo (refuse, o padrão), numerar a nova saída (number: &quot;name (1).mp4&quot;, o primeiro número livre) ou substituir a saída antiga quando a nova estiver pronta (replace: escrita ao lado enquanto isso; uma execução que falha ou é parada deixa a antiga como estava). Não junto com --skip-existing.</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <extracomment>--help: the value of --if-exists, named in its description</extracomment>
+        <translation>REGRA</translation>
+    </message>
+    <message>
+        <source>--if-exists wants refuse, number or replace, not &quot;%1&quot;</source>
+        <extracomment>%1 is what was given; keep refuse, number and replace as they are</extracomment>
+        <translation>--if-exists espera refuse, number ou replace, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--skip-existing and --if-exists cannot go together</source>
+        <translation>--skip-existing e --if-exists não podem ser usados juntos</translation>
+    </message>
+    <message>
         <source>Open a window of its own with the FILEs, even while a window of the program runs (which otherwise takes them in and comes to the front); beside that window, it keeps no list of files for after a crash.</source>
         <extracomment>--help: --new-window</extracomment>
         <translation>Abre uma janela própria com os ARQUIVOS, mesmo enquanto uma janela do programa está aberta (que, caso contrário, os recebe e vem para a frente); ao lado dessa janela, ela não guarda nenhuma lista de arquivos para depois de uma falha.</translation>
@@ -929,6 +938,41 @@ Janelas:
         <source>This command writes neither video nor audio.</source>
         <extracomment>Why a job&apos;s goal cannot be had: the command has both -vn and -an</extracomment>
         <translation>Este comando não escreve nem vídeo nem áudio.</translation>
+    </message>
+    <message>
+        <source>The length of this file is not known, and a quality is searched for on samples spread over a known length.</source>
+        <extracomment>A quality goal&apos;s start refused: the probe found no length</extracomment>
+        <translation>A duração deste arquivo não é conhecida, e uma qualidade é buscada em amostras distribuídas ao longo de uma duração conhecida.</translation>
+    </message>
+    <message>
+        <source>The output %1 exists : this run writes %2</source>
+        <extracomment>A note in the job&apos;s log; %1 is the output file that is there, %2 the one written instead</extracomment>
+        <translation>A saída %1 existe : esta execução grava %2</translation>
+    </message>
+    <message>
+        <source>No free numbered name was found beside %1.</source>
+        <extracomment>Why a start was refused; %1 is an output file&apos;s path</extracomment>
+        <translation>Nenhum nome numerado livre foi encontrado ao lado de %1.</translation>
+    </message>
+    <message>
+        <source>The file %1, in the way of the replacement, is not this program&apos;s to remove.</source>
+        <extracomment>Why a start was refused; %1 is a file&apos;s path</extracomment>
+        <translation>O arquivo %1, que impede a substituição, não cabe a este programa removê-lo.</translation>
+    </message>
+    <message>
+        <source>The output %1 exists : it is replaced once this run has finished, written meanwhile as %2</source>
+        <extracomment>A note in the job&apos;s log; %1 is the output file that is there, %2 the file written meanwhile</extracomment>
+        <translation>A saída %1 existe : ela é substituída quando esta execução terminar, gravada enquanto isso como %2</translation>
+    </message>
+    <message>
+        <source>---------- Converted again ----------</source>
+        <extracomment>A line in the job&apos;s log between an ended run and the next one</extracomment>
+        <translation>---------- Convertido de novo ----------</translation>
+    </message>
+    <message>
+        <source>The new output could not take the place of %1 (%2)</source>
+        <extracomment>Why a conversion failed; %1 is the file to replace, %2 the system&apos;s reason</extracomment>
+        <translation>A nova saída não pôde tomar o lugar de %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1288,44 @@ Janelas:
     <message>
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>Help_Frm</name>
+    <message>
+        <source>Help</source>
+        <extracomment>The help page&apos;s title</extracomment>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>In a preset&apos;s command</source>
+        <extracomment>Help page: the heading over the placeholders</extracomment>
+        <translation>No comando de uma predefinição</translation>
+    </message>
+    <message>
+        <source>The first word is the program (ffmpeg), the last one the output file. A time range to convert is put after ffmpeg.</source>
+        <extracomment>Help page, under the placeholders</extracomment>
+        <translation>A primeira palavra é o programa (ffmpeg), a última o arquivo de saída. Um intervalo de tempo a converter é colocado depois de ffmpeg.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <extracomment>Help page: the heading over the menu&apos;s items</extracomment>
+        <translation>O menu</translation>
+    </message>
+    <message>
+        <source>the input file&apos;s path</source>
+        <extracomment>Help page: what [InputFile] becomes</extracomment>
+        <translation>o caminho do arquivo de entrada</translation>
+    </message>
+    <message>
+        <source>the folder outputs go to, with its trailing &quot;/&quot;: the input&apos;s own, or the one chosen with Output Folder...</source>
+        <extracomment>Help page: what [InpuFilePath] becomes (its spelling is the program&apos;s own)</extracomment>
+        <translation>a pasta para onde vão as saídas, com a &quot;/&quot; final: a da entrada, ou a escolhida com Pasta de saída...</translation>
+    </message>
+    <message>
+        <source>&quot;_&quot; and the input&apos;s name without its extension, spaces made &quot;_&quot; (&quot;Holiday 2014.MP4&quot; gives &quot;_Holiday_2014&quot;)</source>
+        <extracomment>Help page: what [InputFileName] becomes</extracomment>
+        <translation>&quot;_&quot; e o nome da entrada sem a extensão, com os espaços trocados por &quot;_&quot; (&quot;Holiday 2014.MP4&quot; dá &quot;_Holiday_2014&quot;)</translation>
     </message>
 </context>
 <context>
@@ -2384,6 +2466,11 @@ Small button: opens the output file&apos;s folder</extracomment>
         <extracomment>The Trim page&apos;s picture of the moment the slider shows; %1 is its time (hh:mm:ss)</extracomment>
         <translation>Quadro em %1</translation>
     </message>
+    <message>
+        <source>Convert Again</source>
+        <extracomment>Button of a file whose conversion failed or was aborted: it waits to be converted again</extracomment>
+        <translation>Converter de novo</translation>
+    </message>
 </context>
 <context>
     <name>TMain_Frm</name>
@@ -2780,6 +2867,131 @@ Convertê-los com ele?</numerusform>
         <source>Watch Folder...</source>
         <extracomment>Menu item: opens the list of folders whose new files are converted on their own</extracomment>
         <translation>Vigiar pasta...</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <extracomment>Button of the empty window, below &quot;Drag&apos;n Drop Files Here !&quot;: opens the Add dialog</extracomment>
+        <translation>Adicionar arquivos...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item (F1): a short help page with the command placeholders and the menu&apos;s items</extracomment>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Video and audio files</source>
+        <extracomment>The Add dialog&apos;s first filter, before its list of extensions</extracomment>
+        <translation>Arquivos de vídeo e áudio</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <extracomment>The Add dialog&apos;s last filter, before &quot;(*)&quot;</extracomment>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Adds a file, chosen in a file dialog. Files can also be dropped on the window.</source>
+        <extracomment>Help page: what Add does</extracomment>
+        <translation>Adiciona um arquivo, escolhido numa caixa de diálogo. Também é possível soltar arquivos na janela.</translation>
+    </message>
+    <message>
+        <source>Adds every video and audio file below a folder.</source>
+        <extracomment>Help page: what Add Folder... does</extracomment>
+        <translation>Adiciona cada arquivo de vídeo e áudio dentro de uma pasta.</translation>
+    </message>
+    <message>
+        <source>Queues every waiting file that has a preset; they convert a few at a time.</source>
+        <extracomment>Help page: what Convert All does</extracomment>
+        <translation>Coloca na fila cada arquivo em espera que tem uma predefinição; eles são convertidos alguns de cada vez.</translation>
+    </message>
+    <message>
+        <source>Lets the running conversions finish and puts the queued files back to waiting.</source>
+        <extracomment>Help page: what Stop Queue does</extracomment>
+        <translation>Deixa as conversões em andamento terminarem e põe os arquivos da fila de volta em espera.</translation>
+    </message>
+    <message>
+        <source>Pauses every running conversion (Resume All goes on).</source>
+        <extracomment>Help page: what Pause All and Resume All do</extracomment>
+        <translation>Pausa cada conversão em andamento (Retomar tudo continua).</translation>
+    </message>
+    <message>
+        <source>Gives every waiting file the same preset.</source>
+        <extracomment>Help page: what Use One Preset For All... does</extracomment>
+        <translation>Dá a mesma predefinição a cada arquivo em espera.</translation>
+    </message>
+    <message>
+        <source>Gives every waiting file the same size or quality goal.</source>
+        <extracomment>Help page: what Use One Goal For All... does</extracomment>
+        <translation>Dá a mesma meta de tamanho ou qualidade a cada arquivo em espera.</translation>
+    </message>
+    <message>
+        <source>How many files convert at the same time.</source>
+        <extracomment>Help page: what Conversions At Once does</extracomment>
+        <translation>Quantos arquivos são convertidos ao mesmo tempo.</translation>
+    </message>
+    <message>
+        <source>Conversions leave the computer responsive to other programs.</source>
+        <extracomment>Help page: what Low Priority does</extracomment>
+        <translation>As conversões deixam o computador responsivo para outros programas.</translation>
+    </message>
+    <message>
+        <source>Where converted files go: beside each input, or into a chosen folder.</source>
+        <extracomment>Help page: what Output Folder... does</extracomment>
+        <translation>Para onde vão os arquivos convertidos: ao lado de cada entrada, ou para uma pasta escolhida.</translation>
+    </message>
+    <message>
+        <source>Whether an output that is there already is refused, kept with a number added to the new one&apos;s name, or replaced once the new one is finished.</source>
+        <extracomment>Help page: what If the Output Exists does</extracomment>
+        <translation>Se uma saída que já existe é recusada, mantida com um número acrescentado ao nome da nova, ou substituída quando a nova estiver pronta.</translation>
+    </message>
+    <message>
+        <source>What the computer does once Convert All has ended.</source>
+        <extracomment>Help page: what When the queue ends does</extracomment>
+        <translation>O que o computador faz quando Converter tudo termina.</translation>
+    </message>
+    <message>
+        <source>Decodes each output once converted; one shorter than planned fails.</source>
+        <extracomment>Help page: what Check Each Output does</extracomment>
+        <translation>Decodifica cada saída depois de convertida; uma mais curta que o previsto falha.</translation>
+    </message>
+    <message>
+        <source>Keeps folders watched while the window is open: each video or audio file that arrives and settles is converted with its folder&apos;s preset.</source>
+        <extracomment>Help page: what Watch Folder... does</extracomment>
+        <translation>Vigia pastas enquanto a janela está aberta: cada arquivo de vídeo ou áudio que chega e para de mudar é convertido com a predefinição da sua pasta.</translation>
+    </message>
+    <message>
+        <source>Edits the presets: named ffmpeg commands with placeholders.</source>
+        <extracomment>Help page: what Preset Manager does</extracomment>
+        <translation>Edita as predefinições: comandos do ffmpeg com nome e marcadores.</translation>
+    </message>
+    <message>
+        <source>Lists the encoders this ffmpeg has.</source>
+        <extracomment>Help page: what Print Encoders does</extracomment>
+        <translation>Lista os codificadores deste ffmpeg.</translation>
+    </message>
+    <message>
+        <source>Closes the program.</source>
+        <extracomment>Help page: what Exit does</extracomment>
+        <translation>Fecha o programa.</translation>
+    </message>
+    <message>
+        <source>If the Output Exists</source>
+        <extracomment>Submenu beside Output Folder...: what becomes of a converted file&apos;s output that is there already</extracomment>
+        <translation>Se a saída existir</translation>
+    </message>
+    <message>
+        <source>Refuse</source>
+        <extracomment>In &quot;If the Output Exists&quot;: the conversion is refused, as it always was</extracomment>
+        <translation>Recusar</translation>
+    </message>
+    <message>
+        <source>Add a Number</source>
+        <extracomment>In &quot;If the Output Exists&quot;: the new output is named &quot;name (1).mp4&quot;, the first free number</extracomment>
+        <translation>Adicionar um número</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <extracomment>In &quot;If the Output Exists&quot;: the old file is replaced once the new one is finished</extracomment>
+        <translation>Substituir</translation>
     </message>
 </context>
 <context>

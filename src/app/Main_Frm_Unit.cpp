@@ -4,6 +4,7 @@
 
 #include "app/About_Frm.h"
 #include "app/Encoders_Unit.h"
+#include "app/Help_Frm.h"
 #include "app/WatchFolders_Frm.h"
 #include "panel/Frame.h"
 #include "cli/TallyText.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMap>
 #include <QMenuBar>
@@ -67,13 +69,23 @@ TMain_Frm::TMain_Frm(PresetStore &presets, QWidget *parent)
     // The client area (border included) lies below the menu bar, which is part of the window
     // here unless the desktop shows the menus elsewhere.
     const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->heightForWidth(590);
-    resize(590, 289 + qMax(0, menuHeight));
+    // At least a whole panel in view, in whatever font the desktop gives it.
+    const QSize room = panelRoom();
+    resize(qMax(590, room.width()), qMax(289, room.height()) + qMax(0, menuHeight));
 
     m_encoders = new EncodersListing(this, this, &m_session.encoders());
 
     buildIntake();
     restorePlace();
     startStatusTimer();
+}
+
+QSize TMain_Frm::panelRoom()
+{
+    TFrame1 sample;
+    sample.ensureBuilt();
+    // The column's margins, and the status line under it.
+    return {sample.minimumWidth() + 14, qMax(sample.minimumHeight(), sample.sizeHint().height()) + 14 + 22};
 }
 
 void TMain_Frm::buildCentralArea()
@@ -117,6 +129,16 @@ QWidget *TMain_Frm::buildColumn()
     hint.setPixelSize(25);
     Label1->setFont(hint);
     m_column->addWidget(Label1);
+    // Below the hint: the way in for whoever does not drag.
+    auto *addRow = new QHBoxLayout;
+    addRow->setContentsMargins(0, 0, 0, 12);
+    //: Button of the empty window, below "Drag'n Drop Files Here !": opens the Add dialog
+    AddFiles_Btn = new QPushButton(tr("Add Files..."), content);
+    AddFiles_Btn->setObjectName(QStringLiteral("AddFiles_Btn"));
+    addRow->addStretch(1);
+    addRow->addWidget(AddFiles_Btn);
+    addRow->addStretch(1);
+    m_column->addLayout(addRow);
     return content;
 }
 
@@ -146,9 +168,32 @@ void TMain_Frm::buildMenu()
     //: Menu item: closes the program
     Exit1 = Menu1->addAction(tr("Exit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
+    Menu1->addSeparator();
+    //: Menu item (F1): a short help page with the command placeholders and the menu's items
+    Help1 = Menu1->addAction(tr("Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
     //: Menu bar entry: opens the About window
     About1 = menuBar()->addAction(tr("About"));
     About1->setObjectName(QStringLiteral("About1"));
+    setShortcuts();
+}
+
+void TMain_Frm::setShortcuts()
+{
+    Add1->setShortcut(QKeySequence::Open);
+    AddFolder1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    ConvertAll1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    // QKeySequence::Quit is empty on some desktops.
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Help1->setShortcut(QKeySequence::HelpContents);
+    if (Help1->shortcut().isEmpty())
+        Help1->setShortcut(QKeySequence(Qt::Key_F1));
+    // The window's, whichever widget has the focus.
+    for (QAction *a : {Add1, AddFolder1, ConvertAll1, Exit1, Help1}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setShortcutVisibleInContextMenu(true);
+        addAction(a);
+    }
 }
 
 void TMain_Frm::buildQueueItems()
@@ -180,6 +225,7 @@ void TMain_Frm::buildQueueItems()
     //: Menu item: where converted files go (beside each input or into a chosen folder)
     OutputFolder1 = Menu1->addAction(tr("Output Folder..."));
     OutputFolder1->setObjectName(QStringLiteral("OutputFolder1"));
+    buildIfExistsMenu();
     //: Submenu: what the computer does once Convert All has ended (nothing, quit, suspend, power off)
     WhenDone1 = Menu1->addMenu(tr("When the queue ends"));
     WhenDone1->setObjectName(QStringLiteral("WhenDone1"));
@@ -202,6 +248,8 @@ void TMain_Frm::connectMenu()
     connect(PrintEncoders, &QAction::triggered, this, guard(this, [this] { PrintEncodersClick(); }));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { close(); }));
     connect(About1, &QAction::triggered, this, guard(this, [this] { About1Click(); }));
+    connect(Help1, &QAction::triggered, this, guard(this, [this] { Help1Click(); }));
+    connect(AddFiles_Btn, &QPushButton::clicked, this, guard(this, [this] { Add1Click(); }));
     connect(WatchFolder1, &QAction::triggered, this, guard(this, [this] { WatchFolder1Click(); }));
     startWatchedFolders();
 }
@@ -523,6 +571,13 @@ void TMain_Frm::removeJob(TVideoConversion *job)
     // Out of the counts at once, though its objects go only once its handler has returned.
     m_session.removeJob(job->job());
     VideoConversions.Remove(job);
+    showEmptyHint();
+}
+
+void TMain_Frm::showEmptyHint()
+{
+    // The hint itself stays hidden once a file has come, as it always has.
+    AddFiles_Btn->setVisible(VideoConversions.Count() == 0);
 }
 
 bool TMain_Frm::IsFileLoaded(const QString &name) const
@@ -548,6 +603,7 @@ void TMain_Frm::AddFile(const JobSource &source)
     if (IsFileLoaded(source.path))
         return;
     Label1->hide();
+    AddFiles_Btn->hide();
     ++VideoConversionsCount;
     TVideoConversion *added = VideoConversions.Add(std::make_unique<TVideoConversion>(source, VideoConversionsCount, this));
     if (!source.kept)
@@ -619,13 +675,23 @@ QString TMain_Frm::lastFolder()
 
 void TMain_Frm::Add1Click()
 {
-    const QString chosen = dialogs().chooseOpenFile(this, lastFolder());
+    const QString chosen = dialogs().chooseOpenFile(this, lastFolder(), addFilter());
     if (chosen.isEmpty())
         return;
     const QFileInfo fi(chosen);
     Registry_Unit::WriteRegistryString(QStringLiteral("LastFolder"), fi.absolutePath() + QLatin1Char('/'));
     // Behind the files of a drop still being taken in.
     m_intake->append({fi.absoluteFilePath()});
+}
+
+QString TMain_Frm::addFilter()
+{
+    // Made once: the type database does not change while the program runs.
+    static const QStringList patterns = MediaScan::mediaPatterns();
+    //: The Add dialog's first filter, before its list of extensions
+    return MediaScan::openFilter(tr("Video and audio files"),
+                                 //: The Add dialog's last filter, before "(*)"
+                                 tr("All Files"), patterns);
 }
 
 void TMain_Frm::WMDropFiles(const QMimeData *mime)
@@ -713,6 +779,88 @@ void TMain_Frm::PrintEncodersClick()
 void TMain_Frm::About1Click()
 {
     showSecondary(new TAbout(this));
+}
+
+void TMain_Frm::Help1Click()
+{
+    QList<Help_Frm::Item> items;
+    const auto item = [&items](const QAction *action, const QString &what) {
+        items.append({action->text(), action->shortcut().toString(QKeySequence::NativeText), what});
+    };
+    //: Help page: what Add does
+    item(Add1, tr("Adds a file, chosen in a file dialog. Files can also be dropped on the window."));
+    //: Help page: what Add Folder... does
+    item(AddFolder1, tr("Adds every video and audio file below a folder."));
+    //: Help page: what Convert All does
+    item(ConvertAll1, tr("Queues every waiting file that has a preset; they convert a few at a time."));
+    //: Help page: what Stop Queue does
+    item(StopQueue1, tr("Lets the running conversions finish and puts the queued files back to waiting."));
+    //: Help page: what Pause All and Resume All do
+    item(PauseAll1, tr("Pauses every running conversion (Resume All goes on)."));
+    //: Help page: what Use One Preset For All... does
+    item(OnePreset1, tr("Gives every waiting file the same preset."));
+    //: Help page: what Use One Goal For All... does
+    item(OneGoal1, tr("Gives every waiting file the same size or quality goal."));
+    //: Help page: what Conversions At Once does
+    item(Parallel1->menuAction(), tr("How many files convert at the same time."));
+    //: Help page: what Low Priority does
+    item(LowPriority1, tr("Conversions leave the computer responsive to other programs."));
+    //: Help page: what Output Folder... does
+    item(OutputFolder1, tr("Where converted files go: beside each input, or into a chosen folder."));
+    //: Help page: what If the Output Exists does
+    item(IfExists1->menuAction(), tr("Whether an output that is there already is refused, kept with a number added to "
+                                     "the new one's name, or replaced once the new one is finished."));
+    //: Help page: what When the queue ends does
+    item(WhenDone1->menuAction(), tr("What the computer does once Convert All has ended."));
+    //: Help page: what Check Each Output does
+    item(CheckOutputs1, tr("Decodes each output once converted; one shorter than planned fails."));
+    //: Help page: what Watch Folder... does
+    item(WatchFolder1, tr("Keeps folders watched while the window is open: each video or audio file that arrives and "
+                          "settles is converted with its folder's preset."));
+    //: Help page: what Preset Manager does
+    item(PresetManager1, tr("Edits the presets: named ffmpeg commands with placeholders."));
+    //: Help page: what Print Encoders does
+    item(PrintEncoders, tr("Lists the encoders this ffmpeg has."));
+    //: Help page: what Exit does
+    item(Exit1, tr("Closes the program."));
+    showSecondary(new Help_Frm(items, this));
+}
+
+void TMain_Frm::buildIfExistsMenu()
+{
+    //: Submenu beside Output Folder...: what becomes of a converted file's output that is there already
+    IfExists1 = Menu1->addMenu(tr("If the Output Exists"));
+    IfExists1->setObjectName(QStringLiteral("IfExists1"));
+    const std::optional<ExistingOutputPolicy> kept
+        = ExistingOutputPolicyFromName(Registry_Unit::ReadRegistryString(QStringLiteral("IfOutputExists")));
+    const ExistingOutputPolicy chosen = kept.value_or(ExistingOutputPolicy::Refuse);
+    m_session.setExistingOutputPolicy(chosen);
+    const struct
+    {
+        ExistingOutputPolicy policy;
+        const char *caption;
+        const char *name;
+    } choices[] = {
+        //: In "If the Output Exists": the conversion is refused, as it always was
+        {ExistingOutputPolicy::Refuse, QT_TR_NOOP("Refuse"), "IfExistsRefuse1"},
+        //: In "If the Output Exists": the new output is named "name (1).mp4", the first free number
+        {ExistingOutputPolicy::AddNumber, QT_TR_NOOP("Add a Number"), "IfExistsNumber1"},
+        //: In "If the Output Exists": the old file is replaced once the new one is finished
+        {ExistingOutputPolicy::Replace, QT_TR_NOOP("Replace"), "IfExistsReplace1"},
+    };
+    auto *group = new QActionGroup(IfExists1);
+    for (const auto &c : choices) {
+        QAction *a = IfExists1->addAction(tr(c.caption));
+        a->setObjectName(QString::fromLatin1(c.name));
+        a->setCheckable(true);
+        a->setChecked(c.policy == chosen);
+        group->addAction(a);
+        const ExistingOutputPolicy policy = c.policy;
+        connect(a, &QAction::triggered, this, [this, policy] {
+            m_session.setExistingOutputPolicy(policy);
+            Registry_Unit::WriteRegistryString(QStringLiteral("IfOutputExists"), ExistingOutputPolicyName(policy));
+        });
+    }
 }
 
 void TMain_Frm::buildParallelMenu()

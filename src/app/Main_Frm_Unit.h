@@ -67,6 +67,10 @@ public:
     const EncoderList *choiceListing() const;
     void About1Click();
     void WatchFolder1Click();
+    // The short help page (F1): the placeholders a preset's command may hold, and the menu.
+    void Help1Click();
+    // The Add dialog's filters: the video and audio files first, then every file.
+    static QString addFilter();
     // The program is being ended from outside (a signal): closes as on "Yes" to "Really close ?",
     // without asking, since nobody is there to answer, and leaves the event loop.
     void quitWithoutAsking();
@@ -121,6 +125,8 @@ protected:
 
 private:
     void buildCentralArea();
+    // The client area a panel needs to be seen whole.
+    static QSize panelRoom();
     // The scrolled column the panels go into, with the hint of the empty window.
     QWidget *buildColumn();
     void buildMenu();
@@ -141,6 +147,12 @@ private:
     void buildWhenDoneMenu();
     void buildLowPriorityItem();
     void buildCheckOutputsItem();
+    // "If the Output Exists", beside Output Folder...: refuse, add a number or replace. Remembered.
+    void buildIfExistsMenu();
+    // The shortcuts of the menu's commands, shown in the menu.
+    void setShortcuts();
+    // The empty window's Add Files... button shows while no panel is there.
+    void showEmptyHint();
     void updatePauseItems();
     // AddFile, true when it made a job.
     bool takeIn(const JobSource &source);
@@ -187,6 +199,9 @@ private:
     QAction *OneGoal1;
     QMenu *Parallel1;
     QAction *OutputFolder1;
+    QMenu *IfExists1 = nullptr;
+    QAction *Help1 = nullptr;
+    class QPushButton *AddFiles_Btn = nullptr;
 
     QScrollArea *ScrollBox1;
     QLabel *Label1;

@@ -30,6 +30,8 @@ BatchRunner::BatchRunner(const Settings &settings, QObject *parent)
         m_session.setOutputPlace({settings.outputFolder, true});
     if (settings.skipExisting)
         m_session.setExistingOutputPolicy(ExistingOutputPolicy::SkipFinished);
+    else
+        m_session.setExistingOutputPolicy(settings.ifExists);
     m_session.setCheckOutputs(settings.verify);
     connect(&m_session, &ConversionSession::jobEnded, this, &BatchRunner::settle);
     // Should a later file's output be a retired one's, that file is named again from the list.
@@ -142,16 +144,6 @@ void BatchRunner::enqueueReady()
             m_session.endTurn(file.job, refused);
             continue;
         }
-        if (m_settings.goal.isOn() && (!m_settings.dryRun || !m_goalFit.available())) {
-            const QString why = m_goalFit.available() ? goalRefusal(file.job->probe()) : goalRefusalText(m_goalFit);
-            if (!why.isEmpty()) {
-                refused.cause = JobOutcome::Cause::GoalUnavailable;
-                refused.reason = why;
-                file.job->note(why);
-                m_session.endTurn(file.job, refused);
-                continue;
-            }
-        }
         ConversionJob::Request request;
         request.presetCommand = m_settings.presetCommand;
         request.goal = m_settings.goal;
@@ -171,6 +163,18 @@ void BatchRunner::enqueueReady()
                 //: A file given --from without --to, whose probe found no duration
                 refused.reason = tr("The duration is unknown, so the range has no end");
                 file.job->note(refused.reason);
+                m_session.endTurn(file.job, refused);
+                continue;
+            }
+        }
+        // The job's own check, in its words: what the preset cannot take, or this file cannot give
+        // (a dry run probes nothing: only the former).
+        if (m_settings.goal.isOn() && (!m_settings.dryRun || !m_goalFit.available())) {
+            const QString why = m_goalFit.available() ? file.job->goalRefusal(request) : goalRefusalText(m_goalFit);
+            if (!why.isEmpty()) {
+                refused.cause = JobOutcome::Cause::GoalUnavailable;
+                refused.reason = why;
+                file.job->note(why);
                 m_session.endTurn(file.job, refused);
                 continue;
             }
@@ -260,8 +264,8 @@ void BatchRunner::estimateEnded(int index, ConversionJob *job)
 
 void BatchRunner::planTurn(int index, ConversionJob *job, const ConversionJob::Request &request)
 {
-    const ConversionCommand command = job->plannedCommand(request);
-    const QString output = job->plannedOutput(request);
+    ConversionCommand command = job->plannedCommand(request);
+    QString output = job->plannedOutput(request);
     JobOutcome outcome;
     outcome.inputPath = job->inputPath();
     outcome.outputPath = output.isEmpty() ? command.outputFilename : output;
@@ -278,6 +282,15 @@ void BatchRunner::planTurn(int index, ConversionJob *job, const ConversionJob::R
         } else if (answer.action == ExistingOutputAnswer::Action::Refuse) {
             outcome.cause = answer.cause;
             outcome.reason = answer.reason;
+        } else if (answer.action == ExistingOutputAnswer::Action::AddNumber) {
+            // The name the run would take were nobody to take it first.
+            for (int n = 1; n < 10000 && output == outcome.outputPath; ++n) {
+                if (!QFileInfo::exists(NumberedOutput(outcome.outputPath, n)))
+                    output = NumberedOutput(outcome.outputPath, n);
+            }
+            outcome.outputPath = output;
+            command.args.last() = output;
+            outcome.kind = JobOutcome::Kind::Converted;
         } else {
             outcome.kind = JobOutcome::Kind::Converted;
         }
@@ -287,18 +300,6 @@ void BatchRunner::planTurn(int index, ConversionJob *job, const ConversionJob::R
     emit planned(index, output, command.args, outcome);
     // Counted as what it would be, so that the exit status is the run's.
     m_session.endTurn(job, outcome);
-}
-
-QString BatchRunner::goalRefusal(const ProbeInfo &probe) const
-{
-    if (!(probe.FInputDuration > 0 || probe.exactDuration > 0))
-        //: A file given --target-size or --target-quality whose probe found no duration
-        return tr("The duration is unknown, so the goal cannot be planned");
-    const bool video = !probe.FReadableVideoCodec.isEmpty() && probe.FReadableVideoCodec != QLatin1String("?") && !IsCoverArt(probe);
-    if (m_settings.goal.kind == JobGoal::Kind::Quality && !video)
-        //: A file given --target-quality that has no video
-        return tr("The file has no video, and a quality goal measures pictures");
-    return QString();
 }
 
 QString BatchRunner::goalRefusalText(const GoalFit &fit)

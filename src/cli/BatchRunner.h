@@ -38,6 +38,9 @@ public:
         // An output that exists counts as converted, unless the ledger shows it another input's,
         // or left unfinished by a killed run (then it is removed and converted again).
         bool skipExisting = false;
+        // What becomes of an output that exists otherwise (--if-exists): refused, or a numbered
+        // name beside it, or replaced once the new one is finished.
+        ExistingOutputPolicy ifExists = ExistingOutputPolicy::Refuse;
         // Every output is decoded whole once converted; a short one, or one that does not decode, fails.
         bool verify = false;
         // Each file's sample is encoded and measured instead of the file (SamplePreview): its
@@ -113,9 +116,6 @@ private:
     // Out of the session once their ends have been heard by all: the counted ones.
     void retireEnded();
     void finishIfDone();
-
-    // Why a probed file cannot be given the goal; empty when it can.
-    QString goalRefusal(const ProbeInfo &probe) const;
 
     Settings m_settings;
     GoalFit m_goalFit;

@@ -40,6 +40,7 @@ const QString kTo = QStringLiteral("to");
 const QString kListPresets = QStringLiteral("list-presets");
 const QString kOutputDir = QStringLiteral("output-dir");
 const QString kSkipExisting = QStringLiteral("skip-existing");
+const QString kIfExists = QStringLiteral("if-exists");
 const QString kVerify = QStringLiteral("verify");
 const QString kEstimate = QStringLiteral("estimate");
 const QString kTargetSize = QStringLiteral("target-size");
@@ -53,7 +54,7 @@ const char *const kRescanSecondsVariable = "HARVOLT_WATCH_RESCAN_SECONDS";
 const QString kJson = QStringLiteral("json");
 const QString kDryRun = QStringLiteral("dry-run");
 // The options that only --convert takes.
-const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting, kTargetSize, kTargetQuality, kEstimate, kVerify, kJson, kDryRun};
+const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExisting, kIfExists, kTargetSize, kTargetQuality, kEstimate, kVerify, kJson, kDryRun};
 // Qt's own, besides those addHelpOption and addVersionOption give: the help that lists Qt's
 // options as well.
 const QString kHelpAll = QStringLiteral("help-all");
@@ -110,6 +111,14 @@ QList<QCommandLineOption> setUpParser(QCommandLineParser &parser)
                                      "command run again finishes a batch that was stopped. An output that a killed run "
                                      "(SIGKILL, a power cut) left unfinished is deleted and converted again; one made from "
                                      "another input is never counted.")},
+        {kIfExists,
+         //: --help: --if-exists RULE; keep refuse, number and replace as they are
+         QCoreApplication::translate("CommandLine", "What becomes of a file whose output exists: refuse it (the default), number "
+                                     "the new output (\"name (1).mp4\", the first free one), or replace the old output once the "
+                                     "new one is finished (written beside it meanwhile: a failed or stopped run leaves the old "
+                                     "one as it was). Not with --skip-existing."),
+         //: --help: the value of --if-exists, named in its description
+         QCoreApplication::translate("CommandLine", "RULE")},
         {kTargetSize,
          //: --help: --target-size SIZE; keep the examples of sizes as they are
          QCoreApplication::translate("CommandLine", "Make each output at most SIZE, audio and container included, by the "
@@ -463,6 +472,7 @@ BatchRunner::Settings batchSettings(const Options &options, const Tpreset &prese
     settings.to = options.to;
     settings.maxRunning = options.jobs > 0 ? options.jobs : ConversionQueue::defaultMaxRunning();
     settings.skipExisting = options.skipExisting;
+    settings.ifExists = options.ifExists;
     settings.estimate = options.estimate;
     // --target-size and --target-quality win over the preset's own goal.
     settings.goal = options.goal.isOn() ? options.goal : PresetChoices::ReadGoalText(preset.Goal);
@@ -793,6 +803,20 @@ void checkConvert(const QCommandLineParser &parser, Options &options, bool empty
         return;
     if (!readGoal(parser, options))
         return;
+    if (parser.isSet(kIfExists)) {
+        const std::optional<ExistingOutputPolicy> rule = ExistingOutputPolicyFromName(parser.value(kIfExists));
+        if (!rule) {
+            //: %1 is what was given; keep refuse, number and replace as they are
+            options.error = QCoreApplication::translate("CommandLine", "--if-exists wants refuse, number or replace, not \"%1\"")
+                                .arg(parser.value(kIfExists));
+            return;
+        }
+        if (options.skipExisting) {
+            options.error = QCoreApplication::translate("CommandLine", "--skip-existing and --if-exists cannot go together");
+            return;
+        }
+        options.ifExists = *rule;
+    }
     if (options.dryRun && options.estimate) {
         options.error = QCoreApplication::translate("CommandLine", "--dry-run and --estimate cannot go together");
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TimeRange.h"
+#include "engine/ExistingOutput.h"
 #include "ffmpeg/JobGoal.h"
 
 #include <QString>
@@ -34,6 +35,7 @@ struct Options
     RangeTime to;
     QString outputDir;  // empty: outputs beside each input
     bool skipExisting = false;
+    ExistingOutputPolicy ifExists = ExistingOutputPolicy::Refuse; // --if-exists
     bool verify = false; // every output decoded whole once converted
     bool estimate = false; // each file's predicted size and time, nothing converted
     bool json = false;     // every event a line of JSON on standard output

@@ -98,7 +98,7 @@ bool isMediaType(const QMimeType &type)
     return std::any_of(ancestors.cbegin(), ancestors.cend(), isVideoOrAudioName);
 }
 
-bool isMediaExtension(const QString &fileName)
+static const QStringList &unknownMediaExtensions()
 {
     // Formats ffmpeg reads whose extensions Debian's type database reads as octet-stream.
     static const QStringList extensions{
@@ -114,8 +114,50 @@ bool isMediaExtension(const QString &fileName)
         QStringLiteral("trp"),   QStringLiteral("vc1"),   QStringLiteral("vqf"),   QStringLiteral("w64"),
         QStringLiteral("wtv"),   QStringLiteral("wve"),   QStringLiteral("xa"),    QStringLiteral("xwma"),
         QStringLiteral("y4m")};
+    return extensions;
+}
+
+bool isMediaExtension(const QString &fileName)
+{
+    const QStringList &extensions = unknownMediaExtensions();
     const qsizetype dot = fileName.lastIndexOf(u'.');
     return dot > 0 && extensions.contains(fileName.mid(dot + 1), Qt::CaseInsensitive);
+}
+
+QStringList mediaPatterns()
+{
+    std::set<QString> patterns;
+    const QList<QMimeType> types = QMimeDatabase().allMimeTypes();
+    for (const QMimeType &type : types) {
+        if (!isMediaType(type))
+            continue;
+        for (const QString &glob : type.globPatterns()) {
+            // Only plain "*.ext" names: a file dialog's filter takes nothing else.
+            if (glob.startsWith(QLatin1String("*.")) && !glob.mid(2).contains(u'*') && !glob.contains(u'['))
+                patterns.insert(glob.toLower());
+        }
+    }
+    for (const QString &extension : unknownMediaExtensions())
+        patterns.insert(QStringLiteral("*.") + extension);
+    QStringList sorted;
+    for (const QString &pattern : patterns)
+        sorted << pattern;
+    return sorted;
+}
+
+QString openFilter(const QString &mediaCaption, const QString &allCaption, const QStringList &patterns)
+{
+    QStringList both;
+    for (const QString &pattern : patterns) {
+        both << pattern;
+        // The dialog tells letter cases apart, as the file system does.
+        if (pattern.toUpper() != pattern)
+            both << pattern.toUpper();
+    }
+    QString filter;
+    if (!both.isEmpty())
+        filter = mediaCaption + QStringLiteral(" (") + both.join(u' ') + QStringLiteral(");;");
+    return filter + allCaption + QStringLiteral(" (*)");
 }
 
 namespace {

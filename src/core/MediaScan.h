@@ -66,6 +66,12 @@ bool isMediaType(const QMimeType &type);
 // True for a name whose extension names a format ffmpeg reads that the type database does not
 // know (Core Audio's .caf, raw H.264 streams): such a file is found by its name alone.
 bool isMediaExtension(const QString &fileName);
+// The "*.ext" names of the files the two above take for video or audio, sorted, lower case.
+QStringList mediaPatterns();
+// A file dialog's filters: the media files first ("Video and audio files (*.avi *.AVI ...)", each
+// pattern in lower and upper case), then every file ("All Files (*)"); the captions are the
+// caller's words.
+QString openFilter(const QString &mediaCaption, const QString &allCaption, const QStringList &patterns);
 
 // Natural order of paths relative to one folder: folder by folder, numbers by value
 // ("clip2" before "clip10"), letter case ignored.

@@ -6,7 +6,6 @@
 #include "ffmpeg/OutputTarget.h"
 #include "ffmpeg/PlayStatus.h"
 #include "ffmpeg/RunLines.h"
-#include "ffmpeg/SizeTarget.h"
 #include "ffmpeg/ToolCommands.h"
 #include "core/File_Unit.h"
 #include "core/String_Unit.h"
@@ -22,6 +21,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -312,16 +314,24 @@ std::optional<JobOutcome> ConversionJob::startChecked(const Request &request)
     if (std::optional<JobOutcome> refused = refuseInput(request))
         return refused;
     QString workDir;
-    const ConversionCommand cmd = buildCommand(request, true, &workDir);
+    ConversionCommand cmd = buildCommand(request, true, &workDir);
     takeCommand(cmd, workDir);
     // No file is named "-": the media goes to whoever reads the program's standard output.
     const bool toStandardOutput = !cmd.args.isEmpty() && OutputTarget::IsStandardOutput(cmd.args.constLast());
     if (std::optional<JobOutcome> refused = refuseCommand(toStandardOutput))
         return refused;
-    if (std::optional<JobOutcome> refused = refuseGoal(request, cmd))
+    // The plan as set: with the value an earlier search found for it, if any.
+    if (std::optional<JobOutcome> refused = refuseGoal(m_plan, cmd))
         return refused;
+    m_replacing.clear();
     if (std::optional<JobOutcome> refused = claimOutput())
         return refused;
+    // An existing output's rule may have sent the run to another name.
+    if (m_outputIsFile && !cmd.args.isEmpty() && OutputTarget::Resolve(workDir, cmd.args.constLast()) != m_outputFilename) {
+        cmd.args.last() = m_outputFilename;
+        cmd.outputFilename = m_outputFilename;
+        cmd.text = m_command;
+    }
     m_outputSeen.reset();
     m_overwriteRefused = false;
 
@@ -373,89 +383,6 @@ std::optional<JobOutcome> ConversionJob::refuseCommand(bool toStandardOutput)
     return std::nullopt;
 }
 
-std::optional<JobOutcome> ConversionJob::refuseGoal(const Request &request, const ConversionCommand &cmd)
-{
-    JobOutcome::Cause cause = JobOutcome::Cause::None;
-    m_startRefusal = goalRefusal(request, cmd, &cause);
-    if (!m_startRefusal.isEmpty())
-        return refuse(cause);
-    return std::nullopt;
-}
-
-QString ConversionJob::goalRefusal(const Request &request) const
-{
-    return goalRefusal(request, plannedCommand(request), nullptr);
-}
-
-QString ConversionJob::goalRefusal(const Request &request, const ConversionCommand &cmd, JobOutcome::Cause *cause) const
-{
-    if (!request.goal.isOn())
-        return QString();
-    auto refused = [cause](JobOutcome::Cause why, const QString &text) {
-        if (cause)
-            *cause = why;
-        return text;
-    };
-    const RateControl::GoalSupport support = RateControl::SupportFor(cmd.args, request.goal.kind, SizeTarget::InputHasVideo(m_probe));
-    if (const QString unavailable = goalUnavailableText(support); !unavailable.isEmpty())
-        return refused(JobOutcome::Cause::GoalUnavailable, unavailable);
-    if (request.goal.kind != JobGoal::Kind::Size)
-        return QString();
-    const SizeTarget::Budget budget = SizeTarget::Plan({cmd.args, request.goal.sizeBytes, cmd.outputDuration, m_probe});
-    switch (budget.refusal) {
-    case SizeTarget::Budget::Refusal::NoLength:
-        //: A size goal's start refused: the probe found no length
-        return refused(JobOutcome::Cause::GoalUnavailable,
-                       tr("The length of this file is not known, and a size can only be kept to over a known length."));
-    case SizeTarget::Budget::Refusal::TooSmall:
-        //: A size goal's start refused; %1 is the size asked for ("25.0 MB"), %2 the length in seconds, %3 the least size
-        return refused(JobOutcome::Cause::SizeTooSmall,
-                       tr("The size asked for, %1, is too small for %2 s of this file: it takes at least %3.")
-                           .arg(File_Unit::BytesToReadableSize(request.goal.sizeBytes))
-                           .arg(cmd.outputDuration, 0, 'f', 1)
-                           .arg(File_Unit::BytesToReadableSize(budget.leastBytes)));
-    case SizeTarget::Budget::Refusal::None: break;
-    }
-    return QString();
-}
-
-QString ConversionJob::goalUnavailableText(const RateControl::GoalSupport &support)
-{
-    using Reason = RateControl::GoalSupport::Reason;
-    switch (support.reason) {
-    case Reason::None: return QString();
-    case Reason::NoCommand:
-        //: Why a job's goal cannot be had
-        return tr("There is no command to give a goal to.");
-    case Reason::NoPlainOutput:
-        //: Why a job's goal cannot be had: the command ends in "-", a pattern such as "%03d.png", or a protocol
-        return tr("A goal needs an output file of its own, and this command writes to standard output, a pattern of files "
-                  "or a stream.");
-    case Reason::StreamCopy:
-        //: Why a job's goal cannot be had: the preset has "-c copy"
-        return tr("The preset copies the streams as they are: nothing is encoded that a goal could set.");
-    case Reason::UnknownEncoder:
-        if (support.encoder.isEmpty())
-            //: Why a job's goal cannot be had: no -c:v, and a container whose usual encoder is unknown
-            return tr("The preset names no encoder, and the program does not know which one its output format uses.");
-        //: Why a job's goal cannot be had; %1 is an encoder's name
-        return tr("The program does not know how to set the rate or the quality of the encoder '%1'.").arg(support.encoder);
-    case Reason::NoQualityKnob:
-        //: Why a quality goal cannot be had; %1 is an encoder's name
-        return tr("The encoder '%1' has no quality setting the program can search.").arg(support.encoder);
-    case Reason::AudioOnly:
-        //: Why a quality goal cannot be had
-        return tr("A quality goal measures the picture, and this output has sound only.");
-    case Reason::LosslessAudio:
-        //: Why a size goal cannot be had; %1 is an audio encoder's name ("flac")
-        return tr("The audio encoder '%1' is lossless: no bitrate sets its size.").arg(support.encoder);
-    case Reason::NoStreams:
-        //: Why a job's goal cannot be had: the command has both -vn and -an
-        return tr("This command writes neither video nor audio.");
-    }
-    return QString();
-}
-
 std::optional<JobOutcome> ConversionJob::claimOutput()
 {
     // Another input's output is refused whatever becomes of it: two files never share one.
@@ -484,8 +411,12 @@ std::optional<JobOutcome> ConversionJob::claimOutput()
         m_context->releaseAhead(identity, this);
     const bool taken = m_outputIsFile
                        && (m_context->outputInUse(identity, this) || (!held && !m_outputLock.tryLock(identity)));
-    if (taken)
+    if (taken) {
+        // Told to number, a file another run is making is as good as there: the next free name.
+        if (m_context->existingOutput(this, m_outputFilename).action == ExistingOutputAnswer::Action::AddNumber)
+            return takeNumberedOutput();
         return refuse(JobOutcome::Cause::OutputInUse);
+    }
     if (!m_outputFilename.isEmpty() && QFileInfo::exists(m_outputFilename)) {
         // Made since it was prepared for: the entry noted ahead would answer for a file it never
         // saw. The lock stays, as the start has it.
@@ -678,6 +609,8 @@ std::optional<JobOutcome> ConversionJob::existingOutput()
         //: The output file's path follows
         note(QCoreApplication::translate("BatchRunner", "Incomplete output file of an interrupted run removed : ") + m_outputFilename);
         return std::nullopt;
+    case ExistingOutputAnswer::Action::AddNumber: return takeNumberedOutput();
+    case ExistingOutputAnswer::Action::ReplaceWhenDone: return writeBeside();
     case ExistingOutputAnswer::Action::CountAsConverted:
         m_refusal = JobOutcome();
         m_startRefusal.clear();
@@ -698,6 +631,104 @@ std::optional<JobOutcome> ConversionJob::existingOutput()
     default: break;
     }
     return refuse(JobOutcome::Cause::OutputExists);
+}
+
+void ConversionJob::retarget(const QString &output)
+{
+    m_outputFilename = output;
+    m_arguments.last() = output;
+    m_command = String_Unit::JoinCommand(m_arguments);
+}
+
+std::optional<JobOutcome> ConversionJob::takeNumberedOutput()
+{
+    const QString wanted = m_outputFilename;
+    // Each name is locked before it is looked at, as the output itself was: two instances racing
+    // for the same numbers never both take one, and the one that has it keeps it locked until
+    // its ffmpeg has made the file.
+    for (int n = 1; n < 10000; ++n) {
+        const QString candidate = NumberedOutput(wanted, n);
+        const QString identity = OutputTarget::Identity(candidate);
+        if (m_context->outputClaimedBy(identity, this) || m_context->outputInUse(identity, this))
+            continue;
+        if (!m_outputLock.tryLock(identity))
+            continue;
+        if (File_Unit::IdOf(candidate) || QFileInfo(candidate).isSymLink())
+            continue;
+        retarget(candidate);
+        //: A note in the job's log; %1 is the output file that is there, %2 the one written instead
+        note(tr("The output %1 exists : this run writes %2").arg(wanted, candidate));
+        return std::nullopt;
+    }
+    //: Why a start was refused; %1 is an output file's path
+    m_startRefusal = tr("No free numbered name was found beside %1.").arg(wanted);
+    return refuse(JobOutcome::Cause::OutputExists);
+}
+
+std::optional<JobOutcome> ConversionJob::writeBeside()
+{
+    const QString old = m_outputFilename;
+    const QString beside = ReplacementOutput(old);
+    // The output's lock is held: what is there under that name was left by a run that ended.
+    if (File_Unit::IdOf(beside) || QFileInfo(beside).isSymLink()) {
+        const ExistingOutputAnswer left = m_context->existingOutput(this, beside);
+        if (left.action != ExistingOutputAnswer::Action::Replace || !QFile::remove(beside)) {
+            //: Why a start was refused; %1 is a file's path
+            m_startRefusal = tr("The file %1, in the way of the replacement, is not this program's to remove.").arg(beside);
+            return refuse(JobOutcome::Cause::OutputUnfinished);
+        }
+        //: The output file's path follows
+        note(QCoreApplication::translate("BatchRunner", "Incomplete output file of an interrupted run removed : ") + beside);
+    }
+    m_replacing = old;
+    retarget(beside);
+    //: A note in the job's log; %1 is the output file that is there, %2 the file written meanwhile
+    note(tr("The output %1 exists : it is replaced once this run has finished, written meanwhile as %2").arg(old, beside));
+    return std::nullopt;
+}
+
+bool ConversionJob::putInPlace(QString *error)
+{
+    // One step: whoever looks finds the old file or the new one, never neither.
+    if (::rename(QFile::encodeName(m_outputFilename).constData(), QFile::encodeName(m_replacing).constData()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    m_outputFilename = std::exchange(m_replacing, QString());
+    m_arguments.last() = m_outputFilename;
+    return true;
+}
+
+bool ConversionJob::canRunAgain() const
+{
+    return (m_state == JobState::Failed || m_state == JobState::Aborted) && !writingOutput()
+           && !m_outputLock.isLocked();
+}
+
+bool ConversionJob::again()
+{
+    if (!canRunAgain())
+        return false;
+    unwatch();
+    m_updateTimer->stop();
+    m_conversion.reset(new TDOSThread);
+    m_conversion->Callback = [this](const QString &chunk) { conversionChunk(chunk); };
+    m_conversion->OnEnd = [this](bool received) { conversionEnded(received); };
+    m_outcome = JobOutcome();
+    m_refusal = JobOutcome();
+    m_failureReason.clear();
+    m_startRefusal.clear();
+    m_replacing.clear();
+    m_outputSeen.reset();
+    m_overwriteRefused = false;
+    m_progress = ProgressState();
+    m_steps.clear();
+    m_stepIndex = 0;
+    m_recent.clear();
+    //: A line in the job's log between an ended run and the next one
+    note(tr("---------- Converted again ----------"));
+    setState(JobState::Waiting);
+    return true;
 }
 
 QString ConversionJob::rangeRefusal(const TimeRange &range) const
@@ -1160,6 +1191,20 @@ void ConversionJob::finish(const JobOutcome &judged)
     m_outcome = judged;
     // Its files (pass logs, samples) go with it: the run is over.
     m_stepPlan.reset();
+    QString unplaced;
+    if (judged.kind == JobOutcome::Kind::Converted && !m_replacing.isEmpty() && !putInPlace(&unplaced)) {
+        m_outcome.kind = JobOutcome::Kind::Failed;
+        m_outcome.failure = JobOutcome::Failure::NoOutputFile;
+        //: Why a conversion failed; %1 is the file to replace, %2 the system's reason
+        m_outcome.reason = tr("The new output could not take the place of %1 (%2)").arg(m_replacing, unplaced);
+    }
+    if (m_outcome.kind == JobOutcome::Kind::Converted && m_outputIsFile)
+        m_outcome.outputPath = m_outputFilename;
+    return finishJudged(m_outcome);
+}
+
+void ConversionJob::finishJudged(const JobOutcome &judged)
+{
     // What the end tells, in order: any of it may be heard by a handler that deletes the job.
     std::vector<std::function<void()>> tells;
     const auto tellNote = [this, &tells](const QString &text) {
@@ -1200,7 +1245,8 @@ void ConversionJob::finish(const JobOutcome &judged)
         break;
     case JobOutcome::Kind::Aborted:
         // Half written: it must not pass for a finished conversion. Another's file is not told of.
-        if (m_removeAborted) {
+        // A replacement half written is nobody's: the old file stays as it was.
+        if (m_removeAborted || !m_replacing.isEmpty()) {
             const Removal removal = removeOwnOutput();
             m_outcome.outputRemoved = removal == Removal::Removed;
             if (removal == Removal::Removed || removal == Removal::CouldNotRemove)

@@ -207,6 +207,11 @@ public:
     void setRemoveAbortedOutput(bool remove) { m_removeAborted = remove; }
     // Kills the running conversion; the job is Aborted (its run still ending until ended()).
     void abort();
+    // A Failed or Aborted job whose run has wholly ended waits to be converted again (Waiting):
+    // its outcome and reason are forgotten, its output keeps the earlier run's lines above a
+    // separator. False when the job is in no such state.
+    bool again();
+    bool canRunAgain() const;
     // Kills a running conversion without changing the state (the program is closing).
     void stop();
     // Stops the conversion's processes where they are, or lets them go on; only while
@@ -251,6 +256,9 @@ public:
     const QString &outputFilename() const { return m_outputFilename; }
     // The output is one ordinary file (not a pipe, a device or a pattern).
     bool outputIsFile() const { return m_outputIsFile; }
+    // The file the run replaces once finished (outputFilename() is where it writes meanwhile);
+    // empty when it replaces none.
+    const QString &replacing() const { return m_replacing; }
     double outputDuration() const { return m_outputDuration; }
     const ProgressState &progress() const { return m_progress; }
     // The length converted, as the command gives it to ffmpeg.
@@ -324,6 +332,7 @@ private:
     // The end of the job's run, as judged: the state, the removal of what must not stay, the
     // notes, and the end told once.
     void finish(const JobOutcome &judged);
+    void finishJudged(const JobOutcome &judged);
     // What the job's output says of a removal; empty when there was nothing to remove.
     QString removalNote(Removal removal) const;
     // The words for how a failed run went wrong, in "Conversion failed (%1)".
@@ -366,6 +375,14 @@ private:
     void beginRun(const Request &request, const ConversionCommand &cmd, bool toStandardOutput);
     // The output is there already: the holder says what becomes of it. Nothing: go on.
     std::optional<JobOutcome> existingOutput();
+    // The output there is kept: the run writes the first free numbered name instead, locked.
+    std::optional<JobOutcome> takeNumberedOutput();
+    // The output there is replaced once the run has finished: it writes beside it meanwhile.
+    std::optional<JobOutcome> writeBeside();
+    // The run writes `output` instead of what the command named.
+    void retarget(const QString &output);
+    // A finished replacement takes the old file's place; false (with the system's reason) when it could not.
+    bool putInPlace(QString *error);
     void observeOutput();
     QString rangeRefusal(const TimeRange &range) const;
     ConversionCommand buildCommand(const Request &request, bool makeFolder, QString *workDir) const;
@@ -399,6 +416,7 @@ private:
     QStringList m_arguments;
     QString m_command;
     QString m_outputFilename;
+    QString m_replacing;
     bool m_outputIsFile = false;
     double m_outputDuration = 0;
     OutputLock m_outputLock;

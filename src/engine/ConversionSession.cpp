@@ -144,8 +144,20 @@ void ConversionSession::follow(ConversionJob *job)
 
 void ConversionSession::stateChanged(ConversionJob *job, JobState state)
 {
+    // Waiting again after a run (ConversionJob::again): the output the next run writes is claimed
+    // when it starts, and what the last one claimed is nobody's now (a failed or aborted run's
+    // output is gone).
+    if (state == JobState::Waiting) {
+        const auto claimed = m_claimOf.constFind(job);
+        if (claimed != m_claimOf.cend()) {
+            if (m_claims.value(*claimed).job == job)
+                m_claims.remove(*claimed);
+            m_claimOf.erase(claimed);
+        }
+    }
     if ((state == JobState::Converting || state == JobState::Terminated) && job->outputIsFile()) {
-        const QString identity = OutputTarget::Identity(job->outputFilename());
+        // A run that replaces a file claims that file, not the name it writes meanwhile.
+        const QString identity = OutputTarget::Identity(job->replacing().isEmpty() ? job->outputFilename() : job->replacing());
         if (!m_claims.contains(identity) && !m_claimOf.contains(job) && !m_retired.contains(identity)) {
             const auto entry = m_ledgered.constFind(job);
             m_claims.insert(identity, {job, entry != m_ledgered.cend() ? entry->input : inputOf(job)});
@@ -377,7 +389,16 @@ void ConversionSession::outputEnded(ConversionJob *job)
     OutputLedger::Entry ended = *entry;
     m_ledgered.erase(entry);
     QString error;
-    if (!m_ledger.end(ended, job->outcome().kind == JobOutcome::Kind::Converted, &error)
+    const bool converted = job->outcome().kind == JobOutcome::Kind::Converted;
+    // A replacement has taken the old file's place: the entry goes with it, under its new name.
+    if (converted && job->outputIsFile() && ended.output != job->outputFilename()) {
+        const QString written = std::exchange(ended.output, job->outputFilename());
+        if (!m_ledger.end(ended, true, &error) && !std::exchange(m_ledgerFailureTold, true))
+            emit ledgerFailed(error);
+        m_ledger.forget(written);
+        return;
+    }
+    if (!m_ledger.end(ended, converted, &error)
         && !std::exchange(m_ledgerFailureTold, true))
         emit ledgerFailed(error);
 }
@@ -428,11 +449,29 @@ ConversionSession::LeftOutput ConversionSession::settleLeftOutput(const Conversi
                                                                   QString *output)
 {
     *output = job->plannedOutput(plan);
-    if (output->isEmpty() || !File_Unit::IdOf(*output))
+    if (output->isEmpty())
+        return LeftOutput::Nothing;
+    const QString beside = ReplacementOutput(*output);
+    const bool besideLeft = File_Unit::IdOf(beside).has_value();
+    if (!besideLeft && !File_Unit::IdOf(*output))
         return LeftOutput::Nothing;
     // Another instance may have taken the file up meanwhile.
     OutputLock lock;
     if (!lock.tryLock(OutputTarget::Identity(*output)))
+        return LeftOutput::Nothing;
+    // What a dead run that was to replace the output wrote beside it: the old file is whole.
+    if (besideLeft && m_ledger.judge(beside) == OutputLedger::Verdict::Interrupted) {
+        if (!QFile::remove(beside)) {
+            *output = beside;
+            return LeftOutput::CouldNotRemove;
+        }
+        m_ledger.forget(beside);
+        if (!File_Unit::IdOf(*output)) {
+            *output = beside;
+            return LeftOutput::Removed;
+        }
+    }
+    if (!File_Unit::IdOf(*output))
         return LeftOutput::Nothing;
     std::optional<OutputLedger::Entry> entry;
     switch (m_ledger.judge(*output, &entry)) {

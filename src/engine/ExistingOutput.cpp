@@ -1,12 +1,18 @@
 #include "engine/ExistingOutput.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 ExistingOutputAnswer AnswerExistingOutput(const ExistingOutput &q, ExistingOutputPolicy policy)
 {
     using Verdict = OutputLedger::Verdict;
     using Action = ExistingOutputAnswer::Action;
     ExistingOutputAnswer answer;
+    // A number never touches the file there, whoever's it is.
+    if (policy == ExistingOutputPolicy::AddNumber) {
+        answer.action = Action::AddNumber;
+        return answer;
+    }
     // Another input's finished output is never this one's, whatever the policy.
     if (q.verdict == Verdict::Finished && !q.fromThisInput) {
         answer.cause = JobOutcome::Cause::OutputClaimed;
@@ -18,6 +24,10 @@ ExistingOutputAnswer AnswerExistingOutput(const ExistingOutput &q, ExistingOutpu
     }
     if (policy == ExistingOutputPolicy::Refuse)
         return answer;
+    if (policy == ExistingOutputPolicy::Replace && q.verdict != Verdict::Interrupted && q.verdict != Verdict::WriterAlive) {
+        answer.action = Action::ReplaceWhenDone;
+        return answer;
+    }
     switch (q.verdict) {
     case Verdict::Interrupted:
         // Half a file of this program's, whose writer is gone: nobody will ever finish it.
@@ -48,4 +58,53 @@ ExistingOutputAnswer AnswerExistingOutput(const ExistingOutput &q, ExistingOutpu
         answer.reason = QCoreApplication::translate("BatchRunner", "Output file left in place, maybe unfinished : a run that was cut off had begun writing "
                            "it ; delete it to convert the file again");
     return answer;
+}
+
+QString ExistingOutputPolicyName(ExistingOutputPolicy policy)
+{
+    switch (policy) {
+    case ExistingOutputPolicy::AddNumber: return QStringLiteral("number");
+    case ExistingOutputPolicy::Replace: return QStringLiteral("replace");
+    case ExistingOutputPolicy::Refuse:
+    case ExistingOutputPolicy::SkipFinished: break;
+    }
+    return QStringLiteral("refuse");
+}
+
+std::optional<ExistingOutputPolicy> ExistingOutputPolicyFromName(const QString &name)
+{
+    if (name == QLatin1String("refuse"))
+        return ExistingOutputPolicy::Refuse;
+    if (name == QLatin1String("number"))
+        return ExistingOutputPolicy::AddNumber;
+    if (name == QLatin1String("replace"))
+        return ExistingOutputPolicy::Replace;
+    return std::nullopt;
+}
+
+namespace {
+
+// The name's stem and its extension with the dot ("clip", ".mp4"); a leading dot is no extension.
+std::pair<QString, QString> SplitName(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot <= 0)
+        return {fileName, QString()};
+    return {fileName.left(dot), fileName.mid(dot)};
+}
+
+} // namespace
+
+QString NumberedOutput(const QString &output, int n)
+{
+    const QFileInfo info(output);
+    const auto [stem, extension] = SplitName(info.fileName());
+    return info.path() + u'/' + stem + QStringLiteral(" (%1)").arg(n) + extension;
+}
+
+QString ReplacementOutput(const QString &output)
+{
+    const QFileInfo info(output);
+    const auto [stem, extension] = SplitName(info.fileName());
+    return info.path() + QStringLiteral("/.") + stem + QStringLiteral(".replacing") + extension;
 }

@@ -1,5 +1,6 @@
 #include "engine/QualityPlan.h"
 
+#include "ffmpeg/NumberFormat.h"
 #include "ffmpeg/QualityMeasure.h"
 #include "ffmpeg/RateControl.h"
 
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,13 +21,16 @@ using namespace QualitySearch;
 constexpr double kMeasureCost = 0.5;
 // Tries the progress counts on before the search is done, so that it seldom runs back.
 constexpr int kExpectedTries = 3;
+// A keyframe farther than this before a sample's place leaves the sample where it was (a file of
+// few keyframes): the samples stay spread over the range.
+constexpr double kFarthestKeyframe = 20;
 
 class QualityPlan : public StepPlan
 {
 public:
-    QualityPlan(const StepPlanInputs &inputs, const Scale &scale, std::vector<Span> samples)
+    QualityPlan(const StepPlanInputs &inputs, const Scale &scale, std::vector<Span> samples, double rangeBegin)
         : m_arguments(inputs.command.args), m_inputPath(inputs.inputPath), m_seconds(inputs.seconds),
-          m_samples(std::move(samples))
+          m_samples(std::move(samples)), m_rangeBegin(rangeBegin)
     {
         m_scale = scale;
         m_figures.option = scale.option;
@@ -44,6 +49,12 @@ public:
         m_clock.start();
         if (m_figures.chosen)
             return {finalEncode()};
+        if (std::optional<JobStep> look = keyframeLook()) {
+            m_looking = true;
+            JobStep encode = finalEncode();
+            encode.weight += kExpectedTries * trySharePlusMeasure();
+            return {*look, encode};
+        }
         const Decision first = Decide(m_scale, m_figures.target, {});
         return tryThen(first.next);
     }
@@ -54,6 +65,13 @@ public:
         const double elapsed = double(m_clock.restart()) / 1000;
         if (!end.step || m_figures.chosen)
             return verdict;
+        if (m_looking) {
+            m_looking = false;
+            moveToKeyframes();
+            verdict.replaceRest = true;
+            verdict.rest = tryThen(Decide(m_scale, m_figures.target, {}).next);
+            return verdict;
+        }
         Try &current = m_figures.tries.back();
         if (end.step->kind == JobStep::Kind::Sample) {
             // One run may have written several samples: each one's size, in order.
@@ -167,6 +185,90 @@ private:
         return steps;
     }
 
+    // The keyframe at or before each sample's begin, found in one short run that copies a packet of
+    // each stretch into a file of its own: a sample begun there is seeked to at once, where one
+    // begun between keyframes has its encode and its measure decode the pictures before it, twice
+    // a try (as much as a whole GOP of the input). Nothing when the samples cannot move: the range
+    // cut into parts, or begun at the range's beginning.
+    std::optional<JobStep> keyframeLook() const
+    {
+        if (m_samples.size() < 2 || m_samples.front().seconds < kSampleSeconds)
+            return std::nullopt;
+        // Its streams are told (a run that prints nothing counts as failed); its progress is not.
+        QStringList args{m_arguments.constFirst(), QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
+                         QStringLiteral("-nostats"), QStringLiteral("-y")};
+        for (const Span &span : m_samples)
+            args << QStringLiteral("-ss") << QString::number(span.begin, 'f', 3) << QStringLiteral("-i") << m_inputPath;
+        for (size_t i = 0; i < m_samples.size(); ++i)
+            args << QStringLiteral("-map") << QStringLiteral("%1:v:0").arg(i) << QStringLiteral("-c") << QStringLiteral("copy")
+                 << QStringLiteral("-frames:v") << QStringLiteral("1") << QStringLiteral("-f") << QStringLiteral("framecrc")
+                 << keyframeFile(i);
+        return JobStep{JobStep::Kind::Measure, args, 0.001, false, QString(), 0.04};
+    }
+
+    QString keyframeFile(size_t sample) const { return m_dir.filePath(QStringLiteral("keyframe-%1.txt").arg(sample + 1)); }
+
+    // How far before its stretch's begin the packet copied for a sample lies, seconds (0 or less):
+    // ffmpeg gives a stretch's first packet the time from the stretch's begin ("#tb 0: 1/12800",
+    // then "0, -44800, ..."); nothing when the file does not say.
+    std::optional<double> keyframeOffset(size_t sample) const
+    {
+        QFile file(keyframeFile(sample));
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QStringList lines = QString::fromUtf8(file.read(64 * 1024)).split(u'\n', Qt::SkipEmptyParts);
+        file.close();
+        QFile::remove(file.fileName());
+        double unit = 0;
+        for (const QString &line : lines) {
+            if (line.startsWith(QLatin1String("#tb 0:"))) {
+                const QStringList ratio = line.mid(6).trimmed().split(u'/');
+                const std::optional<double> num = ratio.size() == 2 ? ParseToolNumber(ratio.at(0)) : std::nullopt;
+                const std::optional<double> den = ratio.size() == 2 ? ParseToolNumber(ratio.at(1)) : std::nullopt;
+                if (num && den && *den > 0)
+                    unit = *num / *den;
+                continue;
+            }
+            if (line.startsWith(u'#'))
+                continue;
+            // "stream, dts, pts, ...": the later of the two, so that a seek to it lands on this
+            // keyframe rather than the one before.
+            const QStringList fields = line.split(u',');
+            const std::optional<double> dts = fields.size() > 2 ? ParseToolNumber(fields.at(1).trimmed()) : std::nullopt;
+            const std::optional<double> pts = fields.size() > 2 ? ParseToolNumber(fields.at(2).trimmed()) : std::nullopt;
+            if (!dts || !pts || !(unit > 0))
+                return std::nullopt;
+            return std::max(*dts, *pts) * unit;
+        }
+        return std::nullopt;
+    }
+
+    // Each sample begun at its keyframe when that lies after the one before it and in the range, and
+    // not far before its place; else where it was.
+    void moveToKeyframes()
+    {
+        double earliest = m_rangeBegin;
+        for (size_t i = 0; i < m_samples.size(); ++i) {
+            Span &span = m_samples[i];
+            const std::optional<double> offset = keyframeOffset(i);
+            // On it, or at most a millisecond before it (-ss has three decimals): never just after
+            // it, where an encode (whose times are whole frames) keeps the keyframe that a
+            // measure (in the input's finer times) leaves out, and their pictures would pair wrongly.
+            const double at = offset ? std::floor((span.begin + *offset) * 1000 + 1e-6) / 1000 : span.begin;
+            if (offset && *offset < 0 && *offset > -kFarthestKeyframe && at >= earliest && at < span.begin)
+                span.begin = at;
+            earliest = span.begin + span.seconds;
+        }
+    }
+
+    double trySharePlusMeasure() const
+    {
+        double seconds = 0;
+        for (const Span &span : m_samples)
+            seconds += span.seconds;
+        return m_seconds > 0 ? seconds / m_seconds * (1 + kMeasureCost) : 0;
+    }
+
     QString sampleFile(size_t sample) const
     {
         return m_dir.filePath(QStringLiteral("sample-%1-%2.%3").arg(m_figures.tries.size()).arg(sample + 1).arg(m_suffix));
@@ -237,6 +339,8 @@ private:
     Scale m_scale;
     Figures m_figures;
     QString m_suffix;
+    double m_rangeBegin = 0;
+    bool m_looking = false; // the keyframes' run is the step running
     size_t m_samplesPerRun = 1; // how many samples a Sample step of the current try encodes
     QTemporaryDir m_dir; // the samples, gone with the plan
     QElapsedTimer m_clock;
@@ -255,5 +359,5 @@ std::unique_ptr<StepPlan> MakeQualityPlan(const StepPlanInputs &inputs)
     std::vector<Span> samples = PlaceSamples(begin, inputs.seconds);
     if (samples.empty() && !inputs.plan.goal.foundValue)
         return nullptr;
-    return std::make_unique<QualityPlan>(inputs, *scale, std::move(samples));
+    return std::make_unique<QualityPlan>(inputs, *scale, std::move(samples), begin);
 }

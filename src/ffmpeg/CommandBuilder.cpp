@@ -51,6 +51,16 @@ bool namesFfmpeg(const QString &arg)
 
 } // namespace
 
+const QList<CommandPlaceholder> &CommandPlaceholders()
+{
+    static const QList<CommandPlaceholder> placeholders{
+        {CommandPlaceholder::Kind::InputFile, QStringLiteral("[InputFile]")},
+        {CommandPlaceholder::Kind::OutputFolder, QStringLiteral("[InpuFilePath]")},
+        {CommandPlaceholder::Kind::InputName, QStringLiteral("[InputFileName]")},
+    };
+    return placeholders;
+}
+
 QString FileNameWithoutExt(const QString &path)
 {
     const QString name = path.mid(path.lastIndexOf(u'/') + 1);
@@ -74,11 +84,16 @@ ConversionCommand BuildConversionCommand(const CommandRequest &request)
     QString folder = request.outputFolder.isEmpty() ? input.absolutePath() : request.outputFolder;
     if (!folder.endsWith(u'/'))
         folder += u'/';
-    const QList<Placeholder> placeholders = {
-        {QStringLiteral("[INPUTFILE]"), request.inputPath},
-        {QStringLiteral("[INPUFILEPATH]"), folder},
-        {QStringLiteral("[INPUTFILENAME]"), InputFileNameValue(input.fileName())},
-    };
+    QList<Placeholder> placeholders;
+    for (const CommandPlaceholder &p : CommandPlaceholders()) {
+        switch (p.kind) {
+        case CommandPlaceholder::Kind::InputFile: placeholders.append({p.name.toUpper(), request.inputPath}); break;
+        case CommandPlaceholder::Kind::OutputFolder: placeholders.append({p.name.toUpper(), folder}); break;
+        case CommandPlaceholder::Kind::InputName:
+            placeholders.append({p.name.toUpper(), InputFileNameValue(input.fileName())});
+            break;
+        }
+    }
     for (const QString &word : words)
         cmd.args.append(expandPlaceholders(word, placeholders));
 

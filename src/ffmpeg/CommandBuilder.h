@@ -12,6 +12,16 @@ QString FileNameWithoutExt(const QString &path);
 // What "[InputFileName]" becomes for a file name such as "Holiday 2014.MP4": "_Holiday_2014".
 QString InputFileNameValue(const QString &longFileName);
 
+// The placeholders a preset's command may hold, as the user writes them ("[InpuFilePath]", its
+// spelling the program's own); the case does not matter.
+struct CommandPlaceholder
+{
+    enum class Kind { InputFile, OutputFolder, InputName };
+    Kind kind;
+    QString name;
+};
+const QList<CommandPlaceholder> &CommandPlaceholders();
+
 struct CommandRequest
 {
     JobPlan plan;                  // the preset's command and the range (its end at or past the

@@ -197,6 +197,10 @@ Decision Decide(const Scale &scale, double target, const std::vector<Try> &tries
     // The next try: the cheapest value on the passing side of the crossing, so that it is likely
     // to pass and end the search; strictly inside what is known, a step the right way at least.
     int next = int(std::floor(crossing + 1e-9));
+    // A crossing told by a slope from one side only is a guess: a step further to the passing side
+    // makes the next try likely to pass close to it, which ends the search at that try.
+    if (!(passed && missed))
+        --next;
     const int low = passed ? passed->at + 1 : 0;
     const int high = missed ? missed->at - 1 : last;
     next = std::clamp(next, low, high);

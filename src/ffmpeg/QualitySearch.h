@@ -22,7 +22,7 @@ struct Span
 };
 
 // A sample's length: none is shorter unless the range itself is too short for three.
-inline constexpr double kSampleSeconds = 4;
+inline constexpr double kSampleSeconds = 3;
 // The samples: three, and one more for every ten minutes of the range, twelve at most, each
 // kSampleSeconds long, their middles spread evenly over the range (sample i of n centred at
 // (i + 1/2)/n of it). A range shorter than three samples is cut into three equal consecutive
@@ -91,7 +91,7 @@ struct Decision
 // missed, where the line through them meets the target; on one side only, as far towards the
 // other as the last two tries' slope says, or with one try an SSIM's usual slope (36 dB over the
 // scale), a quarter of the scale at most. The next try is the cheapest value on the passing side
-// of that crossing; done when the cheapest value that passed is within kCloseSteps of it, or
+// of that crossing (a step further to that side when only one side is known); done when the cheapest value that passed is within kCloseSteps of it, or
 // the bracket is one step wide.
 Decision Decide(const Scale &scale, double target, const std::vector<Try> &tries);
 

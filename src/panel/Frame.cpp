@@ -1,6 +1,7 @@
 #include "panel/Frame.h"
 
 #include "panel/FrameStrip.h"
+#include "panel/Named.h"
 #include "panel/TimeField.h"
 #include "core/Time_Unit.h"
 #include "presets/PresetListModel.h"
@@ -36,13 +37,6 @@
 #include <utility>
 
 namespace {
-
-template <typename T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QFrame *plainFrame(QWidget *parent, const char *name)
 {
@@ -336,6 +330,12 @@ void TFrame1::buildConvertButtons()
     fitButton(Preview_Btn, 87, 21);
     Preview_Btn->move(11, 53 + Convert_Btn->height() + 5);
     Preview_Btn->setVisible(m_previewShown);
+    // Where Preview was, which a run that has ended does not show.
+    //: Button of a file whose conversion failed or was aborted: it waits to be converted again
+    ConvertAgain_Btn = named(new QPushButton(tr("Convert Again"), Panel3), "ConvertAgain_Btn");
+    fitButton(ConvertAgain_Btn, 87, 21);
+    ConvertAgain_Btn->move(Preview_Btn->pos());
+    ConvertAgain_Btn->setVisible(m_againShown);
     // At the top of the strip, clear of Pause_Btn: the file's goal, which it shows.
     Goal_Btn = named(new QPushButton(Panel3), "Goal_Btn");
     //: A file's button beside its preset list: opens the choice of a size or quality the output is to have
@@ -343,7 +343,7 @@ void TFrame1::buildConvertButtons()
     Goal_Btn->move(11, 1);
     Goal_Btn->setEnabled(m_presetEnabled);
     Panel3->setFixedWidth(
-        qMax(107, std::max({Convert_Btn->width(), Pause_Btn->width(), Goal_Btn->width(), Preview_Btn->width()}) + 20));
+        qMax(107, std::max({Convert_Btn->width(), Pause_Btn->width(), Goal_Btn->width(), Preview_Btn->width(), ConvertAgain_Btn->width()}) + 20));
     Goal_Btn->setFixedWidth(Panel3->width() - 20);
     showGoalCaption();
     showPause(m_pauseShown, m_paused);
@@ -377,6 +377,7 @@ void TFrame1::connectControls()
     connect(Convert_Btn, &QPushButton::clicked, this, &TFrame1::convertClicked);
     connect(Pause_Btn, &QPushButton::clicked, this, &TFrame1::pauseClicked);
     connect(Preview_Btn, &QPushButton::clicked, this, &TFrame1::previewClicked);
+    connect(ConvertAgain_Btn, &QPushButton::clicked, this, &TFrame1::convertAgainClicked);
     connect(Goal_Btn, &QPushButton::clicked, this, &TFrame1::goalClicked);
     connect(Close_Btn, &QPushButton::clicked, this, &TFrame1::closeClicked);
     connect(preset_Combo, &QComboBox::activated, this, [this] {
@@ -1092,6 +1093,13 @@ void TFrame1::showPreview(bool shown)
     m_previewShown = shown;
     if (Preview_Btn)
         Preview_Btn->setVisible(shown);
+}
+
+void TFrame1::showConvertAgain(bool shown)
+{
+    m_againShown = shown;
+    if (ConvertAgain_Btn)
+        ConvertAgain_Btn->setVisible(shown);
 }
 
 void TFrame1::showPause(bool shown, bool paused)

@@ -86,6 +86,8 @@ public:
     void showPause(bool shown, bool paused);
     // The Preview button under Convert_Btn: shown while the job waits.
     void showPreview(bool shown);
+    // The Convert Again button in the same place: shown once a run failed or was aborted.
+    void showConvertAgain(bool shown);
     void setPresetEnabled(bool enabled);
     // The goal button beside the preset list (enabled with it): `caption` shows the goal ("≤ 25 MB");
     // empty for none, when it reads "Goal...". `tip` says it in a sentence.
@@ -154,6 +156,8 @@ signals:
     void pauseClicked();
     // Preview was pressed: a sample of the file is to be encoded with its plan.
     void previewClicked();
+    // Convert Again was pressed: the file is to wait to be converted once more.
+    void convertAgainClicked();
     void closeClicked();
     void saveLogClicked();
     void inputFolderClicked();
@@ -244,6 +248,7 @@ private:
     QPushButton *Convert_Btn = nullptr;
     QPushButton *Pause_Btn = nullptr;
     QPushButton *Preview_Btn = nullptr;
+    QPushButton *ConvertAgain_Btn = nullptr;
     QPushButton *Goal_Btn = nullptr;
 
     // "Trim"
@@ -353,6 +358,7 @@ private:
     bool m_pauseShown = false;
     bool m_paused = false;
     bool m_previewShown = true;
+    bool m_againShown = false;
     bool m_presetEnabled = true;
     int m_presetIndex = 0;
     bool m_rangeMode = false;

@@ -1,5 +1,6 @@
 #include "panel/PreviewWindow.h"
 
+#include "panel/Named.h"
 #include "core/File_Unit.h"
 #include "core/Time_Unit.h"
 #include "ffmpeg/NumberFormat.h"
@@ -16,13 +17,6 @@ namespace {
 
 constexpr int kPictureWidth = 160;
 constexpr int kPictureHeight = 120;
-
-template <typename T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QLabel *line(QWidget *parent, const char *name)
 {

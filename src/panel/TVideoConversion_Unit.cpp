@@ -83,6 +83,7 @@ void TVideoConversion::connectPanel(QWidget *parent)
     wire(&TFrame1::outputFolderClicked, &TVideoConversion::Output_Folder_BtnClick);
     wire(&TFrame1::saveLogClicked, &TVideoConversion::Save_Log_BtnClick);
     wire(&TFrame1::convertClicked, &TVideoConversion::Convert_BtnClick);
+    wire(&TFrame1::convertAgainClicked, &TVideoConversion::ConvertAgain_BtnClick);
     wire(&TFrame1::pauseClicked, &TVideoConversion::Pause_BtnClick);
     wire(&TFrame1::closeClicked, &TVideoConversion::Close_BtnClick);
     wire(&TFrame1::beginningSetClicked, &TVideoConversion::Beginning_Time_Set_BtnClick);
@@ -283,6 +284,14 @@ void TVideoConversion::connectJob(ConversionJob *job, QWidget *parent)
             m_frame->showFailure(m_job->failureReason());
         else if (m_job->state() == JobState::Terminated)
             m_frame->showMeasures(measuresText(m_job->outcome().measures));
+        // A replacement has taken its old file's name.
+        if (m_job->state() == JobState::Terminated && m_job->outputIsFile())
+            m_frame->setOutputFile(m_job->outputFilename());
+        // The output's lock goes once the end has been heard.
+        QTimer::singleShot(0, this, [this] {
+            if (m_frame)
+                m_frame->showConvertAgain(m_job->canRunAgain());
+        });
         emit stateChanged();
     });
     connect(job, &ConversionJob::searched, this, [this](const QualitySearch::Figures &figures) {
@@ -404,6 +413,7 @@ void TVideoConversion::showState()
         m_frame->setState(state);
         m_frame->showPause(state == JobState::Converting, m_job->paused());
         m_frame->showPreview(state == JobState::Waiting);
+        m_frame->showConvertAgain(m_job->canRunAgain());
     }
     // At the end of the run the change is announced once the button has gone off.
     if (!thread()->ended())
@@ -703,6 +713,19 @@ QString TVideoConversion::measuresText(const JobOutcome::Measures &measures)
         //: Under a converted file's progress bar, after its SSIM; %1 is the encoder's value a quality search chose
         parts << tr("quality value %1").arg(*measures.value);
     return parts.join(QStringLiteral(", "));
+}
+
+void TVideoConversion::ConvertAgain_BtnClick()
+{
+    if (!m_job->again())
+        return;
+    m_frame->showFailure(QString());
+    m_frame->showMeasures(QString());
+    m_frame->showGoalNote(QString());
+    m_frame->setQueueLock(false);
+    m_frame->setConvertEnabled(m_job->probeEnded());
+    m_frame->setOutputFile(QString());
+    updatePlan();
 }
 
 void TVideoConversion::Convert_BtnClick()

@@ -82,6 +82,8 @@ public:
 
     // Handlers (public so that the window and tests can drive them like the buttons do).
     void Convert_BtnClick();
+    // A failed or aborted file waits to be converted again, its choices open.
+    void ConvertAgain_BtnClick();
     // Pauses the converting job, or lets the paused one go on.
     void Pause_BtnClick();
     // Encodes a sample of the waiting file with its plan and shows what it predicts, in the

@@ -13,7 +13,7 @@ public:
     int chooseItem(QWidget *, const QString &, const QString &, const QStringList &) override { return -1; }
     OptionChosen chooseOption(QWidget *, const Options &) override { return {}; }
     void message(QWidget *, const QString &, Icon, Button, const QString &) override {}
-    QString chooseOpenFile(QWidget *, const QString &) override { return QString(); }
+    QString chooseOpenFile(QWidget *, const QString &, const QString &) override { return QString(); }
     QString chooseFolder(QWidget *, const QString &) override { return QString(); }
     QString chooseSaveFile(QWidget *, const QString &, const QString &, const QString &,
                            const QString &, const QString &) override { return QString(); }

@@ -65,7 +65,8 @@ public:
     virtual void message(QWidget *parent, const QString &text, Icon icon = Icon::None,
                          Button button = Button::Ok, const QString &subject = QString()) = 0;
     // A file to open; empty when cancelled.
-    virtual QString chooseOpenFile(QWidget *parent, const QString &folder) = 0;
+    // `filter` as QFileDialog takes it ("Caption (*.a *.b);;All Files (*)"); empty: every file.
+    virtual QString chooseOpenFile(QWidget *parent, const QString &folder, const QString &filter) = 0;
     // A folder, starting in `folder`; empty when cancelled.
     virtual QString chooseFolder(QWidget *parent, const QString &folder) = 0;
     // A file to save; empty when cancelled. Replacing an existing file is confirmed by the dialog.

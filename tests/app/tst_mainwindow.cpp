@@ -80,8 +80,9 @@ void tst_mainwindow::startsEmpty()
     // The batch commands sit between Add and Preset Manager; the first four keep their order.
     QCOMPARE(menu, (QStringList{"Add", "Add Folder...", "Convert All", "Stop Queue", "Pause All", "Resume All",
                                 "Use One Preset For All...", "Use One Goal For All...", "Conversions At Once", "Low Priority",
-                                "Output Folder...",
-                                "When the queue ends", "Check Each Output", "Watch Folder...", "Preset Manager", "Print Encoders", "Exit"}));
+                                "Output Folder...", "If the Output Exists",
+                                "When the queue ends", "Check Each Output", "Watch Folder...", "Preset Manager", "Print Encoders", "Exit",
+                                "Help"}));
     QCOMPARE(ctl<QAction>(w, "About1")->text(), QStringLiteral("About"));
     QVERIFY(fx.dialogs.shown.isEmpty());
 }

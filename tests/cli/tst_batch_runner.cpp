@@ -531,11 +531,16 @@ void tst_batch_runner::goals_data()
     const QString copy = S("ffmpeg -i [InputFile] -c copy [InpuFilePath]copy[InputFileName].mkv");
     const QString mp3 = S("ffmpeg -i [InputFile] -vn -c:a libmp3lame [InpuFilePath]a[InputFileName].mp3");
     QTest::newRow("size") << JobGoal::size(100'000'000) << kQuick << S("video") << true << Kind::Converted << QString();
-    QTest::newRow("size, the length unknown") << JobGoal::size(100'000'000) << kQuick << S("unknown length") << true
-                                              << Kind::Refused << S("The duration is unknown, so the goal cannot be planned");
+    // The job's own refusals, in its words.
+    QTest::newRow("size, the length unknown")
+        << JobGoal::size(100'000'000) << kQuick << S("unknown length") << true << Kind::Refused
+        << S("The length of this file is not known, and a size can only be kept to over a known length.");
+    QTest::newRow("quality, the length unknown")
+        << JobGoal::quality(JobGoal::Level::High) << kQuick << S("unknown length") << true << Kind::Refused
+        << S("The length of this file is not known, and a quality is searched for on samples spread over a known length.");
     QTest::newRow("quality of a file without video")
         << JobGoal::quality(JobGoal::Level::High) << kQuick << S("audio") << true << Kind::Refused
-        << S("The file has no video, and a quality goal measures pictures");
+        << S("A quality goal measures the picture, and this output has sound only.");
     QTest::newRow("size, a copy") << JobGoal::size(100'000'000) << copy << S("video") << false << Kind::Refused
                                   << S("The preset copies the streams as they are: nothing is encoded that a goal could set.");
     QTest::newRow("quality, audio only") << JobGoal::quality(0.97) << mp3 << S("video") << false << Kind::Refused

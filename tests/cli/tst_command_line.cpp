@@ -1478,7 +1478,11 @@ void tst_command_line::goalsRefused_data()
         << S("A quality goal measures the picture, and this output has sound only.");
     QTest::newRow("a file without video, --target-quality")
         << kQuick.Command << QStringList{S("--target-quality=0.97")} << QString()
-        << S("The file has no video, and a quality goal measures pictures");
+        << S("A quality goal measures the picture, and this output has sound only.");
+    // Raw MPEG-4 video: no length in its header.
+    QTest::newRow("a file of unknown length, --target-quality")
+        << kQuick.Command << QStringList{S("--target-quality=0.97")} << QString()
+        << S("The length of this file is not known, and a quality is searched for on samples spread over a known length.");
 }
 
 void tst_command_line::goalsRefused()
@@ -1489,11 +1493,19 @@ void tst_command_line::goalsRefused()
     QFETCH(QString, why);
     const QString presets = work(S("goal presets.xml"));
     QVERIFY(TestEnv::writePresets(presets, {{S("Goal"), QString(), command}}));
-    QVERIFY(!TestEnv::makeClip(work(S("a.m4a")), 1, true, S("64x48"), {S("-vn")}).isEmpty());
-    QVERIFY(!TestEnv::makeClip(work(S("b.m4a")), 1, true, S("64x48"), {S("-vn")}).isEmpty());
+    // Sound only, or raw video of unknown length.
+    const bool unknownLength = QByteArray(QTest::currentDataTag()).contains("unknown length");
+    const QString a = unknownLength ? S("a.m4v") : S("a.m4a");
+    const QString b = unknownLength ? S("b.m4v") : S("b.m4a");
+    for (const QString &name : {a, b}) {
+        const QString made = unknownLength
+                                 ? TestEnv::makeClip(work(name), 1, false, S("64x48"), {S("-c:v"), S("mpeg4"), S("-f"), S("m4v")})
+                                 : TestEnv::makeClip(work(name), 1, true, S("64x48"), {S("-vn")});
+        QVERIFY(!made.isEmpty());
+    }
 
     const Result r = run(QStringList{S("--convert"), S("--presets"), presets, S("--preset"), S("Goal")} + goal
-                         + QStringList{S("a.m4a"), S("b.m4a")});
+                         + QStringList{a, b});
     // Counted as failed, not a usage error.
     QCOMPARE(r.exitCode, 1);
     if (!told.isEmpty()) {
@@ -1502,9 +1514,9 @@ void tst_command_line::goalsRefused()
     } else {
         QVERIFY2(!r.err.contains(S("cannot take")), qPrintable(r.err));
     }
-    QVERIFY2(r.err.contains(S("[1/2] a.m4a : ") + why), qPrintable(r.err));
-    QVERIFY2(r.err.contains(S("[2/2] b.m4a : ") + why), qPrintable(r.err));
-    QVERIFY2(r.err.contains(S("[1/2] a.m4a : failed")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("[1/2] ") + a + S(" : ") + why), qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("[2/2] ") + b + S(" : ") + why), qPrintable(r.err));
+    QVERIFY2(r.err.contains(S("[1/2] ") + a + S(" : failed")), qPrintable(r.err));
     QVERIFY2(r.err.endsWith(S("Done : 0 converted, 2 failed.\n")), qPrintable(r.err));
     QVERIFY(!QFileInfo::exists(work(S("copy_a.mkv"))));
     QVERIFY(!QFileInfo::exists(work(S("quick_a.mkv"))));

@@ -383,6 +383,8 @@ void tst_watch::failedRetriedOnChange()
     QVERIFY(TestEnv::writeAll(bad, QByteArray(4096, 'x')));
     QTRY_VERIFY_WITH_TIMEOUT(record(bad).contains(S("converted")) || !w->running(), kWait);
     QVERIFY(!record(bad).value(S("converted")).toBool());
+    // The record is written before the failure's lines are told: counted once its batch has ended.
+    QTRY_VERIFY_WITH_TIMEOUT(w->err().contains(S("Done : 0 converted, 1 failed.")) || !w->running(), kWait);
     const qsizetype told = w->err().count(S(" bad.mp4 : "));
     QVERIFY(told > 0);
     // Found by a later rescan, which passes the failed file by.

@@ -83,7 +83,10 @@ private slots:
         });
         const double target = 0.98;
         QVERIFY(!job->start(qualityPlan(target)));
-        QCOMPARE(job->steps().front().kind, JobStep::Kind::Sample);
+        // First the keyframes the samples are moved to: one short run, writing nothing of the job's.
+        QCOMPARE(job->steps().front().kind, JobStep::Kind::Measure);
+        QVERIFY(!job->steps().front().writesOutput);
+        QVERIFY(job->steps().front().arguments.contains(QStringLiteral("framecrc")));
         QVERIFY(waitEnded(*job, 300000));
         job->flushOutput();
         QCOMPARE(job->state(), JobState::Terminated);
@@ -92,9 +95,9 @@ private slots:
         QCOMPARE(steps.back().kind, JobStep::Kind::Conversion);
         QVERIFY(steps.back().writesOutput);
         // Each try: three samples of the twelve seconds, encoded in one run, then measured in one.
-        QCOMPARE((steps.size() - 1) % 2, size_t(0));
-        for (size_t i = 0; i + 1 < steps.size(); ++i)
-            QCOMPARE(steps[i].kind, i % 2 ? JobStep::Kind::Measure : JobStep::Kind::Sample);
+        QCOMPARE((steps.size() - 2) % 2, size_t(0));
+        for (size_t i = 1; i + 1 < steps.size(); ++i)
+            QCOMPARE(steps[i].kind, i % 2 ? JobStep::Kind::Sample : JobStep::Kind::Measure);
 
         QVERIFY(searched.count() > 0);
         const auto figures = searched.last().at(0).value<QualitySearch::Figures>();
@@ -103,7 +106,7 @@ private slots:
         QVERIFY(!figures.kept);
         QVERIFY(figures.chosen);
         QVERIFY(figures.ending != QualitySearch::Ending::Searching);
-        QCOMPARE(figures.tries.size(), (steps.size() - 1) / 2);
+        QCOMPARE(figures.tries.size(), (steps.size() - 2) / 2);
         const double chosen = *figures.chosen;
         bool chosenTried = false;
         for (const QualitySearch::Try &t : figures.tries) {
@@ -183,6 +186,90 @@ private slots:
         QFile::remove(job->outputFilename());
     }
 
+    // The samples begin at the input's keyframes before their places (so that neither their encode
+    // nor their measure decodes pictures before them), and stay put where none is near enough.
+    void samplesAtKeyframes_data()
+    {
+        QTest::addColumn<QStringList>("encoding"); // how the input is made: its keyframes
+        QTest::addColumn<QStringList>("begins");   // the samples' -ss
+        // 12 s: samples placed at 0.5, 4.5 and 8.5 s.
+        QTest::newRow("a keyframe a second") << QStringList{"-g", "25"} << QStringList{"0.000", "4.000", "8.000"};
+        QTest::newRow("one keyframe") << QStringList{"-g", "1000"} << QStringList{"0.000", "4.500", "8.500"};
+    }
+
+    void samplesAtKeyframes()
+    {
+        QFETCH(QStringList, encoding);
+        QFETCH(QStringList, begins);
+        const QString clip = TestEnv::makeClip(m_sandbox->workDir() + "/gop.mkv", 12, false, QStringLiteral("160x120"),
+                                               QStringList{"-c:v", "libx264", "-bf", "0"} + encoding);
+        QVERIFY(!clip.isEmpty());
+        TestJobContext context;
+        auto job = probedJob(context, clip);
+        QVERIFY(job);
+        QVERIFY(!job->start(qualityPlan(0.98)));
+        QVERIFY(waitEnded(*job, 300000));
+        QCOMPARE(job->state(), JobState::Terminated);
+        const std::vector<JobStep> &steps = job->steps();
+        QVERIFY(steps.size() > 2);
+        QCOMPARE(steps[1].kind, JobStep::Kind::Sample);
+        QStringList seeks;
+        for (qsizetype i = steps[1].arguments.indexOf(QStringLiteral("-ss")); i >= 0;
+             i = steps[1].arguments.indexOf(QStringLiteral("-ss"), i + 1))
+            seeks << steps[1].arguments.at(i + 1);
+        QCOMPARE(seeks, begins);
+        // The measures compare the same stretches.
+        QVERIFY2(steps[2].arguments.join(u' ').contains(QStringLiteral("-ss ") + begins.at(1) + QStringLiteral(" -t 3")),
+                 qPrintable(steps[2].arguments.join(u' ')));
+        QFile::remove(job->outputFilename());
+    }
+
+    // Over a length the probe did not find, the samples have nowhere to go: the start is refused,
+    // saying why, and nothing runs; a value found before needs no samples and is used at once.
+    void unknownLength_data()
+    {
+        QTest::addColumn<std::optional<double>>("found");
+        QTest::addColumn<QString>("refusal"); // empty: the encode runs at the value
+        QTest::newRow("no value found") << std::optional<double>() << QStringLiteral(
+            "The length of this file is not known, and a quality is searched for on samples spread over a known length.");
+        QTest::newRow("a value found before") << std::optional<double>(30) << QString();
+    }
+
+    void unknownLength()
+    {
+        QFETCH(std::optional<double>, found);
+        QFETCH(QString, refusal);
+        // Raw MPEG-4 video: no length in its header.
+        const QString raw = TestEnv::makeClip(m_sandbox->workDir() + "/raw.m4v", 2, false, QStringLiteral("64x48"),
+                                              {"-c:v", "mpeg4", "-f", "m4v"});
+        QVERIFY(!raw.isEmpty());
+        TestJobContext context;
+        auto job = probedJob(context, raw);
+        QVERIFY(job);
+        QVERIFY(!(job->probe().FInputDuration > 0) && !(job->probe().exactDuration > 0));
+        job->setPlan(qualityPlan(0.98, found));
+        QCOMPARE(job->goalRefusal(job->plan()), refusal);
+        QSignalSpy lines(job.get(), &ConversionJob::outputLines);
+        const std::optional<JobOutcome> started = job->start(qualityPlan(0.98));
+        if (!refusal.isEmpty()) {
+            QVERIFY(started);
+            QCOMPARE(started->kind, JobOutcome::Kind::Refused);
+            QCOMPARE(started->cause, JobOutcome::Cause::GoalUnavailable);
+            QCOMPARE(started->reason, refusal);
+            QCOMPARE(job->startRefusal(), refusal);
+            QCOMPARE(job->state(), JobState::Waiting);
+            QVERIFY(!job->conversionRunner()->started());
+            QCOMPARE(lines.count(), 0);
+            return;
+        }
+        QVERIFY(!started);
+        QCOMPARE(job->steps().size(), size_t(1));
+        QVERIFY(job->steps().front().arguments.join(u' ').contains(QStringLiteral("-crf 30")));
+        QVERIFY(waitEnded(*job));
+        QCOMPARE(job->state(), JobState::Terminated);
+        QFile::remove(job->outputFilename());
+    }
+
     // A measure that exits 0 without its figure fails the job, saying so; nothing is encoded.
     void measureWithoutFigure()
     {
@@ -204,7 +291,8 @@ exec ffmpeg "$@"
         QFile::remove(tool);
         QCOMPARE(job->state(), JobState::Failed);
         QCOMPARE(job->outcome().failure, JobOutcome::Failure::MeasureFailed);
-        QCOMPARE(job->stepIndex(), 1);
+        // The keyframes' run, the first try's samples, then its measure.
+        QCOMPARE(job->stepIndex(), 2);
         QCOMPARE(joinedLines(lines).last(),
                  QStringLiteral("--> Conversion failed (the quality of a sample could not be measured)"));
         QVERIFY(!job->plan().goal.foundValue);

@@ -83,13 +83,14 @@ private slots:
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QList<double>>("begins");
         QTest::addColumn<double>("length");
-        QTest::newRow("30 s") << 0.0 << 30.0 << QList<double>{3, 13, 23} << 4.0;
-        QTest::newRow("a range from 100 s") << 100.0 << 30.0 << QList<double>{103, 113, 123} << 4.0;
-        QTest::newRow("just three") << 0.0 << 12.0 << QList<double>{0, 4, 8} << 4.0;
+        QTest::newRow("30 s") << 0.0 << 30.0 << QList<double>{3.5, 13.5, 23.5} << 3.0;
+        QTest::newRow("a range from 100 s") << 100.0 << 30.0 << QList<double>{103.5, 113.5, 123.5} << 3.0;
+        QTest::newRow("just three") << 0.0 << 9.0 << QList<double>{0, 3, 6} << 3.0;
         QTest::newRow("short: three parts") << 0.0 << 6.0 << QList<double>{0, 2, 4} << 2.0;
-        QTest::newRow("ten minutes: four") << 0.0 << 600.0 << QList<double>{73, 223, 373, 523} << 4.0;
+        QTest::newRow("ten minutes: four") << 0.0 << 600.0 << QList<double>{73.5, 223.5, 373.5, 523.5} << 3.0;
         QTest::newRow("three hours: twelve at most")
-            << 0.0 << 10800.0 << QList<double>{448, 1348, 2248, 3148, 4048, 4948, 5848, 6748, 7648, 8548, 9448, 10348} << 4.0;
+            << 0.0 << 10800.0
+            << QList<double>{448.5, 1348.5, 2248.5, 3148.5, 4048.5, 4948.5, 5848.5, 6748.5, 7648.5, 8548.5, 9448.5, 10348.5} << 3.0;
         QTest::newRow("nothing") << 0.0 << 0.0 << QList<double>{} << 0.0;
     }
 
@@ -163,15 +164,15 @@ private slots:
         QTest::addColumn<QList<double>>("tried");
         QTest::addColumn<int>("ending");
         QTest::addColumn<double>("chosen");
-        QTest::newRow("good (0.96)") << 0.96 << QList<double>{23, 14} << int(Ending::Found) << 14.0;
-        QTest::newRow("high (0.98)") << 0.98 << QList<double>{23, 11, 10} << int(Ending::Found) << 10.0;
-        QTest::newRow("visually lossless (0.99)") << 0.99 << QList<double>{23, 11, 6} << int(Ending::Found) << 6.0;
-        QTest::newRow("0.995") << 0.995 << QList<double>{23, 11, 1} << int(Ending::Found) << 1.0;
-        QTest::newRow("0.7: cheaper than the start") << 0.7 << QList<double>{23, 27, 39, 48, 47} << int(Ending::Found) << 47.0;
-        QTest::newRow("0.975") << 0.975 << QList<double>{23, 11} << int(Ending::Found) << 11.0;
-        QTest::newRow("0.93") << 0.93 << QList<double>{23, 18, 17} << int(Ending::Found) << 17.0;
-        QTest::newRow("0.85: next to the start") << 0.85 << QList<double>{23, 22} << int(Ending::Found) << 22.0;
-        QTest::newRow("0.5: the cheapest passes") << 0.5 << QList<double>{23, 30, 42, 51} << int(Ending::CheapestPasses) << 51.0;
+        QTest::newRow("good (0.96)") << 0.96 << QList<double>{23, 13} << int(Ending::Found) << 13.0;
+        QTest::newRow("high (0.98)") << 0.98 << QList<double>{23, 10} << int(Ending::Found) << 10.0;
+        QTest::newRow("visually lossless (0.99)") << 0.99 << QList<double>{23, 10, 5} << int(Ending::Found) << 5.0;
+        QTest::newRow("0.995") << 0.995 << QList<double>{23, 10, 1, 4} << int(Ending::Found) << 1.0;
+        QTest::newRow("0.7: cheaper than the start") << 0.7 << QList<double>{23, 26, 37, 48, 47} << int(Ending::Found) << 47.0;
+        QTest::newRow("0.975") << 0.975 << QList<double>{23, 10} << int(Ending::Found) << 10.0;
+        QTest::newRow("0.93") << 0.93 << QList<double>{23, 17} << int(Ending::Found) << 17.0;
+        QTest::newRow("0.85: next to the start") << 0.85 << QList<double>{23, 21} << int(Ending::Found) << 21.0;
+        QTest::newRow("0.5: the cheapest passes") << 0.5 << QList<double>{23, 29, 40, 51} << int(Ending::CheapestPasses) << 51.0;
     }
 
     void recordedSearch()
@@ -204,30 +205,30 @@ private slots:
         QList<double> low;
         for (int v = 0; v <= 51; ++v)
             low << 0.9 - v * 0.005;
-        QTest::newRow("the best misses") << x264 << 0.95 << low << QList<double>{23, 14, 2, 0} << int(Ending::BestMisses) << 0.0;
+        QTest::newRow("the best misses") << x264 << 0.95 << low << QList<double>{23, 13, 0} << int(Ending::BestMisses) << 0.0;
         // MPEG-4's q from 1 to 31, its usual 4.
         const Scale mpeg4{QStringLiteral("-q:v"), 1, 31, 1, 4};
         QList<double> q;
         for (int v = 0; v <= 31; ++v)
             q << 1.0 - 0.002 * v;
-        QTest::newRow("mpeg4's q") << mpeg4 << 0.98 << q << QList<double>{4, 7} << int(Ending::Found) << 7.0;
+        QTest::newRow("mpeg4's q") << mpeg4 << 0.98 << q << QList<double>{4, 6} << int(Ending::Found) << 6.0;
         // A value that grows better, from 0 (cheapest) to 10 (best).
         const Scale better{QStringLiteral("-q"), 10, 0, 1, 5};
         QList<double> rising;
         for (int v = 0; v <= 10; ++v)
             rising << 0.90 + 0.01 * v;
-        QTest::newRow("a scale that grows better") << better << 0.955 << rising << QList<double>{5, 6} << int(Ending::Found)
-                                                   << 6.0;
+        QTest::newRow("a scale that grows better") << better << 0.955 << rising << QList<double>{5, 7} << int(Ending::Found)
+                                                   << 7.0;
         // Scores that jump about around the target: the search keeps within its bracket, and
         // takes the cheapest value that passed below the best that missed.
         QList<double> uneven;
         for (int v = 0; v <= 51; ++v)
             uneven << (v < 20 ? 0.99 : v < 30 ? (v % 2 ? 0.97 : 0.985) : 0.9);
-        QTest::newRow("uneven scores") << x264 << 0.98 << uneven << QList<double>{23, 20} << int(Ending::Found) << 20.0;
+        QTest::newRow("uneven scores") << x264 << 0.98 << uneven << QList<double>{23, 19} << int(Ending::Found) << 19.0;
         QList<double> vmaf;
         for (int v = 0; v <= 51; ++v)
             vmaf << 100.0 - 1.5 * v;
-        QTest::newRow("VMAF 93") << x264 << 93.0 << vmaf << QList<double>{23, 16, 4} << int(Ending::Found) << 4.0;
+        QTest::newRow("VMAF 93") << x264 << 93.0 << vmaf << QList<double>{23, 15, 3} << int(Ending::Found) << 3.0;
     }
 
     void madeUpSearch()

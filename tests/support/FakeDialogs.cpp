@@ -119,9 +119,10 @@ void FakeDialogs::message(QWidget *, const QString &text, Icon icon, Button butt
     shown.append({QStringLiteral("message"), text, icon, button, {}, subject});
 }
 
-QString FakeDialogs::chooseOpenFile(QWidget *, const QString &folder)
+QString FakeDialogs::chooseOpenFile(QWidget *, const QString &folder, const QString &filter)
 {
     openFolderRequests.append(folder);
+    openFileFilters.append(filter);
     return openFileAnswer;
 }
 

@@ -48,6 +48,7 @@ public:
     QStringList openedFolders;
     QList<QUrl> openedUrls;
     QStringList openFolderRequests; // the folder each file-open dialog started in
+    QStringList openFileFilters;    // the filter each file-open dialog was given
     QStringList chooseFolderRequests; // the folder each folder dialog started in
     QStringList saveRequests;       // "title|folder|name|filter|suffix" of each save dialog
     int unexpected = 0;
@@ -69,7 +70,7 @@ public:
     // Recorded in shown ("options", the title) and optionsShown; answered from optionAnswers.
     OptionChosen chooseOption(QWidget *parent, const Options &options) override;
     void message(QWidget *parent, const QString &text, Icon icon, Button button, const QString &subject) override;
-    QString chooseOpenFile(QWidget *parent, const QString &folder) override;
+    QString chooseOpenFile(QWidget *parent, const QString &folder, const QString &filter) override;
     QString chooseFolder(QWidget *parent, const QString &folder) override;
     QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
                            const QString &proposedName, const QString &filter,

@@ -69,9 +69,9 @@ void QtDialogs::message(QWidget *parent, const QString &text, Icon icon, Button 
     run(parent, text, icon, b, b, {}, subject);
 }
 
-QString QtDialogs::chooseOpenFile(QWidget *parent, const QString &folder)
+QString QtDialogs::chooseOpenFile(QWidget *parent, const QString &folder, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), folder);
+    return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
 }
 
 QString QtDialogs::chooseFolder(QWidget *parent, const QString &folder)

@@ -14,7 +14,7 @@ public:
     int chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items) override;
     OptionChosen chooseOption(QWidget *parent, const Options &options) override;
     void message(QWidget *parent, const QString &text, Icon icon, Button button, const QString &subject = QString()) override;
-    QString chooseOpenFile(QWidget *parent, const QString &folder) override;
+    QString chooseOpenFile(QWidget *parent, const QString &folder, const QString &filter) override;
     QString chooseFolder(QWidget *parent, const QString &folder) override;
     QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
                            const QString &proposedName, const QString &filter,
