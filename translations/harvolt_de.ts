@@ -946,6 +946,30 @@ Fenster:
         <translation>Dieser Befehl schreibt weder Video noch Audio.</translation>
     </message>
     <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer.</source>
+        <extracomment>A start refused: a hardware encoder failed its trial; %1 is its name (&quot;h264_vaapi&quot;)</extracomment>
+        <translation>Der Hardware-Encoder &apos;%1&apos; funktioniert auf diesem Computer nicht.</translation>
+    </message>
+    <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer: %2</source>
+        <extracomment>A start refused: a hardware encoder failed its trial; %1 is its name (&quot;h264_vaapi&quot;), %2 what ffmpeg said</extracomment>
+        <translation>Der Hardware-Encoder &apos;%1&apos; funktioniert auf diesem Computer nicht: %2</translation>
+    </message>
+    <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer: &apos;%2&apos; encodes instead.</source>
+        <extracomment>In a job&apos;s log; %1 is a hardware encoder (&quot;h264_vaapi&quot;), %2 the software one used instead (&quot;libx264&quot;)</extracomment>
+        <translation>Der Hardware-Encoder &apos;%1&apos; funktioniert auf diesem Computer nicht: &apos;%2&apos; kodiert stattdessen.</translation>
+    </message>
+    <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer (%3): &apos;%2&apos; encodes instead.</source>
+        <extracomment>In a job&apos;s log; %1 is a hardware encoder (&quot;h264_vaapi&quot;), %2 the software one used instead (&quot;libx264&quot;), %3 what ffmpeg said</extracomment>
+        <translation>Der Hardware-Encoder &apos;%1&apos; funktioniert auf diesem Computer nicht (%3): &apos;%2&apos; kodiert stattdessen.</translation>
+    </message>
+    <message>
+        <source>it is still being tried, start again in a moment</source>
+        <translation>er wird noch getestet, bitte gleich noch einmal starten</translation>
+    </message>
+    <message>
         <source>The length of this file is not known, and a quality is searched for on samples spread over a known length.</source>
         <extracomment>A quality goal&apos;s start refused: the probe found no length</extracomment>
         <translation>Die Länge dieser Datei ist nicht bekannt, und eine Qualität wird an Proben gesucht, die über eine bekannte Länge verteilt sind.</translation>
@@ -1294,6 +1318,14 @@ Fenster:
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareEncoderTrials</name>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <extracomment>Why a hardware encoder could not be tried</extracomment>
+        <translation>ffmpeg konnte nicht gestartet werden</translation>
     </message>
 </context>
 <context>
@@ -2253,6 +2285,31 @@ ffmpeg meldet: %1</translation>
         <extracomment>A tab of the encoders window: the audio encoders</extracomment>
         <translation>Audio</translation>
     </message>
+    <message>
+        <source>Filter by name or description</source>
+        <extracomment>The encoders window&apos;s filter field, while empty</extracomment>
+        <translation>Nach Name oder Beschreibung filtern</translation>
+    </message>
+    <message>
+        <source>being tried here...</source>
+        <extracomment>A hardware encoder of the encoders window, while its trial runs</extracomment>
+        <translation>wird hier getestet...</translation>
+    </message>
+    <message>
+        <source>works here</source>
+        <extracomment>A hardware encoder of the encoders window that passed its trial on this computer</extracomment>
+        <translation>funktioniert hier</translation>
+    </message>
+    <message>
+        <source>not available here</source>
+        <extracomment>A hardware encoder of the encoders window that failed its trial on this computer</extracomment>
+        <translation>hier nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>not available here: %1</source>
+        <extracomment>A hardware encoder of the encoders window that failed its trial; %1 is what ffmpeg said</extracomment>
+        <translation>hier nicht verfügbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrame1</name>
@@ -3082,6 +3139,11 @@ Beide behalten: Dessen neue Voreinstellungen werden ans Ende dieser Liste angef�
         <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
         <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
         <translation>Nichts gespeichert: Diese Felder gehören zu keiner Voreinstellung der Liste (keine war ausgewählt, oder sie wurde entfernt). Wählen Sie eine Voreinstellung und bearbeiten Sie sie dann.</translation>
+    </message>
+    <message>
+        <source>Fall back to software when a hardware encoder does not work here</source>
+        <extracomment>Check box over a preset&apos;s command, right of its label: when the hardware encoder it names fails its trial on this computer, the software encoder of the same format is used instead</extracomment>
+        <translation>Software verwenden, wenn ein Hardware-Encoder hier nicht funktioniert</translation>
     </message>
     <message>
         <source>New From Choices...</source>

@@ -942,6 +942,30 @@ Ventanas:
         <translation>Este comando no escribe ni vídeo ni audio.</translation>
     </message>
     <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer.</source>
+        <extracomment>A start refused: a hardware encoder failed its trial; %1 is its name (&quot;h264_vaapi&quot;)</extracomment>
+        <translation>El codificador por hardware &apos;%1&apos; no funciona en este equipo.</translation>
+    </message>
+    <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer: %2</source>
+        <extracomment>A start refused: a hardware encoder failed its trial; %1 is its name (&quot;h264_vaapi&quot;), %2 what ffmpeg said</extracomment>
+        <translation>El codificador por hardware &apos;%1&apos; no funciona en este equipo: %2</translation>
+    </message>
+    <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer: &apos;%2&apos; encodes instead.</source>
+        <extracomment>In a job&apos;s log; %1 is a hardware encoder (&quot;h264_vaapi&quot;), %2 the software one used instead (&quot;libx264&quot;)</extracomment>
+        <translation>El codificador por hardware &apos;%1&apos; no funciona en este equipo: &apos;%2&apos; codifica en su lugar.</translation>
+    </message>
+    <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer (%3): &apos;%2&apos; encodes instead.</source>
+        <extracomment>In a job&apos;s log; %1 is a hardware encoder (&quot;h264_vaapi&quot;), %2 the software one used instead (&quot;libx264&quot;), %3 what ffmpeg said</extracomment>
+        <translation>El codificador por hardware &apos;%1&apos; no funciona en este equipo (%3): &apos;%2&apos; codifica en su lugar.</translation>
+    </message>
+    <message>
+        <source>it is still being tried, start again in a moment</source>
+        <translation>todavía se está probando, vuelva a iniciar en un momento</translation>
+    </message>
+    <message>
         <source>The length of this file is not known, and a quality is searched for on samples spread over a known length.</source>
         <extracomment>A quality goal&apos;s start refused: the probe found no length</extracomment>
         <translation>No se conoce la duración de este archivo, y una calidad se busca con muestras repartidas a lo largo de una duración conocida.</translation>
@@ -1290,6 +1314,14 @@ Ventanas:
     <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareEncoderTrials</name>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <extracomment>Why a hardware encoder could not be tried</extracomment>
+        <translation>no se pudo iniciar ffmpeg</translation>
     </message>
 </context>
 <context>
@@ -2249,6 +2281,31 @@ ffmpeg dice: %1</translation>
         <extracomment>A tab of the encoders window: the audio encoders</extracomment>
         <translation>Audio</translation>
     </message>
+    <message>
+        <source>Filter by name or description</source>
+        <extracomment>The encoders window&apos;s filter field, while empty</extracomment>
+        <translation>Filtrar por nombre o descripción</translation>
+    </message>
+    <message>
+        <source>being tried here...</source>
+        <extracomment>A hardware encoder of the encoders window, while its trial runs</extracomment>
+        <translation>probándose aquí...</translation>
+    </message>
+    <message>
+        <source>works here</source>
+        <extracomment>A hardware encoder of the encoders window that passed its trial on this computer</extracomment>
+        <translation>funciona aquí</translation>
+    </message>
+    <message>
+        <source>not available here</source>
+        <extracomment>A hardware encoder of the encoders window that failed its trial on this computer</extracomment>
+        <translation>no disponible aquí</translation>
+    </message>
+    <message>
+        <source>not available here: %1</source>
+        <extracomment>A hardware encoder of the encoders window that failed its trial; %1 is what ffmpeg said</extracomment>
+        <translation>no disponible aquí: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrame1</name>
@@ -3078,6 +3135,11 @@ Sobrescribir: el archivo recibe solo esta lista y los demás perfiles se pierden
         <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
         <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
         <translation>No se ha guardado nada: estos campos no pertenecen a ningún perfil de la lista (no había ninguno seleccionado, o se ha eliminado). Seleccione un perfil y luego edítelo.</translation>
+    </message>
+    <message>
+        <source>Fall back to software when a hardware encoder does not work here</source>
+        <extracomment>Check box over a preset&apos;s command, right of its label: when the hardware encoder it names fails its trial on this computer, the software encoder of the same format is used instead</extracomment>
+        <translation>Recurrir al software cuando un codificador por hardware no funcione aquí</translation>
     </message>
     <message>
         <source>New From Choices...</source>

@@ -944,6 +944,30 @@ Fenêtres :
         <translation>Cette commande n&apos;écrit ni vidéo ni audio.</translation>
     </message>
     <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer.</source>
+        <extracomment>A start refused: a hardware encoder failed its trial; %1 is its name (&quot;h264_vaapi&quot;)</extracomment>
+        <translation>L&apos;encodeur matériel &apos;%1&apos; ne fonctionne pas sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer: %2</source>
+        <extracomment>A start refused: a hardware encoder failed its trial; %1 is its name (&quot;h264_vaapi&quot;), %2 what ffmpeg said</extracomment>
+        <translation>L&apos;encodeur matériel &apos;%1&apos; ne fonctionne pas sur cet ordinateur : %2</translation>
+    </message>
+    <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer: &apos;%2&apos; encodes instead.</source>
+        <extracomment>In a job&apos;s log; %1 is a hardware encoder (&quot;h264_vaapi&quot;), %2 the software one used instead (&quot;libx264&quot;)</extracomment>
+        <translation>L&apos;encodeur matériel &apos;%1&apos; ne fonctionne pas sur cet ordinateur : &apos;%2&apos; encode à sa place.</translation>
+    </message>
+    <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer (%3): &apos;%2&apos; encodes instead.</source>
+        <extracomment>In a job&apos;s log; %1 is a hardware encoder (&quot;h264_vaapi&quot;), %2 the software one used instead (&quot;libx264&quot;), %3 what ffmpeg said</extracomment>
+        <translation>L&apos;encodeur matériel &apos;%1&apos; ne fonctionne pas sur cet ordinateur (%3) : &apos;%2&apos; encode à sa place.</translation>
+    </message>
+    <message>
+        <source>it is still being tried, start again in a moment</source>
+        <translation>il est encore en cours d&apos;essai, relancez dans un instant</translation>
+    </message>
+    <message>
         <source>The length of this file is not known, and a quality is searched for on samples spread over a known length.</source>
         <extracomment>A quality goal&apos;s start refused: the probe found no length</extracomment>
         <translation>La durée de ce fichier est inconnue, et une qualité se cherche sur des échantillons répartis sur une durée connue.</translation>
@@ -1292,6 +1316,14 @@ Fenêtres :
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareEncoderTrials</name>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <extracomment>Why a hardware encoder could not be tried</extracomment>
+        <translation>ffmpeg n&apos;a pas pu être lancé</translation>
     </message>
 </context>
 <context>
@@ -2251,6 +2283,31 @@ ffmpeg dit : %1</translation>
         <extracomment>A tab of the encoders window: the audio encoders</extracomment>
         <translation>Audio</translation>
     </message>
+    <message>
+        <source>Filter by name or description</source>
+        <extracomment>The encoders window&apos;s filter field, while empty</extracomment>
+        <translation>Filtrer par nom ou description</translation>
+    </message>
+    <message>
+        <source>being tried here...</source>
+        <extracomment>A hardware encoder of the encoders window, while its trial runs</extracomment>
+        <translation>essai en cours ici...</translation>
+    </message>
+    <message>
+        <source>works here</source>
+        <extracomment>A hardware encoder of the encoders window that passed its trial on this computer</extracomment>
+        <translation>fonctionne ici</translation>
+    </message>
+    <message>
+        <source>not available here</source>
+        <extracomment>A hardware encoder of the encoders window that failed its trial on this computer</extracomment>
+        <translation>non disponible ici</translation>
+    </message>
+    <message>
+        <source>not available here: %1</source>
+        <extracomment>A hardware encoder of the encoders window that failed its trial; %1 is what ffmpeg said</extracomment>
+        <translation>non disponible ici : %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrame1</name>
@@ -3080,6 +3137,11 @@ Conserver les deux : ses nouveaux préréglages sont ajoutés à la fin de cette
         <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
         <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
         <translation>Rien n’a été enregistré : ces champs n’appartiennent à aucun préréglage de la liste (aucun n’était sélectionné, ou il a été supprimé). Sélectionnez un préréglage, puis modifiez-le.</translation>
+    </message>
+    <message>
+        <source>Fall back to software when a hardware encoder does not work here</source>
+        <extracomment>Check box over a preset&apos;s command, right of its label: when the hardware encoder it names fails its trial on this computer, the software encoder of the same format is used instead</extracomment>
+        <translation>Revenir au logiciel quand un encodeur matériel ne fonctionne pas ici</translation>
     </message>
     <message>
         <source>New From Choices...</source>

@@ -940,6 +940,30 @@ Janelas:
         <translation>Este comando não escreve nem vídeo nem áudio.</translation>
     </message>
     <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer.</source>
+        <extracomment>A start refused: a hardware encoder failed its trial; %1 is its name (&quot;h264_vaapi&quot;)</extracomment>
+        <translation>O codificador de hardware &apos;%1&apos; não funciona neste computador.</translation>
+    </message>
+    <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer: %2</source>
+        <extracomment>A start refused: a hardware encoder failed its trial; %1 is its name (&quot;h264_vaapi&quot;), %2 what ffmpeg said</extracomment>
+        <translation>O codificador de hardware &apos;%1&apos; não funciona neste computador: %2</translation>
+    </message>
+    <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer: &apos;%2&apos; encodes instead.</source>
+        <extracomment>In a job&apos;s log; %1 is a hardware encoder (&quot;h264_vaapi&quot;), %2 the software one used instead (&quot;libx264&quot;)</extracomment>
+        <translation>O codificador de hardware &apos;%1&apos; não funciona neste computador: &apos;%2&apos; codifica no lugar dele.</translation>
+    </message>
+    <message>
+        <source>The hardware encoder &apos;%1&apos; does not work on this computer (%3): &apos;%2&apos; encodes instead.</source>
+        <extracomment>In a job&apos;s log; %1 is a hardware encoder (&quot;h264_vaapi&quot;), %2 the software one used instead (&quot;libx264&quot;), %3 what ffmpeg said</extracomment>
+        <translation>O codificador de hardware &apos;%1&apos; não funciona neste computador (%3): &apos;%2&apos; codifica no lugar dele.</translation>
+    </message>
+    <message>
+        <source>it is still being tried, start again in a moment</source>
+        <translation>ele ainda está sendo testado, inicie de novo em um instante</translation>
+    </message>
+    <message>
         <source>The length of this file is not known, and a quality is searched for on samples spread over a known length.</source>
         <extracomment>A quality goal&apos;s start refused: the probe found no length</extracomment>
         <translation>A duração deste arquivo não é conhecida, e uma qualidade é buscada em amostras distribuídas ao longo de uma duração conhecida.</translation>
@@ -1288,6 +1312,14 @@ Janelas:
     <message>
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareEncoderTrials</name>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <extracomment>Why a hardware encoder could not be tried</extracomment>
+        <translation>não foi possível iniciar o ffmpeg</translation>
     </message>
 </context>
 <context>
@@ -2247,6 +2279,31 @@ O ffmpeg diz: %1</translation>
         <extracomment>A tab of the encoders window: the audio encoders</extracomment>
         <translation>Áudio</translation>
     </message>
+    <message>
+        <source>Filter by name or description</source>
+        <extracomment>The encoders window&apos;s filter field, while empty</extracomment>
+        <translation>Filtrar por nome ou descrição</translation>
+    </message>
+    <message>
+        <source>being tried here...</source>
+        <extracomment>A hardware encoder of the encoders window, while its trial runs</extracomment>
+        <translation>sendo testado aqui...</translation>
+    </message>
+    <message>
+        <source>works here</source>
+        <extracomment>A hardware encoder of the encoders window that passed its trial on this computer</extracomment>
+        <translation>funciona aqui</translation>
+    </message>
+    <message>
+        <source>not available here</source>
+        <extracomment>A hardware encoder of the encoders window that failed its trial on this computer</extracomment>
+        <translation>não disponível aqui</translation>
+    </message>
+    <message>
+        <source>not available here: %1</source>
+        <extracomment>A hardware encoder of the encoders window that failed its trial; %1 is what ffmpeg said</extracomment>
+        <translation>não disponível aqui: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrame1</name>
@@ -3076,6 +3133,11 @@ Sobrescrever: o arquivo fica só com esta lista, e as outras predefinições sã
         <source>Nothing was saved: these fields belong to no preset of the list (none was selected, or it has been removed). Select a preset, then edit it.</source>
         <extracomment>Save in the Presets Manager when the fields hold no preset of the list</extracomment>
         <translation>Nada foi salvo: estes campos não pertencem a nenhuma predefinição da lista (nenhuma estava selecionada, ou ela foi removida). Selecione uma predefinição e depois edite-a.</translation>
+    </message>
+    <message>
+        <source>Fall back to software when a hardware encoder does not work here</source>
+        <extracomment>Check box over a preset&apos;s command, right of its label: when the hardware encoder it names fails its trial on this computer, the software encoder of the same format is used instead</extracomment>
+        <translation>Recorrer ao software quando um codificador de hardware não funcionar aqui</translation>
     </message>
     <message>
         <source>New From Choices...</source>

@@ -1,5 +1,8 @@
 #include "app/Main_Frm_Unit.h"
 
+#include "ffmpeg/HardwareEncoders.h"
+#include "ffmpeg/ToolCommands.h"
+
 #include "panel/GoalChoice.h"
 
 #include "app/About_Frm.h"
@@ -73,7 +76,7 @@ TMain_Frm::TMain_Frm(PresetStore &presets, QWidget *parent)
     const QSize room = panelRoom();
     resize(qMax(590, room.width()), qMax(289, room.height()) + qMax(0, menuHeight));
 
-    m_encoders = new EncodersListing(this, this, &m_session.encoders());
+    m_encoders = new EncodersListing(this, this, &m_session.encoders(), &m_session.trials());
 
     buildIntake();
     restorePlace();
@@ -758,7 +761,17 @@ void TMain_Frm::PresetManager1Click()
 {
     // The panels follow the preset store by themselves.
     auto *manager = new TPresets_Manager(this, m_presets, [this] { PrintEncodersClick(); });
-    manager->setChoiceEncoders(PresetChoices::VideoEncodersFor(choiceListing(), {}),
+    // The hardware encoders offered are those that passed their trials in this session; those
+    // listed and not tried yet are tried now, for the form's next opening.
+    if (const EncoderList *listed = choiceListing()) {
+        QStringList hardware;
+        for (const QString &name : listed->video.names) {
+            if (HardwareEncoders::IsHardware(name))
+                hardware << name;
+        }
+        m_session.trials().request(ToolCommands::Ffmpeg(), hardware);
+    }
+    manager->setChoiceEncoders(PresetChoices::VideoEncodersFor(choiceListing(), m_session.trials().working(ToolCommands::Ffmpeg())),
                                PresetChoices::AudioEncodersFor(choiceListing()));
     manager->setRunBudget(&m_session.runs());
     showSecondary(manager);

@@ -146,6 +146,7 @@ void BatchRunner::enqueueReady()
         }
         ConversionJob::Request request;
         request.presetCommand = m_settings.presetCommand;
+        request.softwareFallback = m_settings.softwareFallback;
         request.goal = m_settings.goal;
         if (m_settings.hasRange()) {
             const RangeTime begin = m_settings.from.text.isEmpty() ? RangeTime{QStringLiteral("00:00:00"), 0} : m_settings.from;

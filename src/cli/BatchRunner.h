@@ -31,6 +31,7 @@ public:
     struct Settings
     {
         QString presetCommand;
+        bool softwareFallback = false; // the preset's: a hardware encoder that fails its trial gives way to its software twin
         RangeTime from; // "hh:nn:ss[.fff]"; with `to`, an empty text means the beginning
         RangeTime to;   // "hh:nn:ss[.fff]"; with `from`, an empty text means each file's end
         int maxRunning = 1;

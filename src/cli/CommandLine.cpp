@@ -468,6 +468,7 @@ BatchRunner::Settings batchSettings(const Options &options, const Tpreset &prese
 {
     BatchRunner::Settings settings;
     settings.presetCommand = preset.Command;
+    settings.softwareFallback = preset.SoftwareFallback;
     settings.from = options.from;
     settings.to = options.to;
     settings.maxRunning = options.jobs > 0 ? options.jobs : ConversionQueue::defaultMaxRunning();

@@ -44,6 +44,8 @@ QJsonObject outcomeObject(const JobOutcome &outcome)
     putIf(object, QStringLiteral("failure"), outcome.failure != JobOutcome::Failure::None, FailureName(outcome.failure));
     putIf(object, QStringLiteral("exit_code"), outcome.failure == JobOutcome::Failure::ExitCode, outcome.exitCode);
     putIf(object, QStringLiteral("reason"), !outcome.reason.isEmpty(), outcome.reason);
+    putIf(object, QStringLiteral("encoder"), !outcome.encoder.isEmpty(), outcome.encoder);
+    putIf(object, QStringLiteral("tool_reason"), !outcome.toolReason.isEmpty(), outcome.toolReason);
     putIf(object, QStringLiteral("output"), !outcome.outputPath.isEmpty(), outcome.outputPath);
     putIf(object, QStringLiteral("already_converted"), outcome.alreadyConverted, true);
     putIf(object, QStringLiteral("output_removed"), outcome.outputRemoved, true);
@@ -81,6 +83,7 @@ QString CauseName(JobOutcome::Cause cause)
     case JobOutcome::Cause::NoPreset: return QStringLiteral("no-preset");
     case JobOutcome::Cause::GoalUnavailable: return QStringLiteral("goal-unavailable");
     case JobOutcome::Cause::SizeTooSmall: return QStringLiteral("size-too-small");
+    case JobOutcome::Cause::HardwareUnavailable: return QStringLiteral("hardware-unavailable");
     }
     return QString();
 }

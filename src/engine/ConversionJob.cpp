@@ -3,6 +3,8 @@
 #include "ffmpeg/CommandBuilder.h"
 #include "ffmpeg/NumberFormat.h"
 #include "engine/EncoderCatalog.h"
+#include "engine/HardwareEncoderTrials.h"
+#include "ffmpeg/HardwareEncoders.h"
 #include "ffmpeg/OutputTarget.h"
 #include "ffmpeg/PlayStatus.h"
 #include "ffmpeg/RunLines.h"
@@ -320,6 +322,8 @@ std::optional<JobOutcome> ConversionJob::startChecked(const Request &request)
     const bool toStandardOutput = !cmd.args.isEmpty() && OutputTarget::IsStandardOutput(cmd.args.constLast());
     if (std::optional<JobOutcome> refused = refuseCommand(toStandardOutput))
         return refused;
+    if (std::optional<JobOutcome> refused = refuseHardware(cmd))
+        return refused;
     // The plan as set: with the value an earlier search found for it, if any.
     if (std::optional<JobOutcome> refused = refuseGoal(m_plan, cmd))
         return refused;
@@ -380,6 +384,76 @@ std::optional<JobOutcome> ConversionJob::refuseCommand(bool toStandardOutput)
     m_startRefusal = catalog ? catalog->missingEncoder(m_arguments) : QString();
     if (!m_startRefusal.isEmpty())
         return refuse(JobOutcome::Cause::MissingEncoder);
+    return std::nullopt;
+}
+
+bool ConversionJob::whenTrialsDecided(const Request &request, QObject *receiver, std::function<void()> then)
+{
+    HardwareEncoderTrials *trials = m_context->hardwareTrials();
+    if (!trials)
+        return false;
+    const ConversionCommand cmd = plannedCommand(request);
+    const QStringList named = HardwareEncoders::Named(cmd.args);
+    if (named.isEmpty())
+        return false;
+    return trials->whenDecided(cmd.args.constFirst(), named, receiver, std::move(then));
+}
+
+QString ConversionJob::hardwareUnavailableText(const QString &encoder, const QString &reason)
+{
+    if (reason.isEmpty())
+        //: A start refused: a hardware encoder failed its trial; %1 is its name ("h264_vaapi")
+        return tr("The hardware encoder '%1' does not work on this computer.").arg(encoder);
+    //: A start refused: a hardware encoder failed its trial; %1 is its name ("h264_vaapi"), %2 what ffmpeg said
+    return tr("The hardware encoder '%1' does not work on this computer: %2").arg(encoder, reason);
+}
+
+QString ConversionJob::fallbackText(const QString &encoder, const QString &twin, const QString &reason)
+{
+    if (reason.isEmpty())
+        //: In a job's log; %1 is a hardware encoder ("h264_vaapi"), %2 the software one used instead ("libx264")
+        return tr("The hardware encoder '%1' does not work on this computer: '%2' encodes instead.").arg(encoder, twin);
+    //: In a job's log; %1 is a hardware encoder ("h264_vaapi"), %2 the software one used instead ("libx264"), %3 what ffmpeg said
+    return tr("The hardware encoder '%1' does not work on this computer (%3): '%2' encodes instead.").arg(encoder, twin, reason);
+}
+
+std::optional<JobOutcome> ConversionJob::refuseHardware(ConversionCommand &cmd)
+{
+    HardwareEncoderTrials *trials = m_context->hardwareTrials();
+    if (!trials || cmd.args.isEmpty())
+        return std::nullopt;
+    const QString program = cmd.args.constFirst();
+    for (const QString &encoder : HardwareEncoders::Named(cmd.args)) {
+        const HardwareEncoderTrials::Result tried = trials->result(program, encoder);
+        if (tried.verdict == HardwareEncoderTrials::Verdict::Works)
+            continue;
+        // Not tried yet (whoever started the job did not wait): tried now, for the next start.
+        if (!tried.decided())
+            trials->request(program, {encoder});
+        const QString reason = tried.decided() ? tried.reason
+                                               //: Why a hardware encoder was not used: its trial has not ended
+                                               : tr("it is still being tried, start again in a moment");
+        QStringList available;
+        if (const EncoderCatalog *catalog = m_context->encoderCatalog()) {
+            if (const EncoderList *listed = catalog->listingOf(program))
+                available = listed->video.names;
+        }
+        const QString twin = m_plan.softwareFallback && tried.decided() ? HardwareEncoders::SoftwareTwin(encoder, available)
+                                                                        : QString();
+        if (!twin.isEmpty()) {
+            cmd.args = HardwareEncoders::WithSoftwareTwin(cmd.args, encoder, twin);
+            cmd.text = String_Unit::JoinCommand(cmd.args);
+            m_arguments = cmd.args;
+            m_command = cmd.text;
+            note(fallbackText(encoder, twin, reason));
+            continue;
+        }
+        m_startRefusal = hardwareUnavailableText(encoder, reason);
+        std::optional<JobOutcome> refused = refuse(JobOutcome::Cause::HardwareUnavailable);
+        m_refusal.encoder = refused->encoder = encoder;
+        m_refusal.toolReason = refused->toolReason = tried.reason;
+        return refused;
+    }
     return std::nullopt;
 }
 

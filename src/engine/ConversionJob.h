@@ -31,6 +31,7 @@
 class QTimer;
 class ConversionJob;
 class EncoderCatalog;
+class HardwareEncoderTrials;
 
 enum class JobState { Waiting, Queued, Converting, Aborted, Terminated, Failed };
 
@@ -55,6 +56,8 @@ public:
     virtual OutputTarget::Place outputPlace() const { return {}; }
     // The encoders ffmpeg has, to refuse a command that asks for another; none: not checked.
     virtual const EncoderCatalog *encoderCatalog() const { return nullptr; }
+    // Whether the hardware encoders a command names work here, each tried once; none: not tried.
+    virtual HardwareEncoderTrials *hardwareTrials() { return nullptr; }
     // The job's ffmpeg is about to be started to write its output file (outputFilename()):
     // whatever must be on disk before the file can exist is written now. The reason when it
     // could not be.
@@ -155,6 +158,16 @@ public:
     // says why for all but OutputExists and OutputInUse. Or converted (alreadyConverted): the
     // holder counts the existing output as this job's, Terminated, nothing ran.
     std::optional<JobOutcome> start(const Request &request);
+    // The hardware encoders the command `request` builds names are tried (once per session, in
+    // the background): true while one of them is still being tried, and `then` runs once all are
+    // decided, unless `receiver` has gone. Whoever starts the job waits so, for a start that
+    // finds one untried is refused (HardwareUnavailable) without a trial's verdict.
+    bool whenTrialsDecided(const Request &request, QObject *receiver, std::function<void()> then);
+    // Why a hardware encoder cannot be used here, in a sentence: `encoder` failed its trial, and
+    // ffmpeg said `reason` (may be empty).
+    static QString hardwareUnavailableText(const QString &encoder, const QString &reason);
+    // The log's line when `encoder` failed its trial and `twin` takes its place.
+    static QString fallbackText(const QString &encoder, const QString &twin, const QString &reason);
     // A queued job whose turn is near does now what its start with `request` would do before
     // ffmpeg runs, where nothing says the start would be refused: the output is locked, found
     // not there, and noted ahead (JobContext::outputAhead), so that the start has nothing to wait
@@ -364,6 +377,9 @@ private:
     // The start's checks, in turn, each the refusal it makes; nothing: go on.
     std::optional<JobOutcome> refuseInput(const Request &request);
     std::optional<JobOutcome> refuseCommand(bool toStandardOutput);
+    // A hardware encoder that failed its trial: the start refused, or with the preset's fallback
+    // the software twin put in its place in `cmd` (told in the log).
+    std::optional<JobOutcome> refuseHardware(ConversionCommand &cmd);
     // A goal the command cannot be given, or a size too small for the length.
     std::optional<JobOutcome> refuseGoal(const Request &request, const ConversionCommand &cmd);
     QString goalRefusal(const Request &request, const ConversionCommand &cmd, JobOutcome::Cause *cause) const;

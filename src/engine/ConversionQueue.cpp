@@ -133,7 +133,8 @@ void ConversionQueue::setHeld(bool held)
 
 void ConversionQueue::claimPlaces()
 {
-    m_claim.ask(!m_waiting.isEmpty());
+    // A place granted while the first waits for a trial would only go back at once.
+    m_claim.ask(!m_waiting.isEmpty() && !m_awaitingTrials);
 }
 
 RunBudget::Slot ConversionQueue::takeSlot(const ConversionJob *job)
@@ -163,7 +164,16 @@ void ConversionQueue::startNext()
     m_claim.ask(false);
     // A place kept from a job whose start was refused goes to the next one.
     RunBudget::Slot slot;
-    while (!m_waiting.isEmpty()) {
+    while (!m_waiting.isEmpty() && !m_awaitingTrials) {
+        // The first in line waits for its hardware encoders' trials, and the others behind it.
+        const Entry &first = m_waiting.constFirst();
+        if (first.job && first.job->whenTrialsDecided(first.request, this, [this] {
+                m_awaitingTrials = false;
+                startNext();
+            })) {
+            m_awaitingTrials = true;
+            break;
+        }
         if (!slot)
             slot = m_granted ? std::move(m_granted) : m_runs->take(RunBudget::Kind::Conversion);
         if (!slot)
@@ -217,6 +227,8 @@ void ConversionQueue::prepareNext()
         ++prepared;
         // Tells nothing: the list stays as it is.
         e.job->prepare(e.request);
+        // Their hardware encoders are tried meanwhile.
+        e.job->whenTrialsDecided(e.request, nullptr, {});
     }
 }
 

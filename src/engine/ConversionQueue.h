@@ -112,5 +112,6 @@ private:
     bool m_starting = false;
     const ConversionJob *m_startingJob = nullptr; // inside its start()
     bool m_held = false;
+    bool m_awaitingTrials = false; // the first waiting job's hardware encoders are being tried
     RunBudget::Claim m_claim;
 };

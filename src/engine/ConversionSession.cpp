@@ -22,7 +22,7 @@ void ConversionSession::tell(void (SessionTracker::*event)(Params...), const Arg
 }
 
 ConversionSession::ConversionSession(QObject *parent)
-    : QObject(parent), m_probeQueue(m_runs), m_queue(m_runs), m_thumbnails(m_runs)
+    : QObject(parent), m_probeQueue(m_runs), m_trials(m_runs), m_queue(m_runs), m_thumbnails(m_runs)
 {
     connect(&m_queue, &ConversionQueue::refused, this,
             [this](ConversionJob *job, const JobOutcome &outcome) { emit jobEnded(job, outcome); });
@@ -305,6 +305,7 @@ void ConversionSession::stopAll()
 {
     // First the queue: a conversion stopped here must not make room for the next one.
     m_queue.stop();
+    m_trials.stop();
     for (ConversionJob *job : std::as_const(m_jobs))
         job->stop();
 }

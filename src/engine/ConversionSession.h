@@ -3,6 +3,7 @@
 #include "engine/ConversionJob.h"
 #include "engine/ConversionQueue.h"
 #include "engine/EncoderCatalog.h"
+#include "engine/HardwareEncoderTrials.h"
 #include "engine/JobOutcome.h"
 #include "engine/JobSource.h"
 #include "records/OutputLedger.h"
@@ -84,6 +85,9 @@ public:
     ConversionQueue &queue() { return m_queue; }
     const ConversionQueue &queue() const { return m_queue; }
     EncoderCatalog &encoders() { return m_encoders; }
+    // Which hardware encoders work here, each tried once for the session's life; trials()'s
+    // working() lists those that passed.
+    HardwareEncoderTrials &trials() { return m_trials; }
     // The thumbnails of the files shown.
     ThumbnailQueue &thumbnails() { return m_thumbnails; }
     // Lists ffmpeg's encoders in the background, once, when one of these preset commands names one.
@@ -147,6 +151,7 @@ public:
     bool outputInUse(const QString &outputIdentity, const ConversionJob *asker) const override;
     quint64 totalMemory() const override;
     const EncoderCatalog *encoderCatalog() const override { return &m_encoders; }
+    HardwareEncoderTrials *hardwareTrials() override { return &m_trials; }
     QString outputStarting(ConversionJob *job) override;
     bool outputAhead(ConversionJob *job, const QString &output, const QString &identity) override;
     void outputNotStarting(ConversionJob *job) override;
@@ -206,6 +211,7 @@ private:
     std::map<const ConversionJob *, RunBudget::Slot> m_byHand;
     ProbeQueue m_probeQueue;
     EncoderCatalog m_encoders;
+    HardwareEncoderTrials m_trials;
     ConversionQueue m_queue;
     ThumbnailQueue m_thumbnails;
     QList<ConversionJob *> m_jobs;

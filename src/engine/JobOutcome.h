@@ -25,7 +25,8 @@ struct JobOutcome
         BadInput,       // the input is no file or did not answer
         NoPreset,       // nothing to convert with
         GoalUnavailable, // the goal cannot be reached with the preset's command (or without the input's length)
-        SizeTooSmall    // the size asked for is below what the length's audio, container and least video rate take
+        SizeTooSmall,   // the size asked for is below what the length's audio, container and least video rate take
+        HardwareUnavailable // a hardware encoder the command names failed its trial here (`encoder`, `toolReason`)
     };
     // How a failed run went wrong (ffmpeg's own words for it are the reason).
     enum class Failure {
@@ -54,6 +55,8 @@ struct JobOutcome
     Failure failure = Failure::None; // failed: how
     int exitCode = 0;                // failed with Failure::ExitCode: ffmpeg's exit code
     Measures measures;               // converted, or failed by a check or a goal
+    QString encoder;                 // refused for HardwareUnavailable: the encoder that failed its trial
+    QString toolReason;              // ... and what ffmpeg said of it (may be empty)
 
     // Refused because its output is taken: retried later, it may well run.
     bool skipped() const

@@ -14,6 +14,7 @@ struct JobPlan
     TimeRange range = TimeRange();   // off: the whole input
     QString presetTitle = QString(); // only kept and shown: the command is what runs
     JobGoal goal = JobGoal();        // as the preset says: the command runs as it is
+    bool softwareFallback = false;   // a hardware encoder that fails its trial gives way to its software twin
     bool operator==(const JobPlan &) const = default;
 };
 

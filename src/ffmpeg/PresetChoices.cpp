@@ -2,6 +2,7 @@
 
 #include "ffmpeg/EncoderListing.h"
 #include "ffmpeg/GoalFit.h"
+#include "ffmpeg/HardwareEncoders.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -258,11 +259,8 @@ std::optional<double> QualityValue(const QString &videoEncoder, Level level)
 
 bool IsHardwareEncoder(const QString &name)
 {
-    for (const char *suffix : {"_vaapi", "_nvenc", "_qsv", "_amf", "_v4l2m2m"}) {
-        if (name.endsWith(QLatin1String(suffix)))
-            return true;
-    }
-    return false;
+    // One list of the hardware families: the trials' own.
+    return HardwareEncoders::IsHardware(name);
 }
 
 QStringList VideoEncodersFor(const EncoderList *listing, const QStringList &hardwareThatWork)

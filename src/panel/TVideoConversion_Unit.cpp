@@ -39,6 +39,7 @@ ConversionJob::Request requestWith(const Tpreset &preset, const TimeRange &range
     request.presetCommand = preset.Command;
     request.presetTitle = preset.Title;
     request.range = range;
+    request.softwareFallback = preset.SoftwareFallback;
     return request;
 }
 
@@ -745,6 +746,17 @@ void TVideoConversion::Convert_BtnClick()
         if (!request) {
             m_host->dialogs().message(parent, tr("No preset selected !"), IDialogs::Icon::Warning, IDialogs::Button::Ok,
                                       m_job->namePath());
+            return;
+        }
+        // A hardware encoder the preset names is tried first (once per session); the press
+        // goes on once it is known whether it works here.
+        if (m_job->whenTrialsDecided(*request, this, [this] {
+                if (m_job->state() != JobState::Waiting)
+                    return;
+                m_frame->setConvertEnabled(true);
+                Convert_BtnClick();
+            })) {
+            m_frame->setConvertEnabled(false);
             return;
         }
     }

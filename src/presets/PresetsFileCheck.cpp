@@ -20,6 +20,7 @@ const QString kTitle = QStringLiteral("Title");
 const QString kDescription = QStringLiteral("Description");
 const QString kCommand = QStringLiteral("Command");
 const QString kGoal = QStringLiteral("Goal");
+const QString kSoftwareFallback = QStringLiteral("SoftwareFallback");
 
 // A field's text as both readers can agree on it: the XML reader turns every line end into LF,
 // the tolerant reader keeps them; both take blanks alone for no text.
@@ -212,7 +213,7 @@ private:
             m_level = Level::Entry;
             return;
         case Level::Entry:
-            if (name != kTitle && name != kDescription && name != kCommand && name != kGoal) {
+            if (name != kTitle && name != kDescription && name != kCommand && name != kGoal && name != kSoftwareFallback) {
                 misplaced(Found::Element, name);
                 return;
             }

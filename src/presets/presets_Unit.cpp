@@ -215,6 +215,8 @@ Tpreset presetFromEntry(const Entry &entry)
             preset.Command = child.text;
         else if (child.name == u"Goal")
             preset.Goal = child.text;
+        else if (child.name == u"SoftwareFallback")
+            preset.SoftwareFallback = child.text.trimmed() == u"1" || child.text.trimmed().compare(u"true", Qt::CaseInsensitive) == 0;
     }
     return preset;
 }
@@ -277,6 +279,9 @@ QByteArray WritePresetsDocument(const QList<Tpreset> &presets)
         // Written only when there is one, so that a file without goals stays as it was.
         if (!preset.Goal.isEmpty())
             appendField(out, u"Goal", preset.Goal);
+        // Only where set, so that a file without it is written as it always was.
+        if (preset.SoftwareFallback)
+            appendField(out, u"SoftwareFallback", QStringLiteral("1"));
         out += QStringLiteral("\r\n  </Preset>");
     }
     out += QStringLiteral("\r\n</Presets>");

@@ -5,10 +5,13 @@
 #include "app/Encoders_Unit.h"
 #include "app/Main_Frm_Unit.h"
 #include "engine/EncoderCatalog.h"
+#include "engine/HardwareEncoderTrials.h"
 #include "ffmpeg/EncoderListing.h"
 
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -36,6 +39,9 @@ private slots:
     void sessionListingShown_data();
     void sessionListingShown();
     void menuCommandPlacesWindow();
+    void filterByNameAndDescription_data();
+    void filterByNameAndDescription();
+    void hardwareEncodersMarked();
 };
 
 namespace {
@@ -439,6 +445,107 @@ void tst_encoders::menuCommandPlacesWindow()
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
+}
+
+namespace {
+
+// The rows of a grid that show.
+QStringList shownRows(const QTableWidget *grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (!grid->isRowHidden(r))
+            rows << (grid->item(r, 0) ? grid->item(r, 0)->text() : QString());
+    }
+    return rows;
+}
+
+const QStringList kVideoRows = {"h264_nvenc           NVIDIA NVENC H.264 encoder (codec h264)",
+                                "h264_vaapi           H.264/AVC (VAAPI) (codec h264)", "mpeg4                MPEG-4 part 2"};
+const QStringList kAudioRows = {"aac                  AAC (Advanced Audio Coding)"};
+
+} // namespace
+
+// Typed into the filter field, the rows of both grids that hold it in their name or description
+// show, in any case; the rows themselves stay as ffmpeg wrote them, in a font of one width.
+void tst_encoders::filterByNameAndDescription_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("video");
+    QTest::addColumn<QStringList>("audio");
+    QTest::newRow("nothing") << "" << kVideoRows << kAudioRows;
+    QTest::newRow("a name") << "vaapi" << QStringList{kVideoRows.at(1)} << QStringList();
+    QTest::newRow("a description, other case") << "nvidia" << QStringList{kVideoRows.at(0)} << QStringList();
+    QTest::newRow("a codec of both") << "h264" << kVideoRows.mid(0, 2) << QStringList();
+    QTest::newRow("audio") << "advanced" << QStringList() << kAudioRows;
+    QTest::newRow("none") << "theora" << QStringList() << QStringList();
+}
+
+void tst_encoders::filterByNameAndDescription()
+{
+    QFETCH(QString, typed);
+    TEncoders_Frm w;
+    w.Fill({kVideoRows, kAudioRows});
+    auto *filter = ctl<QLineEdit>(&w, "Filter_Edit");
+    QVERIFY(filter->text().isEmpty());
+    QTest::keyClicks(filter, typed);
+    auto *video = ctl<QTableWidget>(&w, "Video_Grid");
+    auto *audio = ctl<QTableWidget>(&w, "Audio_Grid");
+    QTEST(shownRows(video), "video");
+    QTEST(shownRows(audio), "audio");
+    QCOMPARE(gridRows(video), kVideoRows);
+    QVERIFY(QFontInfo(video->font()).fixedPitch());
+    // A new fill keeps the filter.
+    w.Fill({kVideoRows, kAudioRows});
+    QTEST(shownRows(video), "video");
+    filter->clear();
+    QCOMPARE(shownRows(video), kVideoRows);
+}
+
+// The hardware encoders listed are tried when the window opens, through the trials given, and
+// each row is marked as its trial ends: works here, or not available here with ffmpeg's reason.
+void tst_encoders::hardwareEncodersMarked()
+{
+    TestEnv::Sandbox sandbox;
+    PathWithoutTools path;
+    const QString runsFile = sandbox.workDir() + QStringLiteral("/runs");
+    TestEnv::writeScript(sandbox.toolsDir(), QStringLiteral("ffmpeg"),
+                         QStringLiteral("echo \"$*\" >> '%1'\n"
+                                        "for a; do case \"$a\" in testsrc2=*) trial=1;; esac; done\n"
+                                        "if [ -n \"$trial\" ]; then\n"
+                                        "  case \"$*\" in *h264_nvenc*) exit 0;; esac\n"
+                                        "  echo '[AVHWDeviceContext @ 0x55e8218b6900] No VA display found for device /dev/dri/renderD128.' >&2\n"
+                                        "  exit 1\n"
+                                        "fi\n"
+                                        "printf ' V..... = Video\\n ------\\n'\n"
+                                        "printf ' V....D %2\\n V....D %3\\n V..... %4\\n A....D %5\\n'\n")
+                             .arg(runsFile, kVideoRows.at(0), kVideoRows.at(1), kVideoRows.at(2), kAudioRows.at(0)));
+    RunBudget runs;
+    HardwareEncoderTrials trials(runs);
+    EncodersListing listing(nullptr, nullptr, nullptr, &trials);
+    auto window = runListing(listing);
+    QVERIFY(window);
+    auto *video = ctl<QTableWidget>(window.get(), "Video_Grid");
+    QCOMPARE(gridRows(video), kVideoRows);
+    QCOMPARE(gridRows(ctl<QTableWidget>(window.get(), "Audio_Grid")), kAudioRows);
+    QTRY_COMPARE_WITH_TIMEOUT(video->item(0, 0)->toolTip(), QStringLiteral("works here"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(video->item(1, 0)->toolTip(),
+                              QStringLiteral("not available here: No VA display found for device /dev/dri/renderD128."), 30000);
+    QVERIFY(video->item(2, 0)->toolTip().isEmpty());
+    QCOMPARE(gridRows(video), kVideoRows);
+    QCOMPARE(trials.runsStarted(), 2);
+    QCOMPARE(trials.working(QStringLiteral("ffmpeg")), QStringList{"h264_nvenc"});
+    // The row chosen tells its mark under the grids.
+    video->setCurrentCell(1, 0);
+    QCOMPARE(ctl<QLabel>(window.get(), "Mark_Lbl")->text(),
+             QStringLiteral("h264_vaapi: not available here: No VA display found for device /dev/dri/renderD128."));
+    video->setCurrentCell(2, 0);
+    QVERIFY(ctl<QLabel>(window.get(), "Mark_Lbl")->text().isEmpty());
+    // A second window of the session tries nothing again.
+    auto again = runListing(listing);
+    QVERIFY(again);
+    QCOMPARE(ctl<QTableWidget>(again.get(), "Video_Grid")->item(0, 0)->toolTip(), QStringLiteral("works here"));
+    QCOMPARE(trials.runsStarted(), 2);
 }
 
 QTEST_MAIN(tst_encoders)

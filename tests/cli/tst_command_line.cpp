@@ -114,6 +114,8 @@ private slots:
     void convertsRange();
     void notConverted_data();
     void notConverted();
+    void hardwareEncoderTried_data();
+    void hardwareEncoderTried();
     void interruptStopsEverything();
     void timeForms_data();
     void timeForms();
@@ -562,6 +564,40 @@ void tst_command_line::notConverted()
         QCOMPARE(readAll(existing), QByteArray("mine"));
     // A failed run leaves nothing that looks like a result.
     QVERIFY(!QFileInfo::exists(work(S("broken_a.mkv"))));
+}
+
+// A preset naming a hardware encoder that fails its trial here is refused with ffmpeg's reason
+// before anything converts; with its fallback, the software twin converts, and the file's lines say so.
+void tst_command_line::hardwareEncoderTried_data()
+{
+    QTest::addColumn<bool>("fallback");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("refused") << false << 1
+                             << S("[1/1] a.mp4 : The hardware encoder 'h264_vaapi' does not work on this computer: No VA display found")
+                             << S("Done : 0 converted, 1 failed.");
+    QTest::newRow("fallback") << true << 0
+                              << S("[1/1] a.mp4 : The hardware encoder 'h264_vaapi' does not work on this computer (No VA display found")
+                              << S("Done : 1 converted, 0 failed.");
+}
+
+void tst_command_line::hardwareEncoderTried()
+{
+    QFETCH(bool, fallback);
+    QVERIFY(!TestEnv::makeClip(work(S("a.mp4")), 1, true, S("64x48")).isEmpty());
+    Tpreset hardware{S("GPU"), QString(), S("ffmpeg -i [InputFile] -c:v h264_vaapi -qp 30 -c:a mp2 [InpuFilePath]gpu[InputFileName].mkv")};
+    hardware.SoftwareFallback = fallback;
+    QVERIFY(TestEnv::writePresets(m_presets, {hardware}));
+    const Result r = run({S("--convert"), S("--presets"), m_presets, S("--preset"), S("GPU"), S("a.mp4")});
+    QTEST(r.exitCode, "exitCode");
+    QFETCH(QString, line);
+    QFETCH(QString, summary);
+    QVERIFY2(r.err.contains(line), qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(summary + u'\n'), qPrintable(r.err));
+    QCOMPARE(QFileInfo::exists(work(S("gpu_a.mkv"))), fallback);
+    if (fallback)
+        QVERIFY2(r.err.contains(S("'libx264' encodes instead.")), qPrintable(r.err));
 }
 
 void tst_command_line::interruptStopsEverything()

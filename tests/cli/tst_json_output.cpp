@@ -163,6 +163,17 @@ void tst_json_output::outcomeFields_data()
     QTest::newRow("refused, a quote in the name")
         << refused << S(R"({"cause":"output-exists","kind":"refused","output":"/out/\"quoted\".mkv"})");
 
+    JobOutcome hardware;
+    hardware.kind = JobOutcome::Kind::Refused;
+    hardware.cause = JobOutcome::Cause::HardwareUnavailable;
+    hardware.encoder = S("h264_nvenc");
+    hardware.toolReason = S("Cannot load libcuda.so.1");
+    hardware.reason = S("The hardware encoder 'h264_nvenc' does not work on this computer: Cannot load libcuda.so.1");
+    QTest::newRow("refused, a hardware encoder")
+        << hardware
+        << S(R"({"cause":"hardware-unavailable","encoder":"h264_nvenc","kind":"refused","reason":"The hardware encoder 'h264_nvenc' )"
+             R"(does not work on this computer: Cannot load libcuda.so.1","tool_reason":"Cannot load libcuda.so.1"})");
+
     JobOutcome aborted;
     aborted.kind = JobOutcome::Kind::Aborted;
     aborted.outputRemoved = true;

@@ -43,17 +43,6 @@ JobOutcome outcome(JobOutcome::Kind kind, JobOutcome::Cause cause = JobOutcome::
     return o;
 }
 
-// Every outcome a jobEnded() spy has seen, for `job`.
-QList<JobOutcome> outcomesOf(const QSignalSpy &spy, const ConversionJob *job)
-{
-    QList<JobOutcome> found;
-    for (const QList<QVariant> &args : spy) {
-        if (args.at(0).value<ConversionJob *>() == job)
-            found << args.at(1).value<JobOutcome>();
-    }
-    return found;
-}
-
 } // namespace
 
 class tst_session : public QObject
@@ -63,11 +52,7 @@ class tst_session : public QObject
     std::unique_ptr<TestEnv::Sandbox> m_sandbox;
     QString m_clip; // 2 s
 
-    ConversionJob *probed(ConversionSession &session, const QString &input)
-    {
-        ConversionJob *job = session.addJob(input);
-        return waitProbed(*job) ? job : nullptr;
-    }
+    ConversionJob *probed(ConversionSession &session, const QString &input) { return probedIn(session, input); }
 
 private slots:
     void init() { QVERIFY(TestEnv::freshClip(m_sandbox, m_clip, 2)); }

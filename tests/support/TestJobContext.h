@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ConversionJob.h"
+#include "engine/ConversionSession.h"
 
 #include <QSignalSpy>
 #include <QString>
@@ -66,4 +67,22 @@ inline QStringList joinedLines(const QSignalSpy &spy)
     for (const QList<QVariant> &args : spy)
         lines += args.at(0).toString().split(u'\n');
     return lines;
+}
+
+// A job of `session` for that input, once probed; none when the probe did not end.
+inline ConversionJob *probedIn(ConversionSession &session, const QString &input)
+{
+    ConversionJob *job = session.addJob(input);
+    return waitProbed(*job) ? job : nullptr;
+}
+
+// Every outcome a ConversionSession::jobEnded() spy has seen, for `job`.
+inline QList<JobOutcome> outcomesOf(const QSignalSpy &spy, const ConversionJob *job)
+{
+    QList<JobOutcome> found;
+    for (const QList<QVariant> &args : spy) {
+        if (args.at(0).value<ConversionJob *>() == job)
+            found << args.at(1).value<JobOutcome>();
+    }
+    return found;
 }

@@ -6,6 +6,7 @@
 #include "presets/ui/PresetChoices_Frm.h"
 #include "platform/ui/FormFont.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -98,6 +99,10 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, PresetStore &store, std::fun
     //: Button: makes a preset from choices (container, encoders, quality...) instead of a typed command
     NewFromChoices_Btn = makeButton(this, "NewFromChoices_Btn", tr("New From Choices..."), 106, 444, 130);
     NewFromChoices_Btn->resize(std::max(130, NewFromChoices_Btn->sizeHint().width()), 25);
+    //: Check box over a preset's command, right of its label: when the hardware encoder it names fails its trial on this
+    //: computer, the software encoder of the same format is used instead
+    SoftwareFallback_Chk = place(new QCheckBox(tr("Fall back to software when a hardware encoder does not work here"), this),
+                                 "SoftwareFallback_Chk", 120, 389, 467, 19);
     for (QLabel *label : {Label1, Label2, Label3}) {
         label->setFont(calibri13());
         // Where the font is replaced by a wider one, the text still shows whole.
@@ -105,7 +110,7 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, PresetStore &store, std::fun
     }
 
     QWidget *order[] = {Presets_ListBox, Up_Btn, Down_Btn, Title_Lbl, Command_Lbl, Description_Memo,
-                        Save_Btn, Ad_Btn, Remove_Btn, Button1, NewFromChoices_Btn};
+                        Save_Btn, Ad_Btn, Remove_Btn, Button1, NewFromChoices_Btn, SoftwareFallback_Chk};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -134,6 +139,8 @@ TPresets_Manager::TPresets_Manager(QWidget *parent, PresetStore &store, std::fun
     connect(NewFromChoices_Btn, &QPushButton::clicked, this, guard(this, [this] { NewFromChoices_BtnClick(); }));
     connect(Presets_ListBox, &QListWidget::itemDoubleClicked, this, guard(this, [this] { Presets_ListBoxDoubleClick(); }));
     setChoiceEncoders(PresetChoices::VideoEncodersFor(nullptr, {}), PresetChoices::AudioEncodersFor(nullptr));
+    // A change of the choice is an edit, saved with the others.
+    connect(SoftwareFallback_Chk, &QCheckBox::clicked, this, guard(this, [this] { KeyDown(); }));
 }
 
 void TPresets_Manager::setChoiceEncoders(const QStringList &video, const QStringList &audio)
@@ -196,6 +203,7 @@ void TPresets_Manager::openChoices(int position)
                     Title_Lbl->setText(presets().at(at).Title);
                     Description_Memo->setPlainText(toMemo(presets().at(at).Description));
                     Command_Lbl->setText(presets().at(at).Command);
+                    SoftwareFallback_Chk->setChecked(presets().at(at).SoftwareFallback);
                     Save_Btn->setEnabled(false);
                 }
             }); });
@@ -272,6 +280,7 @@ void TPresets_Manager::Presets_ListBoxClick()
         Title_Lbl->setText(preset.Title);
         Description_Memo->setPlainText(toMemo(preset.Description));
         Command_Lbl->setText(preset.Command);
+        SoftwareFallback_Chk->setChecked(preset.SoftwareFallback);
     }
     Save_Btn->setEnabled(false);
     LastIndex = selectedPosition();
@@ -321,6 +330,7 @@ void TPresets_Manager::Save_BtnClick()
         preset.Title = Title_Lbl->text();
         preset.Description = fromMemo(Description_Memo->toPlainText());
         preset.Command = Command_Lbl->text();
+        preset.SoftwareFallback = SoftwareFallback_Chk->isChecked();
     } else if (Save_Btn->isEnabled()) {
         dialogs().message(this,
                           //: Save in the Presets Manager when the fields hold no preset of the list

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -34,6 +35,7 @@ public:
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label3;
+    QCheckBox *SoftwareFallback_Chk;
     // Opens the form that makes a preset from choices.
     QPushButton *NewFromChoices_Btn;
 
