@@ -32,6 +32,7 @@ constexpr int kPreviewSlot = 2;
 constexpr int kStripSide = 96;
 constexpr int kScrubSide = 224;
 constexpr int kStripFrames = 10;
+constexpr int kStripDelayMs = 1000;
 
 ConversionJob::Request requestWith(const Tpreset &preset, const TimeRange &range)
 {
@@ -377,7 +378,10 @@ void TVideoConversion::showProbe()
         m_frame->setRange(*std::exchange(m_restoredRange, std::nullopt));
     updatePlan();
     requestFrames();
-    requestStrip();
+    // A moment later: a file converted at once, as a batch's are, has its range chosen before the
+    // strip would be made (its requests then wait, held, for the file to wait again). Opening the
+    // Trim page asks at once.
+    QTimer::singleShot(kStripDelayMs, this, [this] { requestStrip(); });
     requestThumbnail();
     // A job that has already finished keeps its button disabled.
     const JobState state = m_job->state();
