@@ -5,7 +5,7 @@
 # installed program and no display, purges the package and checks that none of its files is left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh help2man appstream lintian dpkg-dev file
+bash scripts/deps.sh help2man appstream lintian dpkg-dev file desktop-file-utils
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
@@ -24,6 +24,8 @@ contents=$(dpkg-deb -c "$deb")
 echo "$contents"
 grep -q '/usr/share/man/man1/harvolt-video-converter.1.gz$' <<<"$contents" \
   || { echo "the package has no manual page" >&2; exit 1; }
+grep -q '/usr/share/dbus-1/services/invalid.harvolt.VideoConverter.service$' <<<"$contents" \
+  || { echo "the package has no D-Bus service file" >&2; exit 1; }
 for completion in /usr/share/bash-completion/completions/harvolt-video-converter \
                   /usr/share/zsh/vendor-completions/_harvolt-video-converter \
                   /usr/share/fish/vendor_completions.d/harvolt-video-converter.fish; do
@@ -38,6 +40,7 @@ lintian --fail-on error --info "$deb"
 
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get install -y "./$deb"
+desktop-file-validate /usr/share/applications/invalid.harvolt.VideoConverter.desktop
 version=$(harvolt-video-converter --version)
 echo "$version"
 [ "$version" = "1.0.0.0" ] || { echo "unexpected version" >&2; exit 1; }

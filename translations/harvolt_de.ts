@@ -678,6 +678,29 @@ Einen Ordner beobachten:
         <source>--skip-existing and --if-exists cannot go together</source>
         <translation>--skip-existing und --if-exists können nicht zusammen angegeben werden</translation>
     </message>
+    <message>
+        <source>Open a window of its own with the FILEs, even while a window of the program runs (which otherwise takes them in and comes to the front); beside that window, it keeps no list of files for after a crash.</source>
+        <extracomment>--help: --new-window</extracomment>
+        <translation>Ein eigenes Fenster mit den DATEIen öffnen, auch während ein Fenster des Programms läuft (das sie sonst übernimmt und nach vorn kommt); neben jenem Fenster führt es keine Liste der Dateien für nach einem Absturz.</translation>
+    </message>
+    <message>
+        <source>
+Windows:
+  FILEs given while a window of the program runs (from a file manager, a
+  terminal or xdg-open) go to that window over D-Bus: it takes them in as
+  dropped files and comes to the front, and the new start ends at once.
+  --new-window opens a window of its own instead. Without a session bus,
+  every start opens its own window.
+</source>
+        <translation>
+Fenster:
+  DATEIen, die übergeben werden, während ein Fenster des Programms läuft (aus
+  einem Dateimanager, einem Terminal oder xdg-open), gehen über D-Bus an dieses
+  Fenster: Es übernimmt sie wie abgelegte Dateien und kommt nach vorn, und der
+  neue Start endet sofort. --new-window öffnet stattdessen ein eigenes Fenster.
+  Ohne Sitzungsbus öffnet jeder Start sein eigenes Fenster.
+</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>

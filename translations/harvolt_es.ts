@@ -674,6 +674,29 @@ Vigilar una carpeta:
         <source>--skip-existing and --if-exists cannot go together</source>
         <translation>--skip-existing y --if-exists no pueden ir juntos</translation>
     </message>
+    <message>
+        <source>Open a window of its own with the FILEs, even while a window of the program runs (which otherwise takes them in and comes to the front); beside that window, it keeps no list of files for after a crash.</source>
+        <extracomment>--help: --new-window</extracomment>
+        <translation>Abre una ventana propia con los ARCHIVOS, incluso mientras se ejecuta una ventana del programa (que si no los recibe y pasa al frente); junto a esa ventana, no guarda ninguna lista de archivos para después de un fallo.</translation>
+    </message>
+    <message>
+        <source>
+Windows:
+  FILEs given while a window of the program runs (from a file manager, a
+  terminal or xdg-open) go to that window over D-Bus: it takes them in as
+  dropped files and comes to the front, and the new start ends at once.
+  --new-window opens a window of its own instead. Without a session bus,
+  every start opens its own window.
+</source>
+        <translation>
+Ventanas:
+  Los ARCHIVOS dados mientras se ejecuta una ventana del programa (desde un
+  gestor de archivos, una terminal o xdg-open) van a esa ventana por D-Bus: los
+  recibe como archivos soltados y pasa al frente, y el nuevo inicio termina en
+  el acto. --new-window abre en su lugar una ventana propia. Sin bus de sesión,
+  cada inicio abre su propia ventana.
+</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>

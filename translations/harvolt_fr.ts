@@ -676,6 +676,29 @@ Surveiller un dossier :
         <source>--skip-existing and --if-exists cannot go together</source>
         <translation>--skip-existing et --if-exists ne peuvent pas aller ensemble</translation>
     </message>
+    <message>
+        <source>Open a window of its own with the FILEs, even while a window of the program runs (which otherwise takes them in and comes to the front); beside that window, it keeps no list of files for after a crash.</source>
+        <extracomment>--help: --new-window</extracomment>
+        <translation>Ouvrir une fenêtre à part avec les FICHIERS, même quand une fenêtre du programme est ouverte (qui sinon les reçoit et passe au premier plan) ; à côté de cette fenêtre, elle ne garde aucune liste des fichiers pour après un plantage.</translation>
+    </message>
+    <message>
+        <source>
+Windows:
+  FILEs given while a window of the program runs (from a file manager, a
+  terminal or xdg-open) go to that window over D-Bus: it takes them in as
+  dropped files and comes to the front, and the new start ends at once.
+  --new-window opens a window of its own instead. Without a session bus,
+  every start opens its own window.
+</source>
+        <translation>
+Fenêtres :
+  Les FICHIERS donnés pendant qu&apos;une fenêtre du programme est ouverte (depuis
+  un gestionnaire de fichiers, un terminal ou xdg-open) vont à cette fenêtre par
+  D-Bus : elle les prend comme des fichiers déposés et passe au premier plan, et
+  le nouveau lancement se termine aussitôt. --new-window ouvre plutôt une
+  fenêtre à part. Sans bus de session, chaque lancement ouvre sa fenêtre.
+</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>

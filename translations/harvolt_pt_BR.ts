@@ -672,6 +672,29 @@ Vigiar uma pasta:
         <source>--skip-existing and --if-exists cannot go together</source>
         <translation>--skip-existing e --if-exists não podem ser usados juntos</translation>
     </message>
+    <message>
+        <source>Open a window of its own with the FILEs, even while a window of the program runs (which otherwise takes them in and comes to the front); beside that window, it keeps no list of files for after a crash.</source>
+        <extracomment>--help: --new-window</extracomment>
+        <translation>Abre uma janela própria com os ARQUIVOS, mesmo enquanto uma janela do programa está aberta (que, caso contrário, os recebe e vem para a frente); ao lado dessa janela, ela não guarda nenhuma lista de arquivos para depois de uma falha.</translation>
+    </message>
+    <message>
+        <source>
+Windows:
+  FILEs given while a window of the program runs (from a file manager, a
+  terminal or xdg-open) go to that window over D-Bus: it takes them in as
+  dropped files and comes to the front, and the new start ends at once.
+  --new-window opens a window of its own instead. Without a session bus,
+  every start opens its own window.
+</source>
+        <translation>
+Janelas:
+  ARQUIVOS passados enquanto uma janela do programa está aberta (de um
+  gerenciador de arquivos, um terminal ou xdg-open) vão para essa janela por
+  D-Bus: ela os recebe como arquivos soltos e vem para a frente, e o novo início
+  termina na hora. --new-window abre em vez disso uma janela própria. Sem
+  barramento de sessão, cada início abre sua própria janela.
+</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>

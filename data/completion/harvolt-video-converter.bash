@@ -17,7 +17,7 @@ _harvolt_video_converter()
     ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
     local options="--convert --preset --presets --jobs --from --to --output-dir --skip-existing --if-exists
         --target-size --target-quality --estimate --verify --json --dry-run --list-presets
-        --watch --settle --help --help-all --version"
+        --watch --settle --new-window --help --help-all --version"
     COMPREPLY=()
     case $prev in
     --preset)

@@ -701,7 +701,11 @@ void TMain_Frm::WMDropFiles(const QMimeData *mime)
 {
     if (!mime || !mime->hasUrls())
         return;
-    const QList<QUrl> urls = mime->urls();
+    openUrls(mime->urls());
+}
+
+void TMain_Frm::openUrls(const QList<QUrl> &urls)
+{
     QList<JobSource> files;
     for (const QUrl &url : urls) {
         // The URL keeps the name's bytes, which its text may not.
@@ -710,6 +714,10 @@ void TMain_Frm::WMDropFiles(const QMimeData *mime)
             if (!file.path.isEmpty())
                 files << std::move(file);
         }
+    }
+    if (!m_activated) {
+        m_startupFiles.append(files);
+        return;
     }
     m_intake->append(files);
 }

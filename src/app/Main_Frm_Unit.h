@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 
@@ -88,6 +89,9 @@ public:
     // The local files of a drop, in order, each handed to AddFile: a few at once, the rest in
     // slices between turns of the event loop, behind any still waiting.
     void WMDropFiles(const QMimeData *mime);
+    // The local files of a drop's URLs, or of a later start's, taken in as WMDropFiles does; named
+    // before the window's first activation, they come in with the files it was started with.
+    void openUrls(const QList<QUrl> &urls);
     // Files of drops, Add and Add Folder not taken in yet.
     FileIntake &intake() { return *m_intake; }
     // Files named on the command line; added once the presets are loaded.

@@ -1,9 +1,12 @@
 #include "app/Startup.h"
 
 #include "app/Main_Frm_Unit.h"
+#include "cli/CommandLine.h"
 #include "cli/ProgramStart.h"
 #include "core/StartupArguments.h"
+#include "platform/DesktopSession.h"
 #include "platform/Dialogs.h"
+#include "platform/SingleWindow.h"
 #include "platform/ui/QtDialogs.h"
 #include "presets/PresetStore.h"
 #include "process/QuitSignals.h"
@@ -18,6 +21,7 @@
 #include <QStyleFactory>
 
 #include <cstdio>
+#include <memory>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -78,6 +82,35 @@ bool applyCarbonTheme()
     return true;
 }
 
+// The files given, as the system's bytes: Qt's text for a name that is not UTF-8 has lost its
+// bytes, which are taken from the arguments given. The window's own option is not a file.
+QByteArrayList givenFiles(const QByteArrayList &arguments)
+{
+    QHash<QString, QList<QByteArray>> rawNames = NameAliases::RawNames(arguments.mid(1));
+    QByteArrayList files;
+    for (const QString &arg : QApplication::arguments().mid(1)) {
+        if (arg == CommandLine::NewWindowOption())
+            continue;
+        const QByteArray raw = NameAliases::TakeRawName(rawNames, arg);
+        files << (raw.isEmpty() ? QFile::encodeName(arg) : raw);
+    }
+    return files;
+}
+
+// The window asked for by a later start or by the desktop comes to the front, with the desktop's
+// token where it gave one (Wayland's compositor lets a window that has one take the focus).
+void bringToFront(QWidget &window, const QString &activationToken)
+{
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    if (window.isMinimized())
+        window.showNormal();
+    else
+        window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 void setApplicationIdentity()
@@ -99,6 +132,26 @@ int harvoltMain(int argc, char *argv[])
     appArgv.push_back(nullptr);
     int appArgc = int(arguments.size());
     QApplication app(appArgc, appArgv.data());
+    const QByteArrayList files = givenFiles(arguments);
+
+    // One window per user: a window that runs already takes the files, and this start ends
+    // before it touches anything of the window's (the kept list, its lock).
+    const QString busName = QStringLiteral("harvolt-window");
+    std::unique_ptr<SingleWindow> single;
+    const bool connected = !QApplication::arguments().mid(1).contains(CommandLine::NewWindowOption())
+                           && SingleWindow::Connect(DesktopSession::SessionBusAddress(), busName);
+    if (connected) {
+        single = std::make_unique<SingleWindow>(QDBusConnection(busName), QStringLiteral(HARVOLT_APP_ID));
+        SingleWindow::Claim claim = single->claim();
+        if (claim == SingleWindow::Claim::Taken) {
+            if (single->handOver(SingleWindow::UrisFor(files, QFile::encodeName(QDir::currentPath()))))
+                return 0;
+            // The window that had the name did not answer, or has just ended.
+            claim = single->claim();
+        }
+        if (claim != SingleWindow::Claim::Owner)
+            single.reset();
+    }
     setApplicationIdentity();
     if (const QString error = ProgramStart::InstallStarterPresets(); !error.isEmpty())
         std::fputs(ProgramStart::StarterPresetsWarning(error).toLocal8Bit().constData(), stderr);
@@ -114,21 +167,31 @@ int harvoltMain(int argc, char *argv[])
         PresetStore presets;
         TMain_Frm mainForm(presets);
         QuitSignals::Install(&mainForm, [&mainForm] { mainForm.quitWithoutAsking(); });
-        // Qt's text for a name that is not UTF-8 has lost its bytes: they are taken from the
-        // arguments given.
-        QHash<QString, QList<QByteArray>> rawNames = NameAliases::RawNames(arguments.mid(1));
-        QList<JobSource> files;
-        for (const QString &arg : QApplication::arguments().mid(1)) {
-            const QByteArray raw = NameAliases::TakeRawName(rawNames, arg);
-            JobSource file = !raw.isEmpty() ? mainForm.sourceForName(raw) : JobSource{QFileInfo(arg).absoluteFilePath()};
+        QList<JobSource> startupFiles;
+        for (const QByteArray &raw : files) {
+            // A "file:" URI names its file as a later start's would.
+            const QByteArray name = raw.startsWith("file:") ? SingleWindow::LocalName(QUrl(QString::fromUtf8(raw))) : raw;
+            JobSource file = name.isEmpty() ? JobSource{} : mainForm.sourceForName(name);
             if (!file.path.isEmpty())
-                files << std::move(file);
+                startupFiles << std::move(file);
         }
-        mainForm.setStartupFiles(files);
+        mainForm.setStartupFiles(startupFiles);
         mainForm.keepSession();
+        if (single) {
+            QObject::connect(single.get(), &SingleWindow::openRequested, &mainForm,
+                             [&mainForm](const QList<QUrl> &uris, const QString &token) {
+                                 mainForm.openUrls(uris);
+                                 bringToFront(mainForm, token);
+                             });
+            QObject::connect(single.get(), &SingleWindow::activateRequested, &mainForm,
+                             [&mainForm](const QString &token) { bringToFront(mainForm, token); });
+        }
         mainForm.show();
         rc = app.exec();
     }
+    single.reset();
+    if (connected)
+        QDBusConnection::disconnectFromBus(busName);
     ProgramStart::End();
     setDialogs(nullptr);
     return rc;

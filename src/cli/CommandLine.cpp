@@ -58,6 +58,8 @@ const QStringList kConvertOnly{kPreset, kJobs, kFrom, kTo, kOutputDir, kSkipExis
 // Qt's own, besides those addHelpOption and addVersionOption give: the help that lists Qt's
 // options as well.
 const QString kHelpAll = QStringLiteral("help-all");
+// The window's own option, listed in the help: it opens a window, so it does not ask for this mode.
+const QString kNewWindow = QStringLiteral("new-window");
 constexpr int kMostJobs = 256;
 
 // Every option the parser is given, --help and --version with them.
@@ -178,6 +180,10 @@ QList<QCommandLineOption> setUpParser(QCommandLineParser &parser)
         {kPresets, QCoreApplication::translate("CommandLine", "Read the presets from FILE instead of the user's presets.xml."),
          //: --help: the value of --presets, named in its description
          QCoreApplication::translate("CommandLine", "FILE")},
+        //: --help: --new-window
+        {kNewWindow, QCoreApplication::translate("CommandLine", "Open a window of its own with the FILEs, even while a window of the "
+                                                 "program runs (which otherwise takes them in and comes to the front); "
+                                                 "beside that window, it keeps no list of files for after a crash.")},
     };
     parser.addOptions(options);
     options << parser.addHelpOption() << parser.addVersionOption();
@@ -235,6 +241,14 @@ QString moreHelp()
                                          "       which output is whose, a small file each: by it --skip-existing tells an\n"
                                          "       output that a killed run left unfinished from a finished one, and one\n"
                                          "       made from another input from this input's\n")
+           //: --help, after the files; keep --new-window and the layout, the lines within 80 columns
+           + QCoreApplication::translate("CommandLine", "\n"
+                                         "Windows:\n"
+                                         "  FILEs given while a window of the program runs (from a file manager, a\n"
+                                         "  terminal or xdg-open) go to that window over D-Bus: it takes them in as\n"
+                                         "  dropped files and comes to the front, and the new start ends at once.\n"
+                                         "  --new-window opens a window of its own instead. Without a session bus,\n"
+                                         "  every start opens its own window.\n")
            //: --help, its end; keep the command lines as they are (the preset titles are the presets' own) and
            //: translate the lines under them
            + QCoreApplication::translate("CommandLine", "\n"
@@ -863,6 +877,11 @@ void checkWatch(const QCommandLineParser &parser, Options &options)
 
 } // namespace
 
+QString NewWindowOption()
+{
+    return QStringLiteral("--") + kNewWindow;
+}
+
 bool Requested(int argc, char *argv[])
 {
     QStringList arguments;
@@ -878,6 +897,8 @@ bool Requested(const QStringList &arguments)
     QStringList valued;
     QCommandLineParser parser;
     for (const QCommandLineOption &option : setUpParser(parser)) {
+        if (option.names().contains(kNewWindow))
+            continue;
         for (const QString &name : option.names())
             (option.valueName().isEmpty() ? flags : valued) << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
     }

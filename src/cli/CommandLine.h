@@ -19,6 +19,9 @@ enum ExitCode { Success = 0, SomeFileNotConverted = 1, UsageError = 2 };
 // opens the window.
 bool Requested(const QStringList &arguments);
 bool Requested(int argc, char *argv[]);
+// The window's option that opens a window of its own instead of handing the files to the one
+// running, as it is written on the command line.
+QString NewWindowOption();
 
 struct Options
 {

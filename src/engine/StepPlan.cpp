@@ -7,8 +7,10 @@
 #include "ffmpeg/RateControl.h"
 #include "ffmpeg/SizeTarget.h"
 #include "ffmpeg/ToolCommands.h"
+#include "process/Tools.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -23,6 +25,19 @@ public:
 private:
     QStringList m_arguments;
 };
+
+// The ffmpeg the probe's banner told of, when the command runs that same ffmpeg; else not known.
+FfmpegVersion commandFfmpeg(const StepPlanInputs &inputs)
+{
+    if (!inputs.probe.ffmpeg.known() || inputs.command.args.isEmpty())
+        return {};
+    const QString probed = Tools::ResolveProgram(ToolCommands::FfmpegInTools());
+    const QString runs = Tools::ResolveProgram(inputs.command.args.constFirst());
+    if (probed.isEmpty() || runs.isEmpty())
+        return {};
+    const QString probedFile = QFileInfo(probed).canonicalFilePath();
+    return probedFile == QFileInfo(runs).canonicalFilePath() ? inputs.probe.ffmpeg : FfmpegVersion{};
+}
 
 // A first pass takes about half the time of the second (x264's and libvpx's first passes are
 // their fast ones): the job's progress gives it that share.
@@ -40,7 +55,8 @@ class SizePlan : public StepPlan
 {
 public:
     SizePlan(const StepPlanInputs &inputs, const SizeTarget::Budget &budget)
-        : m_args(inputs.command.args), m_target(inputs.plan.goal.sizeBytes), m_seconds(inputs.seconds), m_budget(budget)
+        : m_args(inputs.command.args), m_target(inputs.plan.goal.sizeBytes), m_seconds(inputs.seconds), m_budget(budget),
+          m_ffmpeg(commandFfmpeg(inputs))
     {
         const RateControl::CommandStreams streams = RateControl::ReadCommandStreams(m_args);
         const RateControl::VideoEncoder *encoder = RateControl::FindVideoEncoder(streams.effectiveVideoEncoder());
@@ -54,7 +70,7 @@ public:
         std::vector<JobStep> steps;
         if (m_twoPass) {
             steps.push_back(JobStep{JobStep::Kind::Conversion,
-                                    RateControl::WithVideoBitrate(m_args, m_rate, 1, passPrefix()), kFirstPassWeight, false});
+                                    RateControl::WithVideoBitrate(m_args, m_rate, 1, passPrefix(), m_ffmpeg), kFirstPassWeight, false});
         }
         steps.push_back(outputStep(m_rate, false));
         return steps;
@@ -108,7 +124,7 @@ private:
     JobStep outputStep(qint64 rate, bool again) const
     {
         QStringList args = m_budget.audioOnly ? RateControl::WithAudioBitrate(m_args, rate)
-                                              : RateControl::WithVideoBitrate(m_args, rate, m_twoPass ? 2 : 0, passPrefix());
+                                              : RateControl::WithVideoBitrate(m_args, rate, m_twoPass ? 2 : 0, passPrefix(), m_ffmpeg);
         if (again)
             args = RateControl::WithOverwrite(args);
         return JobStep{JobStep::Kind::Conversion, args, 1, true};
@@ -118,6 +134,7 @@ private:
     qint64 m_target;
     double m_seconds;
     SizeTarget::Budget m_budget;
+    FfmpegVersion m_ffmpeg; // which frame timing option the passes take
     QTemporaryDir m_dir; // the passes' files, gone with the plan
     bool m_twoPass = false;
     QString m_encoder;
@@ -168,6 +185,9 @@ public:
         }
         return verdict;
     }
+
+    // The search's, when the inner plan has one: the check adds none.
+    std::optional<QualitySearch::Figures> searchFigures() const override { return m_inner->searchFigures(); }
 
     void addMeasures(JobOutcome &outcome) const override
     {

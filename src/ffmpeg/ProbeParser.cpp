@@ -78,6 +78,8 @@ ProbeInfo ParseProbe(const QString &probeText, const ProbeInfo &previous)
     info.FBits = previous.FBits;
     info.noOutput = probeText.isEmpty();
     info.noSuchFile = probeText.contains(QLatin1String("No such file or directory"));
+    // The banner comes first; a long listing of streams after it is not searched.
+    info.ffmpeg = ReadFfmpegVersion(probeText.left(16384));
 
     const QString endMark = QStringLiteral("<END>");
     // The first "Duration: " of the whole text counts, whichever line it stands on.

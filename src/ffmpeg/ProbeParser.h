@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ffmpeg/FfmpegVersion.h"
+
 #include <QList>
 #include <QString>
 
@@ -28,6 +30,7 @@ struct ProbeInfo
     QList<ProbeAudioStream> audioStreams; // the input's audio streams, in order
     qint64 videoBitrate = 0;        // kb/s of the first video stream, where printed; else 0
     double videoFps = 0;            // the first video stream's frames a second, whatever else it prints; else 0
+    FfmpegVersion ffmpeg;           // the version the probing ffmpeg's banner told
 };
 
 // `probeText` is the output exactly as the child wrote it (chunks joined without anything added).

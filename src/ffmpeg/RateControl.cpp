@@ -485,7 +485,8 @@ GoalSupport SupportFor(const QStringList &args, JobGoal::Kind kind, bool inputHa
     return support;
 }
 
-QStringList WithVideoBitrate(const QStringList &args, qint64 bitsPerSecond, int pass, const QString &passLogPrefix)
+QStringList WithVideoBitrate(const QStringList &args, qint64 bitsPerSecond, int pass, const QString &passLogPrefix,
+                             const FfmpegVersion &ffmpeg)
 {
     if (args.size() < 2)
         return args;
@@ -521,7 +522,7 @@ QStringList WithVideoBitrate(const QStringList &args, qint64 bitsPerSecond, int 
     const bool framesSet = options.contains(QStringLiteral("-vsync")) || options.contains(QStringLiteral("-fps_mode"))
                            || options.contains(QStringLiteral("-fps_mode:v"));
     if (pass > 0 && twoPass != TwoPass::None && !framesSet)
-        options << QStringLiteral("-fps_mode") << QLatin1String(variableFrameRate(streams.container) ? "vfr" : "cfr");
+        options << FrameTimingOption(ffmpeg) << QLatin1String(variableFrameRate(streams.container) ? "vfr" : "cfr");
     if (pass > 0 && twoPass == TwoPass::PassLog)
         options << QStringLiteral("-pass") << QString::number(pass) << QStringLiteral("-passlogfile") << passLogPrefix;
     QString x265 = r.x265Params;

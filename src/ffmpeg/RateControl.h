@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ffmpeg/FfmpegVersion.h"
 #include "ffmpeg/JobGoal.h"
 
 #include <QString>
@@ -107,8 +108,9 @@ GoalSupport SupportFor(const QStringList &args, JobGoal::Kind kind, bool inputHa
 // the rate; everything else (-preset, ...) stays. `pass` 1 or 2 adds the encoder's two-pass options
 // with its files named from `passLogPrefix` (a path without extension); 0: one pass. A first pass
 // writes no file: its audio, subtitles and output format are dropped for "-an -sn -f null -".
+// Both passes are given the output format's frame timing in the option `ffmpeg` takes.
 QStringList WithVideoBitrate(const QStringList &args, qint64 bitsPerSecond, int pass = 0,
-                             const QString &passLogPrefix = QString());
+                             const QString &passLogPrefix = QString(), const FfmpegVersion &ffmpeg = {});
 // The arguments with the video's quality value set (and "-b:v 0" where the encoder wants it),
 // the command's own rate options removed as above. Unchanged for an encoder without a quality knob.
 QStringList WithQuality(const QStringList &args, double value);

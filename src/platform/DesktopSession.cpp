@@ -78,6 +78,11 @@ QString systemAddress()
 
 } // namespace
 
+QString DesktopSession::SessionBusAddress()
+{
+    return sessionAddress();
+}
+
 DesktopSession::DesktopSession(QObject *parent)
     : QObject(parent)
 {

@@ -21,6 +21,10 @@ public:
     // How long a call may wait for its answer.
     static constexpr int kCallTimeoutMs = 3000;
 
+    // Where the session bus is, as libdbus would find it, but never by launching one; empty
+    // without a bus.
+    static QString SessionBusAddress();
+
     explicit DesktopSession(QObject *parent = nullptr);
     ~DesktopSession() override;
 

@@ -192,6 +192,8 @@ void tst_command_line::requested_data()
     QTest::newRow("--output-dir=DIR") << QStringList{S("prog"), S("--output-dir=out"), S("a.mp4")} << true;
     QTest::newRow("--target-size") << QStringList{S("prog"), S("--target-size"), S("25MB"), S("a.mp4")} << true;
     QTest::newRow("--target-quality=LEVEL") << QStringList{S("prog"), S("--target-quality=high"), S("a.mp4")} << true;
+    // The window's own option, which the help lists.
+    QTest::newRow("--new-window") << QStringList{S("prog"), S("--new-window"), S("a.mp4")} << false;
 }
 
 void tst_command_line::requested()
@@ -199,6 +201,8 @@ void tst_command_line::requested()
     QFETCH(QStringList, args);
     QFETCH(bool, expected);
     QCOMPARE(CommandLine::Requested(args), expected);
+    if (args.contains(CommandLine::NewWindowOption()))
+        QVERIFY(CommandLine::HelpText().contains(S("  --new-window ")));
 }
 
 void tst_command_line::parse_data()

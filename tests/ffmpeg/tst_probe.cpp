@@ -83,6 +83,8 @@ private slots:
     void coverArt_data();
     void coverArt();
     void probeEndsThroughInfoOnEnd();
+    void ffmpegVersion_data();
+    void ffmpegVersion();
 };
 
 void tst_probe::parse_data()
@@ -433,3 +435,42 @@ void tst_probe::probeEndsThroughInfoOnEnd()
 
 QTEST_GUILESS_MAIN(tst_probe)
 #include "tst_probe.moc"
+
+void tst_probe::ffmpegVersion_data()
+{
+    QTest::addColumn<QString>("text"); // a recorded file's path under tests/, or the text itself
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<bool>("fpsMode");
+
+    QTest::newRow("5.1 recorded") << "../data/ffmpeg-5.1/probe-video-audio.txt" << 5 << 1 << true;
+    QTest::newRow("4.1 recorded, a git build: by its libavutil") << "../data/ffmpeg-4.1/probe-video-audio.txt" << 4 << 1 << false;
+    QTest::newRow("4.1 missing file") << "../data/ffmpeg-4.1/probe-missing.txt" << 4 << 1 << false;
+    QTest::newRow("release tag") << "ffmpeg version n4.4.2 Copyright (c) 2000-2021\n" << 4 << 4 << false;
+    QTest::newRow("distribution's release") << "ffmpeg version 4.4.2-0ubuntu0.22.04.1 Copyright\n" << 4 << 4 << false;
+    QTest::newRow("7.1") << "ffmpeg version 7.1.1 Copyright\n  libavutil      59. 39.100 / 59. 39.100\n" << 7 << 1 << true;
+    QTest::newRow("git between 5.0 and 5.1") << "ffmpeg version N-106000-gabc\n  libavutil      57. 24.101 / 57. 24.101\n"
+                                             << 5 << 0 << false;
+    QTest::newRow("git after 6.0") << "ffmpeg version N-110000-gabc\n  libavutil      58.  5.100 / 58.  5.100\n" << 6 << 0 << true;
+    QTest::newRow("git of a day, by libavutil") << "ffmpeg version 2024-03-01-git-abc\n  libavutil      58. 39.100 / 58.\n"
+                                                << 6 << 1 << true;
+    QTest::newRow("no banner: the ffmpeg the program is made for") << "Input #0, matroska,webm, from 'a.mkv':\n" << 0 << 0 << true;
+    QTest::newRow("a name that reads like a banner, not at a line's start")
+        << "Input #0, mov, from '/m/x ffmpeg version 4.1.mp4':\n" << 0 << 0 << true;
+}
+
+void tst_probe::ffmpegVersion()
+{
+    QFETCH(QString, text);
+    if (text.endsWith(QLatin1String(".txt"))) {
+        const QString path = QFINDTESTDATA(text);
+        QVERIFY2(!path.isEmpty(), qPrintable(text));
+        text = recorded(path);
+        QVERIFY(!text.isEmpty());
+    }
+    const FfmpegVersion version = ParseProbe(text).ffmpeg;
+    QTEST(version.major, "major");
+    QTEST(version.minor, "minor");
+    QTEST(version.takesFpsMode(), "fpsMode");
+    QCOMPARE(FrameTimingOption(version), version.takesFpsMode() ? QStringLiteral("-fps_mode") : QStringLiteral("-vsync"));
+}

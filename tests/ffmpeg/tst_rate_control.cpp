@@ -13,6 +13,7 @@ QStringList words(const char *text)
 
 Q_DECLARE_METATYPE(GoalSupport::Reason)
 Q_DECLARE_METATYPE(JobGoal::Kind)
+Q_DECLARE_METATYPE(FfmpegVersion)
 
 class tst_rate_control : public QObject
 {
@@ -24,6 +25,8 @@ private slots:
     void support();
     void videoBitrate_data();
     void videoBitrate();
+    void frameTimingOfTheFfmpeg_data();
+    void frameTimingOfTheFfmpeg();
     void quality_data();
     void quality();
     void audioBitrate_data();
@@ -190,6 +193,40 @@ void tst_rate_control::videoBitrate()
     QFETCH(qint64, rate);
     QFETCH(int, pass);
     QTEST(WithVideoBitrate(args, rate, pass, QStringLiteral("/t/p")), "expected");
+}
+
+void tst_rate_control::frameTimingOfTheFfmpeg_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<FfmpegVersion>("ffmpeg");
+    QTest::addColumn<int>("pass");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList mp4 = words("ffmpeg -i in.mp4 -c:v libx264 -crf 23 out.mp4");
+    QTest::newRow("4.1 first pass: -vsync") << mp4 << FfmpegVersion{4, 1} << 1
+                                            << words("ffmpeg -i in.mp4 -c:v libx264 -b:v 800k -vsync cfr -pass 1 -passlogfile /t/p -an -sn -f null -");
+    QTest::newRow("4.1 second pass: -vsync") << mp4 << FfmpegVersion{4, 1} << 2
+                                             << words("ffmpeg -i in.mp4 -c:v libx264 -b:v 800k -vsync cfr -pass 2 -passlogfile /t/p out.mp4");
+    QTest::newRow("5.0 has no -fps_mode yet") << words("ffmpeg -i in.mp4 -c:v libx265 out.mkv") << FfmpegVersion{5, 0} << 2
+                                              << words("ffmpeg -i in.mp4 -c:v libx265 -b:v 800k -vsync vfr -x265-params pass=2:stats=/t/p.log out.mkv");
+    QTest::newRow("5.1: -fps_mode") << mp4 << FfmpegVersion{5, 1} << 2
+                                    << words("ffmpeg -i in.mp4 -c:v libx264 -b:v 800k -fps_mode cfr -pass 2 -passlogfile /t/p out.mp4");
+    QTest::newRow("7.1: -fps_mode") << mp4 << FfmpegVersion{7, 1} << 1
+                                    << words("ffmpeg -i in.mp4 -c:v libx264 -b:v 800k -fps_mode cfr -pass 1 -passlogfile /t/p -an -sn -f null -");
+    QTest::newRow("not known: -fps_mode") << mp4 << FfmpegVersion{} << 2
+                                          << words("ffmpeg -i in.mp4 -c:v libx264 -b:v 800k -fps_mode cfr -pass 2 -passlogfile /t/p out.mp4");
+    QTest::newRow("4.1, the command's own -fps_mode stays") << words("ffmpeg -i in.mp4 -c:v libx264 -fps_mode vfr out.mp4")
+                                                           << FfmpegVersion{4, 1} << 2
+                                                           << words("ffmpeg -i in.mp4 -c:v libx264 -fps_mode vfr -b:v 800k -pass 2 -passlogfile /t/p out.mp4");
+    QTest::newRow("4.1, one pass: none") << mp4 << FfmpegVersion{4, 1} << 0 << words("ffmpeg -i in.mp4 -c:v libx264 -b:v 800k out.mp4");
+}
+
+void tst_rate_control::frameTimingOfTheFfmpeg()
+{
+    QFETCH(QStringList, args);
+    QFETCH(FfmpegVersion, ffmpeg);
+    QFETCH(int, pass);
+    QTEST(WithVideoBitrate(args, 800000, pass, QStringLiteral("/t/p"), ffmpeg), "expected");
 }
 
 void tst_rate_control::quality_data()

@@ -29,6 +29,7 @@ const char *const kConfig =
     "  <type>session</type>\n"
     "  <listen>unix:dir=%1</listen>\n"
     "  <auth>EXTERNAL</auth>\n"
+    "%2"
     "  <policy context=\"default\">\n"
     "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
     "    <allow eavesdrop=\"true\"/>\n"
@@ -38,14 +39,14 @@ const char *const kConfig =
 
 } // namespace
 
-PrivateBus::PrivateBus()
+PrivateBus::PrivateBus(const QString &servicesDir)
 {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty() || !m_dir.isValid())
         return;
     const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
     QFile f(config);
-    if (!f.open(QIODevice::WriteOnly) || f.write(QString::fromLatin1(kConfig).arg(m_dir.path()).toUtf8()) < 0 || !f.flush())
+    if (!f.open(QIODevice::WriteOnly) || f.write(QString::fromLatin1(kConfig).arg(m_dir.path(), servicesDir.isEmpty() ? QString() : QStringLiteral("  <servicedir>%1</servicedir>\n").arg(servicesDir.toHtmlEscaped())).toUtf8()) < 0 || !f.flush())
         return;
     f.close();
     // The daemon goes with the test, however the test ends.

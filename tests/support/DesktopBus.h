@@ -15,7 +15,8 @@
 class PrivateBus
 {
 public:
-    PrivateBus();
+    // With `servicesDir`, the bus starts the services whose files are there when they are called.
+    explicit PrivateBus(const QString &servicesDir = QString());
     ~PrivateBus();
     PrivateBus(const PrivateBus &) = delete;
     PrivateBus &operator=(const PrivateBus &) = delete;
