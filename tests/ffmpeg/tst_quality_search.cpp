@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <map>
 
 using namespace QualitySearch;
@@ -225,6 +226,12 @@ private slots:
         for (int v = 0; v <= 51; ++v)
             uneven << (v < 20 ? 0.99 : v < 30 ? (v % 2 ? 0.97 : 0.985) : 0.9);
         QTest::newRow("uneven scores") << x264 << 0.98 << uneven << QList<double>{23, 19} << int(Ending::Found) << 19.0;
+        // An SSIM that falls a mere 0.4 dB a step (a scene that hardly moves): the slope the first
+        // two tries measure is followed to its crossing, in one jump rather than quarter-scale steps.
+        QList<double> flat;
+        for (int v = 0; v <= 51; ++v)
+            flat << 1.0 - std::pow(10.0, -(28.0 - 0.4 * (v - 23)) / 10);
+        QTest::newRow("a flat slope") << x264 << 0.98 << flat << QList<double>{23, 34, 50} << int(Ending::Found) << 50.0;
         QList<double> vmaf;
         for (int v = 0; v <= 51; ++v)
             vmaf << 100.0 - 1.5 * v;
