@@ -666,8 +666,11 @@ JobSource TMain_Frm::sourceForName(const QByteArray &rawPath)
 void TMain_Frm::setStartupFiles(const QStringList &paths)
 {
     m_startupFiles.clear();
-    for (const QString &path : paths)
-        m_startupFiles.append({path});
+    m_startupFiles.reserve(paths.size());
+    for (const QString &path : paths) {
+        // Filled in place: GCC's -O2 otherwise warns of a copied empty optional it cannot follow.
+        m_startupFiles.emplaceBack().path = path;
+    }
 }
 
 QString TMain_Frm::lastFolder()

@@ -391,7 +391,10 @@ void TVideoConversion::holdPictures()
     // fixed meanwhile) wait for its end, or a pause, and then come as they would have.
     const bool held = m_job->state() == JobState::Converting && !m_job->paused();
     m_frames.setHeld(held);
-    m_strip.setHeld(held);
+    // The strip serves choosing a range, which only a waiting file does: a queued, converting or
+    // ended file's strip waits until it is waiting again (Convert Again), so that a batch makes
+    // none of the frames nobody will pick from.
+    m_strip.setHeld(held || m_job->state() != JobState::Waiting);
     m_scrub.setHeld(held);
 }
 

@@ -24,6 +24,7 @@ public:
 
     void request(const QString &input, double seconds, int side, int slot);
     void setHeld(bool held) { m_grabber.setHeld(held); }
+    bool held() const { return m_grabber.held(); }
     void setLowPriority(bool low) { m_grabber.setLowPriority(low); }
     int runsStarted() const { return m_grabber.runsStarted(); }
     const ThumbnailCache &cache() const { return m_cache; }

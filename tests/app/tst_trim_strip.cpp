@@ -245,6 +245,30 @@ private slots:
         QCOMPARE(again->scrubFrames().runsStarted(), 0);
     }
 
+    // Only a waiting file's strip is made: once it is converting or has ended its range is chosen, and
+    // a batch would otherwise make frames nobody picks from. Waiting again, it comes.
+    void stripOnlyWhileWaiting()
+    {
+        f->setPresets({QStringLiteral("P")}, QStringLiteral("ffmpeg -re -i [InputFile] [InpuFilePath]o.mkv"));
+        TVideoConversion *job = f->addProbed(clip);
+        QVERIFY(job);
+        QVERIFY(!job->stripFrames().held());
+        job->Convert_BtnClick();
+        QTRY_VERIFY_WITH_TIMEOUT(job->Flastline().contains(QStringLiteral("time=")), 20000);
+        QVERIFY(job->stripFrames().held());
+        f->dialogs.answers = {true};
+        job->Convert_BtnClick();
+        QVERIFY(AppFixture::waitEnd(job));
+        QCOMPARE(job->state(), QStringLiteral("Aborted"));
+        QVERIFY(job->stripFrames().held());
+        auto *again = job->Frame()->findChild<QPushButton *>(QStringLiteral("ConvertAgain_Btn"));
+        QVERIFY(again);
+        QTRY_VERIFY(!again->isHidden());
+        again->click();
+        QVERIFY(!job->stripFrames().held());
+        QVERIFY(openTrim(job));
+    }
+
     // A file ffmpeg gives no pictures of, or no length, shows a note where the strip would be.
     void noStrip_data()
     {
