@@ -160,6 +160,7 @@ Decision Decide(const Scale &scale, double target, const std::vector<Try> &tries
 
     // Where the worst score would meet the target, in steps from the best end (a fraction).
     double crossing = 0;
+    bool sloped = false; // one side only, told by a slope two tries measured
     if (passed && missed) {
         // Between the two: where the line through them meets the goal; halfway where the scores
         // do not fall.
@@ -168,8 +169,11 @@ Decision Decide(const Scale &scale, double target, const std::vector<Try> &tries
         crossing = passed->at + std::clamp(share, 0.0, 1.0) * (missed->at - passed->at);
     } else {
         // One side only: as far towards the other as the last two tries' slope says (when they
-        // lie on a slope that falls towards the cheap end), else as far as an SSIM's usual slope
-        // says, or an eighth of the scale for another score; a quarter of the scale at most.
+        // lie on a slope that falls towards the cheap end; a flat one taken as a quarter of an
+        // SSIM's usual slope at least, so that the jump stays on the scale's side of reason),
+        // else as far as an SSIM's usual slope says, or an eighth of the scale for another score.
+        // A guess from one try goes a quarter of the scale at most; a measured slope as far as
+        // it says: a clip whose score hardly falls would crawl there in quarter-scale steps.
         const Point from = passed ? *passed : *missed;
         const double jump = std::max(1.0, last / 8.0);
         crossing = passed ? from.at + jump : from.at - jump;
@@ -180,12 +184,16 @@ Decision Decide(const Scale &scale, double target, const std::vector<Try> &tries
             const Try &b = tries[tries.size() - 1];
             const int da = steps.of(b.value) - steps.of(a.value);
             if (da != 0) {
-                const double slope = (linear(b.worst(), target) - linear(a.worst(), target)) / da;
-                if (slope < 0)
+                double slope = (linear(b.worst(), target) - linear(a.worst(), target)) / da;
+                if (slope < 0) {
+                    if (target <= 1 && last > 0)
+                        slope = std::min(slope, kUsualSlope(last) / 4);
                     crossing = steps.of(b.value) + (goal - linear(b.worst(), target)) / slope;
+                    sloped = true;
+                }
             }
         }
-        const double far = std::max(1, last / 4);
+        const double far = sloped ? std::max(1, last) : std::max(1, last / 4);
         crossing = passed ? std::min(crossing, from.at + far) : std::max(crossing, from.at - far);
     }
 
@@ -197,9 +205,10 @@ Decision Decide(const Scale &scale, double target, const std::vector<Try> &tries
     // The next try: the cheapest value on the passing side of the crossing, so that it is likely
     // to pass and end the search; strictly inside what is known, a step the right way at least.
     int next = int(std::floor(crossing + 1e-9));
-    // A crossing told by a slope from one side only is a guess: a step further to the passing side
-    // makes the next try likely to pass close to it, which ends the search at that try.
-    if (!(passed && missed))
+    // A crossing told by the usual slope from one try is a guess: a step further to the passing
+    // side makes the next try likely to pass close to it, which ends the search at that try. One
+    // told by two tries' slope is close enough to try as it is.
+    if (!(passed && missed) && !sloped)
         --next;
     const int low = passed ? passed->at + 1 : 0;
     const int high = missed ? missed->at - 1 : last;

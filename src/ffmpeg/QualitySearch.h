@@ -89,10 +89,11 @@ struct Decision
 // least this passes). With none, the scale's start. Interpolated search, on the worst scores as
 // decibels (an SSIM's distance from 1): between the cheapest value that passed and the best that
 // missed, where the line through them meets the target; on one side only, as far towards the
-// other as the last two tries' slope says, or with one try an SSIM's usual slope (36 dB over the
-// scale), a quarter of the scale at most. The next try is the cheapest value on the passing side
-// of that crossing (a step further to that side when only one side is known); done when the cheapest value that passed is within kCloseSteps of it, or
-// the bracket is one step wide.
+// other as the last two tries' slope says (a quarter of the usual slope at least, the scale's end
+// at most), or with one try an SSIM's usual slope (36 dB over the scale), a quarter of the scale
+// at most. The next try is the cheapest value on the passing side of that crossing (a step
+// further to that side when one try's guess told it); done when the cheapest value that passed
+// is within kCloseSteps of it, or the bracket is one step wide.
 Decision Decide(const Scale &scale, double target, const std::vector<Try> &tries);
 
 // What the whole range is expected to give with the chosen try: its samples' bytes and encoding

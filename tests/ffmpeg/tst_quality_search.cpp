@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <map>
 
 using namespace QualitySearch;
@@ -166,13 +167,13 @@ private slots:
         QTest::addColumn<double>("chosen");
         QTest::newRow("good (0.96)") << 0.96 << QList<double>{23, 13} << int(Ending::Found) << 13.0;
         QTest::newRow("high (0.98)") << 0.98 << QList<double>{23, 10} << int(Ending::Found) << 10.0;
-        QTest::newRow("visually lossless (0.99)") << 0.99 << QList<double>{23, 10, 5} << int(Ending::Found) << 5.0;
-        QTest::newRow("0.995") << 0.995 << QList<double>{23, 10, 1, 4} << int(Ending::Found) << 1.0;
-        QTest::newRow("0.7: cheaper than the start") << 0.7 << QList<double>{23, 26, 37, 48, 47} << int(Ending::Found) << 47.0;
+        QTest::newRow("visually lossless (0.99)") << 0.99 << QList<double>{23, 10, 6} << int(Ending::Found) << 6.0;
+        QTest::newRow("0.995") << 0.995 << QList<double>{23, 10, 2} << int(Ending::Found) << 2.0;
+        QTest::newRow("0.7: cheaper than the start") << 0.7 << QList<double>{23, 26, 40, 45} << int(Ending::Found) << 45.0;
         QTest::newRow("0.975") << 0.975 << QList<double>{23, 10} << int(Ending::Found) << 10.0;
         QTest::newRow("0.93") << 0.93 << QList<double>{23, 17} << int(Ending::Found) << 17.0;
         QTest::newRow("0.85: next to the start") << 0.85 << QList<double>{23, 21} << int(Ending::Found) << 21.0;
-        QTest::newRow("0.5: the cheapest passes") << 0.5 << QList<double>{23, 29, 40, 51} << int(Ending::CheapestPasses) << 51.0;
+        QTest::newRow("0.5: the cheapest passes") << 0.5 << QList<double>{23, 29, 51} << int(Ending::CheapestPasses) << 51.0;
     }
 
     void recordedSearch()
@@ -225,10 +226,16 @@ private slots:
         for (int v = 0; v <= 51; ++v)
             uneven << (v < 20 ? 0.99 : v < 30 ? (v % 2 ? 0.97 : 0.985) : 0.9);
         QTest::newRow("uneven scores") << x264 << 0.98 << uneven << QList<double>{23, 19} << int(Ending::Found) << 19.0;
+        // An SSIM that falls a mere 0.4 dB a step (a scene that hardly moves): the slope the first
+        // two tries measure is followed to its crossing, in one jump rather than quarter-scale steps.
+        QList<double> flat;
+        for (int v = 0; v <= 51; ++v)
+            flat << 1.0 - std::pow(10.0, -(28.0 - 0.4 * (v - 23)) / 10);
+        QTest::newRow("a flat slope") << x264 << 0.98 << flat << QList<double>{23, 34, 50} << int(Ending::Found) << 50.0;
         QList<double> vmaf;
         for (int v = 0; v <= 51; ++v)
             vmaf << 100.0 - 1.5 * v;
-        QTest::newRow("VMAF 93") << x264 << 93.0 << vmaf << QList<double>{23, 15, 3} << int(Ending::Found) << 3.0;
+        QTest::newRow("VMAF 93") << x264 << 93.0 << vmaf << QList<double>{23, 15, 4} << int(Ending::Found) << 4.0;
     }
 
     void madeUpSearch()
