@@ -179,25 +179,12 @@ int liveChildCount(qint64 parentPid)
     DIR *d = opendir("/proc");
     if (!d)
         return 0;
-    char path[300];
-    char buf[512];
     while (dirent *e = readdir(d)) {
         if (e->d_name[0] < '0' || e->d_name[0] > '9')
             continue;
-        std::snprintf(path, sizeof path, "/proc/%s/stat", e->d_name);
-        FILE *f = std::fopen(path, "r");
-        if (!f)
-            continue;
-        const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-        std::fclose(f);
-        buf[n] = 0;
-        // The command name may hold spaces and parentheses: the fields start after the last ')'.
-        const char *close = std::strrchr(buf, ')');
-        if (!close)
-            continue;
         char state = 0;
         int ppid = 0;
-        if (std::sscanf(close + 1, " %c %d", &state, &ppid) == 2 && ppid == self && state != 'Z')
+        if (stateOf(e->d_name, &state, &ppid) && ppid == self && state != 'Z')
             ++count;
     }
     closedir(d);
