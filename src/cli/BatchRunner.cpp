@@ -285,13 +285,16 @@ void BatchRunner::planTurn(int index, ConversionJob *job, const ConversionJob::R
             outcome.reason = answer.reason;
         } else if (answer.action == ExistingOutputAnswer::Action::AddNumber) {
             // The name the run would take were nobody to take it first.
-            for (int n = 1; n < 10000 && output == outcome.outputPath; ++n) {
-                if (!QFileInfo::exists(NumberedOutput(outcome.outputPath, n)))
-                    output = NumberedOutput(outcome.outputPath, n);
+            const QString numbered = FirstFreeNumbered(outcome.outputPath, [](const QString &name) { return QFileInfo::exists(name); });
+            if (numbered.isEmpty()) {
+                // As the run's start would be: no free name.
+                outcome.cause = JobOutcome::Cause::OutputExists;
+            } else {
+                output = numbered;
+                outcome.outputPath = output;
+                command.args.last() = output;
+                outcome.kind = JobOutcome::Kind::Converted;
             }
-            outcome.outputPath = output;
-            command.args.last() = output;
-            outcome.kind = JobOutcome::Kind::Converted;
         } else {
             outcome.kind = JobOutcome::Kind::Converted;
         }

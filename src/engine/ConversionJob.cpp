@@ -720,23 +720,23 @@ std::optional<JobOutcome> ConversionJob::takeNumberedOutput()
     // Each name is locked before it is looked at, as the output itself was: two instances racing
     // for the same numbers never both take one, and the one that has it keeps it locked until
     // its ffmpeg has made the file.
-    for (int n = 1; n < 10000; ++n) {
-        const QString candidate = NumberedOutput(wanted, n);
-        const QString identity = OutputTarget::Identity(candidate);
+    const QString candidate = FirstFreeNumbered(wanted, [this](const QString &name) {
+        const QString identity = OutputTarget::Identity(name);
         if (m_context->outputClaimedBy(identity, this) || m_context->outputInUse(identity, this))
-            continue;
+            return true;
         if (!m_outputLock.tryLock(identity))
-            continue;
-        if (File_Unit::IdOf(candidate) || QFileInfo(candidate).isSymLink())
-            continue;
-        retarget(candidate);
-        //: A note in the job's log; %1 is the output file that is there, %2 the one written instead
-        note(tr("The output %1 exists : this run writes %2").arg(wanted, candidate));
-        return std::nullopt;
+            return true;
+        return File_Unit::IdOf(name).has_value() || QFileInfo(name).isSymLink();
+    });
+    if (candidate.isEmpty()) {
+        //: Why a start was refused; %1 is an output file's path
+        m_startRefusal = tr("No free numbered name was found beside %1.").arg(wanted);
+        return refuse(JobOutcome::Cause::OutputExists);
     }
-    //: Why a start was refused; %1 is an output file's path
-    m_startRefusal = tr("No free numbered name was found beside %1.").arg(wanted);
-    return refuse(JobOutcome::Cause::OutputExists);
+    retarget(candidate);
+    //: A note in the job's log; %1 is the output file that is there, %2 the one written instead
+    note(tr("The output %1 exists : this run writes %2").arg(wanted, candidate));
+    return std::nullopt;
 }
 
 std::optional<JobOutcome> ConversionJob::writeBeside()

@@ -102,6 +102,16 @@ QString NumberedOutput(const QString &output, int n)
     return info.path() + u'/' + stem + QStringLiteral(" (%1)").arg(n) + extension;
 }
 
+QString FirstFreeNumbered(const QString &output, const std::function<bool(const QString &candidate)> &taken)
+{
+    // A bound, so that a folder full of numbered names ends the search.
+    for (int n = 1; n < 10000; ++n) {
+        if (const QString candidate = NumberedOutput(output, n); !taken(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
 QString ReplacementOutput(const QString &output)
 {
     const QFileInfo info(output);

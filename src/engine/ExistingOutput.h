@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // A job about to start finds its output there already: it asks whoever holds it what to do,
@@ -49,6 +50,8 @@ std::optional<ExistingOutputPolicy> ExistingOutputPolicyFromName(const QString &
 
 // "name (n).ext" beside `output` (n from 1).
 QString NumberedOutput(const QString &output, int n);
+// The first of those, in order, that `taken` does not reject; empty when every one is.
+QString FirstFreeNumbered(const QString &output, const std::function<bool(const QString &candidate)> &taken);
 // Where a run that replaces `output` writes until it has finished: a hidden name in the same
 // folder, with the same extension so that ffmpeg picks the same format. One per output: the
 // output's lock is held while it is written.
