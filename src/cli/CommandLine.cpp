@@ -4,6 +4,7 @@
 #include "cli/EstimatePrinter.h"
 #include "cli/JsonPrinter.h"
 #include "cli/ProgressPrinter.h"
+#include "cli/StreamText.h"
 #include "cli/BatchRunner.h"
 #include "cli/WatchRunner.h"
 #include "core/HarvoltError.h"
@@ -274,13 +275,6 @@ QString moreHelp()
                                          "       ${XDG_STATE_HOME:-~/.local/state}/harvolt-video-converter/watched/\n");
 }
 
-void print(std::FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
-
 QString oneLine(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -386,7 +380,7 @@ QString loadPresets(PresetStore &store, const Options &options)
     if (file.isEmpty()) {
         file = PresetStore::defaultFileName();
         if (const QString error = ProgramStart::InstallStarterPresets(); !error.isEmpty())
-            print(stderr, ProgramStart::StarterPresetsWarning(error));
+            WriteText(stderr, ProgramStart::StarterPresetsWarning(error));
     } else if (!QFileInfo(file).isFile()) {
         //: %1 is the path given to --presets
         return QCoreApplication::translate("CommandLine", "No presets file \"%1\"").arg(file);
@@ -436,7 +430,7 @@ QString folderLine(const QString &given, const MediaScan::Listing &found)
 int usageError(const QString &text)
 {
     //: A usage error: %1 says what is wrong; keep the program's name and --help
-    print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1\nTry 'harvolt-video-converter --help'.\n").arg(text));
+    WriteText(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1\nTry 'harvolt-video-converter --help'.\n").arg(text));
     return UsageError;
 }
 
@@ -449,7 +443,7 @@ int listPresets(const Options &options)
     QString text;
     for (const Tpreset &preset : store.publishedPresets())
         text += oneLine(preset.Title) + u'\t' + oneLine(preset.Command) + u'\n';
-    print(stdout, text);
+    WriteText(stdout, text);
     return Success;
 }
 
@@ -458,7 +452,7 @@ void tellSameTitle(const Options &options, const QList<int> &titled, qsizetype p
     const QString file = options.presetsFile.isEmpty() ? PresetStore::defaultFileName() : options.presetsFile;
     //: %1 (two or more) presets have the title %2 in the presets file %3; %4 is the first one's number, %5
     //: how many presets the file holds
-    print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1 presets are titled \"%2\" in \"%3\"; the first "
+    WriteText(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1 presets are titled \"%2\" in \"%3\"; the first "
                                                      "(preset %4 of %5) is used\n")
                       .arg(QString::number(titled.size()), options.presetTitle, file,
                            QString::number(titled.constFirst() + 1), QString::number(presetCount)));
@@ -490,7 +484,7 @@ QString makeAlias(NameAliases &aliases, const QByteArray &raw, const QString &sh
     const QString alias = raw.isEmpty() ? QString() : aliases.aliasFor(raw, &error);
     if (!error.isEmpty())
         //: %1 is a file's path, %2 the system's reason
-        print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1: its name is not UTF-8 and no link to it "
+        WriteText(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: %1: its name is not UTF-8 and no link to it "
                                                          "could be made (%2)\n").arg(shown, error));
     return alias;
 }
@@ -510,7 +504,7 @@ void addFolder(const QString &file, const QString &path, const QString &outputFo
         const QString alias = makeAlias(aliases, raw, media);
         files.append({alias.isEmpty() ? media : alias, alias.isEmpty() ? QByteArray() : raw, folder});
     }
-    print(stderr, folderLine(file, found));
+    WriteText(stderr, folderLine(file, found));
     folderWithout = folderWithout || found.isEmpty() || found.unreadableFolders > 0;
 }
 
@@ -630,7 +624,7 @@ int watch(const Options &options)
     QObject::connect(&runner, &WatchRunner::finished, &runner,
                      [&signalled] { QCoreApplication::exit(128 + (signalled != 0 ? signalled : SIGTERM)); });
     //: --watch has begun; %1 is the folder, %2 the settle time in seconds
-    print(stderr, QCoreApplication::translate("CommandLine", "Watching %1 (files settle for %2 s)\n")
+    WriteText(stderr, QCoreApplication::translate("CommandLine", "Watching %1 (files settle for %2 s)\n")
                       .arg(watching.folder, QString::number(options.settleSeconds)));
     rc = QCoreApplication::exec();
     ProgramStart::End();
@@ -649,7 +643,7 @@ int convert(const Options &options, const QList<QByteArray> &rawArguments)
     // The preset's fault, told once; each file is then counted as failed with the reason.
     if (const GoalFit fit = FitGoal(preset->Command, options.goal.kind); !fit.available())
         //: %1 is the preset's title, %2 the option (--target-size or --target-quality), %3 why
-        print(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: the preset \"%1\" cannot take %2: %3\n")
+        WriteText(stderr, QCoreApplication::translate("CommandLine", "harvolt-video-converter: the preset \"%1\" cannot take %2: %3\n")
                           .arg(preset->Title,
                                options.goal.kind == JobGoal::Kind::Size ? QStringLiteral("--target-size") : QStringLiteral("--target-quality"),
                                BatchRunner::goalRefusalText(fit)));
@@ -989,10 +983,10 @@ int Run(int argc, char *argv[])
         return usageError(options.error);
     switch (options.mode) {
     case Options::Mode::Help:
-        print(stdout, HelpText());
+        WriteText(stdout, HelpText());
         return Success;
     case Options::Mode::Version:
-        print(stdout, QCoreApplication::applicationVersion() + u'\n');
+        WriteText(stdout, QCoreApplication::applicationVersion() + u'\n');
         return Success;
     case Options::Mode::ListPresets:
         return listPresets(options);

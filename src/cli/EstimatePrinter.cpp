@@ -1,5 +1,6 @@
 #include "cli/EstimatePrinter.h"
 
+#include "cli/StreamText.h"
 #include "core/File_Unit.h"
 #include "core/Time_Unit.h"
 #include "ffmpeg/NumberFormat.h"
@@ -66,7 +67,5 @@ void EstimatePrinter::printTotal()
 
 void EstimatePrinter::print(const QString &line)
 {
-    const QByteArray bytes = (line + u'\n').toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_stream);
-    std::fflush(m_stream);
+    WriteText(m_stream, line + u'\n');
 }

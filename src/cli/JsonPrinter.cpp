@@ -2,6 +2,7 @@
 
 #include "cli/JsonEvents.h"
 #include "cli/ProgressPrinter.h"
+#include "cli/StreamText.h"
 #include "core/String_Unit.h"
 
 #include <QFileInfo>
@@ -84,7 +85,7 @@ PlanPrinter::PlanPrinter(BatchRunner &runner, std::FILE *stream, QObject *parent
                                    tr("would be refused"));
                     if (!outcome.reason.isEmpty())
                         line += QStringLiteral(" : ") + outcome.reason;
-                    print(line + u'\n');
+                    WriteText(m_stream, line + u'\n');
                     return;
                 }
                 if (!output.isEmpty())
@@ -93,22 +94,15 @@ PlanPrinter::PlanPrinter(BatchRunner &runner, std::FILE *stream, QObject *parent
                     line += QStringLiteral(" : ") + ProgressPrinter::OutcomeText(outcome);
                 else
                     line += u'\n' + QStringLiteral("    ") + String_Unit::JoinCommand(arguments);
-                print(line + u'\n');
+                WriteText(m_stream, line + u'\n');
             });
-}
-
-void PlanPrinter::print(const QString &text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_stream);
-    std::fflush(m_stream);
 }
 
 void PlanPrinter::printSummary(const BatchRunner::Summary &summary)
 {
     //: --dry-run's last line; %1 counts files that would be converted, %2 those already converted,
     //: %3 those that would be refused
-    print(tr("Dry run : %1 to convert, %2 already converted, %3 refused; nothing was run.")
+    WriteText(m_stream, tr("Dry run : %1 to convert, %2 already converted, %3 refused; nothing was run.")
               .arg(summary.converted)
               .arg(summary.alreadyConverted)
               .arg(summary.failed + summary.skipped)

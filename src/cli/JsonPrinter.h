@@ -43,8 +43,6 @@ public:
     void printSummary(const BatchRunner::Summary &summary);
 
 private:
-    void print(const QString &text);
-
     const BatchRunner &m_runner;
     std::FILE *m_stream;
 };

@@ -1,5 +1,6 @@
 #include "cli/ProgressPrinter.h"
 
+#include "cli/StreamText.h"
 #include "cli/TallyText.h"
 #include "ffmpeg/NumberFormat.h"
 #include "core/Time_Unit.h"
@@ -156,9 +157,7 @@ void ProgressPrinter::emitLines(const QStringList &lines)
     }
     if (text.isEmpty())
         return;
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_stream);
-    std::fflush(m_stream);
+    WriteText(m_stream, text);
 }
 
 int ProgressPrinter::terminalWidth() const

@@ -1,5 +1,7 @@
 #include "cli/WatchRunner.h"
 
+#include "cli/StreamText.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -48,9 +50,7 @@ void WatchRunner::tell(FolderWatch::Trouble kind, const QString &detail)
         text = QCoreApplication::translate("WatchRunner", "cannot note what became of %1").arg(detail);
         break;
     }
-    const QByteArray bytes = (QStringLiteral("harvolt-video-converter: ") + text + u'\n').toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_stream);
-    std::fflush(m_stream);
+    WriteText(m_stream, QStringLiteral("harvolt-video-converter: ") + text + u'\n');
 }
 
 void WatchRunner::take(const JobSource &source, qint64 size, qint64 mtimeNs)
